@@ -1,0 +1,37 @@
+// Moving numbers between dialog fields and their members: the text a field shows for a
+// value, the value a typed text stands for, and the messages for a text that is no
+// number or lies outside the field's bounds. Numbers are read and written in the C
+// notation (a point as the decimal separator) whatever the user's locale.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace DialogData
+{
+// The messages for a field whose text is not a number.
+inline constexpr const char* kEnterNumber = "Please enter a number.";
+inline constexpr const char* kEnterInteger = "Please enter an integer.";
+
+// "Please enter a number between 1 and 30000.": the bounds with up to 15 significant
+// digits, as the field shows them.
+std::string RealRangeMessage(double dMin, double dMax);
+std::string IntegerRangeMessage(long nMin, long nMax);
+
+// The text a field shows: up to 15 significant digits, no trailing zeros ("24000",
+// "0.01", "1e-11").
+std::string FormatDouble(double value);
+std::string FormatLong(long value);
+
+// The whole text as one finite number, blanks around it allowed; nothing otherwise.
+std::optional<double> ParseDouble(const std::string& text);
+std::optional<long> ParseLong(const std::string& text);
+
+// Inclusive bounds of a double field.
+struct CDoubleRange
+{
+    double dMin;
+    double dMax;
+    bool Contains(double value) const { return value >= dMin && value <= dMax; }
+};
+} // namespace DialogData
