@@ -1,0 +1,42 @@
+// The axis scales' fuzz target (tests/fuzz/fuzz_scales.cpp) over its seeds: the speaker
+// views' windows, the narrowest and the widest, a printed page and the compression plots
+// with a range far off the plot, drawn in every build, the sanitizers' too, where undefined
+// behaviour ends the test. MORVANE_FUZZ_CORPUS may name a corpus folder of the target
+// (make fuzz keeps it in build-fuzz/corpus/fuzz_scales) to replay the same way.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+namespace
+{
+// The inputs replayed from the folder.
+std::size_t Replay(const std::filesystem::path& folder)
+{
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+        EXPECT_EQ(0, LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                            bytes.size()))
+            << entry.path();
+        ++count;
+    }
+    return count;
+}
+} // namespace
+
+TEST(ScalesFuzzSeeds, EverySeedIsDrawn)
+{
+    EXPECT_GE(Replay(MORVANE_FUZZ_SEEDS_DIR), 7u);
+    if (const char* corpus = std::getenv("MORVANE_FUZZ_CORPUS"))
+        Replay(corpus);
+}
