@@ -179,6 +179,10 @@ public:
     // Ends what the user is typing into the editor: open cell edits are committed, and
     // tolerance offsets typed on its desired page go into the document.
     virtual void CommitMasterPointEdits() {}
+    // Ends the edits open in the filter editor's grids as a command that reads them does
+    // (CGridCells::EndCellEdit), before the program closes or another raw response comes
+    // in: a refused one is told there, once, and not later.
+    virtual void EndFilterGridEdits() {}
     // "Save Files On Exit?" (before another raw response is opened, with its own title):
     // 1 for Yes (choice then holds the ticks and names), 0 for No, 2 when the user
     // cancelled the question.

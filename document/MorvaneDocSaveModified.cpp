@@ -59,6 +59,7 @@ bool CMorvaneDoc::SaveModified()
 
 bool CMorvaneDoc::SaveUnsavedFiles(bool bBeforeOpening)
 {
+    m_App.EndFilterGridEdits();
     m_App.CommitMasterPointEdits();
     CSaveFilesChoice choice;
     choice.bBeforeOpening = bBeforeOpening;

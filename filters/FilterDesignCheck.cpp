@@ -118,8 +118,13 @@ double WrittenValue(double value)
 
 std::string WrittenValueProblem(const std::string& heading, double value)
 {
+    return Contains(heading, "Gain") ? std::string() : TypedValueProblem(heading, value);
+}
+
+std::string TypedValueProblem(const std::string& heading, double value)
+{
     const double written = WrittenValue(value);
-    if (written == value || !std::isfinite(value) || Contains(heading, "Gain"))
+    if (written == value || !std::isfinite(value))
         return {};
     if (std::fabs(written - value) <= kWrittenValueTolerance * std::fabs(value))
         return {};

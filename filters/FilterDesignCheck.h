@@ -61,6 +61,11 @@ std::string FiltersAboveSampleRateMessage(const std::vector<std::string>& faults
 // Hz, 0.0012345 written "0.001235" another corner.
 inline constexpr double kWrittenValueTolerance = 1e-4;
 std::string WrittenValueProblem(const std::string& heading, double value);
+// Why the six-decimal text of a value typed into the parameter cell headed heading would
+// read back as another value: the rule above for every parameter, a gain included, which
+// the filter grid's cells keep (a gain of 0.0012345 dB would be written "0.001234"); empty
+// when it reads back within kWrittenValueTolerance of itself.
+std::string TypedValueProblem(const std::string& heading, double value);
 
 // The value that the six-decimal text of value reads back as (ReadBackValue).
 double WrittenValue(double value);

@@ -27,17 +27,36 @@ public:
     // Gives the grid nCount columns laid out over its width.
     virtual void LayoutColumns(int nCount) = 0;
 
-    // Commits an in-cell edit that is open into the cell it was opened on; an edit whose
-    // cell no longer exists is dropped, and one whose text the grid refuses stays open for
-    // correcting while the cell keeps its value. The operations that read or restructure
-    // the grid call it first.
-    void EndCellEdit() { CommitCellEdit(); }
+    // Who ends an open in-cell edit: the user, leaving its cell or its page, or a command
+    // that reads or restructures the grid (a save, Draw, Exit, a page's buttons).
+    enum class EEditEnd
+    {
+        kUserLeaves,
+        kCommandReads,
+    };
+    // What became of it.
+    enum class ECellEdit
+    {
+        kNoneOpen, // no edit was open, or its cell no longer exists (the edit is dropped)
+        kTaken,    // its text is in the cell it was opened on
+        kRefused,  // the grid refused its text; the cell keeps its value
+    };
+
+    // A command reads or restructures the grid: an open in-cell edit is taken into the cell
+    // it was opened on. A text the grid refuses is told once, with the note that the cell
+    // keeps its last value, and dropped, so that what the command reads is what the grid
+    // shows; an edit whose cell no longer exists is dropped. Every operation that reads or
+    // restructures the grid calls it first.
+    void EndCellEdit() { CommitCellEdit(EEditEnd::kCommandReads); }
+    // The user leaves the open edit for another page: true when none is open or its text
+    // was taken; false when it was refused, after telling why again: the edit then stays
+    // open for correcting and the user stays where it is.
+    bool LeaveCellEdit() { return CommitCellEdit(EEditEnd::kUserLeaves) != ECellEdit::kRefused; }
     // Closes an open in-cell edit without writing it.
     virtual void DiscardCellEdit() {}
 
 protected:
-    // False when no edit was written.
-    virtual bool CommitCellEdit() { return false; }
+    virtual ECellEdit CommitCellEdit(EEditEnd /*how*/) { return ECellEdit::kNoneOpen; }
 };
 
 // The cells as a plain table of texts: a grid without a screen, for headless runs and

@@ -15,19 +15,7 @@ CEditGridWidget::CEditGridWidget(QWidget* parent)
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    m_CellEdit->m_OnFinish = [this](bool bCommit)
-    {
-        // Return tells why a text is refused each time; the edit then stays open.
-        m_RefusedText.reset();
-        if (bCommit)
-            FinishCellEdit();
-        else
-            DiscardEditor();
-        if (!IsEditing())
-            setFocus();
-    };
-    // Leaving a cell commits the edit to the cell it was opened on.
-    connect(this, &QTableWidget::currentCellChanged, this, [this] { FinishCellEdit(); });
+    m_CellEdit->m_OnEndKey = [this](GridCellEdit::EEndKey key) { OnEndKey(key); };
     connect(model(), &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) { OnRowsInserted(first, last); });
     connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { ShowHeadings(); });
@@ -109,15 +97,17 @@ void CEditGridWidget::resizeEvent(QResizeEvent* event)
     RelayoutColumns();
 }
 
+std::string CEditGridWidget::CellName(int nRow, int nCol) const
+{
+    const std::string heading = CellText(0, nCol);
+    return nCol == 0 ? heading + " " + CellText(nRow, 0) : heading + " of " + RowName(nRow);
+}
+
 bool CEditGridWidget::OpenCellEditor(int c)
 {
     const int nRow = currentRow();
     const int nCol = currentColumn();
-    if (nRow < 1 || nCol < 0)
-        return false;
-    FinishCellEdit();
-    // A refused edit stays open for correcting.
-    if (IsEditing())
+    if (nRow < 1 || nCol < 0 || IsEditing())
         return false;
     if (c == '\r')
     {
@@ -134,66 +124,177 @@ bool CEditGridWidget::OpenCellEditor(int c)
     return true;
 }
 
-bool CEditGridWidget::CommitEditorText()
+CEditGridWidget::ECellEdit CEditGridWidget::CommitEditorText(EEditEnd how)
 {
     if (!IsEditing())
-        return false;
+        return ECellEdit::kNoneOpen;
     const QPersistentModelIndex cell = m_EditCell;
     if (!cell.isValid())
     {
-        DiscardEditor();
-        return false;
+        CloseEditor();
+        return ECellEdit::kNoneOpen;
     }
-    std::string text = m_CellEdit->text().toStdString();
-    const std::string refusal = RefusalOf(cell.column(), text);
+    const std::string typed = m_CellEdit->text().toStdString();
+    const std::string last = CellText(cell.row(), cell.column());
+    std::string text = typed;
+    const std::string refusal = RefusalOf(cell.row(), cell.column(), text);
     // A refused text that is the cell's own changes nothing.
-    if (!refusal.empty() && text != CellText(cell.row(), cell.column()))
+    if (refusal.empty() || text == last)
     {
-        KeepRefusedEdit(refusal);
-        return false;
+        CloseEditor();
+        if (refusal.empty())
+            SetCellText(cell.row(), cell.column(), text);
+        return ECellEdit::kTaken;
     }
-    DiscardEditor();
-    if (refusal.empty())
-        SetCellText(cell.row(), cell.column(), text);
-    return true;
+    const std::string message = CellName(cell.row(), cell.column()) + ": " + refusal;
+    if (how == EEditEnd::kUserLeaves)
+    {
+        KeepRefusedEdit(message);
+        return ECellEdit::kRefused;
+    }
+    // What the command reads is what the grid shows.
+    CloseEditor();
+    TellDropped(message + " \"" + typed + "\" was not taken: " +
+                (last.empty() ? std::string("the cell stays empty.")
+                              : "the cell keeps its last value, " + last + "."));
+    return ECellEdit::kRefused;
 }
 
-void CEditGridWidget::KeepRefusedEdit(const std::string& refusal)
+void CEditGridWidget::KeepRefusedEdit(const std::string& message)
 {
-    const QString typed = m_CellEdit->text();
-    m_CellEdit->setFocus();
-    m_CellEdit->selectAll();
-    // Every commit that follows (leaving the cell, the grid taking the focus, a command that
-    // reads the grid) finds the same text refused: it is told once.
-    if (m_bTelling || m_RefusedText == typed)
+    FocusCellEdit();
+    // A message showing holds the user already.
+    if (m_bTelling)
         return;
-    m_RefusedText = typed;
     m_bTelling = true;
-    ShowMessage(refusal);
+    ShowMessage(message);
     m_bTelling = false;
     // The message may hand the activation to the window it belongs to (the main window):
     // the typing is corrected where it stands.
     if (isVisible())
         window()->activateWindow();
+    FocusCellEdit();
+}
+
+void CEditGridWidget::TellDropped(const std::string& message)
+{
+    // The grids' windows belong to the main window: once it has closed, the program ends.
+    const QWidget* owner = window()->parentWidget();
+    if (m_bTelling || (owner && !owner->isVisible()))
+        return;
+    m_bTelling = true;
+    ShowMessage(message);
+    m_bTelling = false;
+}
+
+void CEditGridWidget::FocusCellEdit()
+{
+    if (!IsEditing())
+        return;
     m_CellEdit->setFocus();
+    m_CellEdit->selectAll();
+}
+
+void CEditGridWidget::CloseEditor()
+{
+    m_EditCell = QPersistentModelIndex();
+    const bool bFocused = m_CellEdit->hasFocus();
+    // Hidden with the focus, the editor would hand it on as a Tab to the grid.
+    if (bFocused)
+        m_CellEdit->clearFocus();
+    m_CellEdit->hide();
+    m_CellEdit->clear();
+    if (bFocused)
+        setFocus(Qt::OtherFocusReason);
 }
 
 void CEditGridWidget::DiscardEditor()
 {
-    m_CellEdit->clear();
-    m_CellEdit->hide();
-    m_EditCell = QPersistentModelIndex();
-    m_RefusedText.reset();
+    if (IsEditing())
+        CloseEditor();
+}
+
+void CEditGridWidget::OnEndKey(GridCellEdit::EEndKey key)
+{
+    if (key == GridCellEdit::EEndKey::kEscape)
+    {
+        DiscardEditor();
+        return;
+    }
+    // The row logic takes the edit (and does what follows a typed value); a refused one
+    // keeps the user in its cell.
+    if (IsEditing() && !Cells().LeaveCellEdit())
+        return;
+    MoveByKey(key);
+}
+
+void CEditGridWidget::MoveByKey(GridCellEdit::EEndKey key)
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    QModelIndex next;
+    if (key == GridCellEdit::EEndKey::kReturn)
+    {
+        // Down one row, to the column where the Tabs began (on the last row: nowhere).
+        const int nCol = m_nReturnColumn >= 0 ? m_nReturnColumn : current.column();
+        m_nReturnColumn = -1;
+        if (current.row() + 1 < rowCount())
+            next = model()->index(current.row() + 1, nCol);
+    }
+    else
+    {
+        if (m_nReturnColumn < 0)
+            m_nReturnColumn = current.column();
+        next = moveCursor(key == GridCellEdit::EEndKey::kTab ? MoveNext : MovePrevious,
+                          Qt::NoModifier);
+    }
+    if (!next.isValid())
+        return;
+    m_bMovingByKey = true;
+    setCurrentIndex(next);
+    m_bMovingByKey = false;
+}
+
+void CEditGridWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableWidget::currentChanged(current, previous);
+    if (!m_bMovingByKey)
+        m_nReturnColumn = -1;
+    // The user's ways out of a cell take the edit before the move; anything else that moves
+    // the current cell away ends it as a command does, so that it never lands elsewhere.
+    if (IsEditing() && current != QModelIndex(m_EditCell))
+        Cells().EndCellEdit();
 }
 
 void CEditGridWidget::keyPressEvent(QKeyEvent* event)
 {
-    const QString text = event->text();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    const int key = event->key();
+    if (IsEditing())
+    {
+        // The keys a one-line editor leaves to the grid that move the current cell (Up,
+        // Down, Page Up, Page Down) leave the cell as a click does: they take the edit
+        // first. Others pass on.
+        const bool bMoves = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+                            key == Qt::Key_PageDown;
+        if (!bMoves)
+            event->ignore();
+        else if (Cells().LeaveCellEdit())
+            QTableWidget::keyPressEvent(event);
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
     {
         OnKeyPressGrid('\r');
         return;
     }
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+    {
+        const bool bBack = key == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        MoveByKey(bBack ? GridCellEdit::EEndKey::kShiftTab : GridCellEdit::EEndKey::kTab);
+        return;
+    }
+    const QString text = event->text();
     if (text.size() == 1 && text[0].isPrint())
     {
         OnKeyPressGrid(text[0].unicode());
@@ -204,12 +305,22 @@ void CEditGridWidget::keyPressEvent(QKeyEvent* event)
 
 void CEditGridWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // The press before it took the edit, or kept a refused one.
+    if (IsEditing())
+        return;
     QTableWidget::mouseDoubleClickEvent(event);
     OnKeyPressGrid('\r');
 }
 
 void CEditGridWidget::mousePressEvent(QMouseEvent* event)
 {
+    // A click outside the open edit (which covers its cell) takes it first; a refused one
+    // keeps the user in its cell.
+    if (IsEditing() && !Cells().LeaveCellEdit())
+    {
+        event->accept();
+        return;
+    }
     if (event->button() == Qt::RightButton)
         OnRButtonDown();
     QTableWidget::mousePressEvent(event);
@@ -218,5 +329,7 @@ void CEditGridWidget::mousePressEvent(QMouseEvent* event)
 void CEditGridWidget::focusInEvent(QFocusEvent* event)
 {
     QTableWidget::focusInEvent(event);
-    FinishCellEdit();
+    // The typing stays where it stands, selected again (the editor gave its selection up
+    // with the focus).
+    FocusCellEdit();
 }

@@ -1,15 +1,24 @@
-// The table widget of the program's edit grids (filter parameters, master points): cells
-// of plain text with headings in row 0, no editing of their own, and an in-cell editor
-// laid over the current cell. Row 0 is shown in the table's heading bar, which stays in
-// place while the rows scroll; the row itself is hidden. A printable key opens the editor
-// with that character as the new text, Return or a double click opens it on the cell's
-// text, selected; Return in the editor, leaving the cell or the grid taking the focus
-// commits it, Escape drops it. A text the grid refuses for its column stays in the open
-// editor, selected for correcting, with a message (told once for the same text, but at
-// every Return), and the cell keeps its value until a text is taken or Escape drops the
-// edit. The edit stays with the cell it was opened on:
-// rows inserted or removed before it move it along, and an edit whose row was removed is
-// dropped, never written into another cell.
+// The table widget of the program's edit grids (filter parameters, master points,
+// loudness filters): cells of plain text with headings in row 0, no editing of their own,
+// and an in-cell editor laid over the current cell. Row 0 is shown in the table's heading
+// bar, which stays in place while the rows scroll; the row itself is hidden.
+//
+// Every grid is edited as a spreadsheet is. A printable key opens the editor on the
+// current cell with that character as the new text; Return or a double click opens it on
+// the cell's text, selected. Return, Tab and Shift+Tab take the edit and move: Tab and
+// Shift+Tab to the next and the previous cell, Return one row down, to the column where
+// the Tabs began. A click on another cell takes it and moves there; Escape drops it and
+// stays. The highlighted cell is always the one the typing goes to.
+//
+// A text the grid refuses for its column (RefusalOf) keeps the user in its cell, the typing
+// selected for correcting and the cell keeping its value, with a message naming the cell:
+// Return, Tab, a click elsewhere or another page tell why again and move nowhere, until
+// the text is corrected or Escape drops it. A command that reads the grid with a refused
+// edit open (a save, Draw, Exit) tells why once, with the note that the cell keeps its last
+// value, drops the typing and goes on (CGridCells::EndCellEdit); nothing is told once the
+// main window has closed. The edit stays with the cell it was opened on: rows inserted or
+// removed before it move it along, and an edit whose row was removed is dropped, never
+// written into another cell.
 //
 // CTableGridOf joins the widget to a grid's row logic (a CGridCells class).
 #pragma once
@@ -20,7 +29,6 @@
 #include <QPersistentModelIndex>
 #include <QTableWidget>
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,18 +41,25 @@ public:
     // An edit is open, on a page shown or not.
     bool IsEditing() const { return !m_CellEdit->isHidden(); }
     GridCellEdit& CellEdit() { return *m_CellEdit; }
+    // Gives the focus back to the open edit, its typing selected (once the page that shows
+    // it is current again); nothing without one.
+    void FocusCellEdit();
 
     // A key press (character code; 13 for Return) on the current cell.
     virtual void OnKeyPressGrid(int c) = 0;
     // A right click.
     virtual void OnRButtonDown() {}
-    // Commits an open edit through the grid's row logic.
-    virtual void FinishCellEdit() = 0;
 
     // The height the heading bar takes above the rows.
     int HeadingHeight() const;
 
 protected:
+    using EEditEnd = CGridCells::EEditEnd;
+    using ECellEdit = CGridCells::ECellEdit;
+
+    // The row logic whose cells these are.
+    virtual CGridCells& Cells() = 0;
+
     // The cells.
     std::string CellText(int nRow, int nCol) const;
     void SetCellText(int nRow, int nCol, const std::string& text);
@@ -55,18 +70,26 @@ protected:
     void SetColumnWidths(const std::vector<int>& widths);
     // Lays the columns out again after the grid's width changed.
     virtual void RelayoutColumns() {}
-    // The message refusing the text typed into a cell of the column (empty when the column
-    // takes it); text becomes the form the cell stores. A refused text stays in the editor,
-    // and the cell keeps its value, unless it is the cell's text already.
-    virtual std::string RefusalOf(int /*nCol*/, std::string& /*text*/) const { return {}; }
+    // The message refusing the text typed into a cell of the row and column (empty when
+    // the column takes it); text becomes the form the cell stores. A refused text that is
+    // the cell's text already changes nothing and is not refused.
+    virtual std::string RefusalOf(int /*nRow*/, int /*nCol*/, std::string& /*text*/) const
+    {
+        return {};
+    }
+    // The cell as a message names it: its column's heading and its row ("Bandwidth of
+    // EQ-2"); a cell of column 0 names its row by itself ("Filter EQ-2").
+    std::string CellName(int nRow, int nCol) const;
+    // The row as a message names it: the text of its column 0.
+    virtual std::string RowName(int nRow) const { return CellText(nRow, 0); }
 
     // Opens the editor on the current cell of a data row (row 1 on): Return (13) with the
     // cell's text selected, another character as the new text. False when no data cell
-    // is current or an edit stays open, refused.
+    // is current or an edit is open.
     bool OpenCellEditor(int c);
-    // The editor's text into its cell; false when no edit is open, its cell is gone (the edit
-    // is dropped) or the text was refused (the edit stays open, after the message).
-    bool CommitEditorText();
+    // The editor's text into its cell, as the user leaving it or a command reading the grid
+    // ends it (CGridCells::EndCellEdit, LeaveCellEdit).
+    ECellEdit CommitEditorText(EEditEnd how);
     void DiscardEditor();
     // The row of the edit last opened (-1 when its row is gone).
     int EditRow() const { return m_EditCell.isValid() ? m_EditCell.row() : -1; }
@@ -77,18 +100,29 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     // The heading bar shows row 0; the row itself stays hidden wherever rows go.
     void ShowHeadings();
     void OnRowsInserted(int first, int last);
+    // Return, Tab, Shift+Tab or Escape in the editor.
+    void OnEndKey(GridCellEdit::EEndKey key);
+    // Makes the cell that the key moves to from the current one current.
+    void MoveByKey(GridCellEdit::EEndKey key);
+    // Hides the editor; the grid takes the focus the editor had, so that no other widget
+    // takes it (an item view takes a focus moved on as a Tab).
+    void CloseEditor();
     // Keeps the refused edit open, its text selected, and tells why.
-    void KeepRefusedEdit(const std::string& refusal);
+    void KeepRefusedEdit(const std::string& message);
+    // Tells what a command did with a refused edit, unless the program is ending.
+    void TellDropped(const std::string& message);
 
     GridCellEdit* m_CellEdit;
     QPersistentModelIndex m_EditCell;
-    std::optional<QString> m_RefusedText; // the text last told refused, while it stays open
-    bool m_bTelling = false;              // the refusal's message is showing
+    int m_nReturnColumn = -1;    // where the Tabs of the current row began; -1 for none
+    bool m_bMovingByKey = false; // the current cell moves by Return, Tab or Shift+Tab
+    bool m_bTelling = false;     // a refusal's message is showing
 };
 
 // A grid's row logic (TRows, a CGridCells class) over the table widget. TRows's
@@ -112,9 +146,12 @@ public:
     void AddItem(const std::string& text, int nIndex) override { InsertRowWithText(text, nIndex); }
     void RemoveItem(int nIndex) override { removeRow(nIndex); }
     void Clear() override { ClearCells(); }
-    void FinishCellEdit() override { TRows::EndCellEdit(); }
     void DiscardCellEdit() override { DiscardEditor(); }
 
 protected:
-    bool CommitCellEdit() override { return CommitEditorText(); }
+    using EEditEnd = CGridCells::EEditEnd;
+    using ECellEdit = CGridCells::ECellEdit;
+
+    CGridCells& Cells() override { return *this; }
+    ECellEdit CommitCellEdit(EEditEnd how) override { return CommitEditorText(how); }
 };

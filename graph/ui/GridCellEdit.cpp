@@ -2,26 +2,55 @@
 
 #include <QKeyEvent>
 
+#include <optional>
+
+namespace
+{
+std::optional<GridCellEdit::EEndKey> EndKeyOf(const QKeyEvent& event)
+{
+    using EEndKey = GridCellEdit::EEndKey;
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    switch (event.key())
+    {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return EEndKey::kReturn;
+    case Qt::Key_Tab:
+        return event.modifiers() & Qt::ShiftModifier ? EEndKey::kShiftTab : EEndKey::kTab;
+    case Qt::Key_Backtab:
+        return EEndKey::kShiftTab;
+    case Qt::Key_Escape:
+        return EEndKey::kEscape;
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace
+
 GridCellEdit::GridCellEdit(QWidget* parent) : QLineEdit(parent)
 {
     hide();
 }
 
-void GridCellEdit::keyPressEvent(QKeyEvent* event)
+bool GridCellEdit::EndsEdit(const QKeyEvent& event)
 {
-    const int key = event->key();
-    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
+    const std::optional<EEndKey> key = EndKeyOf(event);
+    if (!key)
+        return false;
+    if (m_OnEndKey)
+        m_OnEndKey(*key);
+    return true;
+}
+
+bool GridCellEdit::event(QEvent* event)
+{
+    // Taken before the key handler: a widget's event handler moves the focus on at Tab and
+    // Shift+Tab before its key handler sees them.
+    if (event->type() == QEvent::KeyPress && EndsEdit(*static_cast<QKeyEvent*>(event)))
     {
-        const bool bCommit = key != Qt::Key_Escape;
-        if (!bCommit)
-        {
-            clear();
-            hide();
-        }
-        if (m_OnFinish)
-            m_OnFinish(bCommit);
         event->accept();
-        return;
+        return true;
     }
-    QLineEdit::keyPressEvent(event);
+    return QLineEdit::event(event);
 }

@@ -1,6 +1,7 @@
-// The in-cell editor of the filter edit grid: a one-line edit box laid over the cell
-// being edited, hidden while no edit is open. Escape empties and hides it without
-// committing; Return hands the text back to the grid, which commits it.
+// The in-cell editor of the edit grids: a one-line edit box laid over the cell being
+// edited, hidden while no edit is open. The keys that end an edit (Return or Enter, Tab,
+// Shift+Tab, Escape) are handed to the grid, which takes or drops the edit and moves; Tab
+// never moves the focus on from here, so that what is typed after it reaches the grid.
 #pragma once
 
 #include <QLineEdit>
@@ -12,9 +13,20 @@ class GridCellEdit : public QLineEdit
 public:
     explicit GridCellEdit(QWidget* parent);
 
-    // Called on Return and Escape (bCommit false).
-    std::function<void(bool bCommit)> m_OnFinish;
+    enum class EEndKey
+    {
+        kReturn,
+        kTab,
+        kShiftTab,
+        kEscape,
+    };
+    // Called for each key that ends the edit.
+    std::function<void(EEndKey key)> m_OnEndKey;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    // Hands the key to the grid when it ends the edit; false for another key.
+    bool EndsEdit(const QKeyEvent& event);
 };

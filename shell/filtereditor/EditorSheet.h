@@ -1,6 +1,7 @@
 // The sheet of a modeless editor that lives in a mini frame (the filter editor, the
 // master point editor): a tab widget of pages that closes its frame on Escape or Enter
-// and asks its Yes/No questions over itself.
+// and asks its Yes/No questions over itself. A page is left only once the edit open in
+// its grid is taken: a refused one keeps the page current, told over it.
 #pragma once
 
 #include <QTabWidget>
@@ -22,4 +23,29 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+    // The user changes from the page left to the page at nEntered: an edit open in the
+    // grid of the page left is taken with that page current again, so that a refusal is
+    // told over its own page and keeps it. True when no edit was open: the change goes on;
+    // false when the caller returns (the change was made again once the edit was taken,
+    // or a refused edit keeps the page left, its typing focused).
+    template <class TGrid> bool TakeGridEditBeforeLeaving(QWidget& left, TGrid& grid, int nEntered)
+    {
+        if (!grid.IsEditing())
+            return true;
+        m_bTakingGridEdit = true;
+        setCurrentWidget(&left);
+        const bool bTaken = grid.LeaveCellEdit();
+        m_bTakingGridEdit = false;
+        if (bTaken)
+            setCurrentIndex(nEntered);
+        else
+            grid.FocusCellEdit();
+        return false;
+    }
+    // The page left is made current again while its edit is taken: no page change.
+    bool IsTakingGridEdit() const { return m_bTakingGridEdit; }
+
+private:
+    bool m_bTakingGridEdit = false;
 };

@@ -17,7 +17,7 @@ namespace
 {
 const char* const kEnterOrderNotNegative = "Please enter an output order of 0 or more.";
 
-// The message for an output order or a name's number that the grid could not count on from.
+// The message for an output order that the grid could not count on from.
 std::string AboveMaxFilterNumber(const char* what)
 {
     return std::string("Please enter ") + what + " at most " + std::to_string(kMaxFilterNumber) +
@@ -64,7 +64,7 @@ void CFilterEditGrid::OnKeyPressGrid(int c)
         m_OnEdited();
 }
 
-std::string CFilterEditGrid::RefusalOf(int nCol, std::string& text) const
+std::string CFilterEditGrid::RefusalOf(int nRow, int nCol, std::string& text) const
 {
     switch (GetCellValueKind(nCol))
     {
@@ -73,7 +73,7 @@ std::string CFilterEditGrid::RefusalOf(int nCol, std::string& text) const
         {
             // The files and the device data keep six decimals of it.
             const std::string problem =
-                WrittenValueProblem(Info().m_Headings[std::size_t(nCol)], *value);
+                TypedValueProblem(Info().m_Headings[std::size_t(nCol)], *value);
             return problem.empty() ? problem : "Please enter another number: " + problem;
         }
         return DialogData::kEnterNumber;
@@ -98,19 +98,37 @@ std::string CFilterEditGrid::RefusalOf(int nCol, std::string& text) const
     case ECellValue::Text:
         break;
     }
-    // The grid names its new rows on from the largest number of a name.
-    if (nCol == 0 && ReadLabelNumber(text) > kMaxFilterNumber)
-        return AboveMaxFilterNumber("a name whose number is");
+    return NameRefusal(nRow, text);
+}
+
+std::string CFilterEditGrid::NameRefusal(int nRow, std::string& text) const
+{
+    text = QString::fromStdString(text).trimmed().toStdString();
+    const std::string& prefix = Info().m_strPrefix;
+    const std::string number = text.substr(std::min(text.size(), prefix.size()));
+    const bool bForm =
+        text.compare(0, prefix.size(), prefix) == 0 && !number.empty() &&
+        std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+    // The files find a filter's kind by its name: it must read back as this page's kind,
+    // numbered as the grid numbers its rows on from the largest number.
+    const int n = ReadLabelNumber(text);
+    if (!bForm || FindLabelKind(text) != GetFilterType() || n < 1 || n > kMaxFilterNumber)
+        return "Please enter a name of this page's kind: " + prefix +
+               " followed by a number from 1 to " + std::to_string(kMaxFilterNumber) + ".";
+    // A filter is found by its name (deletion, the views): two of one name are one too many.
+    for (int r = 1; r < GetRows(); ++r)
+        if (r != nRow && GetName(r) == text)
+            return "Please enter a name that no other filter on this page has.";
     return {};
 }
 
-bool CFilterEditGrid::CommitCellEdit()
+CFilterEditGrid::ECellEdit CFilterEditGrid::CommitCellEdit(EEditEnd how)
 {
     const int nRow = EditRow();
-    if (!CTableGridOf<CFilterGridRows>::CommitCellEdit())
-        return false;
-    SeeOutputOrder(nRow);
-    return true;
+    const ECellEdit result = CTableGridOf<CFilterGridRows>::CommitCellEdit(how);
+    if (result == ECellEdit::kTaken)
+        SeeOutputOrder(nRow);
+    return result;
 }
 
 void CFilterEditGrid::OnRButtonDown()

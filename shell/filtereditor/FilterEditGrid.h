@@ -4,13 +4,15 @@
 // is the edit grid's (CEditGridWidget). A parameter cell takes only a number, the Output
 // Order cell only an integer and the Active and Modifiable cells only "Yes" or "No" (any
 // letter case, or the first letters: "y", "n"): other text is refused with the settings
-// sheet's message and the cell keeps its value. An output order, or the number after a
-// name's "-", above kMaxFilterNumber is refused too: the grid numbers new rows on from
-// them; and so is a negative output order, which would leave its row out of the lists
-// for good (0 leaves a row without an order, like the empty cell of a new row). So is a
-// parameter whose six-decimal text, which files and device data keep, would read back as
-// another filter (WrittenValueProblem: a cut-off of 4e-7 Hz is written "0.000000"). A right
-// click on a filter row asks for that filter's deletion.
+// sheet's message and the cell keeps its value. An output order above kMaxFilterNumber is
+// refused too: the grid numbers new rows on from it; and so is a negative output order,
+// which would leave its row out of the lists for good (0 leaves a row without an order,
+// like the empty cell of a new row). So is a parameter, a gain as well, whose six-decimal
+// text, which files and device data keep, would read back as another value
+// (TypedValueProblem: a cut-off of 4e-7 Hz is written "0.000000"). The Filter cell takes
+// only a name of the page's kind ("EQ-" and a number from 1 to kMaxFilterNumber on the EQ
+// page) that no other row has. A right click on a filter row asks for that filter's
+// deletion.
 #pragma once
 
 #include "filters/FilterGridRows.h"
@@ -46,10 +48,15 @@ public:
 
 protected:
     bool ConfirmDeletion(const std::string& name) override;
-    bool CommitCellEdit() override;
+    ECellEdit CommitCellEdit(EEditEnd how) override;
     void RelayoutColumns() override { LayoutColumns(columnCount()); }
-    std::string RefusalOf(int nCol, std::string& text) const override;
+    std::string RefusalOf(int nRow, int nCol, std::string& text) const override;
 
 private:
+    // The name cell of the row takes the kind's prefix followed by a number from 1 to
+    // kMaxFilterNumber in decimal digits (blanks around it dropped) that no other row's
+    // name has.
+    std::string NameRefusal(int nRow, std::string& text) const;
+
     static constexpr int kRowsShown = 8;
 };

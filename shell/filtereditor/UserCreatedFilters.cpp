@@ -61,10 +61,14 @@ CUserCreatedFilters::CUserCreatedFilters(CDocumentSource document, QWidget* pare
 void CUserCreatedFilters::OnCurrentChanged(int index)
 {
     auto* page = dynamic_cast<CFilterPage*>(widget(index));
-    if (!page || page == m_pLastActivePage)
+    if (!page || page == m_pLastActivePage || IsTakingGridEdit())
         return;
-    if (m_pLastActivePage)
-        m_pLastActivePage->OnKillActive();
+    if (CFilterPage* pLeft = m_pLastActivePage)
+    {
+        if (!TakeGridEditBeforeLeaving(*pLeft, pLeft->Grid(), index))
+            return;
+        pLeft->OnKillActive();
+    }
     page->OnSetActive();
 }
 

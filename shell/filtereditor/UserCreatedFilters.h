@@ -1,8 +1,9 @@
 // The filter editor ("Edit Filters"): one modeless sheet of seventeen pages, one per
 // filter kind, that the main frame keeps in a mini frame for the whole run. Switching
-// pages writes the page left back into its document list and fills the page entered
-// from its list; hiding the editor writes back the current page, and showing it again
-// returns to the page that was current.
+// pages takes the edit open on the page left (a refused one keeps that page current and
+// tells why again), writes the page back into its document list and fills the page
+// entered from its list; hiding the editor writes back the current page, and showing it
+// again returns to the page that was current.
 #pragma once
 
 #include "shell/filtereditor/EditorSheet.h"

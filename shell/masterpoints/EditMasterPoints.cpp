@@ -27,7 +27,10 @@ CEditMasterPoints::~CEditMasterPoints() = default;
 void CEditMasterPoints::OnCurrentChanged(int index)
 {
     auto* page = dynamic_cast<CMasterPointPage*>(widget(index));
-    if (!page || m_bRevertingPage)
+    if (!page || m_bRevertingPage || IsTakingGridEdit())
+        return;
+    if (m_pActivePage && m_pActivePage != page &&
+        !TakeGridEditBeforeLeaving(*m_pActivePage, m_pActivePage->Grid(), index))
         return;
     if (m_pActivePage && m_pActivePage != page && !m_pActivePage->OnKillActive())
     {

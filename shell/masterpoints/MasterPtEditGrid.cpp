@@ -9,6 +9,8 @@ namespace
 {
 constexpr int kColumns = 3;
 constexpr unsigned kDeletePointText = 223; // "Delete Point "
+const char* const kPointsNumbered =
+    "The grid numbers the points: please type in the Frequency and Amplitude cells.";
 } // namespace
 
 CMasterPtEditGrid::CMasterPtEditGrid(unsigned uID, bool bReadOnly, QWidget* parent)
@@ -35,19 +37,19 @@ void CMasterPtEditGrid::OnKeyPressGrid(int c)
     NotifyParent();
 }
 
-bool CMasterPtEditGrid::CommitCellEdit()
+CMasterPtEditGrid::ECellEdit CMasterPtEditGrid::CommitCellEdit(EEditEnd how)
 {
-    if (!CTableGridOf<CMasterPtGridRows>::CommitCellEdit())
-        return false;
-    NotifyParent();
-    return true;
+    const ECellEdit result = CTableGridOf<CMasterPtGridRows>::CommitCellEdit(how);
+    if (result == ECellEdit::kTaken)
+        NotifyParent();
+    return result;
 }
 
-std::string CMasterPtEditGrid::RefusalOf(int nCol, std::string& text) const
+std::string CMasterPtEditGrid::RefusalOf(int /*nRow*/, int nCol, std::string& text) const
 {
     // Column 0 holds the point number the grid gives.
     if (nCol == 0)
-        return {};
+        return kPointsNumbered;
     const std::optional<double> value = DialogData::ParseDouble(text);
     if (!value)
         return DialogData::kEnterNumber;
@@ -59,6 +61,11 @@ std::string CMasterPtEditGrid::RefusalOf(int nCol, std::string& text) const
     return PointBounds::IsLevel(*value)
                ? std::string()
                : DialogData::RealRangeMessage(-PointBounds::kMaxDb, PointBounds::kMaxDb);
+}
+
+std::string CMasterPtEditGrid::RowName(int nRow) const
+{
+    return "point " + GetTextMatrix(nRow, 0);
 }
 
 void CMasterPtEditGrid::OnRButtonDown()

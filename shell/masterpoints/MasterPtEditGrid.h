@@ -5,7 +5,8 @@
 // asks "Delete Point <n>?" and deletes it. Every opened or committed edit and every
 // deletion is reported to the page that holds the grid. The frequency and amplitude cells
 // take only numbers inside PointBounds (0.001 Hz to 10 MHz, -1000 dB to 1000 dB): other
-// text is refused with the settings sheet's message and the cell keeps its value.
+// text is refused with the settings sheet's message and the cell keeps its value. The
+// Point cells keep the numbers the grid gives them: typing there is refused.
 #pragma once
 
 #include "document/MasterPtGridRows.h"
@@ -35,6 +36,8 @@ public:
 
 protected:
     bool ConfirmDeletion(const std::string& point) override;
-    bool CommitCellEdit() override;
-    std::string RefusalOf(int nCol, std::string& text) const override;
+    ECellEdit CommitCellEdit(EEditEnd how) override;
+    std::string RefusalOf(int nRow, int nCol, std::string& text) const override;
+    // "point <n>".
+    std::string RowName(int nRow) const override;
 };

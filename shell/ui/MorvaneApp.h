@@ -274,6 +274,7 @@ public:
     bool OpenMasterPointEditor(bool bFirstPage) override;
     CMasterPointGrids* MasterPointGrids() override;
     void CommitMasterPointEdits() override;
+    void EndFilterGridEdits() override;
     // Closing (MorvaneAppDialogs.cpp).
     bool AskQuestion(const std::string& question) override;
     int AskSaveFiles(CSaveFilesChoice& choice) override;

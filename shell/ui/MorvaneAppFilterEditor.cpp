@@ -46,6 +46,13 @@ bool CMorvaneApp::UpdateFiltersFromGrids()
     return sheet && sheet->UpdateFiltersFromGrids();
 }
 
+void CMorvaneApp::EndFilterGridEdits()
+{
+    if (CUserCreatedFilters* sheet = GetFilterEditor())
+        for (int kind = 0; kind < kFilterKindCount; ++kind)
+            sheet->Page(kind).Grid().EndCellEdit();
+}
+
 void CMorvaneApp::EQGridToFilters()
 {
     if (CUserCreatedFilters* sheet = GetFilterEditor())

@@ -7,12 +7,14 @@
 #include "loudness/QZX2410_LoudnessManager.h"
 #include "loudness/ui/EditLoudnessFilters.h"
 #include "loudness/ui/LoudnessGrid.h"
+#include "tests/shell/GridEvents.h"
 
 #include <QMenu>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -24,6 +26,16 @@ protected:
     {
         TestApp();
         LoudnessManagersTest::SetUp();
+    }
+    // A sheet of the QZX2410 family whose treble page shows the filters LDTS-1 and LDTS-2.
+    std::unique_ptr<CEditLoudnessFilters> SheetOfTwoTrebleFilters()
+    {
+        std::string name;
+        EXPECT_TRUE(m_2410.AddTrebleBasedFilter(3, 5000, 1, 1, name));
+        EXPECT_TRUE(m_2410.AddTrebleBasedFilter(4, 6000, 1, 1, name));
+        auto sheet = std::make_unique<CEditLoudnessFilters>(m_2410);
+        sheet->RegisterGrids();
+        return sheet;
     }
     static std::vector<std::string> Rows(const CLoudnessGrid& grid)
     {
@@ -58,16 +70,14 @@ TEST_F(EditLoudnessFiltersTest, AnUnfinishedOrDestroyedSheetLeavesNoGridRegister
 
 TEST_F(EditLoudnessFiltersTest, ANewSheetShowsWhatItsManagerHolds)
 {
-    std::string name;
-    ASSERT_TRUE(m_2410.AddTrebleBasedFilter(3, 5000, 1, 1, name));
-    ASSERT_TRUE(m_2410.AddTrebleBasedFilter(4, 6000, 1, 1, name));
-    CEditLoudnessFilters sheet(m_2410);
-    sheet.RegisterGrids();
+    const auto pSheet = SheetOfTwoTrebleFilters();
+    CEditLoudnessFilters& sheet = *pSheet;
     EXPECT_EQ(Rows(sheet.Page(kLoudnessTrebleBased).Grid()),
               (std::vector<std::string>{"LDTS-1", "LDTS-2"}));
     EXPECT_TRUE(Rows(sheet.Page(kLoudnessEQBased).Grid()).empty());
     EXPECT_EQ(sheet.Page(kLoudnessEQBased).windowTitle(), "EQ Based Filters");
     EXPECT_EQ(sheet.Page(kLoudnessCoeff).windowTitle(), "User Input Loudness Coefficient Filters");
+    std::string name;
     ASSERT_TRUE(m_2410.AddTrebleBasedFilter(5, 7000, 1, 1, name));
     EXPECT_EQ(Rows(sheet.Page(kLoudnessTrebleBased).Grid()).size(), 3u);
     sheet.Page(kLoudnessTrebleBased).findChild<QPushButton*>("clear")->click();
@@ -96,4 +106,52 @@ TEST_F(EditLoudnessFiltersTest, ThePopupOffersItsThreeCommandsOnFilterRowsOnly)
               (std::vector<std::string>{"&Edit", "&Add Loudness Coefficients to QZX2XXX Data File",
                                         "&Delete Loudness Coefficients"}));
     EXPECT_EQ(m_2202.List(kLoudnessCoeff)->GetSize(), 1);
+}
+
+namespace
+{
+// A step of the user's on the loudness grid and the cell current after it.
+struct CLoudnessStep
+{
+    const char* name;
+    std::function<void(CLoudnessGrid&)> act;
+    int r;
+    int c;
+};
+} // namespace
+
+// The loudness grid shows its filters and is not typed into: keys and clicks move the
+// current cell as in the edit grids (Tab and Shift+Tab to the next and previous cell, a
+// click to its cell; Escape and Return stay), typing opens nothing, and no cell changes.
+TEST_F(EditLoudnessFiltersTest, KeysAndClicksMoveOverTheLoudnessGridAndChangeNoCell)
+{
+    const auto pSheet = SheetOfTwoTrebleFilters();
+    CEditLoudnessFilters& sheet = *pSheet;
+    sheet.setCurrentIndex(kLoudnessTrebleBased);
+    CLoudnessGrid& grid = sheet.Page(kLoudnessTrebleBased).Grid();
+    sheet.resize(900, 300);
+    ActivateGrid(grid);
+    ClickCell(grid, 1, 1);
+    const auto cells = AllCells(grid);
+    ASSERT_EQ(cells.size(), 3u);
+    const CLoudnessStep steps[] = {
+        {"typing", [](CLoudnessGrid&) { TypeKeys("5x"); }, 1, 1},
+        {"Tab", [](CLoudnessGrid&) { PressKey(Qt::Key_Tab); }, 1, 2},
+        {"Shift+Tab", [](CLoudnessGrid&) { PressKey(Qt::Key_Tab, Qt::ShiftModifier); }, 1, 1},
+        {"Return", [](CLoudnessGrid&) { PressKey(Qt::Key_Return); }, 1, 1},
+        {"Escape", [](CLoudnessGrid&) { PressKey(Qt::Key_Escape); }, 1, 1},
+        {"a click", [](CLoudnessGrid& g) { ClickCell(g, 2, 3); }, 2, 3},
+        {"a double click", [](CLoudnessGrid& g) { DoubleClickCell(g, 1, 4); }, 1, 4},
+        {"Down", [](CLoudnessGrid&) { PressKey(Qt::Key_Down); }, 2, 4},
+    };
+    for (const CLoudnessStep& step : steps)
+    {
+        step.act(grid);
+        EXPECT_EQ(AllCells(grid), cells) << step.name;
+        EXPECT_FALSE(grid.IsEditing()) << step.name;
+        EXPECT_EQ(grid.currentRow(), step.r) << step.name;
+        EXPECT_EQ(grid.currentColumn(), step.c) << step.name;
+        ExpectTypingGoesToTheCurrentCell(grid);
+    }
+    EXPECT_EQ(m_2410.List(kLoudnessTrebleBased)->GetSize(), 2);
 }

@@ -64,6 +64,15 @@ protected:
         TypeIntoCell(grid, r, c, text, endKey);
     }
 
+    // The message refusing a text typed into the cell: the cell named by its heading and
+    // its filter, then why.
+    static std::vector<std::string> Refusal(const CFilterEditGrid& grid, int r, int c,
+                                            const std::string& why)
+    {
+        const std::string cell = grid.GetTextMatrix(0, c) + (c == 0 ? " " : " of ");
+        return {cell + grid.GetName(r) + ": " + why};
+    }
+
     std::unique_ptr<CUserCreatedFilters> sheet;
     std::vector<std::string> questions;
     bool answer = true;
@@ -132,14 +141,14 @@ TEST_F(FilterEditorTest, NumberCellsRefuseTextThatIsNoNumberAndKeepTheirValue)
             Type(grid, 1, r.nCol, r.text);
         else
         {
-            // The text deleted and the edit committed by leaving the cell.
+            // The text deleted and the edit committed with Return.
             grid.setCurrentCell(1, r.nCol);
             QKeyEvent open(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QCoreApplication::sendEvent(&grid, &open);
             grid.CellEdit().clear();
-            grid.setCurrentCell(1, 0);
+            QCoreApplication::sendEvent(&grid.CellEdit(), &open);
         }
-        EXPECT_EQ(messages.texts, std::vector<std::string>{r.message}) << r.text;
+        EXPECT_EQ(messages.texts, Refusal(grid, 1, r.nCol, r.message)) << r.text;
         EXPECT_EQ(grid.GetTextMatrix(1, r.nCol), before) << r.text;
         ExpectTypingKeptThenDrop(grid, r.text);
     }
@@ -180,7 +189,20 @@ TEST_F(FilterEditorTest, NumbersThatSixDecimalsWouldWriteAsAnotherFilterAreRefus
         {kKindEQ, 2, "0.0012345",
          "Please enter another number: the Bandwidth 0.0012345 would be written with six "
          "decimals as 0.001234, and read back as another filter."},
-        {kKindEQ, 1, "0.0000004", ""},
+        // A gain keeps the rule of the other number cells.
+        {kKindEQ, 1, "0.0012345",
+         "Please enter another number: the Gain in DB 0.0012345 would be written with six "
+         "decimals as 0.001234, and read back as another filter."},
+        {kKindEQ, 1, "0.0000004",
+         "Please enter another number: the Gain in DB 4e-07 would be written with six "
+         "decimals as 0.000000, and read back as another filter."},
+        {kKindTS, 1, "-0.0012345",
+         "Please enter another number: the Gain in DB -0.0012345 would be written with six "
+         "decimals as -0.001234, and read back as another filter."},
+        {kKindLOPT, 1, "0.0012345",
+         "Please enter another number: the Gain in DB 0.0012345 would be written with six "
+         "decimals as 0.001234, and read back as another filter."},
+        {kKindEQ, 1, "-3.14159265", ""},
         {kKindHPB, 1, "40.1234567", ""},
         {kKindVQHP, 2, "0.70710678", ""},
     };
@@ -193,7 +215,7 @@ TEST_F(FilterEditorTest, NumbersThatSixDecimalsWouldWriteAsAnotherFilterAreRefus
         Type(grid, 1, c.nCol, c.text);
         if (*c.message)
         {
-            EXPECT_EQ(messages.texts, std::vector<std::string>{c.message}) << c.text;
+            EXPECT_EQ(messages.texts, Refusal(grid, 1, c.nCol, c.message)) << c.text;
             EXPECT_EQ(grid.GetTextMatrix(1, c.nCol), before) << c.text;
             ExpectTypingKeptThenDrop(grid, c.text);
         }
@@ -217,7 +239,8 @@ TEST_F(FilterEditorTest, NamesAndOrdersAboveTheLargestFilterNumberAreRefused)
     Type(grid, 1, 1, "-6.5");
     ASSERT_EQ(grid.GetOutputOrder(1), 1);
     const char* const kOrder = "Please enter an output order of at most 1000000000.";
-    const char* const kName = "Please enter a name whose number is at most 1000000000.";
+    const char* const kName =
+        "Please enter a name of this page's kind: EQ- followed by a number from 1 to 1000000000.";
     const struct
     {
         int nCol;
@@ -236,7 +259,7 @@ TEST_F(FilterEditorTest, NamesAndOrdersAboveTheLargestFilterNumberAreRefused)
         Type(grid, 1, c.nCol, c.text);
         if (c.message)
         {
-            EXPECT_EQ(messages.texts, std::vector<std::string>{c.message}) << c.text;
+            EXPECT_EQ(messages.texts, Refusal(grid, 1, c.nCol, c.message)) << c.text;
             EXPECT_EQ(grid.GetTextMatrix(1, c.nCol), before) << c.text;
             ExpectTypingKeptThenDrop(grid, c.text);
         }
@@ -252,6 +275,76 @@ TEST_F(FilterEditorTest, NamesAndOrdersAboveTheLargestFilterNumberAreRefused)
     Type(grid, 2, 1, "3");
     EXPECT_EQ(grid.GetName(2), "EQ-2");
     EXPECT_EQ(grid.GetOutputOrder(2), kMaxFilterNumber);
+}
+
+// A name cell takes only a name of its page's kind, as the files read it back to that
+// kind: the kind's prefix and a number from 1 on, in digits, that no other filter of the
+// page has. A number alone was taken, and a save then named a filter "Error".
+TEST_F(FilterEditorTest, ANameCellTakesOnlyANameOfItsPagesKind)
+{
+    for (const EFilterKind kind : ParameterFileKindOrder())
+    {
+        CFilterEditGrid& grid = Grid(kind);
+        sheet->setCurrentWidget(&sheet->Page(kind));
+        const std::string prefix = grid.Info().m_strPrefix;
+        SCOPED_TRACE(prefix);
+        // Two filters: the first is named as the test goes.
+        Type(grid, 2, 1, "100");
+        ASSERT_EQ(grid.GetName(2), prefix + "2");
+        const std::string kind_ = "Please enter a name of this page's kind: " + prefix +
+                                  " followed by a number from 1 to 1000000000.";
+        const std::string other = kind == kKindEQ ? "NT-5" : "EQ-5";
+        const struct
+        {
+            std::string text;
+            std::string message; // empty: taken
+            std::string stored;
+        } cases[] = {
+            {"1000", kind_, ""},
+            {"Sub bass", kind_, ""},
+            {prefix, kind_, ""},
+            {prefix + "0", kind_, ""},
+            {prefix + "-3", kind_, ""},
+            {prefix + "3a", kind_, ""},
+            {prefix + "1.5", kind_, ""},
+            {"x" + prefix + "3", kind_, ""},
+            {prefix + "3, 4", kind_, ""},
+            {other, kind_, ""},
+            {prefix + "1000000001", kind_, ""},
+            {prefix + "2", "Please enter a name that no other filter on this page has.", ""},
+            {" " + prefix + "7 ", "", prefix + "7"},
+            {prefix + "1000000000", "", prefix + "1000000000"},
+            {prefix + "1", "", prefix + "1"},
+        };
+        for (const auto& c : cases)
+        {
+            const std::string before = grid.GetName(1);
+            messages.texts.clear();
+            Type(grid, 1, 0, QString::fromStdString(c.text));
+            if (!c.message.empty())
+            {
+                EXPECT_EQ(messages.texts, Refusal(grid, 1, 0, c.message)) << c.text;
+                EXPECT_EQ(grid.GetName(1), before) << c.text;
+                ExpectTypingKeptThenDrop(grid, QString::fromStdString(c.text));
+            }
+            else
+            {
+                EXPECT_TRUE(messages.texts.empty()) << c.text;
+                EXPECT_EQ(grid.GetName(1), c.stored);
+                EXPECT_FALSE(grid.IsEditing());
+            }
+        }
+    }
+    // What the grids hold reads back as written: no filter is renamed "Error".
+    messages.texts.clear();
+    ASSERT_TRUE(sheet->UpdateFiltersFromGrids());
+    EXPECT_EQ(doc->m_FilterLists.m_EQFilters.GetAt(0)->GetLabel(), "EQ-1");
+    doc->m_FilterLists.ForEach(
+        [](EFilterKind, auto& list)
+        {
+            for (int i = 0; i < list.GetSize(); ++i)
+                EXPECT_TRUE(list.GetAt(i)->HasOwnPrefix()) << list.GetAt(i)->GetLabel();
+        });
 }
 
 // A negative order made its row no filter, and one that a key press never gave an order
@@ -281,7 +374,7 @@ TEST_F(FilterEditorTest, AnOutputOrderThatIsNegativeOrNoIntegerIsRefused)
     {
         messages.texts.clear();
         Type(grid, 1, nOrder, r.text);
-        EXPECT_EQ(messages.texts, std::vector<std::string>{r.message}) << r.text;
+        EXPECT_EQ(messages.texts, Refusal(grid, 1, nOrder, r.message)) << r.text;
         EXPECT_EQ(grid.GetTextMatrix(1, nOrder), "1") << r.text;
         ExpectTypingKeptThenDrop(grid, r.text);
     }
@@ -334,7 +427,7 @@ TEST_F(FilterEditorTest, ModeCellsTakeOnlyYesOrNo)
         Type(grid, 1, c.nCol, c.text);
         if (!c.stored)
         {
-            EXPECT_EQ(messages.texts, std::vector<std::string>{"Please enter Yes or No."})
+            EXPECT_EQ(messages.texts, Refusal(grid, 1, c.nCol, "Please enter Yes or No."))
                 << c.text;
             EXPECT_EQ(grid.GetTextMatrix(1, c.nCol), before) << c.text;
             ExpectTypingKeptThenDrop(grid, c.text);
@@ -346,10 +439,15 @@ TEST_F(FilterEditorTest, ModeCellsTakeOnlyYesOrNo)
             EXPECT_FALSE(grid.IsEditing());
         }
     }
-    // A refused text leaves the filter in the lists (and so in the device data) as it was.
+    // A refused text keeps its page current; dropped, it leaves the filter in the lists
+    // (and so in the device data) as it was.
     Type(notch, 1, nNotchActive, "maybe");
     sheet->setCurrentWidget(&sheet->Page(kKindEQ));
+    EXPECT_EQ(sheet->currentWidget(), &sheet->Page(kKindNT));
+    ExpectTypingKeptThenDrop(notch, "maybe");
+    sheet->setCurrentWidget(&sheet->Page(kKindEQ));
     Type(eq, 1, nEQActive, "maybe");
+    ExpectTypingKeptThenDrop(eq, "maybe");
     sheet->setCurrentWidget(&sheet->Page(kKindBS));
     ASSERT_EQ(doc->m_FilterLists.m_EQFilters.GetSize(), 1);
     EXPECT_TRUE(doc->m_FilterLists.m_EQFilters.GetAt(0)->m_ActiveMode.IsOn());

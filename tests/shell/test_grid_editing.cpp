@@ -1,0 +1,685 @@
+// Every edit grid of the program edited as a spreadsheet is, through key and mouse events
+// that go where Qt sends them: typing starts an edit of the current cell; Return, Tab and
+// Shift+Tab take it and move; a click on another cell takes it and moves there; Escape
+// drops it and stays. A refused edit keeps the user in its cell with the typing until it
+// is corrected or dropped: a click elsewhere or a page change tells why again and moves
+// nowhere; a command that reads the grid tells it once, says that the cell keeps its last
+// value and goes on. After each sequence every cell of the grid is checked, and what the
+// grid writes through to.
+#include "tests/shell/GridEvents.h"
+#include "tests/shell/MasterPointAppFixture.h"
+
+#include "filters/FilterGridTransfer.h"
+#include "shell/dialogs/SaveFilesDlg.h"
+#include "shell/filtereditor/UserCreatedFilters.h"
+#include "shell/masterpoints/LowerToleranceMasterPoints.h"
+#include "shell/masterpoints/UpperToleranceMasterPts.h"
+#include "shell/views/MorvaneView.h"
+
+#include <QDir>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <tuple>
+
+namespace
+{
+// One thing the user does.
+struct CStep
+{
+    enum EKind
+    {
+        kClick,
+        kDoubleClick,
+        kType,
+        kKey,
+        kPage,    // a click on the tab of another page
+        kCommand, // a command of the main window that reads the grid
+    } kind;
+    int r = 0;
+    int c = 0;
+    QString text;
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+CStep Click(int r, int c)
+{
+    return {CStep::kClick, r, c, {}};
+}
+CStep DoubleClick(int r, int c)
+{
+    return {CStep::kDoubleClick, r, c, {}};
+}
+CStep Type(const char* text)
+{
+    return {CStep::kType, 0, 0, text};
+}
+CStep Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    return {CStep::kKey, 0, 0, {}, key, modifiers};
+}
+const CStep kTab = Key(Qt::Key_Tab);
+const CStep kShiftTab = Key(Qt::Key_Tab, Qt::ShiftModifier);
+const CStep kReturn = Key(Qt::Key_Return);
+const CStep kEscape = Key(Qt::Key_Escape);
+const CStep kDown = Key(Qt::Key_Down);
+const CStep kPage = {CStep::kPage, 0, 0, {}};
+const CStep kCommand = {CStep::kCommand, 0, 0, {}};
+
+// A sequence and what it leaves: the cells it changes, the current cell, the typing still
+// open (null for none), how many messages it told and whether another page is current.
+// Column 1 takes "20" and column 2 "1.5" in every grid; "abc" is no number.
+struct CSequence
+{
+    const char* name;
+    std::vector<CStep> steps;
+    std::vector<std::tuple<int, int, const char*>> changed;
+    int r;
+    int c;
+    const char* open;
+    int nMessages;
+    bool bOtherPage = false;
+};
+
+const CSequence kSequences[] = {
+    {"Tab",
+     {Click(1, 1), Type("20"), kTab, Type("1.5"), kReturn},
+     {{1, 1, "20"}, {1, 2, "1.5"}},
+     2,
+     1,
+     nullptr,
+     0},
+    {"ShiftTab",
+     {Click(1, 2), Type("1.5"), kShiftTab, Type("20"), kReturn},
+     {{1, 2, "1.5"}, {1, 1, "20"}},
+     2,
+     2,
+     nullptr,
+     0},
+    {"Return",
+     {Click(1, 1), Type("20"), kReturn, Type("30"), kReturn},
+     {{1, 1, "20"}, {2, 1, "30"}},
+     3,
+     1,
+     nullptr,
+     0},
+    {"ReturnOpensTheCellsText",
+     {Click(2, 2), kReturn, Type("1.5"), kReturn},
+     {{2, 2, "1.5"}},
+     3,
+     2,
+     nullptr,
+     0},
+    {"Click",
+     {Click(1, 1), Type("20"), Click(2, 2), Type("1.5"), kReturn},
+     {{1, 1, "20"}, {2, 2, "1.5"}},
+     3,
+     2,
+     nullptr,
+     0},
+    {"DoubleClickOpensTheCellsText",
+     {DoubleClick(2, 2), Type("1.5"), kReturn},
+     {{2, 2, "1.5"}},
+     3,
+     2,
+     nullptr,
+     0},
+    {"Down",
+     {Click(1, 1), Type("20"), kDown, Type("30"), kReturn},
+     {{1, 1, "20"}, {2, 1, "30"}},
+     3,
+     1,
+     nullptr,
+     0},
+    {"Escape", {Click(1, 1), Type("20"), kEscape}, {}, 1, 1, nullptr, 0},
+    {"EscapeThenTyping",
+     {Click(1, 1), Type("20"), kEscape, Type("30"), kReturn},
+     {{1, 1, "30"}},
+     2,
+     1,
+     nullptr,
+     0},
+    {"RefusedThenTab", {Click(1, 1), Type("abc"), kTab}, {}, 1, 1, "abc", 1},
+    {"RefusedThenTabCorrected",
+     {Click(1, 1), Type("abc"), kTab, Type("20"), kTab, Type("1.5"), kReturn},
+     {{1, 1, "20"}, {1, 2, "1.5"}},
+     2,
+     1,
+     nullptr,
+     1},
+    {"RefusedThenShiftTab", {Click(1, 2), Type("abc"), kShiftTab}, {}, 1, 2, "abc", 1},
+    {"RefusedThenReturn", {Click(1, 2), Type("abc"), kReturn}, {}, 1, 2, "abc", 1},
+    {"RefusedThenReturnCorrected",
+     {Click(1, 2), Type("abc"), kReturn, Type("1.5"), kReturn},
+     {{1, 2, "1.5"}},
+     2,
+     2,
+     nullptr,
+     1},
+    {"RefusedThenClick", {Click(1, 2), Type("abc"), kReturn, Click(1, 1)}, {}, 1, 2, "abc", 2},
+    {"RefusedThenClickAndTyping",
+     {Click(1, 2), Type("abc"), kReturn, Click(1, 1), Type("1.5"), kReturn},
+     {{1, 2, "1.5"}},
+     2,
+     2,
+     nullptr,
+     2},
+    {"RefusedThenDoubleClick",
+     {Click(1, 2), Type("abc"), kReturn, DoubleClick(2, 1)},
+     {},
+     1,
+     2,
+     "abc",
+     2},
+    {"RefusedThenDown", {Click(1, 2), Type("abc"), kDown}, {}, 1, 2, "abc", 1},
+    {"RefusedThenEscape", {Click(1, 1), Type("abc"), kReturn, kEscape}, {}, 1, 1, nullptr, 1},
+    {"RefusedThenEscapeAndTyping",
+     {Click(1, 1), Type("abc"), kReturn, kEscape, Type("20"), kReturn},
+     {{1, 1, "20"}},
+     2,
+     1,
+     nullptr,
+     1},
+    {"OpenEditThenPageChange",
+     {Click(1, 1), Type("20"), kPage},
+     {{1, 1, "20"}},
+     1,
+     1,
+     nullptr,
+     0,
+     true},
+    {"RefusedThenPageChange", {Click(1, 1), Type("abc"), kReturn, kPage}, {}, 1, 1, "abc", 2},
+    {"RefusedThenPageChangeAndTyping",
+     {Click(1, 1), Type("abc"), kReturn, kPage, Type("20"), kReturn},
+     {{1, 1, "20"}},
+     2,
+     1,
+     nullptr,
+     2},
+    {"OpenEditThenCommand", {Click(1, 1), Type("20"), kCommand}, {{1, 1, "20"}}, 1, 1, nullptr, 0},
+    {"RefusedThenCommand", {Click(1, 1), Type("abc"), kReturn, kCommand}, {}, 1, 1, nullptr, 2},
+    {"RefusedThenCommandAndTyping",
+     {Click(1, 1), Type("abc"), kReturn, kCommand, Click(1, 1), Type("20"), kReturn},
+     {{1, 1, "20"}},
+     2,
+     1,
+     nullptr,
+     2},
+};
+
+void PrintTo(const CSequence& sequence, std::ostream* os)
+{
+    *os << sequence.name;
+}
+
+// The kinds of grid.
+enum EGrid
+{
+    kEQGrid,
+    kDesiredGrid,
+    kUpperGrid,
+    kLowerGrid,
+};
+
+const char* GridName(EGrid grid)
+{
+    const char* const names[] = {"EQFilters", "DesiredPoints", "UpperPoints", "LowerPoints"};
+    return names[grid];
+}
+
+class GridEditingTest : public MasterPointAppTest
+{
+protected:
+    // The grid with three filled rows, shown and focused in its active editor.
+    void Open(EGrid kind)
+    {
+        m_Kind = kind;
+        if (kind == kEQGrid)
+        {
+            std::ofstream(Path("three.par")) << "EQ-1, -6.5, 1, 100, Yes, Yes, 1\n"
+                                                "EQ-2, 3, 2, 1000, Yes, No, 2\n"
+                                                "EQ-3, -2, 0.5, 10000, Yes, No, 3\n";
+            AnswerNextFileDialog(Path("three.par"));
+            ASSERT_TRUE(m_pApp->ExecuteCommand(kOpenParameters));
+            CUserCreatedFilters& sheet = *m_pApp->GetFilterEditor();
+            m_pSheet = &sheet;
+            m_pPage = &sheet.Page(kKindEQ);
+            m_pOtherPage = &sheet.Page(kKindHPB);
+            m_pGrid = &sheet.Page(kKindEQ).Grid();
+            m_pCells = &sheet.Page(kKindEQ).Grid();
+        }
+        else
+        {
+            std::ofstream(Path("three.mpt")) << "Desired Response\n100, 0\n1000, -2\n10000, 1\n"
+                                                "Upper Tolerance\n100, 3\n1000, 1\n10000, 4\n"
+                                                "Lower Tolerance\n100, -3\n1000, -5\n10000, -2\n";
+            AnswerNextFileDialog(Path("three.mpt"));
+            ASSERT_TRUE(m_pApp->ExecuteCommand(kOpenMasterPoints));
+            CEditMasterPoints& sheet = *m_pApp->GetMasterPointEditor();
+            CMasterPointPage* const pages[] = {&sheet.DesiredPage(), &sheet.UpperPage(),
+                                               &sheet.LowerPage()};
+            const int nPage = kind - kDesiredGrid;
+            m_pSheet = &sheet;
+            m_pPage = pages[nPage];
+            m_pOtherPage = pages[(nPage + 1) % 3];
+            m_pGrid = &pages[nPage]->Grid();
+            m_pCells = &pages[nPage]->Grid();
+        }
+        if (m_pSheet->currentWidget() != m_pPage)
+            ClickTab(*m_pSheet, m_pSheet->indexOf(m_pPage));
+        ASSERT_EQ(m_pSheet->currentWidget(), m_pPage);
+        ActivateGrid(*m_pGrid);
+        m_Messages.texts.clear();
+    }
+
+    // The next file dialog chooses the path.
+    void AnswerNextFileDialog(const std::string& path)
+    {
+        m_Dialogs.answers.resize(m_Dialogs.requests.size());
+        m_Dialogs.answers.push_back(path);
+    }
+
+    void Do(const CStep& step)
+    {
+        switch (step.kind)
+        {
+        case CStep::kClick:
+            ClickCell(*m_pGrid, step.r, step.c);
+            break;
+        case CStep::kDoubleClick:
+            DoubleClickCell(*m_pGrid, step.r, step.c);
+            break;
+        case CStep::kType:
+            TypeKeys(step.text);
+            break;
+        case CStep::kKey:
+            PressKey(step.key, step.modifiers);
+            break;
+        case CStep::kPage:
+            ClickTab(*m_pSheet, m_pSheet->indexOf(m_pOtherPage));
+            break;
+        case CStep::kCommand:
+            ASSERT_TRUE(m_pApp->ExecuteCommand(m_Kind == kEQGrid ? kDrawFilters : kGenerateCurves));
+            break;
+        }
+    }
+
+    // The document's EQ list holds the filter rows of the grid.
+    void ExpectListAsGrid()
+    {
+        const CFilterEditGrid& grid = *dynamic_cast<CFilterEditGrid*>(m_pGrid);
+        const CDigEQFilterArray& list = m_pDoc->m_FilterLists.m_EQFilters;
+        const std::vector<int> rows = grid.OrderedRows();
+        ASSERT_EQ(list.GetSize(), int(rows.size()));
+        for (std::size_t i = 0; i < rows.size(); ++i)
+        {
+            const CDigEQFilter& filter = *list.GetAt(int(i));
+            EXPECT_EQ(filter.GetLabel(), grid.GetName(rows[i]));
+            EXPECT_EQ(filter.GetGain(), grid.GetGain(rows[i]));
+            EXPECT_EQ(filter.GetBandwidth(), grid.GetBandwidth(rows[i]));
+            EXPECT_EQ(filter.GetCenterFrequency(), grid.GetCenterFrequency(rows[i]));
+        }
+    }
+    // The page's curve was built from the grid's points.
+    void ExpectCurveAsGrid()
+    {
+        CMorvaneView& view = *dynamic_cast<CMorvaneView*>(m_pDoc->m_pResponseView);
+        const CCurve* const curves[] = {&view.m_DesiredCurve, &view.m_UpperBoundCurve,
+                                        &view.m_LowerBoundCurve};
+        const CCurve& curve = *curves[m_Kind - kDesiredGrid];
+        const std::vector<CDoublePoint> points =
+            CurvePoints(*dynamic_cast<CMasterPtEditGrid*>(m_pGrid));
+        ASSERT_EQ(curve.GetMasterPointCount(), int(points.size()));
+        for (std::size_t i = 0; i < points.size(); ++i)
+        {
+            EXPECT_NEAR(std::pow(10.0, curve.GetMasterPoint(int(i)).x), points[i].x, 1e-9);
+            EXPECT_DOUBLE_EQ(curve.GetMasterPoint(int(i)).y, points[i].y);
+        }
+    }
+    // What the grid writes through to, once the typing is dropped: the page is left (the
+    // filter lists) or the curves are generated (the master points).
+    void ExpectWrittenThrough()
+    {
+        if (m_pGrid->IsEditing())
+            PressKey(Qt::Key_Escape);
+        if (m_Kind == kEQGrid)
+        {
+            if (m_pSheet->currentWidget() == m_pPage)
+                ClickTab(*m_pSheet, m_pSheet->indexOf(m_pOtherPage));
+            ASSERT_NE(m_pSheet->currentWidget(), m_pPage);
+            ExpectListAsGrid();
+        }
+        else
+        {
+            ASSERT_TRUE(m_pApp->ExecuteCommand(kGenerateCurves));
+            ExpectCurveAsGrid();
+        }
+    }
+
+    EGrid m_Kind = kEQGrid;
+    QTabWidget* m_pSheet = nullptr;
+    QWidget* m_pPage = nullptr;
+    QWidget* m_pOtherPage = nullptr;
+    CEditGridWidget* m_pGrid = nullptr;
+    CGridCells* m_pCells = nullptr;
+};
+
+class GridSequenceTest : public GridEditingTest,
+                         public ::testing::WithParamInterface<std::tuple<EGrid, CSequence>>
+{
+};
+
+TEST_P(GridSequenceTest, LeavesEveryCellAsTheUserTypedIt)
+{
+    const auto& [kind, sequence] = GetParam();
+    Open(kind);
+    auto expected = AllCells(*m_pCells);
+    for (const auto& [r, c, text] : sequence.changed)
+        expected[std::size_t(r)][std::size_t(c)] = text;
+    for (std::size_t i = 0; i < sequence.steps.size(); ++i)
+    {
+        SCOPED_TRACE("after step " + std::to_string(i + 1));
+        Do(sequence.steps[i]);
+        if (m_pSheet->currentWidget() == m_pPage)
+            ExpectTypingGoesToTheCurrentCell(*m_pGrid);
+    }
+    EXPECT_EQ(AllCells(*m_pCells), expected);
+    EXPECT_EQ(m_pGrid->currentRow(), sequence.r);
+    EXPECT_EQ(m_pGrid->currentColumn(), sequence.c);
+    EXPECT_EQ(m_pSheet->currentWidget() != m_pPage, sequence.bOtherPage);
+    EXPECT_EQ(m_pGrid->IsEditing(), sequence.open != nullptr);
+    if (sequence.open)
+    {
+        EXPECT_EQ(m_pGrid->CellEdit().text(), sequence.open);
+        EXPECT_EQ(m_pGrid->CellEdit().selectedText(), sequence.open);
+    }
+    ASSERT_EQ(int(m_Messages.texts.size()), sequence.nMessages);
+    for (std::size_t i = 0; i < m_Messages.texts.size(); ++i)
+    {
+        EXPECT_NE(m_Messages.texts[i].find("Please enter a number."), std::string::npos)
+            << m_Messages.texts[i];
+        // A command that reads the grid says what it read.
+        const bool bCommand = i + 1 == m_Messages.texts.size() &&
+                              std::any_of(sequence.steps.begin(), sequence.steps.end(),
+                                          [](const CStep& s) { return s.kind == CStep::kCommand; });
+        EXPECT_EQ(m_Messages.texts[i].find("keeps its last value") != std::string::npos, bCommand)
+            << m_Messages.texts[i];
+    }
+    ExpectWrittenThrough();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGrid, GridSequenceTest,
+                         ::testing::Combine(::testing::Values(kEQGrid, kDesiredGrid, kUpperGrid,
+                                                              kLowerGrid),
+                                            ::testing::ValuesIn(kSequences)),
+                         [](const ::testing::TestParamInfo<GridSequenceTest::ParamType>& info) {
+                             return std::string(GridName(std::get<0>(info.param))) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+} // namespace
+
+namespace
+{
+// The typing of the examples, on a new filter row and a new point: Tab used to
+// move twice and leave the focus on the hidden editor, so that what came after it went
+// nowhere.
+TEST_F(GridEditingTest, TypingAfterTabReachesTheNextCell)
+{
+    ASSERT_TRUE(m_pApp->ExecuteCommand(CMorvaneApp::ID_EDIT_FILTER_PARAMETERS));
+    CFilterEditGrid& filters = m_pApp->GetFilterEditor()->Page(kKindEQ).Grid();
+    ActivateGrid(filters);
+    ClickCell(filters, 1, 1);
+    TypeAcross({"-3", "200", "1000"});
+    using CRows = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(AllCells(filters), (CRows{{"Filter", "Gain in DB", "Bandwidth", "Center Frequency",
+                                         "Active", "Modifiable", "Output Order"},
+                                        {"EQ-1", "-3", "200", "1000", "Yes", "No", "1"},
+                                        {"*", "", "", "", "Yes", "No", ""}}));
+    // Return went down to where the Tabs began: the next filter is typed the same way.
+    EXPECT_EQ(filters.currentRow(), 2);
+    EXPECT_EQ(filters.currentColumn(), 1);
+    ExpectTypingGoesToTheCurrentCell(filters);
+
+    CEditMasterPoints& points = OpenEditor();
+    CMasterPtEditGrid& desired = points.DesiredPage().Grid();
+    ActivateGrid(desired);
+    ClickCell(desired, 1, 1);
+    TypeAcross({"30", "75"});
+    EXPECT_EQ(AllCells(desired),
+              (CRows{{"Point", "Frequency", "Amplitude"}, {"1", "30", "75"}, {"*", "", ""}}));
+    EXPECT_TRUE(m_Messages.texts.empty());
+}
+
+// A click on another cell while a refused edit is open used to move the highlight there
+// while the typing went on into the refused cell. The click tells why again and moves
+// nowhere: the highlight stays with the typing.
+TEST_F(GridEditingTest, AClickAwayFromARefusedEditTellsWhyAndStays)
+{
+    const struct
+    {
+        EGrid grid;
+        int nCol;          // the cell typed into, on row 1
+        const char* typed; // refused
+        std::string why;
+        int nClicked; // the cell clicked then, on row 1
+        const char* picture;
+    } cases[] = {
+        {kEQGrid, 2, "wide", "Bandwidth of EQ-1: Please enter a number.", 3,
+         "grid_refused_edit_after_click.png"},
+        {kDesiredGrid, 1, "-3.5dB", "Frequency of point 1: Please enter a number.", 2,
+         "grid_refused_point_after_click.png"},
+    };
+    for (const auto& c : cases)
+    {
+        Open(c.grid);
+        const std::string clickedBefore = m_pCells->GetTextMatrix(1, c.nClicked);
+        ClickCell(*m_pGrid, 1, c.nCol);
+        TypeKeys(c.typed);
+        PressKey(Qt::Key_Return);
+        EXPECT_EQ(m_Messages.texts, std::vector<std::string>{c.why});
+        ClickCell(*m_pGrid, 1, c.nClicked);
+        EXPECT_EQ(m_Messages.texts, (std::vector<std::string>{c.why, c.why}));
+        EXPECT_EQ(m_pGrid->currentColumn(), c.nCol);
+        ExpectTypingGoesToTheCurrentCell(*m_pGrid);
+        EXPECT_TRUE(
+            m_pSheet->window()->grab().save(QString(MORVANE_TEST_OUTPUT_DIR) + "/" + c.picture));
+        TypeKeys("80");
+        PressKey(Qt::Key_Return);
+        EXPECT_EQ(m_pCells->GetTextMatrix(1, c.nCol), "80");
+        EXPECT_EQ(m_pCells->GetTextMatrix(1, c.nClicked), clickedBefore);
+    }
+}
+
+// A refused gain left open used to be read in silence when the page changed, and a save
+// took the old gain while the typing was still open. The page change now tells why and
+// keeps the page; the save tells once that the cell keeps its last value, then saves it.
+TEST_F(GridEditingTest, ARefusedEditIsNeverReadInSilence)
+{
+    Open(kEQGrid);
+    // The page current while each message is told.
+    struct CPageMessages : CRecordingMessageBox
+    {
+        int Show(const std::string& text) override
+        {
+            pages.push_back(sheet->currentWidget());
+            return CRecordingMessageBox::Show(text);
+        }
+        QTabWidget* sheet = nullptr;
+        std::vector<QWidget*> pages;
+    } told;
+    told.sheet = m_pSheet;
+    Services::SetMessageBox(&told);
+    ClickCell(*m_pGrid, 1, 1);
+    TypeKeys("-3,5");
+    PressKey(Qt::Key_Return);
+    ClickTab(*m_pSheet, m_pSheet->indexOf(m_pOtherPage));
+    Services::SetMessageBox(&m_Messages);
+    const std::string why = "Gain in DB of EQ-1: Please enter a number.";
+    EXPECT_EQ(told.texts, (std::vector<std::string>{why, why}));
+    EXPECT_EQ(told.pages, (std::vector<QWidget*>{m_pPage, m_pPage}));
+    EXPECT_EQ(m_pSheet->currentWidget(), m_pPage);
+    ExpectTypingGoesToTheCurrentCell(*m_pGrid);
+    EXPECT_TRUE(m_pSheet->window()->grab().save(QString(MORVANE_TEST_OUTPUT_DIR) +
+                                                "/grid_refused_edit_after_page_change.png"));
+
+    AnswerNextFileDialog(Path("saved.par"));
+    ASSERT_TRUE(m_pApp->ExecuteCommand(kSaveAsParameters));
+    EXPECT_EQ(m_Messages.texts, std::vector<std::string>{why + " \"-3,5\" was not taken: the "
+                                                               "cell keeps its last value, "
+                                                               "-6.500000."});
+    EXPECT_FALSE(m_pGrid->IsEditing());
+    EXPECT_EQ(m_pCells->GetTextMatrix(1, 1), "-6.500000");
+    std::ifstream file(Path("saved.par"));
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("EQ-1, -6.500000,"), std::string::npos) << text;
+    // Read by the save, it is told no more: not by a page change, Draw, or hiding.
+    ClickTab(*m_pSheet, m_pSheet->indexOf(m_pOtherPage));
+    ASSERT_TRUE(m_pApp->ExecuteCommand(kDrawFilters));
+    Frame().m_pPropFrame->close();
+    EXPECT_EQ(m_Messages.texts.size(), 1u);
+}
+
+// Closing the program with refused edits open in both editors tells each once, before the
+// question, and nothing after the main window has closed.
+TEST_F(GridEditingTest, ClosingTellsEachRefusedEditOnceBeforeTheQuestion)
+{
+    Open(kEQGrid);
+    ClickCell(*m_pGrid, 1, 2);
+    TypeKeys("wide");
+    PressKey(Qt::Key_Return);
+    CEditGridWidget& filters = *m_pGrid;
+    Open(kDesiredGrid);
+    ClickCell(*m_pGrid, 2, 2);
+    TypeKeys("loud");
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(filters.IsEditing());
+    ASSERT_TRUE(m_pGrid->IsEditing());
+    ASSERT_EQ(m_Messages.texts.size(), 1u);
+    std::size_t nToldWhenAsked = 0;
+    OnModal<CSaveFilesDlg>(
+        [&](CSaveFilesDlg& dialog)
+        {
+            nToldWhenAsked = m_Messages.texts.size();
+            dialog.OnNo();
+        });
+    EXPECT_TRUE(Frame().close());
+    EXPECT_FALSE(Frame().isVisible());
+    ASSERT_EQ(nToldWhenAsked, 3u);
+    EXPECT_EQ(m_Messages.texts.size(), 3u);
+    EXPECT_EQ(m_Messages.texts[1], "Bandwidth of EQ-1: Please enter a number. \"wide\" was not "
+                                   "taken: the cell keeps its last value, 1.000000.");
+    EXPECT_EQ(m_Messages.texts[2], "Amplitude of point 2: Please enter a number. \"loud\" was "
+                                   "not taken: the cell keeps its last value, -2.000000.");
+    EXPECT_FALSE(filters.IsEditing());
+    EXPECT_FALSE(m_pGrid->IsEditing());
+}
+
+// The Point cells hold the numbers the grid gives: typing there is refused, as typing that
+// is no number is in the value cells.
+TEST_F(GridEditingTest, APointNumberIsNotTyped)
+{
+    Open(kDesiredGrid);
+    ClickCell(*m_pGrid, 2, 0);
+    TypeKeys("7");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(m_Messages.texts,
+              std::vector<std::string>{"Point 2: The grid numbers the points: please type in "
+                                       "the Frequency and Amplitude cells."});
+    PressKey(Qt::Key_Escape);
+    EXPECT_EQ(m_pCells->GetTextMatrix(2, 0), "2");
+}
+
+// Every grid of both editors, every filter kind's included, keeps a refused text in its
+// cell through Return, a click elsewhere and a page change, telling why each time, and
+// takes the corrected text; a command that reads the grid tells once that the cell keeps
+// its last value.
+TEST_F(GridEditingTest, EveryGridKeepsARefusedTextOpenForCorrecting)
+{
+    CEditMasterPoints& points = OpenEditor();
+    ASSERT_TRUE(m_pApp->ExecuteCommand(CMorvaneApp::ID_EDIT_FILTER_PARAMETERS));
+    CUserCreatedFilters& filters = *m_pApp->GetFilterEditor();
+    struct CGridCase
+    {
+        std::string name;
+        QTabWidget* pSheet;
+        QWidget* pPage;
+        QWidget* pOtherPage;
+        CEditGridWidget* pGrid;
+        CGridCells* pCells;
+    };
+    std::vector<CGridCase> grids = {
+        {"desired points", &points, &points.DesiredPage(), &points.UpperPage(),
+         &points.DesiredPage().Grid(), &points.DesiredPage().Grid()},
+        {"upper points", &points, &points.UpperPage(), &points.LowerPage(),
+         &points.UpperPage().Grid(), &points.UpperPage().Grid()},
+        {"lower points", &points, &points.LowerPage(), &points.DesiredPage(),
+         &points.LowerPage().Grid(), &points.LowerPage().Grid()},
+    };
+    for (int kind = 0; kind < kFilterKindCount; ++kind)
+        grids.push_back({"filter kind " + std::to_string(kind), &filters, &filters.Page(kind),
+                         &filters.Page((kind + 1) % kFilterKindCount), &filters.Page(kind).Grid(),
+                         &filters.Page(kind).Grid()});
+    const QString typed = "12abc";
+    for (const CGridCase& g : grids)
+    {
+        SCOPED_TRACE(g.name);
+        if (g.pSheet->currentWidget() != g.pPage)
+            ClickTab(*g.pSheet, g.pSheet->indexOf(g.pPage));
+        ASSERT_EQ(g.pSheet->currentWidget(), g.pPage);
+        CEditGridWidget& grid = *g.pGrid;
+        ActivateGrid(grid);
+        ClickCell(grid, 1, 1);
+        const std::string before = g.pCells->GetTextMatrix(1, 1);
+        m_Messages.texts.clear();
+        TypeKeys(typed);
+        const auto expectKept = [&](const char* after, std::size_t nTold)
+        {
+            EXPECT_TRUE(grid.IsEditing()) << after;
+            EXPECT_EQ(grid.CellEdit().text(), typed) << after;
+            EXPECT_EQ(grid.CellEdit().selectedText(), typed) << after;
+            EXPECT_EQ(g.pCells->GetTextMatrix(1, 1), before) << after;
+            EXPECT_EQ(g.pSheet->currentWidget(), g.pPage) << after;
+            EXPECT_EQ(m_Messages.texts.size(), nTold) << after;
+            ExpectTypingGoesToTheCurrentCell(grid);
+        };
+        PressKey(Qt::Key_Return);
+        expectKept("Return", 1);
+        EXPECT_NE(m_Messages.texts[0].find(": Please enter a number."), std::string::npos);
+        if (g.pGrid == &points.DesiredPage().Grid() || g.pGrid == &filters.Page(0).Grid())
+        {
+            EXPECT_TRUE(g.pSheet->window()->grab().save(
+                QString(MORVANE_TEST_OUTPUT_DIR) + "/grid_refused_text_kept_" +
+                QString::fromStdString(g.name).replace(' ', '_') + ".png"));
+        }
+        ClickCell(grid, 1, 0);
+        expectKept("a click on another cell", 2);
+        ClickTab(*g.pSheet, g.pSheet->indexOf(g.pOtherPage));
+        expectKept("a page change", 3);
+        PressKey(Qt::Key_Tab);
+        expectKept("Tab", 4);
+        // Corrected, the text is taken into the cell it was typed into.
+        TypeKeys("50");
+        PressKey(Qt::Key_Return);
+        EXPECT_FALSE(grid.IsEditing());
+        EXPECT_EQ(g.pCells->GetTextMatrix(1, 1), "50");
+        EXPECT_EQ(m_Messages.texts.size(), 4u);
+        // Refused again and read by a command: told once, the typing dropped.
+        ClickCell(grid, 1, 1);
+        TypeKeys(typed);
+        g.pCells->EndCellEdit();
+        g.pCells->EndCellEdit();
+        EXPECT_FALSE(grid.IsEditing());
+        EXPECT_EQ(g.pCells->GetTextMatrix(1, 1), "50");
+        ASSERT_EQ(m_Messages.texts.size(), 5u);
+        EXPECT_NE(m_Messages.texts[4].find("\"12abc\" was not taken: the cell keeps its last "
+                                           "value, 50."),
+                  std::string::npos)
+            << m_Messages.texts[4];
+        ExpectTypingGoesToTheCurrentCell(grid);
+    }
+}
+} // namespace
