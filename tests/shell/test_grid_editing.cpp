@@ -578,6 +578,22 @@ TEST_F(GridEditingTest, ClosingTellsEachRefusedEditOnceBeforeTheQuestion)
     EXPECT_FALSE(m_pGrid->IsEditing());
 }
 
+// Once the main window has closed the program ends: a grid read then (its editor hidden
+// as the program ends) tells nothing, though an edit was left open past the exit question.
+TEST_F(GridEditingTest, NothingIsToldAfterTheMainWindowHasClosed)
+{
+    Open(kDesiredGrid);
+    ClickCell(*m_pGrid, 2, 2);
+    TypeKeys("loud");
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(m_Messages.texts.size(), 1u);
+    Frame().hide();
+    Frame().m_pMasterPtPropFrame->hide();
+    EXPECT_FALSE(m_pGrid->IsEditing());
+    EXPECT_EQ(m_Messages.texts.size(), 1u);
+    EXPECT_EQ(m_pCells->GetTextMatrix(2, 2), "-2.000000");
+}
+
 // The Point cells hold the numbers the grid gives: typing there is refused, as typing that
 // is no number is in the value cells.
 TEST_F(GridEditingTest, APointNumberIsNotTyped)
