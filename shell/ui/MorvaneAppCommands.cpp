@@ -8,6 +8,7 @@
 #include "shell/ShellStrings.h"
 #include "shell/ui/MDIChildFrame.h"
 #include "shell/ui/MainFrm.h"
+#include "shell/ui/MiniFrame.h"
 #include "shell/views/FilterView.h"
 #include "shell/views/MorvaneView.h"
 
@@ -158,10 +159,20 @@ void CMorvaneApp::RegisterCommands()
             });
     RegisterDesignCommands();
     RegisterHelpCommands();
+    // The editor the user asks for comes in front of the windows that may cover it, the
+    // active window, whether it was hidden or shown behind another window.
     const auto editor = [this](int id, CMainFrame::EMiniFrame which)
     {
         AddCommand(
-            id, [this, which] { m_pMainFrame->OpenMiniFrame(which); },
+            id,
+            [this, which]
+            {
+                if (CMiniFrame* frame = m_pMainFrame->OpenMiniFrame(which))
+                {
+                    frame->raise();
+                    frame->activateWindow();
+                }
+            },
             [this, which] {
                 return CCommandState{m_pMainFrame && m_pMainFrame->HasSheetFactory(which), false};
             });
