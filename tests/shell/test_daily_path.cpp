@@ -553,12 +553,14 @@ void DailyPathTest::TypeFilters()
         // A bandwidth that is no number is refused and keeps the user in its cell, a click
         // elsewhere included; corrected there, it is taken.
         SCOPED_TRACE("refused bandwidth, then corrected");
-        Answers().ExpectMessage("Please enter a number.");
+        const std::string refusal =
+            "Bandwidth of " + eq.GetTextMatrix(row, 0) + ": Please enter a number.";
+        Answers().ExpectMessage(refusal);
         TypeIntoCell(eq, row, bandwidth, "wide");
         Answers().ExpectAllAnswered();
         ExpectCells(eq, expected, "\"wide\" refused");
         ExpectTypingKept(eq, "wide");
-        Answers().ExpectMessage("Please enter a number.");
+        Answers().ExpectMessage(refusal);
         ClickCell(eq, row, centre);
         Answers().ExpectAllAnswered();
         ExpectCells(eq, expected, "click beside the refused \"wide\"");
