@@ -3,6 +3,7 @@
 #include "device/CoefficientWords.h"
 #include "device/DeviceDataCheck.h"
 #include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataSnapshot.h"
 #include "device/DeviceDataText.h"
 #include "device/DeviceTextFile.h"
 #include "device/FilterBlock.h"
@@ -94,6 +95,22 @@ bool CQZX2410_Manager::IsQZX6060() const
     return m_Services.device.GetDeviceId() == kDeviceQZX6060;
 }
 
+EDeviceId CQZX2410_Manager::SelectedFamilyDevice() const
+{
+    return IsQZX6060() ? kDeviceQZX6060 : kDeviceQZX2410;
+}
+
+EDeviceId CQZX2410_Manager::DataDevice() const
+{
+    const int nDevice = m_FileStatus.m_nDevice;
+    return nDevice ? EDeviceId(nDevice) : SelectedFamilyDevice();
+}
+
+bool CQZX2410_Manager::IsQZX6060Data() const
+{
+    return DataDevice() == kDeviceQZX6060;
+}
+
 void CQZX2410_Manager::SetDataFileNameFromRaw(const std::string& rawPath)
 {
     const std::size_t folderEnd = rawPath.find_last_of("/\\");
@@ -101,7 +118,18 @@ void CQZX2410_Manager::SetDataFileNameFromRaw(const std::string& rawPath)
     const bool hasExtension =
         dot != std::string::npos && (folderEnd == std::string::npos || dot > folderEnd);
     const std::string base = hasExtension ? rawPath.substr(0, dot) : rawPath;
-    m_FileStatus.SetName(base + CQZX2410EqFile(IsQZX6060()).m_strDefaultExtension);
+    m_FileStatus.SetName(base + CQZX2410EqFile(IsQZX6060Data()).m_strDefaultExtension);
+}
+
+std::string CQZX2410_Manager::GetDataFileName() const
+{
+    std::string name = m_FileStatus.GetName();
+    const std::string own = CQZX2410EqFile(IsQZX6060Data()).m_strDefaultExtension;
+    const std::string other = CQZX2410EqFile(!IsQZX6060Data()).m_strDefaultExtension;
+    if (name.size() >= other.size() &&
+        name.compare(name.size() - other.size(), other.size(), other) == 0)
+        name.replace(name.size() - other.size(), other.size(), own);
+    return name;
 }
 
 bool CQZX2410_Manager::HasDeviceData() const
@@ -174,7 +202,7 @@ bool CQZX2410_Manager::FormatCoefficientWords(std::string& out, int k, const CMa
         b2{"B2", listB.GetAt(k), 3}, a1{"A1", listA.GetAt(k), 2}, a2{"A2", listA.GetAt(k), 3};
     const CWord qzx6060[] = {b0, b1, b2, a1, a2};
     const CWord qzx2410[] = {a1, a2, b0, b1, b2};
-    for (const CWord& w : IsQZX6060() ? qzx6060 : qzx2410)
+    for (const CWord& w : IsQZX6060Data() ? qzx6060 : qzx2410)
     {
         bool clipped = false;
         out += CoefficientToHex(w.vector.RealElement(w.column), w.name, &clipped) + "\r\n";
@@ -259,33 +287,38 @@ void CQZX2410_Manager::ShowWarnings()
 
 bool CQZX2410_Manager::GenerateDeviceData()
 {
+    // For the device selected: its word order, its rules.
+    const int nDeviceBefore = m_FileStatus.m_nDevice;
+    m_FileStatus.m_nDevice = SelectedFamilyDevice();
     m_nChannelNumber = 1;
     const std::string rate = m_pDoc ? std::to_string(m_pDoc->m_nSamplingFrequency / 1000) : "";
-    std::vector<std::string> lines =
-        DeviceDataHeaderLines(m_FileStatus.GetName(), m_Services.today(), rate);
+    const std::string name = GetDataFileName();
+    std::vector<std::string> lines = DeviceDataHeaderLines(name, m_Services.today(), rate);
     m_Warnings.clear();
     const int end = WriteChannelBlock(lines, int(lines.size()));
     if (end < 0)
     {
+        m_FileStatus.m_nDevice = nDeviceBefore;
         ShowWarnings();
         return false;
     }
     lines.resize(std::size_t(end));
     m_DataLines = std::move(lines);
+    m_FileStatus.SetName(name);
     m_FileStatus.m_GeneratedMode.TurnOn();
     m_FileStatus.m_SavedMode.TurnOff();
     ShowWarnings();
     return true;
 }
 
-CDeviceDataRules CQZX2410_Manager::Rules() const
+CDeviceDataRules CQZX2410_Manager::Rules(bool bQZX6060) const
 {
-    return FamilyDataRules(IsQZX6060(), m_pDoc ? m_pDoc->m_nSamplingFrequency : 0);
+    return FamilyDataRules(bQZX6060, m_pDoc ? m_pDoc->m_nSamplingFrequency : 0);
 }
 
 bool CQZX2410_Manager::ShowEditor()
 {
-    if (!EditDeviceDataChecked(m_Services.editor, m_DataLines, Rules()))
+    if (!EditDeviceDataChecked(m_Services.editor, m_DataLines, Rules(IsQZX6060Data())))
         return false;
     m_FileStatus.m_AcceptedMode.TurnOn();
     m_FileStatus.m_SavedMode.TurnOff();
@@ -294,9 +327,15 @@ bool CQZX2410_Manager::ShowEditor()
 
 bool CQZX2410_Manager::EditDeviceData(bool bRegenerate)
 {
-    if ((bRegenerate || !HasDeviceData()) && GridHasFilters() && !GenerateDeviceData())
-        return false;
-    return ShowEditor();
+    CDeviceDataSnapshot before(m_DataLines, m_FileStatus);
+    if ((bRegenerate || !HasDeviceData()) && GridHasFilters())
+    {
+        if (!GenerateDeviceData())
+            return false;
+    }
+    else if (m_FileStatus.m_nDevice == 0)
+        m_FileStatus.m_nDevice = SelectedFamilyDevice(); // lines typed into an empty editor
+    return before.KeepIf(ShowEditor());
 }
 
 bool CQZX2410_Manager::OpenDeviceData()
@@ -308,12 +347,13 @@ bool CQZX2410_Manager::OpenDeviceData()
         return false;
     std::vector<std::string> lines;
     std::string error;
-    if (!CEqFile::ReadDeviceData(path, Rules(), lines, error))
+    if (!CEqFile::ReadDeviceData(path, Rules(IsQZX6060()), lines, error))
     {
         Services::MessageBox().Show(error);
         return false;
     }
     m_FileStatus.SetName(path);
+    m_FileStatus.m_nDevice = SelectedFamilyDevice();
     m_DataLines = lines;
     m_FileStatus.m_OpenedFromFileMode.TurnOn();
     m_FileStatus.m_GeneratedMode.TurnOff();
@@ -336,12 +376,17 @@ bool CQZX2410_Manager::SaveTo(bool bAsk, const std::string& name)
     // the document's own data is (a cancelled editor kept the older ones).
     if (m_FileStatus.m_AcceptedMode.IsOff() && !EditDeviceData(m_FileStatus.m_GeneratedMode.IsOn()))
         return false;
+    // Under the name, the file kind and the word order of the device the data was made for.
+    if (const std::string notice =
+            OtherDeviceDataNotice(DataDevice(), m_Services.device.GetDeviceId());
+        !notice.empty())
+        Services::MessageBox().Show(notice);
     std::string path = name;
     const std::string bareName = FileNameFromPath(path);
     bAsk = bAsk || path.find_first_of("/\\") == std::string::npos;
     if (bAsk)
     {
-        const CQZX2410EqFile file(IsQZX6060());
+        const CQZX2410EqFile file(IsQZX6060Data());
         path.clear();
         if (!AskDeviceFilePath(true, file.m_strDefaultExtension, file.m_strFilter, bareName,
                                m_Services.settings.m_strKT47Directory, path))
@@ -351,7 +396,7 @@ bool CQZX2410_Manager::SaveTo(bool bAsk, const std::string& name)
     SetNameLine(bAsk ? path : bareName, lines);
     SetDateLine(m_Services.today(), lines);
     std::string error;
-    if (!CEqFile::WriteDeviceData(path, lines, Rules(), error))
+    if (!CEqFile::WriteDeviceData(path, lines, Rules(IsQZX6060Data()), error))
     {
         Services::MessageBox().Show(error);
         return false;
@@ -374,7 +419,7 @@ bool CQZX2410_Manager::SaveDeviceDataTo(const std::string& path)
 
 bool CQZX2410_Manager::SaveAsDeviceData()
 {
-    return SaveTo(true, m_FileStatus.GetName());
+    return SaveTo(true, GetDataFileName());
 }
 
 bool CQZX2410_Manager::ReplaceFilterBlock()

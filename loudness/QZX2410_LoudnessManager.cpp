@@ -8,6 +8,8 @@
 #include "graph/ResourceString.h"
 #include "numerics/engine/FixedPointLog.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace
@@ -19,20 +21,52 @@ constexpr unsigned kLD606XExtensionId = 305;
 constexpr const char* kChannelTags[3] = {"A6", "AB", "B0"};
 constexpr double kPlotGainCeiling = 15.5;
 
-// The number of lines from first on that, joined, are exactly text (0 when they are not):
-// a block merged earlier as one entry comes back as several lines once the data has been
-// through the editor, which joins the lines and splits them again.
+// A loudness text with what differs between two blocks of one layout taken out: the digits
+// of its words (blank-led pairs, " 00 80" gives " ## ##") and the values after the "=" of
+// its comment lines. Blocks of one layout, whatever their values, have one shape; a word
+// line of a channel block's entry ("Q1" and five words) has not that of a loudness block.
+std::string ShapeOf(const std::string& text)
+{
+    std::string shape;
+    bool comment = false, dropping = false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        const bool lineStart = i == 0 || text[i - 1] == '\n';
+        if (lineStart)
+        {
+            comment = text.compare(i, 2, "//") == 0;
+            dropping = false;
+        }
+        if (c == '\r' || c == '\n')
+            dropping = false;
+        else if (dropping)
+            continue;
+        const bool word = !comment && std::isxdigit(static_cast<unsigned char>(c)) &&
+                          !shape.empty() && (shape.back() == ' ' || shape.back() == '#');
+        shape += word ? '#' : c;
+        if (comment && c == '=' && text.find('=', i + 1) >= text.find('\n', i))
+            dropping = true; // the line's last "=": its value follows
+    }
+    return shape;
+}
+
+// The number of lines from first on that, joined, are exactly text (0 when they are not);
+// compared by their shape (ShapeOf) when byShape. A block merged as one entry comes back as
+// several lines once the data has been through the editor or a file, which join the lines
+// and split them again.
 std::size_t LinesHolding(const std::vector<std::string>& lines, std::size_t first,
-                         const std::string& text)
+                         const std::string& text, bool byShape)
 {
     std::size_t length = 0;
     std::size_t count = 0;
     while (length < text.size() && first + count < lines.size())
     {
         const std::string& line = lines[first + count];
-        if (line.empty() || text.compare(length, line.size(), line) != 0)
+        const std::string compared = byShape ? ShapeOf(line) : line;
+        if (compared.empty() || text.compare(length, compared.size(), compared) != 0)
             return 0;
-        length += line.size();
+        length += compared.size();
         ++count;
     }
     return length == text.size() ? count : 0;
@@ -235,22 +269,55 @@ bool CQZX2410_LoudnessManager::MergeIntoDataFile(std::vector<std::string>& lines
     const std::string& tag = kChannelTags[c - 1];
     std::string& merged = m_MergedBlocks[std::size_t(c - 1)];
     const std::string& block = m_DataFileLines[std::size_t(c - 1)];
-    for (std::size_t i = 0; i < lines.size(); ++i)
+    const std::string shape = ShapeOf(block);
+    // The channel's blocks in the lines, each as its first line, its line count and its
+    // kind: 0 the block placed here before, 1 a block of the layout (as a file holding a
+    // merged block reads), 2 the channel's register line.
+    struct CFound
     {
-        const std::size_t count = lines[i].compare(0, 2, tag) == 0 ? 1
-                                  : merged.empty()                 ? 0
-                                                                   : LinesHolding(lines, i, merged);
-        if (count > 0)
+        std::size_t first, count;
+        int kind;
+    };
+    std::vector<CFound> found;
+    for (std::size_t i = 0; i < lines.size();)
+    {
+        CFound at{i, 0, 0};
+        if (!merged.empty() && (at.count = LinesHolding(lines, i, merged, false)) > 0)
+            at.kind = 0;
+        else if ((at.count = LinesHolding(lines, i, shape, true)) > 0)
+            at.kind = 1;
+        else if (lines[i].compare(0, 2, tag) == 0)
+            at = {i, 1, 2};
+        if (at.count == 0)
         {
-            lines[i] = block;
-            lines.erase(lines.begin() + std::ptrdiff_t(i + 1),
-                        lines.begin() + std::ptrdiff_t(i + count));
-            merged = block;
-            return true;
+            ++i;
+            continue;
         }
+        found.push_back(at);
+        i += at.count;
     }
-    lines.push_back(block);
     merged = block;
+    if (found.empty())
+    {
+        lines.push_back(block);
+        return true;
+    }
+    // One block per channel: the new one in place of the first of the most telling kind,
+    // every other block removed; the channel's other register lines are the user's.
+    const auto target =
+        std::min_element(found.begin(), found.end(),
+                         [](const CFound& a, const CFound& b) { return a.kind < b.kind; });
+    for (auto it = found.rbegin(); it != found.rend(); ++it)
+    {
+        const auto first = lines.begin() + std::ptrdiff_t(it->first);
+        if (&*it == &*target)
+        {
+            *first = block;
+            lines.erase(first + 1, first + std::ptrdiff_t(it->count));
+        }
+        else if (it->kind != 2)
+            lines.erase(first, first + std::ptrdiff_t(it->count));
+    }
     return true;
 }
 
