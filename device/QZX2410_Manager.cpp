@@ -2,6 +2,7 @@
 
 #include "device/CoefficientWords.h"
 #include "device/DeviceDataCheck.h"
+#include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataRecognition.h"
 #include "device/DeviceDataSnapshot.h"
 #include "device/DeviceDataText.h"
@@ -31,6 +32,7 @@ const char* const kRegisterNames[CQZX2410_Manager::kRegisterRows][16] = {
 };
 
 constexpr double kWordScale = 8388608.0; // 2^23
+constexpr int kWordsPerEntry = 5;
 const char kSectionLine[] = "!# Filter Parameters";
 
 bool IsFeedbackName(const std::string& name)
@@ -58,22 +60,12 @@ bool IsHexText(const std::string& text)
     return !text.empty() && text.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
 }
 
-// A line of an old channel block: a comment line, the channel line, an entry head "Q<n>"
-// (with its words in the same entry as generated, or alone as read from a file) or a
-// word line of blank-led digit pairs.
-bool IsChannelBlockLine(const std::string& line)
+// An entry whose first text line is its head "Q1" ... "Q10" (with its words in the same
+// entry as generated, or alone as read from a file).
+bool IsEntry(const std::string& line)
 {
-    if (line.rfind("!# ", 0) == 0 || line.rfind("! Channel Number ", 0) == 0)
-        return true;
     const std::string first = WithoutLineEnd(line.substr(0, line.find('\n')));
-    if (first.size() >= 2 && first[0] == 'Q' && IsHexText(first.substr(1)))
-        return true;
-    if (first.empty() || first.size() % 3 != 0)
-        return false;
-    for (std::size_t i = 0; i < first.size(); i += 3)
-        if (first[i] != ' ' || !IsHexText(first.substr(i + 1, 2)))
-            return false;
-    return true;
+    return first.size() >= 2 && first.size() <= 3 && first[0] == 'Q' && IsHexText(first.substr(1));
 }
 
 mwMatrix Row(double x0, double x1, double x2)
@@ -442,12 +434,29 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
         m_DataLines.insert(m_DataLines.begin(), std::string(kSectionLine) + "\r\n");
         section = 0;
     }
-    const auto start = m_DataLines.begin() + std::ptrdiff_t(section + 1);
-    auto last = start;
-    while (last != m_DataLines.end() && IsChannelBlockLine(*last))
-        ++last;
-    const auto at = m_DataLines.erase(start, last);
-    m_DataLines.insert(at, block.begin(), block.end());
+    // The old channel block is every line the read-back takes a filter from, the channel
+    // line and every entry with its words, wherever a line of the user's own (or a loudness
+    // block) stands among them: none of them may stay beside the new one.
+    std::vector<std::string> head, tail;
+    for (std::size_t i = 0; i < m_DataLines.size(); ++i)
+    {
+        const std::string& line = m_DataLines[i];
+        if (NamesAFilterKind(line) || line.rfind("! Channel Number ", 0) == 0)
+            continue;
+        if (IsEntry(line))
+        {
+            // An entry read from a file: its words are the lines after it.
+            for (int k = 0; k < kWordsPerEntry && line.find('\n') + 1 == line.size() &&
+                            i + 1 < m_DataLines.size() && IsFamilyWordLine(m_DataLines[i + 1]);
+                 ++k)
+                ++i;
+            continue;
+        }
+        (i <= section ? head : tail).push_back(line);
+    }
+    m_DataLines = std::move(head);
+    m_DataLines.insert(m_DataLines.end(), block.begin(), block.end());
+    m_DataLines.insert(m_DataLines.end(), tail.begin(), tail.end());
     ShowWarnings();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "device/DeviceDataCheck.h"
 #include "device/DeviceDataCommands.h"
+#include "device/DeviceDataRecognition.h"
 #include "device/DeviceDataText.h"
 #include "device/EqFile.h"
 #include "device/GenericDspHeader.h"
@@ -8,6 +9,7 @@
 
 #include "tests/device/DeviceFixture.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <fstream>
@@ -1335,4 +1337,50 @@ TEST_F(CommandsTest, TheFamilyDataIsNamedAfterTheDeviceItWasMadeFor)
     family->SetDataFileNameFromRaw(Path("other.txt"));
     EXPECT_EQ(family->GetDataFileName(), Path("other.EQ606X"));
     EXPECT_EQ(commands->GetFileName(IDeviceDataFiles::kFamilyData), Path("other.EQ606X"));
+}
+
+// A line of the user's own among the filter block's lines (a note between two "!#" lines,
+// or after the first entry): Replace QZX2xxx Data with Data from the Filter Parameters
+// Grid writes the grids' filters in place of the whole old block, so that no old filter,
+// register line or entry stays beside the new ones; the user's line is kept.
+TEST_F(CommandsTest, ReplacingTheBlockLeavesNoOldFilterBesideTheNewOnes)
+{
+    for (const EDeviceId id : {kDeviceQZX2202, kDeviceQZX2410})
+    {
+        SCOPED_TRACE(id);
+        device.id = id;
+        const bool eq = id == kDeviceQZX2202;
+        std::vector<std::string> lines =
+            SplitDeviceDataText(ReadFile(eq ? "qzx2202.eq" : "speaker.EQ241X"));
+        // After the second "!#" line (QZX2202) or the first entry's words (QZX2410).
+        const auto at = std::find_if(lines.begin(), lines.end(),
+                                     [eq](const std::string& line)
+                                     { return line.rfind(eq ? "!# EQ-2," : "Q2", 0) == 0; });
+        ASSERT_NE(at, lines.end());
+        lines.insert(eq ? at + 1 : at, "! woofer note\r\n");
+        const std::string path = Path(eq ? "noted.eq" : "noted.EQ241X");
+        std::ofstream(path, std::ios::binary) << JoinDeviceDataLines(lines);
+        Answer(path);
+        commands->Execute(Cmd::kOpenDeviceData);
+        ASSERT_EQ(messages.texts, std::vector<std::string>{});
+        doc->m_FilterLists.RemoveAll();
+        AddGoldenSections(1);
+        commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+        const std::vector<std::string>& data = eq ? Lines() : family->m_DataLines;
+        const std::vector<std::string> text = SplitDeviceDataText(JoinDeviceDataLines(data));
+        int filters = 0, registers = 0, entries = 0, notes = 0;
+        for (const std::string& line : text)
+        {
+            filters += line.rfind("!# ", 0) == 0 && line != "!# Filter Parameters\r\n";
+            registers += line.size() > 3 && line[2] == ' ' && BeginsWithEqRegister(line) &&
+                         line.rfind("21", 0) != 0 && line.rfind("22", 0) != 0;
+            entries += line.size() <= 5 && line[0] == 'Q';
+            notes += line == "! woofer note\r\n";
+        }
+        EXPECT_EQ(filters, 1);
+        EXPECT_EQ(registers, eq ? 2 : 0);
+        EXPECT_EQ(entries, eq ? 0 : 1);
+        EXPECT_EQ(notes, 1);
+        EXPECT_EQ(std::count(text.begin(), text.end(), "4 -6.0 Volume\r\n"), eq ? 1 : 0);
+    }
 }

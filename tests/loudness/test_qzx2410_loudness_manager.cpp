@@ -305,3 +305,28 @@ TEST_F(QZX2410LoudnessTest, MergeKeepsOneBlockPerChannelWhateverTheDataHolds)
         }
     }
 }
+
+// Lines of the user's own that only look like a loudness block ("L" with words that are no
+// hexadecimal words, a comment line of another name) are no block: they stay, and the
+// block is appended.
+TEST_F(QZX2410LoudnessTest, LinesThatOnlyLookLikeABlockStay)
+{
+    const std::vector<std::string> own[] = {
+        {"L\r\n", " ## ## ## ##\r\n", " ## ## ## ##\r\n", " ## ## ## ##\r\n", " ## ## ## ##\r\n",
+         " ## ## ## ##\r\n"},
+        {"L\r\n", " 00 40 00\r\n", " 00 40 00 00\r\n", " 00 40 00 00\r\n", " 00 40 00 00\r\n",
+         " 00 40 00 00\r\n"},
+        {"Q1\r\n", " 00 40 00 00\r\n", " 00 40 00 00\r\n", " 00 40 00 00\r\n", " 00 40 00 00\r\n",
+         " 00 40 00 00\r\n"},
+    };
+    for (const auto& lines : own)
+    {
+        SCOPED_TRACE(lines[1]);
+        m_Data.lines = lines;
+        const std::string name = AddFilter(0.5, 0.0, {0.5, 0, 0, 0});
+        ASSERT_TRUE(m_Manager.AddToDataFile(kLoudnessCoeff, name));
+        std::vector<std::string> expected = lines;
+        expected.push_back(m_Manager.LoudnessText());
+        EXPECT_EQ(m_Data.lines, expected);
+    }
+}
