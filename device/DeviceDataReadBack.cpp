@@ -170,9 +170,10 @@ bool ReplaceFilterBlockInPlace(std::vector<std::string>& lines, const CFilterBlo
     ++start;
     // The old block is every line the read-back takes a filter or a section from, wherever
     // a line of the user's own stands among them: none of them may stay beside the new one.
+    // The section line stays whatever else it holds.
     std::vector<std::string> head, tail;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (!IsRegisterLine(lines[i]) && !NamesAFilterKind(lines[i]))
+        if (i + 1 == start || (!IsRegisterLine(lines[i]) && !NamesAFilterKind(lines[i])))
             (i < start ? head : tail).push_back(lines[i]);
     lines = std::move(head);
     WriteFilterBlock(lines, int(lines.size()), block, registerCount, warnings);

@@ -441,6 +441,11 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
     for (std::size_t i = 0; i < m_DataLines.size(); ++i)
     {
         const std::string& line = m_DataLines[i];
+        if (i == section)
+        {
+            head.push_back(line); // whatever else it holds
+            continue;
+        }
         if (NamesAFilterKind(line) || line.rfind("! Channel Number ", 0) == 0)
             continue;
         if (IsEntry(line))

@@ -79,6 +79,10 @@ def value_lines(values, marker=b''):
 write('fuzz_device_data_read_back', 'not_finite',
       bytes([0x00]) + b'!# Filter Parameters\r\n'
       + value_lines(NOT_FINITE + FINITE_ENDS, b'!# ') + lines(NO_SECTION, b'!# '))
+# The section line on a register line: it stays the section line when the block is replaced.
+write('fuzz_device_data_read_back', 'section_on_register_line',
+      bytes([0x08]) + b'!# EQ-1, 6.0, 2.0, 100.0, No, Yes, 1\r\n17 050000 0 !# Filter Parameters\r\n'
+      + b'0A 010000 010111 010222 010333 010444\r\n! note\r\n!# EQ-2, 6.0, 2.0, 200.0, No, Yes, 2\r\n')
 write('fuzz_device_data_read_back', 'no_section',
       bytes([0x04]) + b'!# Filter Parameters\r\n' + lines(NO_SECTION, b'!# '))
 for value in NOT_FINITE:
