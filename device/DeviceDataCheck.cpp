@@ -90,13 +90,20 @@ CDeviceDataRules FamilyDataRules(bool bQZX6060, int nSampleRate)
             nSampleRate};
 }
 
-std::string FindDeviceDataFault(const std::vector<std::string>& lines,
-                                const CDeviceDataRules& rules)
+std::string FindWrittenDeviceDataFault(const std::vector<std::string>& lines,
+                                       const CDeviceDataRules& rules)
 {
     const std::size_t bytes = DeviceDataFileText(lines).size();
     if (bytes > CEqFile::kMaxFileBytes)
-        return "it holds " + std::to_string(bytes) + " bytes, more than the " +
-               std::to_string(CEqFile::kMaxFileBytes) + " that device data is read from";
+        return "written with its line ends as CR LF it holds " + std::to_string(bytes) +
+               " bytes, more than the " + std::to_string(CEqFile::kMaxFileBytes) +
+               " that device data is read from";
+    return FindDeviceDataFault(lines, rules);
+}
+
+std::string FindDeviceDataFault(const std::vector<std::string>& lines,
+                                const CDeviceDataRules& rules)
+{
     const std::vector<std::string> text = WrittenTextLines(lines);
     if (!HoldsDeviceData(text, rules.isDataLine))
         return std::string("it holds no ") + rules.family +

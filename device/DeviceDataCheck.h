@@ -30,11 +30,11 @@ CDeviceDataRules EqDataRules(int nSampleRate);
 // (CQZX2410_Manager::IsWordInRange), in register lines and in the entries' word lines.
 CDeviceDataRules FamilyDataRules(bool bQZX6060, int nSampleRate);
 
-// Why the program's reader would refuse a file of the lines (CEqFile::ReadDeviceData), as a
-// text without a stop that follows "The file ... was not opened: "; empty when it opens
-// them. The lines are taken as the file holds them (DeviceDataFileText) and counted in
-// text lines from 1 (an entry of several text lines counts each):
-// - a text larger than a device data file is read from (CEqFile::kMaxFileBytes);
+// Why the program's reader would refuse the lines of a file (CEqFile::ReadDeviceData), its
+// size aside (the reader bounds the file as it is), as a text without a stop that follows
+// "The file ... was not opened: "; empty when it opens them. The lines are taken as the
+// file holds them (DeviceDataFileText) and counted in text lines from 1 (an entry of
+// several text lines counts each):
 // - "it holds no <family> device data (...)": no line is one the rules' isDataLine takes
 //   (an empty text, a measurement, a word typed alone);
 // and the first faulty line, as a text that begins "line <n> ...":
@@ -45,6 +45,12 @@ CDeviceDataRules FamilyDataRules(bool bQZX6060, int nSampleRate);
 // - a setting line that findSettingFault refuses (QZX2201/QZX2202: FixedSettingFault).
 std::string FindDeviceDataFault(const std::vector<std::string>& lines,
                                 const CDeviceDataRules& rules);
+// Why the reader would refuse the file a writer makes of the lines: written with every line
+// end as CR LF (DeviceDataFileText), it would be larger than a device data file is read from
+// (CEqFile::kMaxFileBytes; "written with its line ends as CR LF it holds <n> bytes, more than
+// the ..."), or FindDeviceDataFault.
+std::string FindWrittenDeviceDataFault(const std::vector<std::string>& lines,
+                                       const CDeviceDataRules& rules);
 
 // The data editor on the lines. OK is taken only for a text without a fault: an editor
 // that can stay open shows the fault and lets the user correct it; one that has closed is

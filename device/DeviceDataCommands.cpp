@@ -3,6 +3,7 @@
 #include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataRestart.h"
 #include "device/DeviceDataSession.h"
+#include "device/DeviceDataSnapshot.h"
 #include "device/DeviceTextFile.h"
 #include "device/EqFile.h"
 #include "device/FilterBlock.h"
@@ -58,9 +59,21 @@ bool CDeviceDataCommands::IsFamilyDevice() const
     return id == kDeviceQZX2410 || id == kDeviceQZX6060;
 }
 
+EDeviceId CDeviceDataCommands::SelectedEqDevice() const
+{
+    return m_Services.device.device.GetDeviceId() == kDeviceQZX2202 ? kDeviceQZX2202
+                                                                    : kDeviceQZX2201;
+}
+
+EDeviceId CDeviceDataCommands::EqDataDevice() const
+{
+    const int nDevice = m_Doc.m_EqFileStatus.m_nDevice;
+    return nDevice ? EDeviceId(nDevice) : SelectedEqDevice();
+}
+
 int CDeviceDataCommands::GetRegisterCount() const
 {
-    return RegisterCountOf(m_Services.device.device.GetDeviceId() == kDeviceQZX2202);
+    return RegisterCountOf(EqDataDevice() == kDeviceQZX2202);
 }
 
 bool CDeviceDataCommands::HasEqLines() const
@@ -200,6 +213,7 @@ CFilterBlock CDeviceDataCommands::CollectFilterBlock()
 bool CDeviceDataCommands::EditDeviceDataLines(bool bRegenerate)
 {
     CEqFileStatus& status = m_Doc.m_EqFileStatus;
+    CDeviceDataSnapshot before(m_Doc.m_DeviceDataLines, status);
     if ((bRegenerate || !HasEqLines()) && m_Doc.m_FiltersInGridMode.IsOn())
     {
         const CFilterBlock block = CollectFilterBlock();
@@ -207,20 +221,24 @@ bool CDeviceDataCommands::EditDeviceDataLines(bool bRegenerate)
             return false;
         const CDeviceDataHeader header{FileNameFromPath(status.GetName()),
                                        m_Services.device.today(), m_Doc.m_nSamplingFrequency};
+        // Generated from the grids for the device selected: neither opened, accepted nor
+        // saved.
+        status.Reset();
+        status.m_nDevice = SelectedEqDevice();
         std::vector<std::string> warnings;
         GenerateDeviceDataLines(m_Doc.m_DeviceDataLines, header, block, GetRegisterCount(),
                                 warnings);
-        // Generated from the grids: neither opened, accepted nor saved.
-        status.Reset();
         status.m_GeneratedMode.TurnOn();
         status.m_HasFilterSectionMode.TurnOn();
         // Before the editor: the warnings name what the text leaves out.
         ShowMessages(warnings);
     }
+    else if (status.m_nDevice == 0)
+        status.m_nDevice = SelectedEqDevice(); // lines typed into an empty editor
     if (m_Services.pQZX2202Loudness)
         m_Services.pQZX2202Loudness->MergeIntoDataFile(m_Doc.m_DeviceDataLines);
     CDeviceDataSession session(m_Doc.m_DeviceDataLines, status, m_Doc.m_nSamplingFrequency);
-    return session.ShowEditor(m_Services.device.editor);
+    return before.KeepIf(session.ShowEditor(m_Services.device.editor));
 }
 
 void CDeviceDataCommands::OnFileOpenDeviceData()
@@ -242,16 +260,21 @@ void CDeviceDataCommands::OnFileOpenDeviceData()
     std::string error;
     if (!session.Open(path, m_Services.device.editor, error, m_Services.pQZX2202Loudness))
         Services::MessageBox().Show(error);
+    else
+        m_Doc.m_EqFileStatus.m_nDevice = SelectedEqDevice();
 }
 
 bool CDeviceDataCommands::SaveEqLines(bool bAsk, const std::string& name)
 {
     CEqFileStatus& status = m_Doc.m_EqFileStatus;
     // Lines generated and never accepted are no more than the grids' filters when they were
-    // generated (a cancelled editor kept them): they are generated again from the filters
-    // the grids hold now.
+    // generated: they are generated again from the filters the grids hold now.
     if (status.m_AcceptedMode.IsOff() && !EditDeviceDataLines(status.m_GeneratedMode.IsOn()))
         return false;
+    if (const std::string notice =
+            OtherDeviceDataNotice(EqDataDevice(), m_Services.device.device.GetDeviceId());
+        !notice.empty())
+        Services::MessageBox().Show(notice);
     std::string path = name;
     const std::string bareName = FileNameFromPath(path);
     bAsk = bAsk || !HasFolder(path);
@@ -324,7 +347,7 @@ void CDeviceDataCommands::OnEditGenerateDeviceData()
     if (IsFamilyDevice())
         m_Family.EditDeviceData(true);
     else if (IsQZX2201Or2202Device())
-        EditDeviceDataLines(true); // generating resets the state; a refusal keeps it
+        EditDeviceDataLines(true); // Cancel or a refusal keeps the data as it was
 }
 
 void CDeviceDataCommands::OnFileSaveAsLoudnessData()
@@ -392,15 +415,9 @@ void CDeviceDataCommands::OnReplaceDeviceDataWithGrid()
     // Cancel in the editor leaves the data as it was before the command, its modes too:
     // rewritten lines left unaccepted would be generated anew from the grids by the next
     // save, header and fixed settings of an opened file with them.
-    const std::vector<std::string> linesBefore = lines;
-    const CEqFileStatus statusBefore = status;
-    const bool accepted = family ? m_Family.ReplaceFilterBlock() && m_Family.EditDeviceData(false)
-                                 : ReplaceEqFilterBlock();
-    if (!accepted)
-    {
-        lines = linesBefore;
-        status = statusBefore;
-    }
+    CDeviceDataSnapshot before(lines, status);
+    before.KeepIf(family ? m_Family.ReplaceFilterBlock() && m_Family.EditDeviceData(false)
+                         : ReplaceEqFilterBlock());
 }
 
 bool CDeviceDataCommands::ReplaceEqFilterBlock()

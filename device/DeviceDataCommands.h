@@ -99,8 +99,10 @@ public:
     bool SaveTo(EHolder holder, const std::string& path) override;
 
 private:
-    // The editor on the ".eq" lines: regenerated from the grids first when asked to or
-    // when there are no lines yet, and with the QZX2202 loudness lines merged. True on OK.
+    // The editor on the ".eq" lines: regenerated from the grids first (for the device
+    // selected) when asked to or when there are no lines yet, and with the QZX2202 loudness
+    // lines merged. True on OK; Cancel, or a generation refused, leaves the lines, their
+    // modes and their device as they were.
     bool EditDeviceDataLines(bool bRegenerate);
     // Writes to name; asks first when bAsk or when name has no folder.
     bool SaveEqLines(bool bAsk, const std::string& name);
@@ -109,6 +111,11 @@ private:
     bool ReplaceEqFilterBlock();
     // The grids' filter block (empty while the filter editor has never been opened).
     CFilterBlock CollectFilterBlock();
+    // The QZX2201 or QZX2202: the one selected (the QZX2201 for another device).
+    EDeviceId SelectedEqDevice() const;
+    // The device the ".eq" lines were made for (SelectedEqDevice while there are none).
+    EDeviceId EqDataDevice() const;
+    // The registers of each bank of the ".eq" lines' device.
     int GetRegisterCount() const;
     // The "!#" lines of the selected device's data.
     std::vector<std::string> GatherParameterLines() const;

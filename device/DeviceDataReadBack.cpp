@@ -107,6 +107,17 @@ int ParameterLinesToFilters(const std::vector<std::string>& lines, CFilterLists&
     return added;
 }
 
+bool NamesAFilterKind(const std::string& raw)
+{
+    if (raw.find("!#") == std::string::npos)
+        return false;
+    const std::string line = WithoutCommentMarker(raw);
+    bool named = false;
+    CFilterLists kinds;
+    kinds.ForEach([&](EFilterKind kind, auto&) { named = named || IsKindLabel(line, kind); });
+    return named;
+}
+
 std::string FindParameterLineRefusal(const std::string& line, int nSampleRate)
 {
     if (line.find("!#") == std::string::npos)
@@ -157,13 +168,15 @@ bool ReplaceFilterBlockInPlace(std::vector<std::string>& lines, const CFilterBlo
         start = 0;
     }
     ++start;
-    std::size_t end = start;
-    while (end < lines.size() &&
-           (lines[end].compare(0, 3, "!# ") == 0 || IsRegisterLine(lines[end])))
-        ++end;
-    std::vector<std::string> tail(lines.begin() + std::ptrdiff_t(end), lines.end());
-    lines.resize(start);
-    WriteFilterBlock(lines, int(start), block, registerCount, warnings);
+    // The old block is every line the read-back takes a filter or a section from, wherever
+    // a line of the user's own stands among them: none of them may stay beside the new one.
+    // The section line stays whatever else it holds.
+    std::vector<std::string> head, tail;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (i + 1 == start || (!IsRegisterLine(lines[i]) && !NamesAFilterKind(lines[i])))
+            (i < start ? head : tail).push_back(lines[i]);
+    lines = std::move(head);
+    WriteFilterBlock(lines, int(lines.size()), block, registerCount, warnings);
     lines.insert(lines.end(), tail.begin(), tail.end());
     return true;
 }

@@ -24,6 +24,10 @@ class CFilterLists;
 int ParameterLinesToFilters(const std::vector<std::string>& lines, CFilterLists& lists,
                             int nSampleRate, std::vector<std::string>* messages = nullptr);
 
+// A "!#" line whose label names a filter kind: ParameterLinesToFilters reads a filter from
+// it (or names why not). "!# Filter Parameters" and "!# note" name none.
+bool NamesAFilterKind(const std::string& line);
+
 // Why ParameterLinesToFilters does not take the line ("gives a filter that cannot be taken
 // as the line gives it: ..."); empty when it takes the line, or skips it (no "!#", or a
 // label that names no kind).
@@ -37,9 +41,10 @@ int CollectCoefficientLines(const std::vector<std::string>& lines, int registerC
                             CMatrixPtrArray& listA, CMatrixPtrArray& listB,
                             std::vector<std::string>* refused = nullptr);
 
-// Replaces the old filter block (the "!# " comment lines and register lines of either
-// bank that follow the "!# Filter Parameters" line) by the new one, in place: the header,
-// the fixed lines, the loudness lines 21/22 and every other line stay where they are.
+// Replaces the old filter block (every "!#" line whose label names a filter kind and every
+// register line of either bank, wherever they stand, also after a line of the user's own)
+// by the new one right after the "!# Filter Parameters" line: the header, the fixed lines,
+// the loudness lines 21/22 and every other line stay, in their order.
 // Without a section line, one is put at the start with the block after it. Returns the
 // warnings of the new block through warnings.
 bool ReplaceFilterBlockInPlace(std::vector<std::string>& lines, const CFilterBlock& block,

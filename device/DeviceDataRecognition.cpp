@@ -41,26 +41,19 @@ bool IsRegisterLine(const std::string& line, const std::string& name)
            std::all_of(fields.begin() + 1, fields.begin() + 1 + kWordsPerLine, IsHexWord);
 }
 
-// The register, value and name of a line shaped as a fixed setting, "4 -6.0 Volume": a
-// register of one or two characters that begins with 4, 5, 6, 7 or $, a value and a name
-// that begins with a letter (more text may follow, as after a NAME line rewritten on line
-// 0); false for a line of another shape.
-bool SplitFixedSetting(const std::string& line, std::string& value, std::string& name)
+// The chip's fixed setting that a line sets, "4 -6.0 Volume": the line begins with the
+// setting's register, and its name follows the value (more text may follow, as after a
+// NAME line rewritten on line 0); null for any other line, such as "5 inch Woofer" or
+// "7 Mixer1 setting, see manual". value is the text where the level belongs.
+const CFixedSetting* FixedSettingOf(const std::string& line, std::string& value)
 {
-    if (line.empty() || std::string("4567$").find(line[0]) == std::string::npos)
-        return false;
     std::istringstream in(line);
-    std::string reg;
+    std::string reg, name;
     in >> reg >> value >> name;
-    return reg.size() <= 2 && !value.empty() && !name.empty() &&
-           std::isalpha(static_cast<unsigned char>(name[0]));
-}
-
-// A line shaped as a fixed setting; whether its value is a level is FixedSettingFault's.
-bool IsFixedSetting(const std::string& line)
-{
-    std::string value, name;
-    return SplitFixedSetting(line, value, name);
+    for (const CFixedSetting& setting : kFixedSettings)
+        if (line.rfind(setting.reg, 0) == 0 && reg == setting.reg && name == setting.name)
+            return &setting;
+    return nullptr;
 }
 
 // " 00 80 00 00": blank-led pairs of hexadecimal digits, four of them (eight for "A8").
@@ -78,7 +71,8 @@ bool IsWordLine(const std::string& text)
 bool IsEqDataLine(const std::string& fileLine)
 {
     const std::string line = AsWritten(fileLine);
-    return IsFixedSetting(line) ||
+    std::string value;
+    return FixedSettingOf(line, value) ||
            std::any_of(std::begin(kEqRegisters), std::end(kEqRegisters),
                        [&line](const char* name) { return IsRegisterLine(line, name); });
 }
@@ -133,13 +127,14 @@ bool IsHexWord(const std::string& text)
 
 std::string FixedSettingFault(const std::string& fileLine)
 {
-    std::string value, name;
-    if (!SplitFixedSetting(AsWritten(fileLine), value, name))
+    std::string value;
+    const CFixedSetting* pSetting = FixedSettingOf(AsWritten(fileLine), value);
+    if (!pSetting)
         return {};
     if (const std::optional<double> level = ParseWholeDouble(value);
         level && PointBounds::IsLevel(*level))
         return {};
     return FormatC("holds \"%s\" where the level of the %s setting belongs: one number of dB "
                    "from %g to %g in digits alone, such as -6.0",
-                   value.c_str(), name.c_str(), -PointBounds::kMaxDb, PointBounds::kMaxDb);
+                   value.c_str(), pSetting->name, -PointBounds::kMaxDb, PointBounds::kMaxDb);
 }

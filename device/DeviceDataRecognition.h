@@ -8,15 +8,15 @@
 #include <vector>
 
 // QZX2201/QZX2202 (".eq"): a register line (a name of either bank, or the loudness
-// registers "21" and "22", a blank, then five hexadecimal words) or a fixed register
-// setting such as "4 -6.0 Volume" (a register, a level and a name).
+// registers "21" and "22", a blank, then five hexadecimal words) or one of the chip's
+// fixed settings (kFixedSettings: the register, the level and the setting's name, such
+// as "4 -6.0 Volume"). Other lines, "5 inch Woofer" among them, are the user's own.
 bool IsEqDataLine(const std::string& line);
-// Why a line shaped as a fixed register setting (a register of one or two characters
-// that begins with 4, 5, 6, 7 or $, a value, a name that begins with a letter) does not
-// hold a level: its value is not one finite number (ParseWholeDouble) of dB within
+// Why one of the chip's fixed settings (its register first, its name after the value)
+// holds no level: its value is not one finite number (ParseWholeDouble) of dB within
 // PointBounds ("abc", "-6.0dB", "-99999999999999999999999.0"). A clause without a full
 // stop ("holds "abc" where the level of the Volume setting belongs: ..."); empty for a
-// good setting and for a line of another shape.
+// good setting and for every other line.
 std::string FixedSettingFault(const std::string& line);
 // QZX2410/QZX6060 (".EQ241X", ".EQ606X"): the channel line "! Channel Number <n>", a
 // biquad entry "Q<n>", a word line of blank-led pairs of hexadecimal digits (" 00 80 00

@@ -1,5 +1,6 @@
 #include "device/DeviceDataSession.h"
 
+#include "device/DeviceDataSnapshot.h"
 #include "device/EqFile.h"
 
 #include <utility>
@@ -40,13 +41,14 @@ bool CDeviceDataSession::Generate(const CDeviceDataHeader& header, const CFilter
                                   std::vector<std::string>& warnings,
                                   ILoudnessLineMerger* pLoudness)
 {
+    CDeviceDataSnapshot before(m_Lines, m_Status);
     m_Status.Reset();
     GenerateDeviceDataLines(m_Lines, header, block, registerCount, warnings);
     m_Status.m_GeneratedMode.TurnOn();
     m_Status.m_HasFilterSectionMode.TurnOn();
     if (pLoudness)
         pLoudness->MergeIntoDataFile(m_Lines);
-    return ShowEditor(editor);
+    return before.KeepIf(ShowEditor(editor));
 }
 
 bool CDeviceDataSession::Save(const std::string& path, const std::string& nameForLine,

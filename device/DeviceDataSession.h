@@ -37,7 +37,7 @@ public:
               ILoudnessLineMerger* pLoudness = nullptr);
     // Regenerates the text from the filter block, lets the QZX2202 loudness manager (when
     // given) merge its lines, and shows the text in the editor. Returns the editor's
-    // result; the generated lines stay either way.
+    // result; Cancel leaves the lines and their modes as they were.
     bool Generate(const CDeviceDataHeader& header, const CFilterBlock& block, int registerCount,
                   IDeviceDataEditor& editor, std::vector<std::string>& warnings,
                   ILoudnessLineMerger* pLoudness = nullptr);

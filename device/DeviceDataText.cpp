@@ -78,9 +78,9 @@ void GenerateDeviceDataLines(std::vector<std::string>& lines, const CDeviceDataH
         DeviceDataHeaderLines(header.name, header.date, std::to_string(header.sampleRateHz / 1000));
     const int end = WriteFilterBlock(lines, 10, block, registerCount, warnings);
     lines.resize(std::size_t(end));
-    for (const char* fixed : {"4 -6.0 Volume\r\n", "5 0.0 Treble\r\n", "6 0.0 Bass\r\n",
-                              "7 -12.0 Mixer1\r\n", "$8 -70.0 Mixer2\r\n"})
-        lines.push_back(fixed);
+    for (const CFixedSetting& setting : kFixedSettings)
+        lines.push_back(std::string(setting.reg) + " " + setting.level + " " + setting.name +
+                        "\r\n");
 }
 
 bool SetNameLine(const std::string& name, std::vector<std::string>& lines)
@@ -188,4 +188,20 @@ std::string ParameterLineNotTakenMessage(const std::string& line, const std::str
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
     return "The device data line \"" + text + "\" " + why + "; the filter was not taken.";
+}
+
+std::string OtherDeviceDataNotice(EDeviceId made, EDeviceId selected)
+{
+    const auto holderOf = [](EDeviceId id)
+    {
+        return id == kDeviceQZX2201 || id == kDeviceQZX2202   ? 1
+               : id == kDeviceQZX2410 || id == kDeviceQZX6060 ? 2
+                                                              : 0;
+    };
+    if (made == selected || holderOf(made) == 0 || holderOf(made) != holderOf(selected))
+        return {};
+    return std::string("The device data was made for the ") + DeviceNameOf(made) +
+           ": it is saved as it is, as data of the " + DeviceNameOf(made) +
+           ". Generate Device Data makes data of the " + DeviceNameOf(selected) +
+           ", now selected, from the filter grids.";
 }

@@ -3,6 +3,7 @@
 // settings. Every line carries its own "\r\n".
 #pragma once
 
+#include "device/DeviceServices.h"
 #include "device/FilterBlock.h"
 
 #include <string>
@@ -32,7 +33,22 @@ std::vector<std::string> DeviceDataHeaderLines(const std::string& name, const st
 // The label of a parameter text ("!# EQ-1, 6.0, ..." gives "EQ-1").
 std::string LabelOfParameterText(const std::string& text);
 
-// The whole text: header lines 0 to 9, the filter block, the five fixed lines.
+// The chip's fixed register settings, written after the filter block in this order as
+// "<register> <level> <name>\r\n" ("4 -6.0 Volume"): the register, its level in dB as
+// generated, and the setting's name.
+struct CFixedSetting
+{
+    const char* reg;
+    const char* level;
+    const char* name;
+};
+inline constexpr CFixedSetting kFixedSettings[] = {{"4", "-6.0", "Volume"},
+                                                   {"5", "0.0", "Treble"},
+                                                   {"6", "0.0", "Bass"},
+                                                   {"7", "-12.0", "Mixer1"},
+                                                   {"$8", "-70.0", "Mixer2"}};
+
+// The whole text: header lines 0 to 9, the filter block, the five fixed settings.
 void GenerateDeviceDataLines(std::vector<std::string>& lines, const CDeviceDataHeader& header,
                              const CFilterBlock& block, int registerCount,
                              std::vector<std::string>& warnings);
@@ -69,6 +85,11 @@ std::string FindWordOutOfRange(const std::vector<std::string>& fields,
 int TextLineOfEntry(const std::vector<std::string>& lines, std::size_t i);
 // The message for a register line that is not taken because of the word.
 std::string WordOutOfRangeMessage(int nLine, const std::string& word);
+// What a save of data made for one device says while the other device of its holder is
+// selected (the QZX2201 and the QZX2202, or the QZX2410 and the QZX6060): that it is saved
+// as the data of the device it was made for, as it is, and how to make the selected
+// device's. Empty when made is selected, or when the selected device holds other data.
+std::string OtherDeviceDataNotice(EDeviceId made, EDeviceId selected);
 // The message for a parameter line (its line break dropped) that is not taken, and why:
 // "The device data line "<line>" <why>; the filter was not taken."
 std::string ParameterLineNotTakenMessage(const std::string& line, const std::string& why);

@@ -21,6 +21,13 @@ enum EDeviceId : int
     kDeviceQZX6060 = 5,
 };
 
+// The device's name as the Device menu shows it ("QZX2410"; the DSP target "DSP").
+constexpr const char* DeviceNameOf(EDeviceId id)
+{
+    constexpr const char* kNames[] = {"QZX2201", "QZX2202", "DSP", "QZX2410", "QZX6060"};
+    return id >= kDeviceQZX2201 && id <= kDeviceQZX6060 ? kNames[id - 1] : "";
+}
+
 class IDeviceSelection
 {
 public:

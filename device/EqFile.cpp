@@ -42,7 +42,7 @@ bool CEqFile::WriteLines(const std::string& path, const std::vector<std::string>
 bool CEqFile::WriteDeviceData(const std::string& path, const std::vector<std::string>& lines,
                               const CDeviceDataRules& rules, std::string& error)
 {
-    if (const std::string fault = FindDeviceDataFault(lines, rules); !fault.empty())
+    if (const std::string fault = FindWrittenDeviceDataFault(lines, rules); !fault.empty())
     {
         error = "The device data was not written to \"" + path + "\": " + fault + ".";
         return false;

@@ -23,9 +23,10 @@ public:
     // cannot be read or is larger than kMaxFileBytes.
     static bool ReadLines(const std::string& path, std::vector<std::string>& lines,
                           std::string& error);
-    // As ReadLines, and refused (lines unchanged, the file and the fault named in error,
-    // "The file "<path>" was not opened: <fault>.") when the lines are no device data of
-    // the rules' family (FindDeviceDataFault).
+    // As ReadLines (the file's own bytes bounded, whatever its line ends), and refused
+    // (lines unchanged, the file and the fault named in error, "The file "<path>" was not
+    // opened: <fault>.") when the lines are no device data of the rules' family
+    // (FindDeviceDataFault).
     static bool ReadDeviceData(const std::string& path, const CDeviceDataRules& rules,
                                std::vector<std::string>& lines, std::string& error);
     // Writes DeviceDataFileText of the lines (every line end as CR LF) through a temporary
@@ -34,7 +35,7 @@ public:
     static bool WriteLines(const std::string& path, const std::vector<std::string>& lines,
                            std::string& error);
     // As WriteLines, and refused (nothing written, the file and the fault named in error)
-    // when ReadDeviceData would refuse the file written (FindDeviceDataFault): what the
+    // when ReadDeviceData would refuse the file written (FindWrittenDeviceDataFault): what the
     // program writes opens again, with the lines written.
     static bool WriteDeviceData(const std::string& path, const std::vector<std::string>& lines,
                                 const CDeviceDataRules& rules, std::string& error);

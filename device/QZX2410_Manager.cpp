@@ -2,7 +2,9 @@
 
 #include "device/CoefficientWords.h"
 #include "device/DeviceDataCheck.h"
+#include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataSnapshot.h"
 #include "device/DeviceDataText.h"
 #include "device/DeviceTextFile.h"
 #include "device/FilterBlock.h"
@@ -30,6 +32,7 @@ const char* const kRegisterNames[CQZX2410_Manager::kRegisterRows][16] = {
 };
 
 constexpr double kWordScale = 8388608.0; // 2^23
+constexpr int kWordsPerEntry = 5;
 const char kSectionLine[] = "!# Filter Parameters";
 
 bool IsFeedbackName(const std::string& name)
@@ -57,22 +60,12 @@ bool IsHexText(const std::string& text)
     return !text.empty() && text.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
 }
 
-// A line of an old channel block: a comment line, the channel line, an entry head "Q<n>"
-// (with its words in the same entry as generated, or alone as read from a file) or a
-// word line of blank-led digit pairs.
-bool IsChannelBlockLine(const std::string& line)
+// An entry whose first text line is its head "Q1" ... "Q10" (with its words in the same
+// entry as generated, or alone as read from a file).
+bool IsEntry(const std::string& line)
 {
-    if (line.rfind("!# ", 0) == 0 || line.rfind("! Channel Number ", 0) == 0)
-        return true;
     const std::string first = WithoutLineEnd(line.substr(0, line.find('\n')));
-    if (first.size() >= 2 && first[0] == 'Q' && IsHexText(first.substr(1)))
-        return true;
-    if (first.empty() || first.size() % 3 != 0)
-        return false;
-    for (std::size_t i = 0; i < first.size(); i += 3)
-        if (first[i] != ' ' || !IsHexText(first.substr(i + 1, 2)))
-            return false;
-    return true;
+    return first.size() >= 2 && first.size() <= 3 && first[0] == 'Q' && IsHexText(first.substr(1));
 }
 
 mwMatrix Row(double x0, double x1, double x2)
@@ -94,6 +87,22 @@ bool CQZX2410_Manager::IsQZX6060() const
     return m_Services.device.GetDeviceId() == kDeviceQZX6060;
 }
 
+EDeviceId CQZX2410_Manager::SelectedFamilyDevice() const
+{
+    return IsQZX6060() ? kDeviceQZX6060 : kDeviceQZX2410;
+}
+
+EDeviceId CQZX2410_Manager::DataDevice() const
+{
+    const int nDevice = m_FileStatus.m_nDevice;
+    return nDevice ? EDeviceId(nDevice) : SelectedFamilyDevice();
+}
+
+bool CQZX2410_Manager::IsQZX6060Data() const
+{
+    return DataDevice() == kDeviceQZX6060;
+}
+
 void CQZX2410_Manager::SetDataFileNameFromRaw(const std::string& rawPath)
 {
     const std::size_t folderEnd = rawPath.find_last_of("/\\");
@@ -101,7 +110,18 @@ void CQZX2410_Manager::SetDataFileNameFromRaw(const std::string& rawPath)
     const bool hasExtension =
         dot != std::string::npos && (folderEnd == std::string::npos || dot > folderEnd);
     const std::string base = hasExtension ? rawPath.substr(0, dot) : rawPath;
-    m_FileStatus.SetName(base + CQZX2410EqFile(IsQZX6060()).m_strDefaultExtension);
+    m_FileStatus.SetName(base + CQZX2410EqFile(IsQZX6060Data()).m_strDefaultExtension);
+}
+
+std::string CQZX2410_Manager::GetDataFileName() const
+{
+    std::string name = m_FileStatus.GetName();
+    const std::string own = CQZX2410EqFile(IsQZX6060Data()).m_strDefaultExtension;
+    const std::string other = CQZX2410EqFile(!IsQZX6060Data()).m_strDefaultExtension;
+    if (name.size() >= other.size() &&
+        name.compare(name.size() - other.size(), other.size(), other) == 0)
+        name.replace(name.size() - other.size(), other.size(), own);
+    return name;
 }
 
 bool CQZX2410_Manager::HasDeviceData() const
@@ -174,7 +194,7 @@ bool CQZX2410_Manager::FormatCoefficientWords(std::string& out, int k, const CMa
         b2{"B2", listB.GetAt(k), 3}, a1{"A1", listA.GetAt(k), 2}, a2{"A2", listA.GetAt(k), 3};
     const CWord qzx6060[] = {b0, b1, b2, a1, a2};
     const CWord qzx2410[] = {a1, a2, b0, b1, b2};
-    for (const CWord& w : IsQZX6060() ? qzx6060 : qzx2410)
+    for (const CWord& w : IsQZX6060Data() ? qzx6060 : qzx2410)
     {
         bool clipped = false;
         out += CoefficientToHex(w.vector.RealElement(w.column), w.name, &clipped) + "\r\n";
@@ -259,33 +279,38 @@ void CQZX2410_Manager::ShowWarnings()
 
 bool CQZX2410_Manager::GenerateDeviceData()
 {
+    // For the device selected: its word order, its rules.
+    const int nDeviceBefore = m_FileStatus.m_nDevice;
+    m_FileStatus.m_nDevice = SelectedFamilyDevice();
     m_nChannelNumber = 1;
     const std::string rate = m_pDoc ? std::to_string(m_pDoc->m_nSamplingFrequency / 1000) : "";
-    std::vector<std::string> lines =
-        DeviceDataHeaderLines(m_FileStatus.GetName(), m_Services.today(), rate);
+    const std::string name = GetDataFileName();
+    std::vector<std::string> lines = DeviceDataHeaderLines(name, m_Services.today(), rate);
     m_Warnings.clear();
     const int end = WriteChannelBlock(lines, int(lines.size()));
     if (end < 0)
     {
+        m_FileStatus.m_nDevice = nDeviceBefore;
         ShowWarnings();
         return false;
     }
     lines.resize(std::size_t(end));
     m_DataLines = std::move(lines);
+    m_FileStatus.SetName(name);
     m_FileStatus.m_GeneratedMode.TurnOn();
     m_FileStatus.m_SavedMode.TurnOff();
     ShowWarnings();
     return true;
 }
 
-CDeviceDataRules CQZX2410_Manager::Rules() const
+CDeviceDataRules CQZX2410_Manager::Rules(bool bQZX6060) const
 {
-    return FamilyDataRules(IsQZX6060(), m_pDoc ? m_pDoc->m_nSamplingFrequency : 0);
+    return FamilyDataRules(bQZX6060, m_pDoc ? m_pDoc->m_nSamplingFrequency : 0);
 }
 
 bool CQZX2410_Manager::ShowEditor()
 {
-    if (!EditDeviceDataChecked(m_Services.editor, m_DataLines, Rules()))
+    if (!EditDeviceDataChecked(m_Services.editor, m_DataLines, Rules(IsQZX6060Data())))
         return false;
     m_FileStatus.m_AcceptedMode.TurnOn();
     m_FileStatus.m_SavedMode.TurnOff();
@@ -294,9 +319,15 @@ bool CQZX2410_Manager::ShowEditor()
 
 bool CQZX2410_Manager::EditDeviceData(bool bRegenerate)
 {
-    if ((bRegenerate || !HasDeviceData()) && GridHasFilters() && !GenerateDeviceData())
-        return false;
-    return ShowEditor();
+    CDeviceDataSnapshot before(m_DataLines, m_FileStatus);
+    if ((bRegenerate || !HasDeviceData()) && GridHasFilters())
+    {
+        if (!GenerateDeviceData())
+            return false;
+    }
+    else if (m_FileStatus.m_nDevice == 0)
+        m_FileStatus.m_nDevice = SelectedFamilyDevice(); // lines typed into an empty editor
+    return before.KeepIf(ShowEditor());
 }
 
 bool CQZX2410_Manager::OpenDeviceData()
@@ -308,12 +339,13 @@ bool CQZX2410_Manager::OpenDeviceData()
         return false;
     std::vector<std::string> lines;
     std::string error;
-    if (!CEqFile::ReadDeviceData(path, Rules(), lines, error))
+    if (!CEqFile::ReadDeviceData(path, Rules(IsQZX6060()), lines, error))
     {
         Services::MessageBox().Show(error);
         return false;
     }
     m_FileStatus.SetName(path);
+    m_FileStatus.m_nDevice = SelectedFamilyDevice();
     m_DataLines = lines;
     m_FileStatus.m_OpenedFromFileMode.TurnOn();
     m_FileStatus.m_GeneratedMode.TurnOff();
@@ -336,12 +368,17 @@ bool CQZX2410_Manager::SaveTo(bool bAsk, const std::string& name)
     // the document's own data is (a cancelled editor kept the older ones).
     if (m_FileStatus.m_AcceptedMode.IsOff() && !EditDeviceData(m_FileStatus.m_GeneratedMode.IsOn()))
         return false;
+    // Under the name, the file kind and the word order of the device the data was made for.
+    if (const std::string notice =
+            OtherDeviceDataNotice(DataDevice(), m_Services.device.GetDeviceId());
+        !notice.empty())
+        Services::MessageBox().Show(notice);
     std::string path = name;
     const std::string bareName = FileNameFromPath(path);
     bAsk = bAsk || path.find_first_of("/\\") == std::string::npos;
     if (bAsk)
     {
-        const CQZX2410EqFile file(IsQZX6060());
+        const CQZX2410EqFile file(IsQZX6060Data());
         path.clear();
         if (!AskDeviceFilePath(true, file.m_strDefaultExtension, file.m_strFilter, bareName,
                                m_Services.settings.m_strKT47Directory, path))
@@ -351,7 +388,7 @@ bool CQZX2410_Manager::SaveTo(bool bAsk, const std::string& name)
     SetNameLine(bAsk ? path : bareName, lines);
     SetDateLine(m_Services.today(), lines);
     std::string error;
-    if (!CEqFile::WriteDeviceData(path, lines, Rules(), error))
+    if (!CEqFile::WriteDeviceData(path, lines, Rules(IsQZX6060Data()), error))
     {
         Services::MessageBox().Show(error);
         return false;
@@ -374,7 +411,7 @@ bool CQZX2410_Manager::SaveDeviceDataTo(const std::string& path)
 
 bool CQZX2410_Manager::SaveAsDeviceData()
 {
-    return SaveTo(true, m_FileStatus.GetName());
+    return SaveTo(true, GetDataFileName());
 }
 
 bool CQZX2410_Manager::ReplaceFilterBlock()
@@ -397,12 +434,34 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
         m_DataLines.insert(m_DataLines.begin(), std::string(kSectionLine) + "\r\n");
         section = 0;
     }
-    const auto start = m_DataLines.begin() + std::ptrdiff_t(section + 1);
-    auto last = start;
-    while (last != m_DataLines.end() && IsChannelBlockLine(*last))
-        ++last;
-    const auto at = m_DataLines.erase(start, last);
-    m_DataLines.insert(at, block.begin(), block.end());
+    // The old channel block is every line the read-back takes a filter from, the channel
+    // line and every entry with its words, wherever a line of the user's own (or a loudness
+    // block) stands among them: none of them may stay beside the new one.
+    std::vector<std::string> head, tail;
+    for (std::size_t i = 0; i < m_DataLines.size(); ++i)
+    {
+        const std::string& line = m_DataLines[i];
+        if (i == section)
+        {
+            head.push_back(line); // whatever else it holds
+            continue;
+        }
+        if (NamesAFilterKind(line) || line.rfind("! Channel Number ", 0) == 0)
+            continue;
+        if (IsEntry(line))
+        {
+            // An entry read from a file: its words are the lines after it.
+            for (int k = 0; k < kWordsPerEntry && line.find('\n') + 1 == line.size() &&
+                            i + 1 < m_DataLines.size() && IsFamilyWordLine(m_DataLines[i + 1]);
+                 ++k)
+                ++i;
+            continue;
+        }
+        (i <= section ? head : tail).push_back(line);
+    }
+    m_DataLines = std::move(head);
+    m_DataLines.insert(m_DataLines.end(), block.begin(), block.end());
+    m_DataLines.insert(m_DataLines.end(), tail.begin(), tail.end());
     ShowWarnings();
     return true;
 }

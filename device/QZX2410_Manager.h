@@ -34,10 +34,12 @@ public:
     // while there is none.
     void SetDocument(CMorvaneDoc* pDoc) { m_pDoc = pDoc; }
 
-    // Data file name = the raw response path without its extension + ".EQ606X" (QZX6060)
-    // or ".EQ241X".
+    // Data file name = the raw response path without its extension + ".EQ606X" (data of
+    // the QZX6060, or the QZX6060 selected while there is none) or ".EQ241X".
     void SetDataFileNameFromRaw(const std::string& rawPath) override;
-    std::string GetDataFileName() const { return m_FileStatus.GetName(); }
+    // The data file name, its extension that of the device the data is for: a name of the
+    // other device's kind (".EQ241X", ".EQ606X") is given this one's.
+    std::string GetDataFileName() const;
     bool SetDataFileName(const std::string& name) { return m_FileStatus.SetName(name); }
 
     // Open dialog, read, then the file's own lines in the editor. Saved is recorded only
@@ -55,8 +57,9 @@ public:
     // lines opened or generated alike.
     bool SaveDeviceDataTo(const std::string& path);
     // The lines in the editor; regenerated first when asked to (or when there are no
-    // lines yet) and the grids hold filters. OK: accepted, not saved; true. A refused
-    // generation (GenerateDeviceData) shows no editor: false.
+    // lines yet) and the grids hold filters. OK: accepted, not saved; true. Cancel leaves
+    // the lines, their modes and their device as they were: false. A refused generation
+    // (GenerateDeviceData) shows no editor: false.
     bool EditDeviceData(bool bRegenerate);
     // Writes the grids' filters in place of the old channel block; every other line stays.
     // False, the lines and modes as they were, when the block is refused (WriteChannelBlock).
@@ -88,8 +91,9 @@ public:
     bool IsDeviceDataFromFile() const { return m_FileStatus.m_OpenedFromFileMode.IsOn(); }
     bool IsDeviceDataSaved() const { return m_FileStatus.m_SavedMode.IsOn(); }
 
-    // The whole text: header lines, channel block; generated, not saved. False, with the
-    // lines and modes as they were, when the channel block is refused.
+    // The whole text, for the device selected: header lines, channel block; generated, not
+    // saved. False, with the lines, modes and device as they were, when the channel block
+    // is refused.
     bool GenerateDeviceData();
     // Writes the channel block into lines from start; returns the index after it. -1, with
     // lines and modes untouched and the refusal among the messages ShowWarnings shows,
@@ -101,8 +105,9 @@ public:
     // when active filters cannot be designed (their faults in nonFinite, when given).
     bool CollectFilterWords(std::vector<std::string>& comments, std::vector<std::string>& words,
                             int& count, std::vector<std::string>* nonFinite = nullptr);
-    // The five words of entry k, each followed by CR LF: A1 A2 B0 B1 B2 (QZX2410) or
-    // B0 B1 B2 A1 A2 (QZX6060). Names of saturated words are added to saturated.
+    // The five words of entry k, each followed by CR LF, in the order of the device the
+    // data is for (DataDevice): A1 A2 B0 B1 B2 (QZX2410) or B0 B1 B2 A1 A2 (QZX6060).
+    // Names of saturated words are added to saturated.
     bool FormatCoefficientWords(std::string& out, int k, const CMatrixPtrArray& listA,
                                 const CMatrixPtrArray& listB,
                                 std::vector<std::string>* saturated) const;
@@ -118,10 +123,19 @@ public:
     CQZX2410EqFileStatus m_FileStatus;
     int m_nChannelNumber = 1;
 
+    // The device the data was made for (m_FileStatus.m_nDevice): the one selected when it
+    // was generated, opened or first typed, the QZX2410 or the QZX6060. Its lines are
+    // edited, rewritten and saved as that device's data (its word order, its file kind and
+    // name) whatever is selected later; SelectedFamilyDevice while there is none.
+    EDeviceId DataDevice() const;
+
 private:
     bool IsQZX6060() const;
+    // The QZX6060 when it is selected, the QZX2410 for every other device.
+    EDeviceId SelectedFamilyDevice() const;
+    bool IsQZX6060Data() const;
     // What the family's data opened, accepted and written must hold (FindDeviceDataFault).
-    CDeviceDataRules Rules() const;
+    CDeviceDataRules Rules(bool bQZX6060) const;
     // Writes to name; asks first when bAsk or when name has no folder.
     bool SaveTo(bool bAsk, const std::string& name);
     bool ShowEditor();

@@ -8,6 +8,8 @@
 #include "graph/ResourceString.h"
 #include "numerics/engine/FixedPointLog.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace
@@ -19,23 +21,64 @@ constexpr unsigned kLD606XExtensionId = 305;
 constexpr const char* kChannelTags[3] = {"A6", "AB", "B0"};
 constexpr double kPlotGainCeiling = 15.5;
 
-// The number of lines from first on that, joined, are exactly text (0 when they are not):
-// a block merged earlier as one entry comes back as several lines once the data has been
-// through the editor, which joins the lines and splits them again.
-std::size_t LinesHolding(const std::vector<std::string>& lines, std::size_t first,
-                         const std::string& text)
+// The text lines of a text, each with its line end; a last line without one is kept.
+std::vector<std::string> TextLinesOf(const std::string& text)
 {
-    std::size_t length = 0;
-    std::size_t count = 0;
-    while (length < text.size() && first + count < lines.size())
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();)
     {
-        const std::string& line = lines[first + count];
-        if (line.empty() || text.compare(length, line.size(), line) != 0)
+        const std::size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
+        lines.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return lines;
+}
+
+// A line's words, split at blanks, up to its line end.
+std::vector<std::string> WordsOf(const std::string& line)
+{
+    std::vector<std::string> words(1);
+    for (const char c : line.substr(0, line.find_first_of("\r\n")))
+        if (c == ' ')
+            words.emplace_back();
+        else
+            words.back() += c;
+    return words;
+}
+
+bool IsHexPair(const std::string& word)
+{
+    return word.size() == 2 && std::isxdigit(static_cast<unsigned char>(word[0])) &&
+           std::isxdigit(static_cast<unsigned char>(word[1]));
+}
+
+// The number of lines from first on whose text lines are those of text, a whole number of
+// lines (0 when they are not): the same text, or when byShape, lines shaped as its lines
+// (CQZX2410_LoudnessManager::IsLineShapedAs). A block merged as one entry comes back as several
+// lines once the data has been through the editor or a file, which join the lines and split them
+// again.
+std::size_t LinesHolding(const std::vector<std::string>& lines, std::size_t first,
+                         const std::string& text, bool byShape)
+{
+    const std::vector<std::string> model = TextLinesOf(text);
+    std::size_t m = 0;
+    std::size_t count = 0;
+    while (m < model.size() && first + count < lines.size())
+    {
+        const std::vector<std::string> entry = TextLinesOf(lines[first + count]);
+        if (entry.empty())
             return 0;
-        length += line.size();
+        for (const std::string& line : entry)
+        {
+            if (m >= model.size() ||
+                !(byShape ? CQZX2410_LoudnessManager::IsLineShapedAs(line, model[m])
+                          : line == model[m]))
+                return 0;
+            ++m;
+        }
         ++count;
     }
-    return length == text.size() ? count : 0;
+    return m == model.size() ? count : 0;
 }
 
 std::string DefaultChannelLine(int channel)
@@ -52,6 +95,28 @@ std::string CommentLine(const char* prefix, double value)
     return FormatC("%s%5.2f\r\n", prefix, value);
 }
 } // namespace
+
+bool CQZX2410_LoudnessManager::IsLineShapedAs(const std::string& line, const std::string& model)
+{
+    const auto lineEnd = [](const std::string& text)
+    { return text.substr(std::min(text.find_first_of("\r\n"), text.size())); };
+    if (lineEnd(line) != lineEnd(model))
+        return false;
+    if (model.rfind("//", 0) == 0)
+    {
+        const std::size_t equals = model.rfind('=');
+        return equals != std::string::npos &&
+               line.compare(0, equals + 1, model, 0, equals + 1) == 0 &&
+               line.find('=', equals + 1) == std::string::npos;
+    }
+    const std::vector<std::string> words = WordsOf(line), modelWords = WordsOf(model);
+    if (words.size() != modelWords.size())
+        return false;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (i > 0 && IsHexPair(modelWords[i]) ? !IsHexPair(words[i]) : words[i] != modelWords[i])
+            return false;
+    return true;
+}
 
 CQZX2410_LoudnessManager::CQZX2410_LoudnessManager(ILoudnessSectionDesigner* pDesigner,
                                                    std::function<bool()> isQZX6060)
@@ -235,22 +300,54 @@ bool CQZX2410_LoudnessManager::MergeIntoDataFile(std::vector<std::string>& lines
     const std::string& tag = kChannelTags[c - 1];
     std::string& merged = m_MergedBlocks[std::size_t(c - 1)];
     const std::string& block = m_DataFileLines[std::size_t(c - 1)];
-    for (std::size_t i = 0; i < lines.size(); ++i)
+    // The channel's blocks in the lines, each as its first line, its line count and its
+    // kind: 0 the block placed here before, 1 a block of the layout (as a file holding a
+    // merged block reads), 2 the channel's register line.
+    struct CFound
     {
-        const std::size_t count = lines[i].compare(0, 2, tag) == 0 ? 1
-                                  : merged.empty()                 ? 0
-                                                                   : LinesHolding(lines, i, merged);
-        if (count > 0)
+        std::size_t first, count;
+        int kind;
+    };
+    std::vector<CFound> found;
+    for (std::size_t i = 0; i < lines.size();)
+    {
+        CFound at{i, 0, 0};
+        if (!merged.empty() && (at.count = LinesHolding(lines, i, merged, false)) > 0)
+            at.kind = 0;
+        else if ((at.count = LinesHolding(lines, i, block, true)) > 0)
+            at.kind = 1;
+        else if (lines[i].compare(0, 2, tag) == 0)
+            at = {i, 1, 2};
+        if (at.count == 0)
         {
-            lines[i] = block;
-            lines.erase(lines.begin() + std::ptrdiff_t(i + 1),
-                        lines.begin() + std::ptrdiff_t(i + count));
-            merged = block;
-            return true;
+            ++i;
+            continue;
         }
+        found.push_back(at);
+        i += at.count;
     }
-    lines.push_back(block);
     merged = block;
+    if (found.empty())
+    {
+        lines.push_back(block);
+        return true;
+    }
+    // One block per channel: the new one in place of the first of the most telling kind,
+    // every other block removed; the channel's other register lines are the user's.
+    const auto target =
+        std::min_element(found.begin(), found.end(),
+                         [](const CFound& a, const CFound& b) { return a.kind < b.kind; });
+    for (auto it = found.rbegin(); it != found.rend(); ++it)
+    {
+        const auto first = lines.begin() + std::ptrdiff_t(it->first);
+        if (&*it == &*target)
+        {
+            *first = block;
+            lines.erase(first + 1, first + std::ptrdiff_t(it->count));
+        }
+        else if (it->kind != 2)
+            lines.erase(first, first + std::ptrdiff_t(it->count));
+    }
     return true;
 }
 

@@ -46,7 +46,18 @@ public:
     // As the QZX2202's: finite values are limited with a warning, a record with a
     // coefficient that is not finite changes neither the lines nor the loudness text.
     bool FormatDataFileLines(const CLoudnessInfo* pLoudnessInfo) override;
+    // One block per channel: the block in place of the one the lines hold for the channel
+    // (the block placed before, else a block of the layout, as a file saved after a merge
+    // reads, else the channel's register line "A6"/"AB"/"B0"), every other block of the
+    // layout removed; appended where there is none. Every other line stays in its order.
     bool MergeIntoDataFile(std::vector<std::string>& deviceDataLines) override;
+    // Whether a text line stands where model stands in a loudness block of model's layout,
+    // whatever its values: a comment line ("// EQ Gain          =  1.00") is the model up to
+    // its last "=" and holds no other after it; any other line holds the model's words,
+    // where a word of two hexadecimal digits after the first ("x91 00 80 00 00",
+    // " 00 80 00 00") may be any such word; the line ends are the same. A line of a channel
+    // block's entry ("Q1" and five words) stands in no loudness block.
+    static bool IsLineShapedAs(const std::string& line, const std::string& model);
 
     const std::string& LoudnessText() const { return m_strLoudnessText; }
     // Ask for a file and write the loudness text; refused with a message while there is

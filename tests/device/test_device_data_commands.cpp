@@ -1,11 +1,15 @@
+#include "device/DeviceDataCheck.h"
 #include "device/DeviceDataCommands.h"
+#include "device/DeviceDataRecognition.h"
 #include "device/DeviceDataText.h"
+#include "device/EqFile.h"
 #include "device/GenericDspHeader.h"
 #include "device/QZX2410_Manager.h"
 #include "document/ResponseCurves.h"
 
 #include "tests/device/DeviceFixture.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <fstream>
@@ -771,10 +775,11 @@ TEST_F(CommandsTest, ASaveThatWouldGenerateFromSuchAFilterLeavesTheOlderFile)
     }
 }
 
-// Generate Device Data, Cancel, a gain changed in the grid, then a save: the data generated
-// before was never accepted, and the save writes the filters the grids hold now (the
-// editor shows them first), for both families, from Save, Save As and on closing alike.
-TEST_F(CommandsTest, ASaveAfterACancelledGenerationWritesTheFiltersTheGridsHold)
+// Generate Device Data with OK, a gain changed in the grid, Generate Device Data again and
+// Cancel, then a save: Cancel left the data as it was, and the save writes the data
+// accepted (no editor is shown), never the cancelled text, for both families, from Save,
+// Save As and on closing alike.
+TEST_F(CommandsTest, ASaveAfterACancelledGenerationWritesTheDataAcceptedBefore)
 {
     ASSERT_TRUE(doc->CreateDefaultResponse());
     const auto setGain = [this](const char* gain)
@@ -817,19 +822,15 @@ TEST_F(CommandsTest, ASaveAfterACancelledGenerationWritesTheFiltersTheGridsHold)
 
         setGain("-3.000000");
         editor.ok = false;
+        editor.seen.clear();
         commands->Execute(Cmd::kGenerateDeviceData);
-        setGain("-5.000000");
+        ASSERT_EQ(editor.seen.size(), 1u) << c.name;
         editor.ok = true;
         editor.seen.clear();
         messages.texts.clear();
         c.save(path);
         EXPECT_TRUE(messages.texts.empty()) << c.name;
-        // The editor shows the -5 dB text (under the name of the file saved).
-        ASSERT_EQ(editor.seen.size(), 1u) << c.name;
-        ASSERT_EQ(editor.seen[0].size(), expected.size()) << c.name;
-        EXPECT_TRUE(
-            std::equal(editor.seen[0].begin() + 1, editor.seen[0].end(), expected.begin() + 1))
-            << c.name;
+        EXPECT_TRUE(editor.seen.empty()) << c.name;
         const std::string written = ReadFileBytes(path);
         EXPECT_NE(written.find("!# EQ-1, -5.000000, 1.000000, 1000.000000, No, Yes, 7"),
                   std::string::npos)
@@ -989,6 +990,7 @@ TEST_F(CommandsTest, EachFamilyOpensOnlyItsOwnDeviceData)
         family->m_DataLines = {"kept\r\n"};
         doc->m_EqFileStatus.SetName(Path("speaker.eq"));
         family->SetDataFileName(Path("speaker.EQ241X"));
+        family->m_FileStatus.m_nDevice = kDeviceQZX2410; // the data kept is the QZX2410's
         messages.texts.clear();
         editor.seen.clear();
         Answer(c.path);
@@ -1158,5 +1160,227 @@ TEST_F(CommandsTest, DeviceDataHoldingWhatIsNoWordOrNoNumberIsRefusedByEveryWayI
                   "The device data was not written to \"" + written + "\": " + fault + ".")
             << c.line;
         EXPECT_TRUE(State() == before) << c.line;
+    }
+}
+
+// A QZX2202 file with one more line of the user's own after the header: only the chip's
+// fixed settings ("4 -6.0 Volume" ... "$8 -70.0 Mixer2") are read as settings, so a line
+// that merely begins with a setting's register opens as the user's line, and Save keeps
+// it; the chip's setting with a value that is no level is refused, naming the setting.
+TEST_F(CommandsTest, OnlyTheChipsFixedSettingsAreReadAsSettings)
+{
+    device.id = kDeviceQZX2202;
+    const struct
+    {
+        const char* line;
+        const char* setting; // null: the user's own line, opened and kept
+    } cases[] = {
+        {"5 inch Woofer", nullptr},          {"4 way active crossover", nullptr},
+        {"6 dB Boost below 80 Hz", nullptr}, {"7 Mixer1 setting, see manual", nullptr},
+        {"5 -3.0 Woofer", nullptr},          {"$8 Mixer2 off", nullptr},
+        {"4 loud Volume", "Volume"},         {"7 -12,0 Mixer1", "Mixer1"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        std::vector<std::string> lines = SplitDeviceDataText(ReadFile("qzx2202.eq"));
+        lines.insert(lines.begin() + 6, std::string(c.line) + "\r\n");
+        const std::string path = Path("own line.eq");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(lines);
+        Lines() = {"kept\r\n"};
+        messages.texts.clear();
+        Answer(path);
+        commands->Execute(Cmd::kOpenDeviceData);
+        if (c.setting)
+        {
+            const std::string value =
+                std::string(c.line).substr(2, std::string(c.line).find(' ', 2) - 2);
+            EXPECT_EQ(messages.texts,
+                      std::vector<std::string>{
+                          "The file \"" + path + "\" was not opened: line 7 (\"" + c.line +
+                          "\") holds \"" + value + "\" where the level of the " + c.setting +
+                          " setting belongs: one number of dB from -1000 to "
+                          "1000 in digits alone, such as -6.0."});
+            EXPECT_EQ(Lines(), std::vector<std::string>{"kept\r\n"});
+            continue;
+        }
+        EXPECT_TRUE(messages.texts.empty());
+        ASSERT_GE(Lines().size(), 7u);
+        EXPECT_EQ(Lines()[6], std::string(c.line) + "\r\n");
+        const std::string saved = Path("saved.eq");
+        Answer(saved);
+        ASSERT_TRUE(commands->OnFileSaveAsDeviceData());
+        EXPECT_TRUE(messages.texts.empty());
+        EXPECT_EQ(SplitDeviceDataText(ReadFileBytes(saved))[6], std::string(c.line) + "\r\n");
+    }
+}
+
+namespace
+{
+// The data's text lines without the NAME and date lines (every save rewrites them).
+std::vector<std::string> WithoutNameAndDate(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> kept;
+    for (const std::string& line : SplitDeviceDataText(JoinDeviceDataLines(lines)))
+        if (line.rfind("! NAME:", 0) != 0 && line.rfind("! Date ", 0) != 0)
+            kept.push_back(line);
+    return kept;
+}
+
+std::string DefaultExtensionOf(EDeviceId id)
+{
+    return id == kDeviceQZX2410 ? ".EQ241X" : id == kDeviceQZX6060 ? ".EQ606X" : ".eq";
+}
+} // namespace
+
+// Data made for one device, then the other device of its holder (or the DSP target)
+// selected: Save, Save As, closing and Replace QZX2xxx Data with Data from the Filter
+// Parameters Grid keep it the data of the device it was made for: its file kind and name,
+// its word order (QZX2410: A1 A2 B0 B1 B2, QZX6060: B0 B1 B2 A1 A2) and its registers
+// (QZX2202: seven), and a save says so while the other device of the holder is selected.
+TEST_F(CommandsTest, DataIsWrittenOnlyAsTheDataOfTheDeviceItWasMadeFor)
+{
+    using H = IDeviceDataFiles;
+    AddGoldenSections(8);
+    const struct
+    {
+        EDeviceId made, selected;
+        const char* save; // "Save", "Save As", "closing", "Replace"
+    } cases[] = {
+        {kDeviceQZX2410, kDeviceQZX6060, "Save As"}, {kDeviceQZX2410, kDeviceQZX6060, "Save"},
+        {kDeviceQZX6060, kDeviceQZX2410, "Save As"}, {kDeviceQZX6060, kDeviceQZX2410, "Save"},
+        {kDeviceQZX6060, kDeviceDsp, "closing"},     {kDeviceQZX2410, kDeviceQZX6060, "Replace"},
+        {kDeviceQZX6060, kDeviceQZX2410, "Replace"}, {kDeviceQZX2202, kDeviceQZX2201, "Save As"},
+        {kDeviceQZX2202, kDeviceQZX2201, "Replace"}, {kDeviceQZX2201, kDeviceQZX2202, "Save"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.made) + " then " + std::to_string(c.selected) + ": " +
+                     c.save);
+        const bool eq = c.made == kDeviceQZX2201 || c.made == kDeviceQZX2202;
+        std::vector<std::string>& lines = eq ? Lines() : family->m_DataLines;
+        CEqFileStatus& status = eq ? doc->m_EqFileStatus : family->m_FileStatus;
+        lines.clear();
+        status = CEqFileStatus();
+        // A family name derived while the QZX2410 was selected.
+        status.SetName(Path("speaker") + DefaultExtensionOf(eq ? c.made : kDeviceQZX2410));
+        device.id = c.made;
+        editor.ok = true;
+        ASSERT_TRUE(commands->Execute(Cmd::kGenerateDeviceData));
+        const std::vector<std::string> made = WithoutNameAndDate(lines);
+        ASSERT_FALSE(made.empty());
+        const std::string name = (eq ? Status().GetName() : family->GetDataFileName());
+        EXPECT_EQ(name, Path("speaker") + DefaultExtensionOf(c.made));
+
+        device.id = c.selected;
+        messages.texts.clear();
+        const std::string path =
+            Path(std::string("written ") + c.save) + DefaultExtensionOf(c.made);
+        dialogs.requests.clear();
+        dialogs.initialNames.clear();
+        dialogs.answers = {path};
+        const std::string save = c.save;
+        if (save == "Save As" || (save == "Save" && !eq))
+        {
+            commands->Execute(save == "Save" ? Cmd::kSaveDeviceData : Cmd::kSaveAsDeviceData);
+            ASSERT_EQ(dialogs.requests.size(), 1u);
+            EXPECT_EQ(dialogs.requests[0].defaultExtension, DefaultExtensionOf(c.made));
+            EXPECT_EQ(dialogs.initialNames[0], "speaker" + DefaultExtensionOf(c.made));
+        }
+        else if (save == "Save")
+        {
+            status.SetName(path);
+            commands->Execute(Cmd::kSaveDeviceData);
+        }
+        else if (save == "closing")
+        {
+            EXPECT_EQ(commands->GetFileName(H::kFamilyData), name);
+            EXPECT_TRUE(commands->SaveTo(H::kFamilyData, path));
+        }
+        else
+        {
+            editor.seen.clear();
+            commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+            ASSERT_EQ(editor.seen.size(), 1u);
+            EXPECT_EQ(WithoutNameAndDate(lines), made);
+            continue;
+        }
+        const bool tells = c.selected != kDeviceDsp;
+        EXPECT_EQ(messages.texts,
+                  tells
+                      ? std::vector<std::string>{std::string("The device data was made for the ") +
+                                                 DeviceNameOf(c.made) +
+                                                 ": it is saved as it is, as data of the " +
+                                                 DeviceNameOf(c.made) +
+                                                 ". Generate Device Data makes data of the " +
+                                                 DeviceNameOf(c.selected) +
+                                                 ", now selected, from the filter grids."}
+                      : std::vector<std::string>{});
+        EXPECT_EQ(WithoutNameAndDate(SplitDeviceDataText(ReadFileBytes(path))), made);
+        std::vector<std::string> back;
+        std::string error;
+        EXPECT_TRUE(CEqFile::ReadDeviceData(
+            path, eq ? EqDataRules(48000) : FamilyDataRules(c.made == kDeviceQZX6060, 48000), back,
+            error))
+            << error;
+    }
+}
+
+// A raw response opened while the other device of the family is selected names the family's
+// data after the device it was made for.
+TEST_F(CommandsTest, TheFamilyDataIsNamedAfterTheDeviceItWasMadeFor)
+{
+    AddGoldenSections(2);
+    device.id = kDeviceQZX6060;
+    ASSERT_TRUE(commands->Execute(Cmd::kGenerateDeviceData));
+    device.id = kDeviceQZX2410;
+    family->SetDataFileNameFromRaw(Path("other.txt"));
+    EXPECT_EQ(family->GetDataFileName(), Path("other.EQ606X"));
+    EXPECT_EQ(commands->GetFileName(IDeviceDataFiles::kFamilyData), Path("other.EQ606X"));
+}
+
+// A line of the user's own among the filter block's lines (a note between two "!#" lines,
+// or after the first entry): Replace QZX2xxx Data with Data from the Filter Parameters
+// Grid writes the grids' filters in place of the whole old block, so that no old filter,
+// register line or entry stays beside the new ones; the user's line is kept.
+TEST_F(CommandsTest, ReplacingTheBlockLeavesNoOldFilterBesideTheNewOnes)
+{
+    for (const EDeviceId id : {kDeviceQZX2202, kDeviceQZX2410})
+    {
+        SCOPED_TRACE(id);
+        device.id = id;
+        const bool eq = id == kDeviceQZX2202;
+        std::vector<std::string> lines =
+            SplitDeviceDataText(ReadFile(eq ? "qzx2202.eq" : "speaker.EQ241X"));
+        // After the second "!#" line (QZX2202) or the first entry's words (QZX2410).
+        const auto at = std::find_if(lines.begin(), lines.end(),
+                                     [eq](const std::string& line)
+                                     { return line.rfind(eq ? "!# EQ-2," : "Q2", 0) == 0; });
+        ASSERT_NE(at, lines.end());
+        lines.insert(eq ? at + 1 : at, "! woofer note\r\n");
+        const std::string path = Path(eq ? "noted.eq" : "noted.EQ241X");
+        std::ofstream(path, std::ios::binary) << JoinDeviceDataLines(lines);
+        Answer(path);
+        commands->Execute(Cmd::kOpenDeviceData);
+        ASSERT_EQ(messages.texts, std::vector<std::string>{});
+        doc->m_FilterLists.RemoveAll();
+        AddGoldenSections(1);
+        commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+        const std::vector<std::string>& data = eq ? Lines() : family->m_DataLines;
+        const std::vector<std::string> text = SplitDeviceDataText(JoinDeviceDataLines(data));
+        int filters = 0, registers = 0, entries = 0, notes = 0;
+        for (const std::string& line : text)
+        {
+            filters += line.rfind("!# ", 0) == 0 && line != "!# Filter Parameters\r\n";
+            registers += line.size() > 3 && line[2] == ' ' && BeginsWithEqRegister(line) &&
+                         line.rfind("21", 0) != 0 && line.rfind("22", 0) != 0;
+            entries += line.size() <= 5 && line[0] == 'Q';
+            notes += line == "! woofer note\r\n";
+        }
+        EXPECT_EQ(filters, 1);
+        EXPECT_EQ(registers, eq ? 2 : 0);
+        EXPECT_EQ(entries, eq ? 0 : 1);
+        EXPECT_EQ(notes, 1);
+        EXPECT_EQ(std::count(text.begin(), text.end(), "4 -6.0 Volume\r\n"), eq ? 1 : 0);
     }
 }

@@ -236,14 +236,14 @@ const int kCommandOf[] = {
     Cmd::kSaveDeviceData,      Cmd::kSaveAsDeviceData};
 } // namespace
 
-// The data in hand is one of: none yet; lines the user has (opened, replaced into, added
-// to, edited, accepted), whose lines outside the filter block are known; or lines
-// generated from the grids and never accepted. Whatever the order of the commands and the
-// answers in their editors: no line the user has outside the filter block changes unless
-// the user changed it (in the editor, or by generating anew), in hand and in every file
-// saved; a Cancel in the editor of Replace or Edit, an Add and a change in the grids leave
-// the data and its modes as they were; a save of lines generated and never accepted
-// writes the filters the grids hold at the save; and every file saved opens again.
+// The data in hand is one of: none yet; or lines the user has (opened, generated, replaced
+// into, added to, edited, accepted), whose lines outside the filter block are known.
+// Whatever the order of the commands and the answers in their editors: no line the user
+// has outside the filter block changes unless the user changed it (in the editor, or by
+// generating anew), in hand and in every file saved; a Cancel in the editor of Generate,
+// Replace or Edit, an Add and a change in the grids leave the data and its modes as they
+// were; a save without data writes the filters the grids hold at the save; and every
+// file saved opens again.
 TEST_F(KeptTest, NoLineTheUserHasChangesUnlessTheUserChangesIt)
 {
     for (const EDeviceId id : {kDeviceQZX2202, kDeviceQZX2201, kDeviceQZX2410, kDeviceQZX6060})
@@ -260,8 +260,7 @@ TEST_F(KeptTest, NoLineTheUserHasChangesUnlessTheUserChangesIt)
             enum class EData
             {
                 kNone,
-                kUsers,
-                kGenerated
+                kUsers
             } data = EData::kNone;
             std::vector<std::string> expected; // outside the block, while the user's
             std::string trail;
@@ -292,8 +291,8 @@ TEST_F(KeptTest, NoLineTheUserHasChangesUnlessTheUserChangesIt)
                 const std::string targetBefore = ReadFileBytes(target);
                 const std::string openedBefore = ReadFileBytes(opened);
                 const bool accepted = Status().m_AcceptedMode.IsOn();
-                // Lines generated now or before, never accepted: built from the grids.
-                const bool fromGrids = data != EData::kUsers && !accepted;
+                // No lines yet: a save builds them from the grids.
+                const bool fromGrids = data == EData::kNone && !accepted;
                 if (op == kGridChange)
                     SetGridGain(std::to_string(-1 - step) + ".000000");
                 else
@@ -316,7 +315,12 @@ TEST_F(KeptTest, NoLineTheUserHasChangesUnlessTheUserChangesIt)
                         ChangeSerial(expected, answers.serial);
                     break;
                 case kGenerate:
-                    data = taken ? EData::kUsers : EData::kGenerated;
+                    if (!taken)
+                    {
+                        EXPECT_TRUE(HeldBy(Lines(), Status()) == before);
+                        break;
+                    }
+                    data = EData::kUsers;
                     expected = OutsideTheBlock(Lines(), eq);
                     break;
                 case kReplace:
@@ -376,38 +380,41 @@ TEST_F(KeptTest, NoLineTheUserHasChangesUnlessTheUserChangesIt)
     }
 }
 
-// The QZX2202 file with a serial and a volume of its own: Replace QZX2xxx Data with Data
-// from the Filter Parameters Grid, Cancel, then Save with OK writes the file's own lines;
-// so for the QZX2410 and QZX6060 with a line of their own.
-TEST_F(KeptTest, SaveAfterACancelledReplaceWritesTheOpenedLines)
+// The QZX2202 file with a serial and a volume of its own, filters in the grids (as after a
+// ".par" is opened): Replace QZX2xxx Data with Data from the Filter Parameters Grid or
+// Generate Device Data, Cancel, then Save with OK writes the file's own lines; so for the
+// QZX2410 and QZX6060 with a line of their own.
+TEST_F(KeptTest, SaveAfterACancelledReplaceOrGenerationWritesTheOpenedLines)
 {
-    for (const EDeviceId id : {kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060})
-    {
-        device.id = id;
-        ResetHolders();
-        SetGridGain("-5.000000");
-        const std::string path = Path("stored") + Extension();
-        WriteFileBytes(path, StoredFile(Eq()));
-        dialogs.requests.clear();
-        dialogs.answers = {path, path};
-        answers.ok = true;
-        commands->Execute(Cmd::kOpenDeviceData);
-        const CHeld opened = HeldBy(Lines(), Status());
-        answers.ok = false;
-        commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
-        EXPECT_TRUE(HeldBy(Lines(), Status()) == opened) << id;
-        answers.ok = true;
-        commands->Execute(Cmd::kSaveDeviceData);
-        const std::string written = ReadFileBytes(path);
-        EXPECT_NE(written.find("! Speaker Serial #    : 42\r\n"), std::string::npos) << id;
-        EXPECT_NE(
-            written.find(Eq() ? "\r\n4 -10.0 Volume\r\n" : "\r\n! Installed in cabinet 7\r\n"),
-            std::string::npos)
-            << id;
-        EXPECT_EQ(ParameterLines(SplitDeviceDataText(written)),
-                  ParameterLines(SplitDeviceDataText(StoredFile(Eq()))))
-            << id;
-    }
+    for (const int command : {int(Cmd::kReplaceDeviceDataWithGrid), int(Cmd::kGenerateDeviceData)})
+        for (const EDeviceId id : {kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060})
+        {
+            SCOPED_TRACE(std::to_string(command) + " " + std::to_string(id));
+            device.id = id;
+            ResetHolders();
+            SetGridGain("-5.000000");
+            const std::string path = Path("stored") + Extension();
+            WriteFileBytes(path, StoredFile(Eq()));
+            dialogs.requests.clear();
+            dialogs.answers = {path, path};
+            answers.ok = true;
+            commands->Execute(Cmd::kOpenDeviceData);
+            const CHeld opened = HeldBy(Lines(), Status());
+            answers.ok = false;
+            answers.calls = 0;
+            commands->Execute(command);
+            EXPECT_EQ(answers.calls, 1);
+            EXPECT_TRUE(HeldBy(Lines(), Status()) == opened);
+            answers.ok = true;
+            commands->Execute(Cmd::kSaveDeviceData);
+            const std::string written = ReadFileBytes(path);
+            EXPECT_NE(written.find("! Speaker Serial #    : 42\r\n"), std::string::npos);
+            EXPECT_NE(
+                written.find(Eq() ? "\r\n4 -10.0 Volume\r\n" : "\r\n! Installed in cabinet 7\r\n"),
+                std::string::npos);
+            EXPECT_EQ(ParameterLines(SplitDeviceDataText(written)),
+                      ParameterLines(SplitDeviceDataText(StoredFile(Eq()))));
+        }
 }
 
 namespace

@@ -89,6 +89,20 @@ TEST(DeviceDataReadBack, ReplacingTheBlockKeepsEveryOtherLineInPlace)
               (std::vector<std::string>{"!# Filter Parameters\r\n", block.texts[0],
                                         "0A " + block.coefficientLines[0],
                                         "13 " + block.coefficientLines[0], "4 -6.0 Volume\r\n"}));
+
+    // A note among the old block's lines stays, and none of the old block beside the new
+    // one; the section line stays whatever else it holds.
+    std::vector<std::string> noted = {"17 0 !# Filter Parameters\r\n",
+                                      "!# EQ-1, 6.0, 2.0, 100.0, No, Yes, 1\r\n",
+                                      "! note\r\n",
+                                      "!# EQ-2, 6.0, 2.0, 200.0, No, Yes, 2\r\n",
+                                      "0A 010000 010111 010222 010333 010444\r\n",
+                                      "!# remark\r\n"};
+    ASSERT_TRUE(ReplaceFilterBlockInPlace(noted, block, 6, warnings));
+    EXPECT_EQ(noted, (std::vector<std::string>{"17 0 !# Filter Parameters\r\n", block.texts[0],
+                                               "0A " + block.coefficientLines[0],
+                                               "13 " + block.coefficientLines[0], "! note\r\n",
+                                               "!# remark\r\n"}));
 }
 
 TEST(DeviceDataReadBack, LabelsHoldingTheMarkerReadBackAsWritten)

@@ -68,6 +68,9 @@ TEST(DeviceDataSession, CancellingTheEditorInsideSaveCancelsTheSave)
     editor.ok = false;
     std::vector<std::string> warnings;
     session.Generate({"a.eq", "1/2/26", 48000}, CFilterBlock{}, 6, editor, warnings);
+    // Cancel in Generate leaves the data as it was: none.
+    EXPECT_TRUE(session.m_Lines.empty());
+    EXPECT_TRUE(session.m_Status.m_GeneratedMode.IsOff());
     std::string error;
     const std::string path = TempPath("cancelled_save.eq");
     std::remove(path.c_str());

@@ -1,3 +1,4 @@
+#include "device/DeviceDataCheck.h"
 #include "device/DeviceDataRecognition.h"
 #include "device/DeviceDataText.h"
 #include "device/EqFile.h"
@@ -221,6 +222,11 @@ TEST(DeviceDataRecognition, OnlyTheLinesAChipIsProgrammedFromCount)
         {"4 -6.0 12.0\r\n", false, false},
         {"4 -6.0 Volume NAME: speaker.eq\r\n", true, false},
         {"4 -6.0 12 Volume\r\n", false, false},
+        // Lines that begin with a setting's register but set none of the chip's settings.
+        {"5 inch Woofer\r\n", false, false},
+        {"7 Mixer1 setting, see manual\r\n", false, false},
+        {"5 -3.0 Woofer\r\n", false, false},
+        {"44 -6.0 Volume\r\n", false, false},
         {"   20.0000, -12.00000,  45.00000\r\n", false, false},
         {"Q\r\n", false, false},
         {"QZ\r\n", false, false},
@@ -261,6 +267,12 @@ TEST(DeviceDataRecognition, AFixedSettingHoldsALevelReadWhole)
         {"13 5 20\r\n", nullptr},
         {"! 4 abc Volume\r\n", nullptr},
         {"45x 1 Volume\r\n", nullptr},
+        // The user's own lines: no setting of the chip, whatever their words.
+        {"5 inch Woofer\r\n", nullptr},
+        {"4 way active crossover\r\n", nullptr},
+        {"6 dB Boost below 80 Hz\r\n", nullptr},
+        {"7 Mixer1 setting, see manual\r\n", nullptr},
+        {"4 -6.0 Bass\r\n", nullptr},
     };
     for (const auto& c : cases)
     {
@@ -280,4 +292,39 @@ TEST(DeviceDataRecognition, AFixedSettingHoldsALevelReadWhole)
         // It is still a line of device data: the text holds data, and the fault is named.
         EXPECT_TRUE(IsEqDataLine(c.line)) << c.line;
     }
+}
+
+// The bound of a device data file counts the bytes of the file as it is: 999,999 bytes with
+// LF line ends open (each line then ends in CR LF in hand). Written, every line end is CR LF
+// and the file would be larger than the reader takes, so the writer refuses it, naming the
+// bytes it would hold; the older file keeps its bytes.
+TEST(EqFile, TheSizeBoundCountsTheBytesOfTheFileAsItIs)
+{
+    std::string text;
+    for (const char c : ReadFile("qzx2201.eq"))
+        if (c != '\r')
+            text += c;
+    const std::size_t size = 999999;
+    while (text.size() + 16 < size)
+        text += "!\n"; // a comment line: a third larger with CR LF
+    text += "! " + std::string(size - text.size() - 3, 'y') + "\n";
+    ASSERT_EQ(text.size(), size);
+    const std::string path = ::testing::TempDir() + "/device_data_lf.eq";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    std::vector<std::string> lines;
+    std::string error;
+    ASSERT_TRUE(CEqFile::ReadDeviceData(path, EqDataRules(48000), lines, error)) << error;
+    EXPECT_EQ(JoinDeviceDataLines(lines).size(), size + lines.size());
+
+    const std::string written = ::testing::TempDir() + "/device_data_crlf.eq";
+    std::ofstream(written, std::ios::binary | std::ios::trunc) << "older\r\n";
+    EXPECT_FALSE(CEqFile::WriteDeviceData(written, lines, EqDataRules(48000), error));
+    EXPECT_EQ(error, "The device data was not written to \"" + written +
+                         "\": written with its line ends as CR LF it holds " +
+                         std::to_string(size + lines.size()) + " bytes, more than the " +
+                         std::to_string(CEqFile::kMaxFileBytes) +
+                         " that device data is read from.");
+    EXPECT_TRUE(ReadFileBytes(written) == "older\r\n");
+    std::filesystem::remove(path);
+    std::filesystem::remove(written);
 }

@@ -14,7 +14,22 @@
 // saved (File > Save Device Program Data File) and opened again it gives the lines saved,
 // and they mean the same: the same filters and the same register words read back.
 //
-// Input: one selector byte (the device), then the file's bytes.
+// With a QZX2202 loudness filter chosen for the data file, the QZX2201/QZX2202 open merges
+// its registers 21 and 22 as the program's loudness design does: each line of the file that
+// begins with one of them carries the filter's words, and a missing one is appended; the
+// lines saved open again to the same lines.
+//
+// The opened data then goes back into the grids as the Edit menu's commands read it:
+// Replace Filter Parameters Grid Data with the data gives the grids exactly the filters of
+// its "!#" lines, Add gives each a second time; Replace QZX2xxx Data with Data from the
+// Filter Parameters Grid writes them back as lines that read back as the same filters,
+// every line before the block kept; and the additive restart from the data applies one
+// section per register line read, each coefficient the one its word gives, which the
+// chip's word writes and reads back unchanged.
+//
+// Input: one selector byte (the device; bit 2: a QZX2202 loudness filter chosen for the
+// data file), then the file's bytes.
+#include "device/CoefficientWords.h"
 #include "device/DeviceDataCommands.h"
 #include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataRecognition.h"
@@ -25,7 +40,9 @@
 #include "document/MorvaneDoc.h"
 #include "filters/FilterLists.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/fuzz/LoudnessRig.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +78,37 @@ struct CNoLabel : ILabelDialog
 {
     bool AskLabel(std::string&) override { return false; }
 };
+
+// The QZX2202 loudness design's part in the device data commands, as the application
+// hands it to them: its registers 21 and 22 merged into the ".eq" lines.
+struct CLoudnessMerger : ILoudnessLineMerger
+{
+    explicit CLoudnessMerger(CQZX2202LoudnessManager& manager) : m_Manager(manager) {}
+    bool MergeIntoDataFile(std::vector<std::string>& lines) override
+    {
+        return m_Manager.MergeIntoDataFile(lines);
+    }
+    CQZX2202LoudnessManager& m_Manager;
+};
+
+// The lines with the loudness lines in place of every line that begins with "21" or "22",
+// each appended where the lines hold none.
+std::vector<std::string> WithLoudnessLines(std::vector<std::string> lines,
+                                           const std::vector<std::string>& loudness)
+{
+    bool found[2] = {false, false};
+    for (std::string& line : lines)
+        for (int k = 0; k < 2; ++k)
+            if (line.compare(0, 2, k == 0 ? "21" : "22") == 0)
+            {
+                line = loudness[std::size_t(k)];
+                found[k] = true;
+            }
+    for (int k = 0; k < 2; ++k)
+        if (!found[k])
+            lines.push_back(loudness[std::size_t(k)]);
+    return lines;
+}
 
 // What a holder shows of its data.
 struct CHolderState
@@ -199,27 +247,41 @@ bool IsOfTheOneForm(const std::vector<std::string>& lines)
     return true;
 }
 
-// What the lines mean to the program: the filters of their "!#" lines, read back into
-// the grids, as their texts, and the coefficient pairs of their register lines.
-std::vector<std::string> Meaning(const std::vector<std::string>& lines, bool eq,
-                                 CQZX2410_Manager& family)
+// The texts of the lists' filters, in the lists' order.
+std::vector<std::string> FilterTexts(CFilterLists& filters)
 {
-    std::vector<std::string> parameterLines, meaning;
-    for (const std::string& line : lines)
-        if (line.find("!#") != std::string::npos)
-            parameterLines.push_back(line);
-    CFilterLists filters;
-    ParameterLinesToFilters(parameterLines, filters, 48000);
+    std::vector<std::string> texts;
     filters.ForEach(
-        [&meaning](EFilterKind, auto& list)
+        [&texts](EFilterKind, auto& list)
         {
             for (int k = 0; k < list.GetSize(); ++k)
             {
                 std::string text;
                 list.GetAt(k)->FormatLine(text);
-                meaning.push_back(text);
+                texts.push_back(text);
             }
         });
+    return texts;
+}
+
+// The filters of the lines' "!#" lines, as their texts.
+std::vector<std::string> ParameterFilterTexts(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> parameterLines;
+    for (const std::string& line : lines)
+        if (line.find("!#") != std::string::npos)
+            parameterLines.push_back(line);
+    CFilterLists filters;
+    ParameterLinesToFilters(parameterLines, filters, 48000);
+    return FilterTexts(filters);
+}
+
+// What the lines mean to the program: the filters of their "!#" lines, read back into
+// the grids, as their texts, and the coefficient pairs of their register lines.
+std::vector<std::string> Meaning(const std::vector<std::string>& lines, bool eq,
+                                 CQZX2410_Manager& family)
+{
+    std::vector<std::string> meaning = ParameterFilterTexts(lines);
     CMatrixPtrArray listA, listB;
     const std::vector<std::string> held = family.m_DataLines;
     family.m_DataLines = lines;
@@ -238,6 +300,149 @@ std::vector<std::string> Meaning(const std::vector<std::string>& lines, bool eq,
             }
     return meaning;
 }
+
+// The sections of the data's register lines, as the additive restart reads them.
+void DataSections(const std::vector<std::string>& lines, EDeviceId device,
+                  const CQZX2410_Manager& family, CMatrixPtrArray& listA, CMatrixPtrArray& listB)
+{
+    if (device == kDeviceQZX2201 || device == kDeviceQZX2202)
+        CollectCoefficientLines(lines, RegisterCountOf(device == kDeviceQZX2202), listA, listB);
+    else
+        family.ImportCoefficients(listA, listB);
+}
+
+// The coefficient as the chip's word writes it and reads it back.
+double ThroughWord(double value, bool eq, const char* name)
+{
+    if (eq)
+    {
+        double back = 0.0;
+        Hex24ToCoefficient(CoefficientToHex24(value), &back);
+        return back;
+    }
+    std::string digits;
+    for (const char c : CQZX2410_Manager::CoefficientToHex(value, name))
+        if (c != ' ')
+            digits += c;
+    return CQZX2410_Manager::HexToCoefficient(digits, name);
+}
+
+bool SameRow(const mwMatrix& row, const mwMatrix& expected)
+{
+    if (row.NumberOfElements() != 3 || expected.NumberOfElements() != 3)
+        return false;
+    for (int i = 1; i <= 3; ++i)
+        if (row.RealElement(i) != expected.RealElement(i))
+            return false;
+    return true;
+}
+
+// The text lines that are not of a filter block: no "!#" line naming a filter kind, and no
+// register line of either bank (QZX2201/QZX2202) or channel line, entry head or word line
+// of an entry (QZX2410/QZX6060).
+std::vector<std::string> OtherLines(const std::vector<std::string>& lines, bool eq)
+{
+    std::vector<std::string> others;
+    for (const std::string& line : TextLines(lines))
+    {
+        const bool filter = ParameterFilterTexts({line + "\r\n"}).size() == 1 ||
+                            !FindParameterLineRefusal(line, 48000).empty();
+        const bool block = eq ? line.size() > 2 && line[2] == ' ' &&
+                                    BeginsWithEqRegisterName(line) &&
+                                    line.compare(0, 2, "21") != 0 && line.compare(0, 2, "22") != 0
+                              : line.rfind("! Channel Number ", 0) == 0 || IsFamilyWordLine(line) ||
+                                    (line.size() >= 2 && line.size() <= 3 && line[0] == 'Q' &&
+                                     IsHexDigits(line.substr(1), 2));
+        if (!filter && !block)
+            others.push_back(line);
+    }
+    return others;
+}
+
+// Only the notice of filters the sample rate cannot design.
+bool OnlyRateNotices(const std::vector<std::string>& texts)
+{
+    return std::all_of(
+        texts.begin(), texts.end(),
+        [](const std::string& text)
+        { return text.rfind("These filters were taken as they are written", 0) == 0; });
+}
+
+// The Edit menu's read-back commands and the additive restart on the opened data (lines,
+// of the holder of the device selected).
+void CheckReadBack(CDeviceDataCommands& commands, CMorvaneDoc& doc, CQZX2410_Manager& family,
+                   EDeviceId device, CRecordingMessageBox& messages)
+{
+    const bool eq = device == kDeviceQZX2201 || device == kDeviceQZX2202;
+    const std::vector<std::string> lines = eq ? doc.m_DeviceDataLines : family.m_DataLines;
+    const std::vector<std::string> filters = ParameterFilterTexts(lines);
+    const bool section = HasFilterParameterSection(lines);
+    messages.texts.clear();
+    commands.Execute(CDeviceDataCommands::kReplaceGridWithDeviceData);
+    // With no "!# Filter Parameters" line opened data has nothing to read back: the
+    // command is disabled and does nothing.
+    if (section && (FilterTexts(doc.m_FilterLists) != filters || !OnlyRateNotices(messages.texts) ||
+                    doc.m_FiltersInGridMode.IsOff()))
+        std::abort();
+    if (!section)
+        return;
+    commands.Execute(CDeviceDataCommands::kAddDeviceDataToGrid);
+    if (doc.m_FilterLists.GetTotalCount() != int(2 * filters.size()))
+        std::abort();
+    commands.Execute(CDeviceDataCommands::kReplaceGridWithDeviceData);
+
+    // The additive restart: one section per register line read, as its words give it.
+    CMatrixPtrArray listA, listB;
+    DataSections(lines, device, family, listA, listB);
+    messages.texts.clear();
+    commands.Execute(CDeviceDataCommands::kAdditiveRestartFromDeviceData);
+    if (doc.m_RestartNumerators.GetSize() != listB.GetSize() ||
+        doc.m_RestartDenominators.GetSize() != listA.GetSize())
+        std::abort();
+    const char* const kNames[2][3] = {{"A0", "A1", "A2"}, {"B0", "B1", "B2"}};
+    for (int k = 0; k < listB.GetSize(); ++k)
+    {
+        const mwMatrix& b = doc.m_RestartNumerators.GetAt(k);
+        const mwMatrix& a = doc.m_RestartDenominators.GetAt(k);
+        if (!SameRow(b, listB.GetAt(k)) || !SameRow(a, listA.GetAt(k)) || a.RealElement(1) != 1.0)
+            std::abort();
+        for (int i = 1; i <= 3; ++i)
+            if (ThroughWord(b.RealElement(i), eq, kNames[1][i - 1]) != b.RealElement(i) ||
+                (i > 1 && ThroughWord(a.RealElement(i), eq, kNames[0][i - 1]) != a.RealElement(i)))
+                std::abort();
+    }
+    if (listB.GetSize() > 0 && doc.m_ModifiedResponse.NumberOfElements() != doc.m_nRawPoints)
+        std::abort();
+
+    // The grids' filters written back in place of the data's block: read back, the same
+    // filters (equal output orders may change places), every other line kept in its order.
+    messages.texts.clear();
+    commands.Execute(CDeviceDataCommands::kReplaceDeviceDataWithGrid);
+    const std::vector<std::string>& written = eq ? doc.m_DeviceDataLines : family.m_DataLines;
+    if (!messages.texts.empty() && messages.texts[0].find("left as it was") != std::string::npos)
+    {
+        if (written != lines)
+            std::abort();
+        return;
+    }
+    std::vector<std::string> back = ParameterFilterTexts(written);
+    std::vector<std::string> grid = FilterTexts(doc.m_FilterLists);
+    std::size_t active = 0;
+    doc.m_FilterLists.ForEach(
+        [&active](EFilterKind, auto& list)
+        {
+            for (int k = 0; k < list.GetSize(); ++k)
+                active += list.GetAt(k)->m_ActiveMode.IsOn() ? 1 : 0;
+        });
+    std::sort(back.begin(), back.end());
+    std::sort(grid.begin(), grid.end());
+    const std::size_t limit = eq ? std::size_t(RegisterCountOf(device == kDeviceQZX2202))
+                                 : std::size_t(CQZX2410_Manager::kMaxSections);
+    if (back.size() != std::min(limit, active) ||
+        !std::includes(grid.begin(), grid.end(), back.begin(), back.end()) ||
+        OtherLines(written, eq) != OtherLines(lines, eq))
+        std::abort();
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -249,6 +454,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CDevice device;
     device.id = devices[data[0] % 4];
     const bool eq = device.id == kDeviceQZX2201 || device.id == kDeviceQZX2202;
+    const bool bLoudness = (data[0] & 4) != 0;
     const std::string path = Folder() + "/opened.data";
     WriteFuzzFile(path, data + 1, size - 1);
 
@@ -260,6 +466,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         app.Settings().m_strKT47Directory = Folder();
         auto doc = std::make_unique<CMorvaneDoc>(app);
         doc->m_nSamplingFrequency = 48000;
+        if (!doc->CreateDefaultResponse())
+            std::abort();
         CAcceptingEditor editor;
         CNoLabel labels;
         CRecordingProcessLauncher launcher;
@@ -268,7 +476,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CQZX2410_Manager family(deviceServices);
         family.SetDocument(doc.get());
         GenericDspHeader header;
-        CDeviceDataCommands commands(*doc, {deviceServices, labels, launcher}, family, header);
+        // The QZX2202 loudness design, with a filter chosen for the data file or none.
+        CQZX2202LoudnessRig rig;
+        rig.data.bHasData = false; // the data in hand takes the lines at the open only
+        CQZX2202LoudnessManager& loudness = rig.manager;
+        std::string loudnessName;
+        if (bLoudness && (!loudness.AddLoudnessCoefficients(0.5, 0.25, 0.0, -0.5, 0.125, 1.0, 1.0,
+                                                            loudnessName) ||
+                          !loudness.AddToDataFile(kLoudnessCoeff, loudnessName)))
+            std::abort();
+        CLoudnessMerger merger(loudness);
+        CDeviceDataCommands commands(*doc, {deviceServices, labels, launcher, &merger}, family,
+                                     header);
 
         // Data in hand before the open: a refused file must leave it.
         doc->m_DeviceDataLines = {"! NAME: before.eq\r\n", "4 -6.0 Volume\r\n"};
@@ -299,8 +518,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else
         {
             const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-            if (after.lines != SplitDeviceDataText(bytes) || !IsOfTheOneForm(after.lines) ||
-                after.name != path || !after.opened || after.generated || editor.shown != 1 ||
+            const std::vector<std::string> fileLines = SplitDeviceDataText(bytes);
+            const std::vector<std::string> expected =
+                eq && bLoudness ? WithLoudnessLines(fileLines, loudness.DataFileLines())
+                                : fileLines;
+            if (after.lines != expected || !IsOfTheOneForm(after.lines) || after.name != path ||
+                !after.opened || after.generated || editor.shown != 1 ||
                 !HoldsOnlyWordsAndNumbers(after.lines, eq, family))
                 std::abort();
             const std::vector<std::string> opened = Meaning(after.lines, eq, family);
@@ -317,6 +540,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 eq ? doc->m_DeviceDataLines : family.m_DataLines;
             if (!messages.texts.empty() || again != saved || Meaning(again, eq, family) != opened)
                 std::abort();
+            CheckReadBack(commands, *doc, family, device.id, messages);
         }
     }
     return 0;

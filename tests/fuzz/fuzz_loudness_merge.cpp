@@ -3,24 +3,30 @@
 // merge changes only what it replaces (or appends), merging again changes nothing, and
 // the merged lines survive the editor's round trip (joined into one text and split again,
 // as when they are edited or saved and opened again): a later merge still replaces the
-// block instead of adding a second one.
+// block instead of adding a second one. The family's channel holds one block after every
+// merge: in place of the block the data held (a block of the layout, as a file saved after
+// a merge reads, or the block placed before), or of the channel's register line, every
+// other block of the layout removed; and so after another filter is merged into the data
+// saved and opened again.
 //
 // Input: one selector byte (chip, channel, QZX6060 layout), five coefficient bytes, then
 // the device data text.
 #include "device/DeviceDataText.h"
 #include "graph/Assert.h"
 #include "loudness/DigitalSectionDesigner.h"
-#include "loudness/QZX2202LoudnessManager.h"
 #include "loudness/QZX2410_LoudnessManager.h"
 #include "matrix/handler.h"
-#include "tests/loudness/LoudnessFakes.h"
+#include "tests/fuzz/LoudnessRig.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 namespace
 {
+const char* const kChannelTags[3] = {"A6", "AB", "B0"};
+
 void Quiet(const char*, const char*, int) {}
 void QuietPrint(const char*) {}
 
@@ -57,13 +63,10 @@ void CheckMergeStays(CLoudnessManager& manager, std::vector<std::string>& lines)
 
 void CheckQZX2202(const std::vector<std::string>& opened, const std::uint8_t* c)
 {
-    CDigitalSectionDesigner designer;
-    CFakeLoudnessDocument document;
-    CFakeDeviceData data;
+    CQZX2202LoudnessRig rig;
+    CFakeDeviceData& data = rig.data;
+    CQZX2202LoudnessManager& manager = rig.manager;
     data.lines = opened;
-    CQZX2202LoudnessManager manager(&designer);
-    manager.SetDocument(&document);
-    manager.SetDeviceData(&data);
     std::string name;
     AddAndMerge(manager, c, name);
     if (manager.AddToDataFileMode().IsOff())
@@ -84,6 +87,62 @@ void CheckQZX2202(const std::vector<std::string>& opened, const std::uint8_t* c)
     CheckMergeStays(manager, data.lines);
 }
 
+// The opened text lines less the channel's loudness: every block of the layout of text,
+// or, where there is none, the channel's first register line (tag).
+std::vector<std::string> WithoutTheChannelsBlocks(const std::vector<std::string>& opened,
+                                                  const std::string& text, const std::string& tag)
+{
+    const std::vector<std::string> model = EditorRoundTrip({text});
+    std::vector<std::string> kept;
+    bool removed = false;
+    for (std::size_t i = 0; i < opened.size();)
+    {
+        std::size_t k = 0;
+        while (k < model.size() && i + k < opened.size() &&
+               CQZX2410_LoudnessManager::IsLineShapedAs(opened[i + k], model[k]))
+            ++k;
+        if (k == model.size())
+        {
+            removed = true;
+            i += k;
+            continue;
+        }
+        kept.push_back(opened[i++]);
+    }
+    if (!removed)
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (it->compare(0, 2, tag) == 0)
+            {
+                kept.erase(it);
+                break;
+            }
+    return kept;
+}
+
+// The lines after a merge into opened: the loudness text once, in place of the channel's
+// blocks, every other line of opened in its order.
+void CheckOneBlock(const std::vector<std::string>& opened, const std::vector<std::string>& merged,
+                   const std::string& text, const std::string& tag)
+{
+    const std::vector<std::string> lines = EditorRoundTrip(merged);
+    const std::vector<std::string> block = EditorRoundTrip({text});
+    std::vector<std::string> rest;
+    int blocks = 0;
+    for (std::size_t i = 0; i < lines.size();)
+    {
+        if (i + block.size() <= lines.size() &&
+            std::equal(block.begin(), block.end(), lines.begin() + std::ptrdiff_t(i)))
+        {
+            ++blocks;
+            i += block.size();
+            continue;
+        }
+        rest.push_back(lines[i++]);
+    }
+    if (blocks != 1 || rest != WithoutTheChannelsBlocks(EditorRoundTrip(opened), text, tag))
+        std::abort();
+}
+
 void CheckFamily(const std::vector<std::string>& opened, const std::uint8_t* c, int channel,
                  bool bQZX6060)
 {
@@ -95,17 +154,20 @@ void CheckFamily(const std::vector<std::string>& opened, const std::uint8_t* c, 
     CQZX2410_LoudnessManager manager(&designer, [bQZX6060] { return bQZX6060; });
     manager.SetDocument(&document);
     manager.SetManager(&data);
+    const std::string tag = kChannelTags[channel - 1];
     std::string name;
     AddAndMerge(manager, c, name);
     if (manager.AddToDataFileMode().IsOff())
         return;
-    // One line replaced by the block, or the block appended.
-    std::size_t changed = 0;
-    for (std::size_t i = 0; i < opened.size() && i < data.lines.size(); ++i)
-        changed += data.lines[i] != opened[i];
-    if (changed + data.lines.size() - opened.size() != 1 ||
-        JoinDeviceDataLines(data.lines).find(manager.LoudnessText()) == std::string::npos)
-        std::abort();
+    CheckOneBlock(opened, data.lines, manager.LoudnessText(), tag);
+    CheckMergeStays(manager, data.lines);
+    // Saved and opened again, then another filter merged: its block in place of the one the
+    // data holds, never beside it.
+    const std::vector<std::string> saved = EditorRoundTrip(data.lines);
+    data.lines = saved;
+    const std::uint8_t other[5] = {c[4], c[3], c[2], c[1], std::uint8_t(c[0] ^ 0x55)};
+    AddAndMerge(manager, other, name);
+    CheckOneBlock(saved, data.lines, manager.LoudnessText(), tag);
     CheckMergeStays(manager, data.lines);
 }
 } // namespace

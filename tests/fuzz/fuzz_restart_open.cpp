@@ -87,14 +87,6 @@ bool AllRowsTakeable(const CMorvaneDoc& doc, const std::vector<std::string>& lin
     return true;
 }
 
-std::string FileText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 void Copy(const CMatrixPtrArray& from, CMatrixPtrArray& to)
 {
     to.RemoveAll();
@@ -149,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
 
         // Opened again: the same rows, which write the same text.
-        const std::string written = FileText(saved);
+        const std::string written = ReadFuzzFile(saved);
         if (!doc->OnFileOpenCoefficientsForAdditiveRestart(saved) || !app.fileReadErrors.empty() ||
             !AllRowsTakeable(*doc, Lines(written)) ||
             !SameRows(doc->m_CoeffNumerators, numerators) ||

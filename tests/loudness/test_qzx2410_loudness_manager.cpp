@@ -214,3 +214,119 @@ TEST_F(QZX2410LoudnessTest, ASectionThatIsNotFiniteIsNeitherMergedNorSaved)
     }
     EXPECT_EQ(SaveToTemp(true), "<not saved>");
 }
+
+namespace
+{
+// The text lines of the lines, as a file of them reads.
+std::vector<std::string> AsFileReads(const std::vector<std::string>& lines)
+{
+    return SplitDeviceDataText(JoinDeviceDataLines(lines));
+}
+
+// How many loudness blocks the lines hold: blocks begin with "L" (QZX2410) or with the
+// "// EQ Gain" line (QZX6060).
+int BlockCount(const std::vector<std::string>& lines)
+{
+    int count = 0;
+    for (const std::string& line : AsFileReads(lines))
+        count += line == "L\r\n" || line.rfind("// EQ Gain", 0) == 0;
+    return count;
+}
+} // namespace
+
+// Data that already holds a channel's loudness block, as a file saved after a merge reads
+// when opened again: the next merges keep one block for the channel. The block placed
+// before or the one the file holds is replaced in its place, a second one left by an older
+// merge is removed, merging again changes nothing, and every other line stays in order.
+TEST_F(QZX2410LoudnessTest, MergeKeepsOneBlockPerChannelWhateverTheDataHolds)
+{
+    const std::vector<std::string> head = {"! NAME: x\r\n", "Q1\r\n"};
+    const std::vector<std::string> tail = {"! Installed in cabinet 7\r\n"};
+    for (const bool bQZX6060 : {false, true})
+    {
+        m_bQZX6060 = bQZX6060;
+        // The blocks of two filters, as another run of the program merged and saved them.
+        std::vector<std::string> saved[2];
+        for (int k = 0; k < 2; ++k)
+        {
+            CFakeDeviceData data;
+            CQZX2410_LoudnessManager other{&m_Designer, [bQZX6060] { return bQZX6060; }};
+            other.SetDocument(&m_Doc);
+            other.SetManager(&data);
+            std::string name;
+            ASSERT_TRUE(other.AddLoudnessCoefficients(0.5 + 0.25 * k, 0, 0, 0, 0, 1, 1, name));
+            ASSERT_TRUE(other.AddToDataFile(kLoudnessCoeff, name));
+            saved[k] = AsFileReads(data.lines);
+        }
+        const auto join = [](std::initializer_list<std::vector<std::string>> parts)
+        {
+            std::vector<std::string> all;
+            for (const auto& part : parts)
+                all.insert(all.end(), part.begin(), part.end());
+            return all;
+        };
+        const struct
+        {
+            const char* what;
+            std::vector<std::string> opened;
+            bool mergedBefore; // this run merged the block the file holds before it was saved
+        } cases[] = {
+            {"the block of another filter", join({head, saved[1], tail}), false},
+            {"the block of the same filter", join({head, saved[0], tail}), false},
+            {"two blocks an older merge left", join({head, saved[1], tail, saved[0]}), false},
+            {"the block this run merged, saved", join({head, saved[0], tail}), true},
+        };
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(std::string(bQZX6060 ? "QZX6060: " : "QZX2410: ") + c.what);
+            CQZX2410_LoudnessManager manager{&m_Designer, [bQZX6060] { return bQZX6060; }};
+            CFakeDeviceData data;
+            manager.SetDocument(&m_Doc);
+            manager.SetManager(&data);
+            std::string first, second;
+            ASSERT_TRUE(manager.AddLoudnessCoefficients(0.5, 0, 0, 0, 0, 1, 1, first));
+            ASSERT_TRUE(manager.AddLoudnessCoefficients(0.125, 0, 0, 0, 0, 1, 1, second));
+            if (c.mergedBefore)
+            {
+                data.lines = join({head, tail});
+                ASSERT_TRUE(manager.AddToDataFile(kLoudnessCoeff, first));
+            }
+            data.lines = c.opened;
+            for (const std::string& name : {first, second})
+            {
+                ASSERT_TRUE(manager.AddToDataFile(kLoudnessCoeff, name));
+                EXPECT_EQ(BlockCount(data.lines), 1);
+                EXPECT_EQ(data.lines, join({head, {manager.LoudnessText()}, tail}));
+                const std::vector<std::string> merged = data.lines;
+                ASSERT_TRUE(manager.MergeIntoDataFile(data.lines));
+                EXPECT_EQ(data.lines, merged);
+                data.lines = AsFileReads(data.lines);
+            }
+        }
+    }
+}
+
+// Lines of the user's own that only look like a loudness block ("L" with words that are no
+// hexadecimal words, a comment line of another name) are no block: they stay, and the
+// block is appended.
+TEST_F(QZX2410LoudnessTest, LinesThatOnlyLookLikeABlockStay)
+{
+    const std::vector<std::string> own[] = {
+        {"L\r\n", " ## ## ## ##\r\n", " ## ## ## ##\r\n", " ## ## ## ##\r\n", " ## ## ## ##\r\n",
+         " ## ## ## ##\r\n"},
+        {"L\r\n", " 00 40 00\r\n", " 00 40 00 00\r\n", " 00 40 00 00\r\n", " 00 40 00 00\r\n",
+         " 00 40 00 00\r\n"},
+        {"Q1\r\n", " 00 40 00 00\r\n", " 00 40 00 00\r\n", " 00 40 00 00\r\n", " 00 40 00 00\r\n",
+         " 00 40 00 00\r\n"},
+    };
+    for (const auto& lines : own)
+    {
+        SCOPED_TRACE(lines[1]);
+        m_Data.lines = lines;
+        const std::string name = AddFilter(0.5, 0.0, {0.5, 0, 0, 0});
+        ASSERT_TRUE(m_Manager.AddToDataFile(kLoudnessCoeff, name));
+        std::vector<std::string> expected = lines;
+        expected.push_back(m_Manager.LoudnessText());
+        EXPECT_EQ(m_Data.lines, expected);
+    }
+}

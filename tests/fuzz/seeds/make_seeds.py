@@ -79,6 +79,10 @@ def value_lines(values, marker=b''):
 write('fuzz_device_data_read_back', 'not_finite',
       bytes([0x00]) + b'!# Filter Parameters\r\n'
       + value_lines(NOT_FINITE + FINITE_ENDS, b'!# ') + lines(NO_SECTION, b'!# '))
+# The section line on a register line: it stays the section line when the block is replaced.
+write('fuzz_device_data_read_back', 'section_on_register_line',
+      bytes([0x08]) + b'!# EQ-1, 6.0, 2.0, 100.0, No, Yes, 1\r\n17 050000 0 !# Filter Parameters\r\n'
+      + b'0A 010000 010111 010222 010333 010444\r\n! note\r\n!# EQ-2, 6.0, 2.0, 200.0, No, Yes, 2\r\n')
 write('fuzz_device_data_read_back', 'no_section',
       bytes([0x04]) + b'!# Filter Parameters\r\n' + lines(NO_SECTION, b'!# '))
 for value in NOT_FINITE:
@@ -94,6 +98,19 @@ write('fuzz_loudness_merge', 'qzx2202', bytes([0x00]) + coefficients + device_fi
 family = device_file('speaker.EQ241X') + b'A6 00 00 00 00\r\nB0 00 00 00 00\r\n'
 write('fuzz_loudness_merge', 'family', bytes([0x01]) + coefficients + family)
 write('fuzz_loudness_merge', 'family_qzx6060', bytes([0x0d]) + coefficients + family)
+# Data that already holds channel 1's loudness block, as a file saved after a merge reads.
+block_qzx2410 = b'L\r\n' + b' 00 40 00 00\r\n' * 5
+block_qzx6060 = b''.join(prefix + b' 1.00\r\n' for prefix in [
+    b'// EQ Gain          =', b'// Bandwidth        =', b'// Center Frequency =',
+    b'// Log Space Gain   (0x91) =', b'// Log Space Offset (0x92) =',
+    b'// Gain             (0x93) =', b'// Offset           (0x94) =', b'// Plot Volume      =',
+    b'// Plot Gain        =']) + (
+    b'x91' + b' 00' * 4 + b'\r\nx92' + b' 00' * 8 + b'\r\nx93' + b' 00' * 4 +
+    b'\r\nx94' + b' 00' * 8 + b'\r\nx95' + b' 00' * 20 + b'\r\n')
+saved = device_file('speaker.EQ241X')
+write('fuzz_loudness_merge', 'family_saved_block', bytes([0x01]) + coefficients + saved + block_qzx2410)
+write('fuzz_loudness_merge', 'family_qzx6060_saved_block',
+      bytes([0x09]) + coefficients + saved + block_qzx6060)
 
 # Selector: bit 0 phase column, bits 1-2 sample rate, bit 3 open the raw file, bit 4
 # build the curves from points; raw length (2 bytes), raw text, curve bytes.
@@ -129,6 +146,14 @@ profile = '\n'.join([
     'PhaseFilterAutomaticScaling=true', 'SingleOptParam=0.001000', 'JointOptParam=0.010000',
     'File1=/data/a.raw', 'File2=/data/b.raw', ''])
 write('fuzz_settings_profile', 'profile', profile.encode())
+# The same profile as the settings file the Qt store reads: a group per section, blanks in
+# keys escaped.
+settings, recent = [], []
+for line in profile.split('\n')[:-1]:
+    key, value = line.split('=', 1)
+    (recent if key.startswith('File') else settings).append(key.replace(' ', '%20') + '=' + value)
+write('fuzz_settings_file', 'profile',
+      '\n'.join(['[MVQ_Settings]'] + settings + ['', '[Recent%20File%20List]'] + recent + ['']).encode())
 
 # Mountinfo, cgroup file, meminfo, the text of every group's limit and count files and
 # that of their memory.stat, cut at zero bytes: the unified hierarchy, version 1's memory
@@ -152,6 +177,9 @@ for name, mounts, groups, limit, stat in [
 for selector, name in enumerate(['qzx2201.eq', 'qzx2202.eq', 'speaker.EQ241X', 'speaker.EQ606X']):
     write('fuzz_device_data_open', name, bytes([selector]) + device_file(name))
 write('fuzz_device_data_open', 'measurement', bytes([0]) + raw3)
+# Selector bit 2: a QZX2202 loudness filter chosen for the data file, merged at the open.
+for selector, name in [(4, 'qzx2201.eq'), (5, 'qzx2202.eq')]:
+    write('fuzz_device_data_open', 'loudness_' + name, bytes([selector]) + device_file(name))
 # A carriage return that no line feed follows, in the output order of a "!#" line: it ends
 # the line, before a save and after it.
 for selector, name in [(1, 'qzx2202.eq'), (2, 'speaker.EQ241X')]:
