@@ -116,7 +116,8 @@ public:
     bool FitsInMemory(std::uint64_t bytesPerPoint, long nPoints, unsigned textId) const;
     // Filter application: the response comes back as a linear magnitude with the filters
     // applied (unchanged when there is none), the phase in degrees; false, with nothing
-    // changed, while the filter editor has never been created.
+    // changed, while the filter editor has never been created. The active response leaves
+    // out an active filter that cannot be designed (FilterDesignProblem), as Draw does.
     bool ComputeFixedFilterResponse(mwMatrix& response, mwMatrix& phase);
     bool ComputeActiveFilterResponse(mwMatrix& response, mwMatrix& phase, bool bReadGrids);
     // The raw response times every filter of the last additive restart (complex); the
@@ -129,10 +130,15 @@ public:
     // The calculated EQ filters from the parameter matrix, their curves to the views.
     void LoadCalculationResults();
     bool CreateEQFiltersFromResults();
-    // Every grid filter (every active one when bActiveOnly) designs from its parameters;
-    // otherwise one message names each filter that does not and why, and false.
-    bool CheckGridFilterDesigns(bool bActiveOnly);
-    // View > Draw Filters (32836); nothing is drawn while a filter cannot be designed.
+    // "label: why" of each grid filter (each active one when bActiveOnly) that cannot be
+    // designed at the document's rate (FilterDesignFault).
+    std::vector<std::string> GridFilterDesignFaults(bool bActiveOnly);
+    // Every active grid filter can be designed; otherwise one message, after what (what
+    // the user keeps), names each that cannot and why, and false.
+    bool CheckActiveFilterDesigns(const char* what);
+    // View > Draw Filters (32836): draws every grid filter that can be designed, active or
+    // not, and no other curve; the modified response applies the active ones among them.
+    // One message after the drawing names the filters left out and why.
     void OnViewDrawFilters();
     CCommandState OnUpdateDrawFilters() const;
     // The active grid filters' coefficients, then those of the last additive restart and
