@@ -54,7 +54,10 @@ public:
     void UpdateAllViews(IDocumentView* pSender, int nHint);
 
     // The raw response (RawResponse.cpp). An empty path asks for the file. Unsaved work
-    // is offered for saving first, as at exit; a cancel keeps everything.
+    // is offered for saving first, as at exit; a cancel keeps everything. The new response
+    // starts a new design: nothing of the old one's calculation stays (ForgetCalculation),
+    // while the grids keep the user's filters. Refused, changing nothing, while a
+    // calculation command runs.
     bool OpenRawResponseFile(std::string path);
     bool OpenRawResponseWithDialog() { return OpenRawResponseFile({}); }
     void OnFileSaveRawResponse();        // 32802
@@ -332,6 +335,11 @@ private:
     void SetFrequencyLimitsFromRaw();
     // Windows and update hints after the raw response was replaced in place.
     void ShowReplacedRawResponse();
+    // Empties the calculated filters, the calculation's parameters and working response and
+    // the restart filters, applied or read from a coefficient file: the commands that use
+    // them (Copy Generated Filters, Additive Restart Using Filter Coefficient File) are
+    // disabled, and the coefficient file holds the grids' filters alone.
+    void ForgetCalculation();
 
     void CopySettings();
     // The higher frequency limit goes no further than half the sampling frequency.
