@@ -209,10 +209,7 @@ void CMorvaneDoc::OnViewDrawFilters()
     catch (const mwException& e)
     {
         // No curve of an earlier Draw stays beside a drawing that failed.
-        m_DrawnLabels.clear();
-        m_DrawnActiveFlags.clear();
-        m_FiltersDrawnMode.TurnOff();
-        UpdateAllViews(m_pResponseView, kHintRebuildFilterCurves);
+        ForgetDrawnFilters();
         ShowMessage(e.Message() ? e.Message() : "");
     }
     m_DrawnMagnitudes.RemoveAll();
@@ -225,6 +222,16 @@ void CMorvaneDoc::OnViewDrawFilters()
     if (!leftOut.empty())
         ShowMessage(UndesignableFiltersMessage(
             "Draw left out the filters below and drew the others", leftOut));
+}
+
+void CMorvaneDoc::ForgetDrawnFilters()
+{
+    if (m_FiltersDrawnMode.IsOff())
+        return;
+    m_DrawnLabels.clear();
+    m_DrawnActiveFlags.clear();
+    m_FiltersDrawnMode.TurnOff();
+    UpdateAllViews(m_pResponseView, kHintRebuildFilterCurves);
 }
 
 CCommandState CMorvaneDoc::OnUpdateDrawFilters() const

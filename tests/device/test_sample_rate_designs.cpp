@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -301,5 +302,48 @@ TEST_F(SampleRateDesignsTest, DrawAndEveryWriterDoWhatTheNoticeSays)
                 EXPECT_EQ(LabelsIn(after, c), expectHeld) << where;
             }
         }
+    }
+}
+
+// The grids replaced by a parameter file or by device data read back: the curves of the
+// last Draw show filters the grids no longer hold, and leave the filter views; the
+// graphical edits wait for the next Draw.
+TEST_F(SampleRateDesignsTest, ReplacedGridsTakeTheCurvesOfTheLastDrawAway)
+{
+    const std::string designed = std::string(kDesignedLine) + "\n";
+    const struct
+    {
+        const char* name;
+        std::function<void()> replace;
+    } ways[] = {
+        {"a parameter file",
+         [&]
+         {
+             std::ofstream(Path("other.par"))
+                 << "EQ-1, -6.000000, 100.000000, 5000.000000, No, Yes, 1\n";
+             dialogs.answers = {Path("other.par")};
+             dialogs.requests.clear();
+             doc->OnFileOpenFilterParameterFile();
+         }},
+        {"device data read back",
+         [&]
+         {
+             device.id = kDeviceQZX2201;
+             commands->Execute(Cmd::kGenerateDeviceData);
+             commands->Execute(Cmd::kReplaceGridWithDeviceData);
+         }},
+    };
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.name);
+        SetGrids(designed);
+        Draw();
+        ASSERT_EQ(drawn, std::vector<std::string>{"EQ-1"});
+        ASSERT_TRUE(doc->OnUpdateEditGraphicalMode(IFilterView::kDeleteFilters).bEnabled);
+        view.hints.clear();
+        way.replace();
+        EXPECT_EQ(view.hints, std::vector<int>{kHintRebuildFilterCurves});
+        EXPECT_TRUE(doc->m_DrawnLabels.empty());
+        EXPECT_FALSE(doc->OnUpdateEditGraphicalMode(IFilterView::kDeleteFilters).bEnabled);
     }
 }

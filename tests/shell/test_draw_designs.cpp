@@ -1,7 +1,7 @@
 // Draw Filters in the application window, offscreen, after File > Open Filter Parameter
 // File replaced the grids with a filter the sample rate cannot design: the filter views
-// show every filter it designs and nothing of an earlier Draw, and Delete Filters
-// Graphically offers only what they show.
+// show every filter it designs and nothing of an earlier Draw (the opening already took
+// that away), and Delete Filters Graphically offers only what they show.
 #include "document/MorvaneDoc.h"
 #include "shell/filtereditor/UserCreatedFilters.h"
 #include "shell/ui/FilterMDIChild.h"
@@ -105,6 +105,11 @@ TEST_F(DrawDesignsTest, DrawShowsWhatItDesignsAndDeleteOffersOnlyThat)
               0u)
         << messages.texts[0];
     messages.texts.clear();
+    // The curve of EQ-3 shows a filter the grids no longer hold: it is gone, and nothing
+    // can be deleted or marked on the views until the next Draw.
+    EXPECT_TRUE(pFilterView->GetCurves().empty());
+    EXPECT_TRUE(pPhaseView->GetCurves().empty());
+    EXPECT_FALSE(app->GetCommandState(kDeleteFiltersGraphically).bEnabled);
 
     // Draw: EQ-1 drawn, LPB-1 named with the rate it needs, nothing of EQ-3 left.
     ASSERT_TRUE(app->GetCommandState(kDrawFilters).bEnabled);
