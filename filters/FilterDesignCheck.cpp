@@ -144,13 +144,13 @@ std::string SampleRateProblem(CDigFilterBase& filter)
         if (dLeast <= kHighestSampleRate && IsDesignedAt(filter, dLeast))
             return FormatC("its %s of %.10g Hz is not below half the sample rate of %.10g Hz%s"
                            "above %.10g Hz.",
-                           headings[nHighest].c_str(), values[nHighest], dOwnRate,
-                           kNeedsSampleRate, dNeeded);
+                           headings[nHighest].c_str(), values[nHighest], dOwnRate, kNeedsSampleRate,
+                           dNeeded);
     }
     for (const int nRate : {kHighestSampleRate, kLowestSampleRate})
         if (IsDesignedAt(filter, nRate))
-            return FormatC("the sample rate of %.10g Hz cannot design it%ssuch as %d Hz.",
-                           dOwnRate, kNeedsSampleRate, nRate);
+            return FormatC("the sample rate of %.10g Hz cannot design it%ssuch as %d Hz.", dOwnRate,
+                           kNeedsSampleRate, nRate);
     return {};
 }
 

@@ -108,7 +108,9 @@ void CMorvaneApp::RegisterCommands()
     { return m_pMorvaneDoc && m_pMorvaneDoc->IsCalculationCommandActive(); };
     AddCommand(
         ID_FILE_OPEN, [this] { OnFileOpen(); },
-        [calculating] { return CCommandState{!calculating(), false}; });
+        [calculating] {
+            return CCommandState{!calculating(), false};
+        });
     for (int i = 0; i < CRecentFileList::kSize; ++i)
         AddCommand(
             ID_FILE_MRU_FIRST + i, [this, i] { OpenDocumentFile(m_RecentFiles.Files()[i]); },

@@ -245,9 +245,9 @@ TEST_F(SampleRateDesignsTest, DrawAndEveryWriterDoWhatTheNoticeSays)
         // Draw: every filter it designs, inactive ones grey, and no other curve; the
         // modified response applies the active ones among them.
         const std::vector<double> modified = Draw();
-        const std::vector<std::string> expectDrawn =
-            bDesigned ? std::vector<std::string>{"EQ-1", c.label}
-                      : std::vector<std::string>{"EQ-1"};
+        const std::vector<std::string> expectDrawn = bDesigned
+                                                         ? std::vector<std::string>{"EQ-1", c.label}
+                                                         : std::vector<std::string>{"EQ-1"};
         EXPECT_EQ(drawn, expectDrawn) << c.line;
         EXPECT_EQ(drawnCurves, int(expectDrawn.size())) << c.line;
         const std::vector<unsigned> expectActive =
@@ -271,8 +271,7 @@ TEST_F(SampleRateDesignsTest, DrawAndEveryWriterDoWhatTheNoticeSays)
             if (writer.what && c.bActive && !bDesigned)
             {
                 // Refused, naming the filter and why; what was there stays.
-                EXPECT_EQ(messages.texts, std::vector<std::string>{Named(writer.what, c)})
-                    << where;
+                EXPECT_EQ(messages.texts, std::vector<std::string>{Named(writer.what, c)}) << where;
                 EXPECT_EQ(after, before) << where;
                 continue;
             }

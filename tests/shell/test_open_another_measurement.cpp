@@ -94,8 +94,7 @@ TEST_F(OpenAnotherMeasurementTest, NoMeasurementIsOpenedWhileACalculationRuns)
                            bRecentEnabled =
                                app->GetCommandState(CMorvaneApp::ID_FILE_MRU_FIRST).bEnabled;
                            // Were it asked, unsaved files would not be saved.
-                           OnNextModal<CSaveFilesDlg>([](CSaveFilesDlg& dialog)
-                                                      { dialog.OnNo(); });
+                           OnNextModal<CSaveFilesDlg>([](CSaveFilesDlg& dialog) { dialog.OnNo(); });
                            bOpened = doc->OpenRawResponseFile(other);
                        });
     doc->m_nLowerFrequencyLimit = 100;
