@@ -54,7 +54,10 @@ public:
     void UpdateAllViews(IDocumentView* pSender, int nHint);
 
     // The raw response (RawResponse.cpp). An empty path asks for the file. Unsaved work
-    // is offered for saving first, as at exit; a cancel keeps everything.
+    // is offered for saving first, as at exit; a cancel keeps everything. The new response
+    // starts a new design: nothing of the old one's calculation stays (ForgetCalculation),
+    // while the grids keep the user's filters. Refused, changing nothing, while a
+    // calculation command runs.
     bool OpenRawResponseFile(std::string path);
     bool OpenRawResponseWithDialog() { return OpenRawResponseFile({}); }
     void OnFileSaveRawResponse();        // 32802
@@ -116,7 +119,8 @@ public:
     bool FitsInMemory(std::uint64_t bytesPerPoint, long nPoints, unsigned textId) const;
     // Filter application: the response comes back as a linear magnitude with the filters
     // applied (unchanged when there is none), the phase in degrees; false, with nothing
-    // changed, while the filter editor has never been created.
+    // changed, while the filter editor has never been created. The active response leaves
+    // out an active filter that cannot be designed (FilterDesignProblem), as Draw does.
     bool ComputeFixedFilterResponse(mwMatrix& response, mwMatrix& phase);
     bool ComputeActiveFilterResponse(mwMatrix& response, mwMatrix& phase, bool bReadGrids);
     // The raw response times every filter of the last additive restart (complex); the
@@ -129,12 +133,22 @@ public:
     // The calculated EQ filters from the parameter matrix, their curves to the views.
     void LoadCalculationResults();
     bool CreateEQFiltersFromResults();
-    // Every grid filter (every active one when bActiveOnly) designs from its parameters;
-    // otherwise one message names each filter that does not and why, and false.
-    bool CheckGridFilterDesigns(bool bActiveOnly);
-    // View > Draw Filters (32836); nothing is drawn while a filter cannot be designed.
+    // "label: why" of each grid filter (each active one when bActiveOnly) that cannot be
+    // designed at the document's rate (FilterDesignFault).
+    std::vector<std::string> GridFilterDesignFaults(bool bActiveOnly);
+    // Every active grid filter can be designed; otherwise one message, after what (what
+    // the user keeps), names each that cannot and why, and false.
+    bool CheckActiveFilterDesigns(const char* what);
+    // View > Draw Filters (32836): draws every grid filter that can be designed, active or
+    // not, and no other curve; the modified response applies the active ones among them.
+    // One message after the drawing names the filters left out and why.
     void OnViewDrawFilters();
     CCommandState OnUpdateDrawFilters() const;
+    // The filters the grids hold were replaced (a parameter file, device data read back):
+    // the curves of the last Draw, which show filters the grids no longer hold, leave the
+    // filter views, and the graphical edit commands wait for the next Draw. Curves of a
+    // calculation stay.
+    void ForgetDrawnFilters();
     // The active grid filters' coefficients, then those of the last additive restart and
     // of the calculated filters, into m_CoeffDenominators and m_CoeffNumerators; false
     // when there is none. faults (when given) receives "label: why" for each filter among
@@ -326,6 +340,11 @@ private:
     void SetFrequencyLimitsFromRaw();
     // Windows and update hints after the raw response was replaced in place.
     void ShowReplacedRawResponse();
+    // Empties the calculated filters, the calculation's parameters and working response and
+    // the restart filters, applied or read from a coefficient file: the commands that use
+    // them (Copy Generated Filters, Additive Restart Using Filter Coefficient File) are
+    // disabled, and the coefficient file holds the grids' filters alone.
+    void ForgetCalculation();
 
     void CopySettings();
     // The higher frequency limit goes no further than half the sampling frequency.

@@ -131,7 +131,7 @@ void CMorvaneDoc::RunCalculationCommand(bool bPause)
     // The filters the grids hold now take part; an active one that cannot be designed
     // would turn the response into noise.
     m_App.UpdateFiltersFromGrids();
-    if (!CheckGridFilterDesigns(true))
+    if (!CheckActiveFilterDesigns("The calculation was not started"))
         return;
     if (!FitsInMemory(kCalculationBytesPerPoint, m_nRawPoints, IDS_CALCULATION_NO_MEMORY))
         return;

@@ -72,9 +72,21 @@ bool CMorvaneDoc::ComputeActiveFilterResponse(mwMatrix& response, mwMatrix& phas
 {
     if (bReadGrids && !m_App.UpdateFiltersFromGrids())
         return false;
+    // An active filter that cannot be designed is left out, as Draw leaves out its curve.
     return ApplyGridFilters(response, phase,
                             [](auto& list, CMatrixPtrArray& a, CMatrixPtrArray& b)
-                            { list.GetActiveCoefficients(a, b); });
+                            {
+                                for (int i = 0; i < list.GetSize(); ++i)
+                                {
+                                    auto* pFilter = list.GetAt(i);
+                                    if (pFilter->m_ActiveMode.IsOn() &&
+                                        FilterDesignProblem(*pFilter).empty())
+                                    {
+                                        a.Add(*pFilter->GetA());
+                                        b.Add(*pFilter->GetB());
+                                    }
+                                }
+                            });
 }
 
 bool CMorvaneDoc::CreateEQFiltersFromResults()
@@ -133,7 +145,7 @@ void CMorvaneDoc::LoadCalculationResults()
     m_ResultPhases.RemoveAll();
 }
 
-bool CMorvaneDoc::CheckGridFilterDesigns(bool bActiveOnly)
+std::vector<std::string> CMorvaneDoc::GridFilterDesignFaults(bool bActiveOnly)
 {
     std::vector<std::string> faults;
     ForEachGridList(m_FilterLists,
@@ -148,9 +160,15 @@ bool CMorvaneDoc::CheckGridFilterDesigns(bool bActiveOnly)
                                 faults.push_back(std::move(fault));
                         }
                     });
+    return faults;
+}
+
+bool CMorvaneDoc::CheckActiveFilterDesigns(const char* what)
+{
+    const std::vector<std::string> faults = GridFilterDesignFaults(true);
     if (faults.empty())
         return true;
-    ShowMessage(UndesignableFiltersMessage({}, faults));
+    ShowMessage(UndesignableFiltersMessage(what, faults));
     return false;
 }
 
@@ -158,10 +176,11 @@ void CMorvaneDoc::OnViewDrawFilters()
 {
     m_App.OpenFilterEditor();
     m_App.UpdateFiltersFromGrids();
-    if (!CheckGridFilterDesigns(false))
-        return;
     // The filters of an additive restart stay applied, as they are for the calculation.
     m_ModifiedResponse = RestartedRawResponse();
+    // Every filter that can be designed is drawn, active or not; the others are left out
+    // and named once the views show the rest.
+    const std::vector<std::string> leftOut = GridFilterDesignFaults(false);
     try
     {
         m_DrawnMagnitudes.RemoveAll();
@@ -174,7 +193,9 @@ void CMorvaneDoc::OnViewDrawFilters()
                             for (int i = 0; i < list.GetSize(); ++i)
                             {
                                 auto* pFilter = list.GetAt(i);
-                                pFilter->Calculate();
+                                // Designs it at the document's rate on the way.
+                                if (!FilterDesignProblem(*pFilter).empty())
+                                    continue;
                                 m_DrawnLabels.push_back(pFilter->GetLabel());
                                 m_DrawnActiveFlags.push_back(pFilter->m_ActiveMode.IsOn() ? 1u
                                                                                           : 0u);
@@ -187,6 +208,8 @@ void CMorvaneDoc::OnViewDrawFilters()
     }
     catch (const mwException& e)
     {
+        // No curve of an earlier Draw stays beside a drawing that failed.
+        ForgetDrawnFilters();
         ShowMessage(e.Message() ? e.Message() : "");
     }
     m_DrawnMagnitudes.RemoveAll();
@@ -196,6 +219,19 @@ void CMorvaneDoc::OnViewDrawFilters()
     m_ModifiedResponse = MagnitudeDb(m_ModifiedResponse);
     UpdateAllViews(m_pFilterView, kHintFiltersDrawnOrRestart);
     m_ModifiedRawFile.MarkNewContent();
+    if (!leftOut.empty())
+        ShowMessage(UndesignableFiltersMessage(
+            "Draw left out the filters below and drew the others", leftOut));
+}
+
+void CMorvaneDoc::ForgetDrawnFilters()
+{
+    if (m_FiltersDrawnMode.IsOff())
+        return;
+    m_DrawnLabels.clear();
+    m_DrawnActiveFlags.clear();
+    m_FiltersDrawnMode.TurnOff();
+    UpdateAllViews(m_pResponseView, kHintRebuildFilterCurves);
 }
 
 CCommandState CMorvaneDoc::OnUpdateDrawFilters() const

@@ -59,6 +59,9 @@ mwMatrix DbToLinearColumn(const mwMatrix& dB)
 
 bool CMorvaneDoc::OpenRawResponseFile(std::string path)
 {
+    // A running calculation works on the response it started from.
+    if (m_bInCalculationCommand)
+        return false;
     // The new response replaces the curves and every companion name: what is unsaved is
     // saved first, or the user keeps the design.
     if (!SaveUnsavedFiles(true))
@@ -119,10 +122,26 @@ bool CMorvaneDoc::OpenRawResponseFile(std::string path)
     m_RawSamplingState.Set();
     m_ResultsDrawnMode.TurnOff();
     m_FiltersDrawnMode.TurnOff();
-    // Restart filters belong to the response they were applied to.
+    ForgetCalculation();
+    return true;
+}
+
+void CMorvaneDoc::ForgetCalculation()
+{
+    // The filters a calculation placed, its parameter rows and working response, and the
+    // filters of an additive restart (applied, or read from a coefficient file and waiting
+    // for the restart command) belong to the response they were made for.
+    m_CalculatedEQFilters.RemoveAll();
+    m_EQParameters = empty();
+    m_nFilters = 0;
+    m_WorkingResponse = empty();
     m_RestartNumerators.RemoveAll();
     m_RestartDenominators.RemoveAll();
-    return true;
+    m_CoeffNumerators.RemoveAll();
+    m_CoeffDenominators.RemoveAll();
+    m_AdditiveRestartMode.TurnOff();
+    m_DrawnLabels.clear();
+    m_DrawnActiveFlags.clear();
 }
 
 void CMorvaneDoc::SetFrequencyLimitsFromRaw()

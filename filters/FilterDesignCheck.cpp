@@ -105,10 +105,71 @@ std::string FilterDesignProblem(CDigFilterBase& filter)
     return {};
 }
 
+namespace
+{
+// Whether the filter is designed at dRate (FilterDesignProblem); it gets back its own rate
+// and the coefficients of its own rate afterwards.
+bool IsDesignedAt(CDigFilterBase& filter, double dRate)
+{
+    const double dOwnRate = filter.GetSampleRate();
+    filter.SetSampleRate(dRate);
+    const bool bDesigned = FilterDesignProblem(filter).empty();
+    filter.SetSampleRate(dOwnRate);
+    FilterDesignProblem(filter);
+    return bDesigned;
+}
+
+// Marks the reasons that blame the sample rate (IsSampleRateFault).
+const char kNeedsSampleRate[] = ": it needs a sample rate ";
+
+// For a filter that its own sample rate cannot design (FilterDesignProblem): why, naming
+// that rate and the rate it needs, where a rate the settings accept designs it; empty
+// where none does (then its parameters are the cause).
+std::string SampleRateProblem(CDigFilterBase& filter)
+{
+    const double dOwnRate = filter.GetSampleRate();
+    // A frequency not below half the rate is the usual cause: the least rate above twice
+    // the highest frequency parameter is the one it needs.
+    const std::vector<double> values = filter.GetParameterValues();
+    const std::vector<std::string> headings = ParameterHeadings(filter);
+    std::size_t nHighest = values.size();
+    for (std::size_t i = 0; i < values.size() && i < headings.size(); ++i)
+        if ((Contains(headings[i], "Frequency") || Contains(headings[i], "Bandedge")) &&
+            std::isfinite(values[i]) && (nHighest == values.size() || values[i] > values[nHighest]))
+            nHighest = i;
+    if (nHighest < values.size() && values[nHighest] > 0.0 && !(values[nHighest] < dOwnRate / 2.0))
+    {
+        const double dNeeded = 2.0 * values[nHighest];
+        const double dLeast = std::floor(dNeeded) + 1.0;
+        if (dLeast <= kHighestSampleRate && IsDesignedAt(filter, dLeast))
+            return FormatC("its %s of %.10g Hz is not below half the sample rate of %.10g Hz%s"
+                           "above %.10g Hz.",
+                           headings[nHighest].c_str(), values[nHighest], dOwnRate, kNeedsSampleRate,
+                           dNeeded);
+    }
+    for (const int nRate : {kHighestSampleRate, kLowestSampleRate})
+        if (IsDesignedAt(filter, nRate))
+            return FormatC("the sample rate of %.10g Hz cannot design it%ssuch as %d Hz.", dOwnRate,
+                           kNeedsSampleRate, nRate);
+    return {};
+}
+
+// A "label: why" of FilterDesignFault that blames the sample rate.
+bool IsSampleRateFault(const std::string& fault)
+{
+    return Contains(fault, kNeedsSampleRate);
+}
+} // namespace
+
 std::string FilterDesignFault(CDigFilterBase& filter)
 {
-    const std::string problem = FilterDesignProblem(filter);
-    return problem.empty() ? problem : filter.GetLabel() + ": " + problem;
+    std::string problem = FilterDesignProblem(filter);
+    if (problem.empty())
+        return problem;
+    // Where another rate designs it, the rate is the cause, not the parameters.
+    if (std::string rate = SampleRateProblem(filter); !rate.empty())
+        problem = std::move(rate);
+    return filter.GetLabel() + ": " + problem;
 }
 
 double WrittenValue(double value)
@@ -278,8 +339,10 @@ std::string FiltersAboveSampleRateMessage(const std::vector<std::string>& faults
                                nSampleRate);
     for (const std::string& fault : faults)
         text += "\n" + fault;
-    return text + "\n\nDraw and every file written leave them out until the sample rate in "
-                  "Settings designs them or they are corrected in the filter editor.";
+    return text + "\n\nUntil a sample rate in Settings designs them, Draw leaves them out and "
+                  "names them, and while one of them is active the filter coefficient file, the "
+                  "device data and the DSP header are not written and the calculation does not "
+                  "start. The filter parameter file keeps them as written.";
 }
 
 std::string NonFiniteParameterName(CDigFilterBase& filter)
@@ -342,9 +405,16 @@ const char* ExampleParameterValue(const std::string& heading)
 std::string UndesignableFiltersMessage(const std::string& what,
                                        const std::vector<std::string>& faults)
 {
-    std::string text = what.empty() ? "These" : what + ".  These";
-    text += " filters cannot be designed from their parameters:\n";
+    const auto nRate = std::count_if(faults.begin(), faults.end(), IsSampleRateFault);
+    const bool bRateOnly = std::size_t(nRate) == faults.size();
+    std::string text = what.empty() ? std::string() : what + ".  ";
+    text += bRateOnly   ? "The sample rate set cannot design these filters:\n"
+            : nRate > 0 ? "These filters cannot be designed:\n"
+                        : "These filters cannot be designed from their parameters:\n";
     for (const std::string& fault : faults)
         text += "\n" + fault;
-    return text + "\n\nCorrect them in the filter editor.";
+    return text + (bRateOnly   ? "\n\nSet a sample rate in Settings that designs them."
+                   : nRate > 0 ? "\n\nSet a sample rate in Settings that designs them, or "
+                                 "correct them in the filter editor."
+                               : "\n\nCorrect them in the filter editor.");
 }

@@ -20,6 +20,9 @@ class mwMatrix;
 std::string FilterDesignProblem(CDigFilterBase& filter);
 
 // "label: why" for a filter that FilterDesignProblem refuses; empty when it is designed.
+// Where a sample rate the settings accept designs it, its own rate is the cause and why
+// names both: "its Cut Frequency of 30000 Hz is not below half the sample rate of 48000 Hz:
+// it needs a sample rate above 60000 Hz." Otherwise why is FilterDesignProblem's.
 std::string FilterDesignFault(CDigFilterBase& filter);
 
 // The sample rates the settings accept (Hz): a filter is one where one of them designs it.
@@ -34,8 +37,8 @@ inline constexpr int kHighestSampleRate = 200000;
 // FilterDesignProblem at the highest rate. Otherwise a parameter whose six-decimal text
 // would read back as another filter (WrittenValueProblem, or the filter of the written
 // values cannot be designed). The filter keeps its own rate and is designed for it
-// afterwards; Draw and every writer leave out what that rate cannot design
-// (FilterDesignFault).
+// afterwards; what that rate cannot design (FilterDesignFault) Draw leaves out and the
+// writers of coefficients refuse while it is active (FiltersAboveSampleRateMessage).
 std::string IncomingFilterProblem(CDigFilterBase& filter);
 
 // Why the filter, as its line gave it (CDigFilterBase::Parse), cannot come in from a
@@ -49,7 +52,10 @@ std::string IncomingLineProblem(CDigFilterBase& filter);
 
 // The one message that names the filters taken in from a file or device data that the
 // current sample rate cannot design (IncomingFilterProblem takes them at another rate),
-// one "label: why" per filter (FilterDesignFault); empty for none.
+// one "label: why" per filter (FilterDesignFault), and says what Draw and each writer do
+// with them: Draw leaves them out and names them (UndesignableFiltersMessage); while one
+// of them is active the coefficient file, the device data and the DSP header refuse to be
+// written and the calculation to start; the parameter file keeps them. Empty for none.
 std::string FiltersAboveSampleRateMessage(const std::vector<std::string>& faults, int nSampleRate);
 
 // Parameter texts carry six decimals ("%lf"), which stored files and device data rely on.
@@ -91,9 +97,12 @@ bool HasFiniteCoefficients(const mwMatrix& a, const mwMatrix& b);
 inline constexpr int kResponseCheckPoints = 1025;
 bool HasFiniteResponse(const mwMatrix& a, const mwMatrix& b);
 
-// The message that refuses filters which cannot be designed, one "label: why" per fault
-// (FilterDesignFault). Without what, Draw's: "These filters cannot be designed from their
-// parameters: ..."; a writer's begins with what the user keeps, such as "The filter
-// coefficient file was not written".
+// The message that names filters which cannot be designed, one "label: why" per fault
+// (FilterDesignFault), after what (what the user keeps, such as "The filter coefficient
+// file was not written", or what Draw did). It blames the sample rate where every fault is
+// the rate's ("The sample rate set cannot design these filters: ... Set a sample rate in
+// Settings that designs them."), the parameters where none is ("These filters cannot be
+// designed from their parameters: ... Correct them in the filter editor."), and names
+// both remedies for a mixture.
 std::string UndesignableFiltersMessage(const std::string& what,
                                        const std::vector<std::string>& faults);

@@ -104,13 +104,20 @@ void CMorvaneApp::RegisterCommands()
     const auto always = [] { return CCommandState{true, false}; };
     AddCommand(
         ID_FILE_NEW, [this] { OnFileNew(); }, always);
+    // Another raw response replaces the design: not while a calculation works on this one.
+    const auto calculating = [this]
+    { return m_pMorvaneDoc && m_pMorvaneDoc->IsCalculationCommandActive(); };
     AddCommand(
-        ID_FILE_OPEN, [this] { OnFileOpen(); }, always);
+        ID_FILE_OPEN, [this] { OnFileOpen(); },
+        [calculating] {
+            return CCommandState{!calculating(), false};
+        });
     for (int i = 0; i < CRecentFileList::kSize; ++i)
         AddCommand(
             ID_FILE_MRU_FIRST + i, [this, i] { OpenDocumentFile(m_RecentFiles.Files()[i]); },
-            [this, i] {
-                return CCommandState{m_pMorvaneDoc && i < int(RecentFiles().size()), false};
+            [this, i, calculating] {
+                return CCommandState{
+                    m_pMorvaneDoc && i < int(RecentFiles().size()) && !calculating(), false};
             });
     AddCommand(
         ID_APP_EXIT, [this] { m_pMainFrame->close(); }, always);

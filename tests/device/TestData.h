@@ -1,17 +1,9 @@
 // The bytes of a file of the device tests' data folder (empty when it is missing).
 #pragma once
 
-#include <fstream>
-#include <sstream>
-#include <string>
+#include "tests/support/TestFiles.h"
 
-inline std::string ReadFileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+#include <string>
 
 inline std::string ReadFile(const std::string& name)
 {

@@ -320,7 +320,9 @@ TEST_F(CalculationTest, DrawFiltersWithoutActiveFiltersGivesTheRawMagnitudeInDb)
     EXPECT_TRUE(doc->m_FiltersDrawnMode.IsOn());
 }
 
-TEST_F(CalculationTest, FiltersThatCannotBeDesignedAreNamedAndNothingIsDrawnOrCalculated)
+// Draw leaves out a filter it cannot design and draws the others; the calculation, which
+// would apply an active one, does not start. Each names them once.
+TEST_F(CalculationTest, FiltersThatCannotBeDesignedAreNamedLeftOutOfDrawAndStopTheCalculation)
 {
     Prepare({{1000.0, 8.0}});
     // A bandwidth of 0 designs a flat section; a cut frequency of 0 Hz one of NaN.
@@ -329,24 +331,41 @@ TEST_F(CalculationTest, FiltersThatCannotBeDesignedAreNamedAndNothingIsDrawnOrCa
     auto pass = std::make_unique<CDigHighPass_B>();
     pass->Parse("HPB-2, 0, Yes, 5", 48000);
     doc->m_FilterLists.m_HighPass_BFilters.Add(std::move(pass));
-    const std::vector<double> before = Values(doc->m_ModifiedResponse);
 
     doc->OnViewDrawFilters();
     ASSERT_EQ(messages.texts.size(), 1u);
     const std::string& text = messages.texts[0];
+    EXPECT_EQ(text.rfind("Draw left out the filters below and drew the others.  These filters "
+                         "cannot be designed from their parameters:\n\n",
+                         0),
+              0u)
+        << text;
     EXPECT_NE(text.find("EQ-3: the Bandwidth must be above 0."), std::string::npos) << text;
     EXPECT_NE(text.find("HPB-2: the Cut Frequency must be above 0 Hz"), std::string::npos) << text;
     EXPECT_EQ(text.find("EQ-4"), std::string::npos) << text;
-    EXPECT_TRUE(filter.hints.empty());
-    EXPECT_TRUE(response.hints.empty());
-    EXPECT_TRUE(doc->m_FiltersDrawnMode.IsOff());
-    EXPECT_EQ(Values(doc->m_ModifiedResponse), before);
+    EXPECT_EQ(doc->m_DrawnLabels, std::vector<std::string>{"EQ-4"});
+    EXPECT_EQ(filter.hints, (std::vector<int>{kHintDrawFilters}));
+    EXPECT_EQ(response.hints, (std::vector<int>{kHintFiltersDrawnOrRestart}));
+    EXPECT_TRUE(doc->m_FiltersDrawnMode.IsOn());
+    // The modified response applies EQ-4 alone.
+    const std::vector<double> drawn = Values(doc->m_ModifiedResponse);
+    doc->m_FilterLists.m_EQFilters.GetAt(0)->m_ActiveMode.TurnOff();
+    doc->m_FilterLists.m_HighPass_BFilters.GetAt(0)->m_ActiveMode.TurnOff();
+    doc->OnViewDrawFilters();
+    EXPECT_EQ(Values(doc->m_ModifiedResponse), drawn);
+    doc->m_FilterLists.m_EQFilters.GetAt(0)->m_ActiveMode.TurnOn();
+    doc->m_FilterLists.m_HighPass_BFilters.GetAt(0)->m_ActiveMode.TurnOn();
+    response.hints.clear();
 
     // The calculation applies the active filters: refused the same way.
     messages.texts.clear();
     doc->OnCalculateModifiedResponse();
     ASSERT_EQ(messages.texts.size(), 1u);
-    EXPECT_NE(messages.texts[0].find("EQ-3"), std::string::npos);
+    EXPECT_EQ(messages.texts[0].rfind("The calculation was not started.  These filters cannot "
+                                      "be designed from their parameters:\n\nEQ-3: ",
+                                      0),
+              0u)
+        << messages.texts[0];
     EXPECT_EQ(Calculated(), 0);
     EXPECT_TRUE(response.hints.empty());
     EXPECT_EQ(doc->m_bCalculationIdle, 1);

@@ -290,19 +290,28 @@ TEST_F(FilterNumberTest, WhetherAFileOpensDoesNotHangOnTheSampleRate)
         EXPECT_EQ(message.find("HPB-1"), std::string::npos) << message;
         for (const std::string& label : r.named)
             EXPECT_NE(message.find("\n" + label + ": "), std::string::npos) << message;
-        EXPECT_NE(message.find("Draw and every file written leave them out"), std::string::npos);
+        // What Draw and each writer do with them.
+        const std::string said =
+            "\n\nUntil a sample rate in Settings designs them, Draw leaves them out and names "
+            "them, and while one of them is active the filter coefficient file, the device data "
+            "and the DSP header are not written and the calculation does not start. The filter "
+            "parameter file keeps them as written.";
+        EXPECT_EQ(message.substr(message.size() - std::min(message.size(), said.size())), said);
     }
-    // Draw names the filter it leaves out; the grids keep it as written.
+    // Draw names the filter it leaves out, blaming the rate, and draws the other; the grids
+    // keep it as written.
     doc->m_nSamplingFrequency = 48000;
+    ASSERT_TRUE(doc->CreateDefaultResponse());
     Open("HPB-1, 40.000000, Yes, 1\r\nLPB-1, 30000.000000, Yes, 2\r\n");
     messages.texts.clear();
     doc->OnViewDrawFilters();
-    ASSERT_EQ(messages.texts.size(), 1u);
-    EXPECT_NE(messages.texts[0].find("These filters cannot be designed from their parameters:\n\n"
-                                     "LPB-1: the Cut Frequency must be above 0 Hz and below "
-                                     "half the sample rate (24000 Hz)."),
-              std::string::npos)
-        << messages.texts[0];
+    EXPECT_EQ(messages.texts,
+              std::vector<std::string>{
+                  "Draw left out the filters below and drew the others.  The sample rate set "
+                  "cannot design these filters:\n\nLPB-1: its Cut Frequency of 30000 Hz is not "
+                  "below half the sample rate of 48000 Hz: it needs a sample rate above 60000 "
+                  "Hz.\n\nSet a sample rate in Settings that designs them."});
+    EXPECT_EQ(doc->m_DrawnLabels, std::vector<std::string>{"HPB-1"});
     EXPECT_EQ(Grid(kKindLPB).GetTextMatrix(1, 1), "30000.000000");
 }
 

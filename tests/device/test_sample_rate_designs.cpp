@@ -1,0 +1,348 @@
+// A filter that the sample rate cannot design, in the grids beside one it designs: what
+// Draw draws and what each writer of the design writes or refuses, active or inactive,
+// the rate or the parameters the cause. Draw draws every filter it can design and names
+// the others once; an inactive filter blocks nothing; the writers of coefficients (the
+// ".flt" file, the device data of both families however generated, the DSP header) refuse
+// while an active filter cannot be designed, naming it and, where the rate is the cause,
+// the rate and what the filter needs; the parameter file keeps a filter that another rate
+// designs as written.
+#include "device/DeviceDataCommands.h"
+#include "device/DeviceDataText.h"
+#include "device/GenericDspHeader.h"
+#include "device/QZX2410_Manager.h"
+#include "document/ResponseCurves.h"
+#include "filters/FilterParameterFile.h"
+
+#include "tests/device/DeviceFixture.h"
+#include "tests/document/DocumentFakes.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace
+{
+using Cmd = CDeviceDataCommands;
+
+// The filter under test beside EQ-1, which 48000 Hz designs.
+const char kDesignedLine[] = "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1";
+enum class ECause
+{
+    kNone,       // 48000 Hz designs it
+    kRate,       // 48000 Hz cannot, a rate the settings accept can
+    kParameters, // no rate can
+};
+struct CFilterCase
+{
+    const char* line;
+    const char* label;
+    bool bActive;
+    ECause cause;
+};
+const CFilterCase kCases[] = {
+    {"LPB-1, 30000.000000, No, 2", "LPB-1", false, ECause::kRate},
+    {"LPB-1, 30000.000000, Yes, 2", "LPB-1", true, ECause::kRate},
+    {"HIPT-1, 3.000000, 2000.000000, 1000.000000, No, 2", "HIPT-1", false, ECause::kParameters},
+    {"HIPT-1, 3.000000, 2000.000000, 1000.000000, Yes, 2", "HIPT-1", true, ECause::kParameters},
+    {"LPB-1, 3000.000000, No, 2", "LPB-1", false, ECause::kNone},
+    {"LPB-1, 3000.000000, Yes, 2", "LPB-1", true, ECause::kNone},
+};
+
+// The body of the message that names the filter of the case, after what.
+std::string Named(const std::string& what, const CFilterCase& c)
+{
+    if (c.cause == ECause::kRate)
+        return what + ".  The sample rate set cannot design these filters:\n\n" + c.label +
+               ": its Cut Frequency of 30000 Hz is not below half the sample rate of 48000 Hz: "
+               "it needs a sample rate above 60000 Hz.\n\nSet a sample rate in Settings that "
+               "designs them.";
+    return what + ".  These filters cannot be designed from their parameters:\n\n" + c.label +
+           ": the Lower Bandedge must be below the Upper Bandedge.\n\nCorrect them in the "
+           "filter editor.";
+}
+
+// The labels among EQ-1 and the case's that the text holds as a filter's line or comment
+// ("label," at a line's start or after "!# ").
+std::vector<std::string> LabelsIn(const std::string& text, const CFilterCase& c)
+{
+    std::vector<std::string> found;
+    for (const std::string& label : {std::string("EQ-1"), std::string(c.label)})
+        if (text.rfind(label + ",", 0) == 0 || text.find("\n" + label + ",") != std::string::npos ||
+            text.find("# " + label + ",") != std::string::npos)
+            found.push_back(label);
+    return found;
+}
+
+class SampleRateDesignsTest : public DeviceTest
+{
+protected:
+    void SetUp() override
+    {
+        DeviceTest::SetUp();
+        ASSERT_TRUE(doc->CreateDefaultResponse());
+        family = std::make_unique<CQZX2410_Manager>(MakeServices());
+        family->SetDocument(doc.get());
+        family->SetDataFileName(Path("speaker.EQ241X"));
+        commands = std::make_unique<Cmd>(
+            *doc, CDeviceCommandServices{MakeServices(), labels, launcher, nullptr, nullptr},
+            *family, header);
+        doc->m_EqFileStatus.SetName(Path("speaker.eq"));
+        // The filter view copies what each Draw hands it, as the program's view does.
+        doc->m_pFilterView = &view;
+        view.onHint = [this](int nHint)
+        {
+            if (nHint != kHintDrawFilters)
+                return;
+            drawn = doc->m_DrawnLabels;
+            drawnActive = doc->m_DrawnActiveFlags;
+            drawnCurves = doc->m_DrawnMagnitudes.GetSize();
+        };
+    }
+    void TearDown() override
+    {
+        commands.reset();
+        family.reset();
+        DeviceTest::TearDown();
+    }
+    void SetGrids(const std::string& parameterText)
+    {
+        std::istringstream in(parameterText);
+        CFilterParameterFile::ReadFilters(doc->m_FilterLists, in, doc->m_nSamplingFrequency);
+    }
+    // Draws; the modified response it leaves (dB).
+    std::vector<double> Draw()
+    {
+        drawn = {"(no hint 17)"};
+        doc->OnViewDrawFilters();
+        return Values(doc->m_ModifiedResponse);
+    }
+
+    FakeFilterView view;
+    std::vector<std::string> drawn;
+    std::vector<unsigned> drawnActive;
+    int drawnCurves = 0;
+    CScriptedLabelDialog labels;
+    CRecordingProcessLauncher launcher;
+    GenericDspHeader header;
+    std::unique_ptr<CQZX2410_Manager> family;
+    std::unique_ptr<Cmd> commands;
+};
+} // namespace
+
+TEST_F(SampleRateDesignsTest, DrawAndEveryWriterDoWhatTheNoticeSays)
+{
+    // Each writer starts from data of EQ-1 alone (or none) and its text afterwards is what
+    // it holds: the file it writes, or the lines in memory.
+    struct CWriter
+    {
+        const char* name;
+        const char* what; // what the user keeps when it refuses; null: it never refuses
+        EDeviceId dataOf; // the device whose data of EQ-1 alone it starts from; 0: none
+        std::function<void()> run;
+        std::function<std::string()> held;
+    };
+    const auto file = [this](const char* name)
+    {
+        return [this, name]
+        {
+            const std::string path = Path(name);
+            return std::filesystem::exists(path) ? ReadFileBytes(path) : std::string();
+        };
+    };
+    const auto eqLines = [this] { return JoinDeviceDataLines(doc->m_DeviceDataLines); };
+    const auto familyLines = [this] { return JoinDeviceDataLines(family->m_DataLines); };
+    const auto execute = [this](EDeviceId id, int command)
+    {
+        return [this, id, command]
+        {
+            device.id = id;
+            commands->Execute(command);
+        };
+    };
+    const char* const kDeviceData = "The device data was left as it was";
+    const EDeviceId kNone = EDeviceId(0);
+    const CWriter writers[] = {
+        {".flt Save As", "The filter coefficient file was not written", kNone,
+         [this]
+         {
+             dialogs.answers = {Path("speaker.flt")};
+             doc->SaveFilterCoefficients(true);
+         },
+         file("speaker.flt")},
+        {"QZX2201 Generate", kDeviceData, kNone, execute(kDeviceQZX2201, Cmd::kGenerateDeviceData),
+         eqLines},
+        {"QZX2202 Replace", kDeviceData, kDeviceQZX2202,
+         execute(kDeviceQZX2202, Cmd::kReplaceDeviceDataWithGrid), eqLines},
+        {"QZX2201 Save As that generates", kDeviceData, kNone,
+         [this]
+         {
+             device.id = kDeviceQZX2201;
+             dialogs.answers = {Path("generated.eq")};
+             commands->OnFileSaveAsDeviceData();
+         },
+         file("generated.eq")},
+        {"QZX2410 Generate", kDeviceData, kNone, execute(kDeviceQZX2410, Cmd::kGenerateDeviceData),
+         familyLines},
+        {"QZX6060 Replace", kDeviceData, kDeviceQZX6060,
+         execute(kDeviceQZX6060, Cmd::kReplaceDeviceDataWithGrid), familyLines},
+        {"DSP header", "The DSP header was left as it was", kNone,
+         execute(kDeviceDsp, Cmd::kDspGenerateHeaderFile),
+         [this] { return JoinDeviceDataLines(header.m_HeaderLines); }},
+        {".par Save As", nullptr, kNone,
+         [this]
+         {
+             dialogs.answers = {Path("speaker.par")};
+             doc->OnFileSaveAsFilterParameters();
+         },
+         file("speaker.par")},
+    };
+    const auto startWriter = [&](const CWriter& writer, const std::string& grids)
+    {
+        doc->m_DeviceDataLines.clear();
+        doc->m_EqFileStatus.Reset();
+        family->m_DataLines.clear();
+        family->m_FileStatus.Reset();
+        header.m_HeaderLines.clear();
+        for (const char* name : {"speaker.flt", "generated.eq", "speaker.par"})
+            std::filesystem::remove(Path(name));
+        if (writer.dataOf != kNone)
+        {
+            SetGrids(std::string(kDesignedLine) + "\n");
+            execute(writer.dataOf, Cmd::kGenerateDeviceData)();
+        }
+        SetGrids(grids);
+        dialogs.answers.clear();
+        dialogs.requests.clear();
+        messages.texts.clear();
+    };
+
+    // Draw and every writer with EQ-1 alone; the modified response of EQ-1 alone and of
+    // EQ-1 with a designed, active LPB-1.
+    const std::string designed = std::string(kDesignedLine) + "\n";
+    for (const CWriter& writer : writers)
+    {
+        startWriter(writer, designed);
+        writer.run();
+        EXPECT_NE(writer.held(), "") << writer.name;
+        EXPECT_TRUE(messages.texts.empty()) << writer.name << ": " << messages.texts[0];
+    }
+    SetGrids(designed);
+    const std::vector<double> eqAlone = Draw();
+    ASSERT_EQ(drawn, std::vector<std::string>{"EQ-1"});
+    SetGrids(designed + kCases[5].line + "\n");
+    const std::vector<double> eqAndLowPass = Draw();
+    ASSERT_NE(eqAndLowPass, eqAlone);
+
+    for (const CFilterCase& c : kCases)
+    {
+        const bool bDesigned = c.cause == ECause::kNone;
+        const std::string grids = designed + c.line + "\n";
+        SetGrids(grids);
+        messages.texts.clear();
+
+        // Draw: every filter it designs, inactive ones grey, and no other curve; the
+        // modified response applies the active ones among them.
+        const std::vector<double> modified = Draw();
+        const std::vector<std::string> expectDrawn = bDesigned
+                                                         ? std::vector<std::string>{"EQ-1", c.label}
+                                                         : std::vector<std::string>{"EQ-1"};
+        EXPECT_EQ(drawn, expectDrawn) << c.line;
+        EXPECT_EQ(drawnCurves, int(expectDrawn.size())) << c.line;
+        const std::vector<unsigned> expectActive =
+            bDesigned ? std::vector<unsigned>{1u, c.bActive ? 1u : 0u} : std::vector<unsigned>{1u};
+        EXPECT_EQ(drawnActive, expectActive) << c.line;
+        EXPECT_EQ(modified, bDesigned && c.bActive ? eqAndLowPass : eqAlone) << c.line;
+        EXPECT_TRUE(doc->m_FiltersDrawnMode.IsOn()) << c.line;
+        EXPECT_EQ(messages.texts,
+                  bDesigned ? std::vector<std::string>{}
+                            : std::vector<std::string>{Named(
+                                  "Draw left out the filters below and drew the others", c)})
+            << c.line;
+
+        for (const CWriter& writer : writers)
+        {
+            const std::string where = std::string(c.line) + " / " + writer.name;
+            startWriter(writer, grids);
+            const std::string before = writer.held();
+            writer.run();
+            const std::string after = writer.held();
+            if (writer.what && c.bActive && !bDesigned)
+            {
+                // Refused, naming the filter and why; what was there stays.
+                EXPECT_EQ(messages.texts, std::vector<std::string>{Named(writer.what, c)}) << where;
+                EXPECT_EQ(after, before) << where;
+                continue;
+            }
+            if (!writer.what && c.cause == ECause::kParameters)
+            {
+                // A file holding it would not open again at any rate.
+                EXPECT_EQ(after, "") << where;
+                EXPECT_EQ(messages.texts.size(), 1u) << where;
+                continue;
+            }
+            EXPECT_TRUE(messages.texts.empty()) << where << ": " << messages.texts[0];
+            // An inactive filter is no part of what the chip plays; the parameter file
+            // keeps every filter.
+            const bool bHoldsCase = !writer.what || c.bActive;
+            if (std::string(writer.name).rfind(".flt", 0) == 0)
+            {
+                // 2n + 3 lines for n filters.
+                EXPECT_EQ(std::count(after.begin(), after.end(), '\n'),
+                          2 * (bHoldsCase ? 2 : 1) + 3)
+                    << where;
+            }
+            else
+            {
+                const std::vector<std::string> expectHeld =
+                    bHoldsCase ? std::vector<std::string>{"EQ-1", c.label}
+                               : std::vector<std::string>{"EQ-1"};
+                EXPECT_EQ(LabelsIn(after, c), expectHeld) << where;
+            }
+        }
+    }
+}
+
+// The grids replaced by a parameter file or by device data read back: the curves of the
+// last Draw show filters the grids no longer hold, and leave the filter views; the
+// graphical edits wait for the next Draw.
+TEST_F(SampleRateDesignsTest, ReplacedGridsTakeTheCurvesOfTheLastDrawAway)
+{
+    const std::string designed = std::string(kDesignedLine) + "\n";
+    const struct
+    {
+        const char* name;
+        std::function<void()> replace;
+    } ways[] = {
+        {"a parameter file",
+         [&]
+         {
+             std::ofstream(Path("other.par"))
+                 << "EQ-1, -6.000000, 100.000000, 5000.000000, No, Yes, 1\n";
+             dialogs.answers = {Path("other.par")};
+             dialogs.requests.clear();
+             doc->OnFileOpenFilterParameterFile();
+         }},
+        {"device data read back",
+         [&]
+         {
+             device.id = kDeviceQZX2201;
+             commands->Execute(Cmd::kGenerateDeviceData);
+             commands->Execute(Cmd::kReplaceGridWithDeviceData);
+         }},
+    };
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.name);
+        SetGrids(designed);
+        Draw();
+        ASSERT_EQ(drawn, std::vector<std::string>{"EQ-1"});
+        ASSERT_TRUE(doc->OnUpdateEditGraphicalMode(IFilterView::kDeleteFilters).bEnabled);
+        view.hints.clear();
+        way.replace();
+        EXPECT_EQ(view.hints, std::vector<int>{kHintRebuildFilterCurves});
+        EXPECT_TRUE(doc->m_DrawnLabels.empty());
+        EXPECT_FALSE(doc->OnUpdateEditGraphicalMode(IFilterView::kDeleteFilters).bEnabled);
+    }
+}

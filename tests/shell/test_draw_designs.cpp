@@ -1,0 +1,146 @@
+// Draw Filters in the application window, offscreen, after File > Open Filter Parameter
+// File replaced the grids with a filter the sample rate cannot design: the filter views
+// show every filter it designs and nothing of an earlier Draw (the opening already took
+// that away), and Delete Filters Graphically offers only what they show.
+#include "document/MorvaneDoc.h"
+#include "shell/filtereditor/UserCreatedFilters.h"
+#include "shell/ui/FilterMDIChild.h"
+#include "shell/ui/MainFrm.h"
+#include "shell/ui/PhaseFilterMDIChild.h"
+#include "shell/views/FilterView.h"
+#include "shell/views/PhaseFilterView.h"
+#include "tests/document/DocumentFakes.h"
+#include "tests/shell/AppWindowFixture.h"
+
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int kDrawFilters = 32836;
+constexpr int kDeleteFiltersGraphically = 32823;
+
+class DrawDesignsTest : public AppDocumentTest
+{
+protected:
+    void SetUp() override
+    {
+        AppDocumentTest::SetUp();
+        app->m_pMainFrame->resize(1200, 800);
+        pFilterView = dynamic_cast<CFilterView*>(app->m_pFilterMDI->GetView());
+        pPhaseView = dynamic_cast<CPhaseFilterView*>(app->m_pPhaseFilterMDI->GetView());
+        ASSERT_NE(pFilterView, nullptr);
+        ASSERT_NE(pPhaseView, nullptr);
+        ASSERT_EQ(doc->m_nSamplingFrequency, 48000);
+    }
+    // File > Open Filter Parameter File with the text.
+    void OpenParameters(const std::string& name, const std::string& text)
+    {
+        WriteFileBytes(folder.Path(name), text);
+        dialogs.answers = {folder.Path(name)};
+        dialogs.requests.clear();
+        doc->OnFileOpenFilterParameterFile();
+        Settle();
+    }
+    static std::vector<std::string> Names(const std::vector<CCurve*>& curves)
+    {
+        std::vector<std::string> names;
+        for (const CCurve* pCurve : curves)
+            names.push_back(pCurve->GetName());
+        return names;
+    }
+    // The view's client pixel of a data point (log10 Hz, dB) of a curve.
+    CPoint PixelOf(const CCurve& curve, double x, double y) const
+    {
+        const CBasicGraph& graph = pFilterView->GetGraph();
+        const CPoint p = curve.DataToLogical({x, y});
+        const double px = double(p.x) * graph.GetDeviceWidth() / graph.GetWidth();
+        const double py =
+            graph.GetDeviceHeight() - double(p.y) * graph.GetDeviceHeight() / graph.GetHeight();
+        return {int(std::lround(px)), int(std::lround(py))};
+    }
+    void Click(CPoint p)
+    {
+        const QPointF at(p.x, p.y);
+        QMouseEvent press(QEvent::MouseButtonPress, at, pFilterView->mapToGlobal(at),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pFilterView, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, pFilterView->mapToGlobal(at),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pFilterView, &release);
+    }
+    void SaveScreenshot(const char* name) const
+    {
+        const QString path = QString(MORVANE_TEST_OUTPUT_DIR) + "/" + name;
+        EXPECT_TRUE(app->m_pFilterMDI->grab().save(path)) << name;
+    }
+
+    CFilterView* pFilterView = nullptr;
+    CPhaseFilterView* pPhaseView = nullptr;
+};
+} // namespace
+
+TEST_F(DrawDesignsTest, DrawShowsWhatItDesignsAndDeleteOffersOnlyThat)
+{
+    // A first design, drawn.
+    OpenParameters("first.par", "EQ-3, -6.000000, 500.000000, 5000.000000, No, Yes, 1\r\n");
+    ASSERT_TRUE(messages.texts.empty()) << messages.texts[0];
+    ASSERT_TRUE(app->ExecuteCommand(kDrawFilters));
+    Settle();
+    ASSERT_EQ(Names(pFilterView->GetCurves()), std::vector<std::string>{"EQ-3"});
+
+    // Another parameter file: an inactive filter above half the rate comes in and is named.
+    OpenParameters("second.par", "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1\r\n"
+                                 "LPB-1, 30000.000000, No, 2\r\n");
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0].rfind("These filters were taken as they are written, but the "
+                                      "sample rate of 48000 Hz cannot design them:\n\nLPB-1: ",
+                                      0),
+              0u)
+        << messages.texts[0];
+    messages.texts.clear();
+    // The curve of EQ-3 shows a filter the grids no longer hold: it is gone, and nothing
+    // can be deleted or marked on the views until the next Draw.
+    EXPECT_TRUE(pFilterView->GetCurves().empty());
+    EXPECT_TRUE(pPhaseView->GetCurves().empty());
+    EXPECT_FALSE(app->GetCommandState(kDeleteFiltersGraphically).bEnabled);
+
+    // Draw: EQ-1 drawn, LPB-1 named with the rate it needs, nothing of EQ-3 left.
+    ASSERT_TRUE(app->GetCommandState(kDrawFilters).bEnabled);
+    ASSERT_TRUE(app->ExecuteCommand(kDrawFilters));
+    Settle();
+    EXPECT_EQ(Names(pFilterView->GetCurves()), std::vector<std::string>{"EQ-1"});
+    EXPECT_EQ(Names(pPhaseView->GetCurves()), std::vector<std::string>{"EQ-1"});
+    EXPECT_EQ(messages.texts,
+              std::vector<std::string>{
+                  "Draw left out the filters below and drew the others.  The sample rate set "
+                  "cannot design these filters:\n\nLPB-1: its Cut Frequency of 30000 Hz is not "
+                  "below half the sample rate of 48000 Hz: it needs a sample rate above 60000 "
+                  "Hz.\n\nSet a sample rate in Settings that designs them."});
+    SaveScreenshot("draw_designs_after_second_draw.png");
+
+    // Delete Filters Graphically: a click on a curve asks about the filter it shows, and
+    // where EQ-3 was drawn there is nothing to delete.
+    std::vector<std::string> asked;
+    CFilterEditGrid& grid = app->GetFilterEditor()->Page(kKindEQ).Grid();
+    grid.m_AskDeletion = [&](const std::string& name)
+    {
+        asked.push_back(name);
+        return false;
+    };
+    ASSERT_TRUE(app->GetCommandState(kDeleteFiltersGraphically).bEnabled);
+    ASSERT_TRUE(app->ExecuteCommand(kDeleteFiltersGraphically));
+    const CCurve& eq1 = *pFilterView->GetCurves().front();
+    Click(PixelOf(eq1, std::log10(5000.0), -6.0));
+    Click(PixelOf(eq1, std::log10(1000.0), eq1.YAtX(std::log10(1000.0))));
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), "EQ-1");
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "EQ-3"), 0);
+    EXPECT_EQ(doc->m_FilterLists.GetTotalCount(), 2);
+}
