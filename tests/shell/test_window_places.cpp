@@ -14,6 +14,7 @@
 // editor or a control dialog moved onto the other screen opens there again. Pictures of
 // the screens as a person sees them stay in this build folder
 // (window_places_<screens>_<case>_<window>.png).
+#include "tests/framework/LateWindowManager.h"
 #include "tests/shell/CompressionWindowFixture.h"
 #include "tests/shell/ModalDialogs.h"
 #include "tests/shell/TextPlacement.h"
@@ -109,20 +110,23 @@ QScreen* ScreenAt(const QPoint& point)
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
-class WindowPlaceTest : public CompressionWindowTest,
-                        public ::testing::WithParamInterface<CMainPlace>
+// The main window at its place, and what the cases need.
+class WindowPlaceFixture : public CompressionWindowTest
 {
 protected:
+    // Where the main window stands.
+    virtual CMainPlace Place() const = 0;
+
     void SetUp() override
     {
         CompressionWindowTest::SetUp();
         CMainFrame& main = *app->m_pMainFrame;
         main.showNormal();
-        if (GetParam().bClientAtOrigin)
-            main.setGeometry(QRect(QPoint(0, 0), GetParam().size));
+        if (Place().bClientAtOrigin)
+            main.setGeometry(QRect(QPoint(0, 0), Place().size));
         else
         {
-            main.resize(GetParam().size);
+            main.resize(Place().size);
             main.move(0, 0);
         }
         main.show();
@@ -173,7 +177,7 @@ protected:
             }
         }
         image.save(QString(MORVANE_TEST_OUTPUT_DIR) + "/window_places_" +
-                   QString::fromStdString(ScreenTag() + "_" + Name(GetParam()) + "_" + name) +
+                   QString::fromStdString(ScreenTag() + "_" + Name(Place()) + "_" + name) +
                    ".png");
     }
     // Wholly on the area (the main window's screen's unless another is given).
@@ -206,6 +210,20 @@ protected:
         Settle();
         return ControlDialog(kind);
     }
+};
+
+// The cases where the main window's place matters, at each place (kPlaces).
+class WindowPlaceTest : public WindowPlaceFixture, public ::testing::WithParamInterface<CMainPlace>
+{
+protected:
+    CMainPlace Place() const override { return GetParam(); }
+};
+
+// The cases where it does not, once: the main window at 1366 by 768, its frame at the top left.
+class WindowPlaceOnceTest : public WindowPlaceFixture
+{
+protected:
+    CMainPlace Place() const override { return {{1366, 768}, false}; }
 };
 
 const struct CEditor
@@ -715,7 +733,7 @@ TEST_P(WindowPlaceTest, EveryWindowOpensAgainOnTheScreenItWasLeftOn)
 // bar. Openbox draws "Enter Log Sample Number of Points" 274 pixels wide where the
 // application's bold font measures it 242, and takes 66 pixels for the icon, its three
 // buttons and the paddings: it cut that caption, and "DSP Get User Label", short.
-TEST_P(WindowPlaceTest, EveryWindowIsWideEnoughForItsCaption)
+TEST_F(WindowPlaceOnceTest, EveryWindowIsWideEnoughForItsCaption)
 {
     QWidget& main = *app->m_pMainFrame;
     QApplication::setActiveWindow(&main);
@@ -762,70 +780,18 @@ TEST_P(WindowPlaceTest, EveryWindowIsWideEnoughForItsCaption)
     }
 }
 
-// A window manager as X11 ones are (openbox): it frames a window a while after the window
-// is shown, and takes the frame away when the window is hidden; it frames the main window,
-// maximized, with a title bar and no borders, and every other window with borders all round
-// (the platform's frame). Until a window is framed, the program counts it with the main
-// window's frame.
-class CLateWindowManager : public QObject
-{
-public:
-    static constexpr int kFramingMs = 30;
-
-    explicit CLateWindowManager(const QWidget& main) : m_Main(main)
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-        ReportFramesWith(
-            [this](const QWidget& window) -> std::optional<QMargins>
-            {
-                const QWindow* handle = window.windowHandle();
-                if (!handle || !handle->handle())
-                    return std::nullopt;
-                const QMargins frame = handle->frameMargins();
-                if (&window == &m_Main)
-                    return QMargins(0, frame.top(), 0, 0);
-                const auto shown = m_Shown.find(&window);
-                if (shown == m_Shown.end() || shown->second.elapsed() < kFramingMs)
-                    return std::nullopt;
-                return frame;
-            });
-    }
-    ~CLateWindowManager() override { ReportFramesWith({}); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
-        {
-            if (event->type() == QEvent::Show)
-                m_Shown[watched].start();
-            else if (event->type() == QEvent::Hide)
-                m_Shown.erase(watched);
-        }
-        return false;
-    }
-
-    // Long enough for a window just shown to be framed and checked again.
-    static void WaitForFraming() { QTest::qWait(4 * kFramingMs); }
-
-private:
-    const QWidget& m_Main;
-    std::map<const QObject*, QElapsedTimer> m_Shown;
-};
-
 // Under a window manager that frames windows late, every window the program opens again
 // (Settings, Create Loudness, Log Sample, Print Setup, the editors, the help window) gives
 // back the very place it was left at, frame and all, however often it is reopened; one left
 // over a screen's far edge comes back wholly within that screen (a frame as wide as a screen
 // of 1366 pixels spans 1366 of them) and stays there. It used to creep a pixel up and left
 // each time, and to reach a pixel past the screen on both sides.
-TEST_P(WindowPlaceTest, EveryWindowOpensAgainWhereItWasLeftThoughFramedLate)
+TEST_F(WindowPlaceOnceTest, EveryWindowOpensAgainWhereItWasLeftThoughFramedLate)
 {
-    // The rule is the window manager's and the window's: one place of the main window does.
-    if (GetParam().size != QSize(1366, 768) || GetParam().bClientAtOrigin)
-        return;
     app->m_pMainFrame->showMaximized();
     Settle();
-    const CLateWindowManager manager(*app->m_pMainFrame);
+    // It frames a window 30 ms after it is shown.
+    const CLateWindowManager manager(*app->m_pMainFrame, 30);
     const QList<QScreen*> screens = QGuiApplication::screens();
     for (const CReopened& w : kReopened)
         for (int s = 0; s < int(screens.size()); ++s)
@@ -838,12 +804,12 @@ TEST_P(WindowPlaceTest, EveryWindowOpensAgainWhereItWasLeftThoughFramedLate)
                 w.open(*app,
                        [&](QWidget& window)
                        {
-                           CLateWindowManager::WaitForFraming();
+                           EXPECT_TRUE(manager.WaitForFraming(window));
                            const QSize frame = window.frameGeometry().size();
                            window.move(bOverTheEdge ? QPoint(area.right() + 1 - frame.width() / 2,
                                                              area.top() + area.height() / 3)
                                                     : area.topLeft() + QPoint(30, 20));
-                           CLateWindowManager::WaitForFraming();
+                           EXPECT_TRUE(manager.WaitForFraming(window));
                            left = window.frameGeometry();
                        });
                 QRect first;
@@ -851,7 +817,7 @@ TEST_P(WindowPlaceTest, EveryWindowOpensAgainWhereItWasLeftThoughFramedLate)
                     w.open(*app,
                            [&](QWidget& window)
                            {
-                               CLateWindowManager::WaitForFraming();
+                               EXPECT_TRUE(manager.WaitForFraming(window));
                                const QRect frame = window.frameGeometry();
                                EXPECT_TRUE(area.contains(frame))
                                    << "opened again " << again << " at " << Describe(frame)
