@@ -10,8 +10,9 @@
 // window as it shows it once opened where it fits there, covers no text of its view where
 // the screen leaves room beside the window and elsewhere no more than the least covering
 // place on the screen, keeps a place it was dragged to on the screen, and its Apply button
-// is on the screen. On two screens, first places stay on the main window's screen, and an
-// editor or a control dialog moved onto the other screen opens there again. Pictures of
+// is on the screen. On two screens, first places stay on the main window's screen (also
+// for a dialog opened while no window is active and the pointer is on the other screen),
+// and an editor or a control dialog moved onto the other screen opens there again. Pictures of
 // the screens as a person sees them stay in this build folder
 // (window_places_<screens>_<case>_<window>.png).
 #include "tests/framework/LateWindowManager.h"
@@ -19,13 +20,16 @@
 #include "tests/shell/ModalDialogs.h"
 #include "tests/shell/TextPlacement.h"
 
+#include "device/DeviceDataCommands.h"
 #include "document/MorvaneDoc.h"
 #include "drc/ui/ControlDialog.h"
 #include "framework/ui/ScreenPlace.h"
 #include "loudness/LoudnessDoc.h"
 #include "shell/dialogs/ContinueCalcDlg.h"
+#include "shell/dialogs/LogSampleDlg.h"
 #include "shell/dialogs/LowerLimitExceededDlg.h"
 #include "shell/dialogs/QuestionDlg.h"
+#include "shell/dialogs/SaveFilesDlg.h"
 #include "shell/help/HelpTopics.h"
 #include "shell/help/HelpWindow.h"
 #include "shell/ui/DeviceDialogs.h"
@@ -33,7 +37,9 @@
 #include "shell/ui/ProgramHelp.h"
 #include "shell/ui/QtServices.h"
 
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -778,6 +784,91 @@ TEST_F(WindowPlaceOnceTest, EveryWindowIsWideEnoughForItsCaption)
         ASSERT_NE(dialog, nullptr) << c.name;
         expectWideEnough(*dialog, c.name);
     }
+}
+
+// Every dialog the program opens belongs to a window of its own, which places it: with no
+// window active (as the window system has none while one dialog closes and the next opens,
+// "DSP Get User Label" and then "Edit DSP Data") and the pointer on another screen, a dialog
+// belongs to the main window and opens wholly on its screen. "Edit DSP Data" belonged to
+// none then, and opened on the screen under the pointer.
+TEST_F(WindowPlaceOnceTest, ADialogOpenedWithNoWindowActiveOpensOnTheMainWindowsScreen)
+{
+    CMainFrame& main = *app->m_pMainFrame;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const int mainScreen = int(screens.indexOf(main.screen()));
+    const auto expectOverMain = [&](QWidget& dialog, const std::string& name)
+    {
+        EXPECT_EQ(dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr, &main)
+            << name;
+        EXPECT_EQ(ScreenHoldingWholly(dialog.frameGeometry()), mainScreen)
+            << name << " at " << Describe(dialog.frameGeometry());
+        SaveScreen(dialog, name + "_with_no_window_active");
+    };
+    // The pointer on the last screen, no window active.
+    const auto noWindowActive = [&]
+    {
+        QCursor::setPos(screens.back()->geometry().center());
+        QApplication::setActiveWindow(nullptr);
+    };
+
+    // The DSP header's two dialogs, one after the other.
+    ASSERT_TRUE(app->ExecuteCommand(CMorvaneApp::ID_DEVICE_DSP));
+    bool bEditorShown = false;
+    OnNextModal<QInputDialog>(
+        [&](QInputDialog& label)
+        {
+            expectOverMain(label, "dsp_get_user_label");
+            OnNextModal<QDialog>(
+                [&](QDialog& editor)
+                {
+                    bEditorShown = editor.windowTitle() == "Edit DSP Data";
+                    expectOverMain(editor, "edit_dsp_data");
+                    editor.reject();
+                });
+            label.accept();
+            noWindowActive();
+        });
+    noWindowActive();
+    ASSERT_TRUE(app->ExecuteCommand(CDeviceDataCommands::kDspGenerateHeaderFile));
+    EXPECT_TRUE(bEditorShown);
+
+    // Every other dialog that finds its window itself.
+    const struct
+    {
+        const char* name;
+        std::function<void()> open;
+    } dialogs[] = {
+        {"message_box", [] { CQtMessageBox().Show("The device data was saved."); }},
+        {"file_dialog",
+         []
+         {
+             std::string path;
+             CQtFileDialogs().AskPath({false, ".raw", "Raw Files (*.raw) |*.raw||", "", false},
+                                      path);
+         }},
+        {"device_data_editor",
+         []
+         {
+             std::vector<std::string> lines = {"4 -6.0 Volume\r\n"};
+             CQtDeviceDataEditor().Edit(lines);
+         }},
+        {"log_sample_points", [] { CLogSampleDlg().exec(); }},
+        {"continue_calculation", [] { ContinueCalcDlg(3).exec(); }},
+        {"question", [] { CQuestionDlg("Confirm Master Point Deletion", "Delete Point 3?").exec(); }},
+        {"save_files", [] { CSaveFilesDlg().exec(); }},
+    };
+    for (const auto& d : dialogs)
+    {
+        OnNextModal<QDialog>(
+            [&](QDialog& dialog)
+            {
+                expectOverMain(dialog, d.name);
+                dialog.reject();
+            });
+        noWindowActive();
+        d.open();
+    }
+    QCursor::setPos(main.frameGeometry().center());
 }
 
 // Under a window manager that frames windows late, every window the program opens again
