@@ -36,12 +36,14 @@ bool CNewCurveMode::BuildCurve()
     return m_pCurve->FromMasterPoints();
 }
 
-bool CNewCurveMode::DrawMasterPoints(CDC* pDC)
+bool CNewCurveMode::DrawMasterPoints(CDC* pDC, const CRect& plotArea, const CDoubleRect& window)
 {
     if (IsOff() || !m_pCurve || m_pCurve->GetMasterPointCount() <= 1)
     {
         MORVANE_CHECK_FAILED();
         return false;
     }
-    return m_pCurve->DrawMasterPoints(pDC);
+    // The curve is hidden while its master points are clicked, so no curve drawing lays it
+    // out for the drawing at hand: its last layout may be another surface's.
+    return m_pCurve->LayoutInRect(plotArea, &window) && m_pCurve->DrawMasterPoints(pDC);
 }

@@ -3,6 +3,8 @@
 // response view sets when a click added a master point.
 #pragma once
 
+#include "framework/core/GdiTypes.h"
+#include "graph/DoubleRect.h"
 #include "graph/Mode.h"
 
 class CCurve;
@@ -20,8 +22,10 @@ public:
     // The curve rebuilt from its master points; FALSE, with a failed check, when the mode
     // is off or no curve is attached.
     bool BuildCurve();
-    // The curve's master points, when there are more than one; else a failed check.
-    bool DrawMasterPoints(CDC* pDC);
+    // The curve's master points, when there are more than one, laid out with the curve for
+    // the plot area and data window of the drawing at hand (a printed page's are not the
+    // screen's); else a failed check.
+    bool DrawMasterPoints(CDC* pDC, const CRect& plotArea, const CDoubleRect& window);
 
     CMode m_DrawPendingMode;
 

@@ -3,8 +3,9 @@
 #include "framework/ui/DialogSize.h"
 #include "framework/ui/ScreenPlace.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -40,6 +41,18 @@ std::string KindOf(const QWidget& window)
     return std::string(typeid(window).name()) + "/" + name.toStdString();
 }
 } // namespace
+
+QWidget* DialogOwner()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(window) && window->isVisible())
+            return window;
+    return nullptr;
+}
 
 CKeptPlaces::CKeptPlaces(QObject* parent) : QObject(parent)
 {

@@ -20,6 +20,14 @@
 
 class QWidget;
 
+// The window a dialog the program opens now belongs to, so that the rule above places it on
+// that window's screen (and the window manager keeps it in front of that window): the modal
+// dialog in front, else the active window, else the program's main window. A window system
+// may have no active window for a while (as one dialog closes and the next opens), and a
+// dialog that belonged to none would open where Qt puts one: on the screen under the pointer.
+// Null only without any of them.
+QWidget* DialogOwner();
+
 class CKeptPlaces : public QObject
 {
 public:

@@ -1,5 +1,6 @@
 #include "framework/ui/ScreenPlace.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMetaObject>
@@ -9,6 +10,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -18,10 +20,10 @@ namespace
 {
 constexpr const char* kWatchName = "ScreenPlaceFrameWatch";
 constexpr int kGridStep = 8; // pixels between the places the least covering search tries
-// How often and how long a window shown but not framed yet is looked at again: 2 seconds,
-// far longer than a window manager takes.
+// How often and how long a window shown but not framed yet is looked at again: for 2 seconds
+// from when it is first found so, far longer than a window manager takes.
 constexpr int kUnframedRecheckMs = 20;
-constexpr int kMostUnframedChecks = 100;
+constexpr int kUnframedMs = 2000;
 
 // The frame Qt counts round the window as it moves it and tells its position (move(),
 // pos()): the one it last knew of, which may be none or an old one while the window system
@@ -100,13 +102,20 @@ void Put(QWidget& window, const QRect& frame)
 // only after it is shown, at once or later, and the frame may then be another than the one
 // the window was counted with (larger, reaching past the screen's edge). Such a window is
 // put again at the place it was given, not where it stands while it is framed: a window
-// system reports places then that hold only for a moment.
+// system reports places then that hold only for a moment, no farther from it than its frame
+// reaches. One the user moved farther than that before it was framed stays where the user
+// put it. While it is not framed, one timer looks at it again, however many events it gets
+// meanwhile, for 2 seconds; after that, each move or resize it gets (a window system tells a
+// late frame with one) looks at it again.
 class CFrameWatch : public QObject
 {
 public:
     explicit CFrameWatch(QWidget& window) : QObject(&window), m_Window(window)
     {
         setObjectName(kWatchName);
+        m_Recheck.setSingleShot(true);
+        m_Recheck.setInterval(kUnframedRecheckMs);
+        connect(&m_Recheck, &QTimer::timeout, this, [this] { Queue(); });
         window.installEventFilter(this);
     }
 
@@ -115,7 +124,7 @@ public:
     {
         m_Frame = frame;
         m_Counted = FrameMargins(m_Window);
-        m_nUnframedChecks = 0;
+        m_Unframed.invalidate();
         Queue();
     }
 
@@ -128,7 +137,7 @@ public:
             return false;
         // A window hidden before it was framed is placed anew when it is shown again.
         if (event->type() == QEvent::Hide)
-            m_Frame.reset();
+            Forget();
         else if (event->type() == QEvent::Show || event->type() == QEvent::Move ||
                  event->type() == QEvent::Resize)
             Queue();
@@ -136,6 +145,13 @@ public:
     }
 
 private:
+    void Forget()
+    {
+        m_Frame.reset();
+        m_Recheck.stop();
+        m_Unframed.invalidate();
+    }
+
     void Queue()
     {
         if (m_Frame && !m_bQueued)
@@ -156,14 +172,20 @@ private:
         // is sent tells when: it is looked at again until it is framed.
         if (!IsFrame(now))
         {
-            if (++m_nUnframedChecks <= kMostUnframedChecks)
-                QTimer::singleShot(kUnframedRecheckMs, this, [this] { Queue(); });
+            if (!m_Unframed.isValid())
+                m_Unframed.start();
+            if (m_Unframed.elapsed() < kUnframedMs && !m_Recheck.isActive())
+                m_Recheck.start();
             return;
         }
         const QRect framed(m_Frame->topLeft(), m_Window.size().grownBy(now));
-        m_Frame.reset();
+        const QPoint moved = m_Window.frameGeometry().topLeft() - framed.topLeft();
+        Forget();
         // Framed as it was counted, it stands where it was put, or where it was moved to since.
-        if (now == m_Counted)
+        // Farther from its place than a frame reaches (as a window system tells it while it
+        // frames it), it was moved by the user, and stands where the user wants it.
+        if (now == m_Counted || std::abs(moved.x()) > now.left() + now.right() ||
+            std::abs(moved.y()) > now.top() + now.bottom())
             return;
         const QRect fitted = FitInside(framed, AreaHolding(m_Window, framed));
         if (fitted != m_Window.frameGeometry())
@@ -174,7 +196,8 @@ private:
     std::optional<QRect> m_Frame; // the frame it was given, until checked
     QMargins m_Counted;           // the frame it was counted with then
     bool m_bQueued = false;
-    int m_nUnframedChecks = 0; // checks that found it shown but not framed yet
+    QTimer m_Recheck;          // the one look again while it is shown but not framed
+    QElapsedTimer m_Unframed;  // since it was first found shown but not framed
 };
 
 CFrameWatch* WatchOf(const QWidget& window)
@@ -312,6 +335,12 @@ void KeepOnScreen(QWidget& window)
         PlaceOn(window, frame, area);
     else
         Watch(window, frame);
+}
+
+bool AwaitsFrame(const QWidget& window)
+{
+    const CFrameWatch* watch = WatchOf(window);
+    return watch && watch->Expected() && window.isVisible();
 }
 
 QPoint LeastCoveringPlace(const QSize& frame, std::span<const QPoint> preferred,

@@ -12,7 +12,8 @@
 // window has no borders); once the window manager has framed it, however long that takes,
 // a window placed here is checked again with its real frame and put where it was meant to
 // stand. So a window reopened at the place it was left gives back that place, and one
-// fitted to a screen stays within it, frame and all.
+// fitted to a screen stays within it, frame and all; one the user moves before it is framed
+// stays where the user moved it.
 #pragma once
 
 #include <QMargins>
@@ -65,6 +66,9 @@ void PlaceFirst(QWidget& window, const QRect& frame);
 // Puts the window back on the available area of the screen that holds it (AreaHolding)
 // where its frame leaves that area.
 void KeepOnScreen(QWidget& window);
+// Whether the window, shown and placed by one of the three above, is still to be checked
+// again once the window manager frames it.
+bool AwaitsFrame(const QWidget& window);
 
 // The place (top left) for a frame of that size on the area: the first of the preferred
 // places where the frame lies wholly on the area and covers none of the texts' rectangles;

@@ -11,7 +11,7 @@
 class CConfirmMarkDlg : public CQuestionDlg
 {
 public:
-    // text: the filter's name (EQ-3); pParent null: the application's active window.
+    // text: the filter's name (EQ-3); pParent null: the window in use (DialogOwner).
     CConfirmMarkDlg(EConfirmMark kind, std::string text, QWidget* pParent = nullptr);
 
     // The modal result: 1 for OK, 2 for Cancel.

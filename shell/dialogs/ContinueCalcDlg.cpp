@@ -1,15 +1,15 @@
 #include "shell/dialogs/ContinueCalcDlg.h"
 
+#include "framework/ui/KeptPlaces.h"
 #include "shell/dialogs/DialogDataExchange.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
 ContinueCalcDlg::ContinueCalcDlg(long nFilterNumber, QWidget* pParent)
-    : QDialog(pParent ? pParent : QApplication::activeWindow()), m_nFilterNumber(nFilterNumber),
+    : QDialog(pParent ? pParent : DialogOwner()), m_nFilterNumber(nFilterNumber),
       m_pFilterNumber(new QLineEdit(this))
 {
     setWindowTitle("Continue Calculation");

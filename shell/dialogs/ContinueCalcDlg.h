@@ -10,7 +10,7 @@ class QLineEdit;
 class ContinueCalcDlg : public QDialog
 {
 public:
-    // pParent null: the application's active window.
+    // pParent null: the window in use (DialogOwner).
     explicit ContinueCalcDlg(long nFilterNumber, QWidget* pParent = nullptr);
 
     QLineEdit* FilterNumberEdit() const { return m_pFilterNumber; }

@@ -1,10 +1,10 @@
 #include "shell/dialogs/LogSampleDlg.h"
 
 #include "document/DocumentServices.h"
+#include "framework/ui/KeptPlaces.h"
 #include "graph/MorvaneUtilities.h"
 #include "shell/dialogs/DialogDataExchange.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +18,7 @@ static_assert(IsLogSamplePointCount(kMinimumPoints) && IsLogSamplePointCount(kMa
 } // namespace
 
 CLogSampleDlg::CLogSampleDlg(QWidget* pParent)
-    : QDialog(pParent ? pParent : QApplication::activeWindow()), m_nPoints(kDefaultLogSamplePoints),
+    : QDialog(pParent ? pParent : DialogOwner()), m_nPoints(kDefaultLogSamplePoints),
       m_pPoints(new QLineEdit(this))
 {
     setWindowTitle("Enter Log Sample Number of Points");

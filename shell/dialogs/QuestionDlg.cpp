@@ -1,13 +1,14 @@
 #include "shell/dialogs/QuestionDlg.h"
 
-#include <QApplication>
+#include "framework/ui/KeptPlaces.h"
+
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 CQuestionDlg::CQuestionDlg(const std::string& caption, const std::string& question,
                            QWidget* pParent)
-    : QDialog(pParent ? pParent : QApplication::activeWindow()), m_pText(new QLineEdit(this))
+    : QDialog(pParent ? pParent : DialogOwner()), m_pText(new QLineEdit(this))
 {
     setWindowTitle(QString::fromStdString(caption));
     m_pText->setReadOnly(true);

@@ -11,7 +11,7 @@ class QLineEdit;
 class CQuestionDlg : public QDialog
 {
 public:
-    // pParent null: the application's active window.
+    // pParent null: the window in use (DialogOwner).
     CQuestionDlg(const std::string& caption, const std::string& question,
                  QWidget* pParent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "shell/dialogs/SaveFilesDlg.h"
 
-#include <QApplication>
+#include "framework/ui/KeptPlaces.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,7 +15,7 @@ constexpr const char* kBeforeOpeningTitle = "Save Files Before Opening?";
 } // namespace
 
 CSaveFilesDlg::CSaveFilesDlg(QWidget* pParent)
-    : QDialog(pParent ? pParent : QApplication::activeWindow())
+    : QDialog(pParent ? pParent : DialogOwner())
 {
     setWindowTitle(kExitTitle);
     auto* grid = new QGridLayout(this);

@@ -2,11 +2,11 @@
 
 #include "device/DeviceDataText.h"
 #include "framework/core/Services.h"
+#include "framework/ui/KeptPlaces.h"
 #include "framework/ui/HelpTopic.h"
 #include "shell/DeviceDataLines.h"
 #include "shell/help/HelpTopics.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -38,7 +38,7 @@ bool CQtDeviceDataEditor::EditChecked(std::vector<std::string>& lines,
 bool CQtDeviceDataEditor::Run(std::vector<std::string>& lines, const std::string& caption,
                               const CFaultFinder& findFault)
 {
-    QDialog dialog(QApplication::activeWindow());
+    QDialog dialog(DialogOwner());
     dialog.setWindowTitle(QString::fromStdString(caption));
     SetHelpTopic(&dialog, HelpTopics::kDevice);
     auto* text = new QPlainTextEdit(&dialog);
@@ -74,7 +74,7 @@ bool CQtDeviceDataEditor::Run(std::vector<std::string>& lines, const std::string
 
 bool CQtLabelDialog::AskLabel(std::string& label)
 {
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog(DialogOwner());
     dialog.setWindowTitle("DSP Get User Label");
     dialog.setLabelText("Enter User Label");
     dialog.setTextValue(QString::fromStdString(label));

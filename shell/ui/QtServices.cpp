@@ -1,5 +1,6 @@
 #include "shell/ui/QtServices.h"
 
+#include "framework/ui/KeptPlaces.h"
 #include "shell/FileDialogFilter.h"
 #include "shell/ShellStrings.h"
 
@@ -10,7 +11,7 @@
 
 int CQtMessageBox::Show(const std::string& text)
 {
-    QMessageBox::information(QApplication::activeWindow(),
+    QMessageBox::information(DialogOwner(),
                              QString::fromStdString(ShellString(IDS_APP_NAME)),
                              QString::fromStdString(text));
     return IDOK;
@@ -18,7 +19,7 @@ int CQtMessageBox::Show(const std::string& text)
 
 bool CQtFileDialogs::AskPath(const CFileDialogRequest& request, std::string& path)
 {
-    QFileDialog dialog(QApplication::activeWindow(), QString(),
+    QFileDialog dialog(DialogOwner(), QString(),
                        QString::fromStdString(request.initialDirectory),
                        QString::fromStdString(ToQtFileFilter(request.filter)));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

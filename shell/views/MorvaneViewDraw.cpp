@@ -20,7 +20,7 @@ bool CMorvaneView::DrawInstead(CDC* pDC)
     CNewCurveMode& newCurve = m_CurveEdit.m_NewCurveMode;
     if (newCurve.m_DrawPendingMode.IsOff())
         return false;
-    newCurve.DrawMasterPoints(pDC);
+    newCurve.DrawMasterPoints(pDC, GetPlotArea(), m_DataWindow);
     newCurve.m_DrawPendingMode.TurnOff();
     return true;
 }
@@ -28,7 +28,7 @@ bool CMorvaneView::DrawInstead(CDC* pDC)
 void CMorvaneView::DrawOverGraph(CDC* pDC)
 {
     if (m_CurveEdit.m_NewCurveMode.IsOn() && GetNewCurveMasterPointCount() > 1)
-        m_CurveEdit.m_NewCurveMode.DrawMasterPoints(pDC);
+        m_CurveEdit.m_NewCurveMode.DrawMasterPoints(pDC, GetPlotArea(), m_DataWindow);
 }
 
 void CMorvaneView::DrawGraph(CDC* pDC)

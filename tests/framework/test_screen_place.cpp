@@ -6,19 +6,24 @@
 // elsewhere they are skipped).
 #include "framework/ui/DialogSize.h"
 #include "framework/ui/ScreenPlace.h"
+#include "tests/framework/LateWindowManager.h"
 #include "tests/framework/QtTestApp.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -236,6 +241,82 @@ TEST_F(ScreenPlaceWindowTest, AWindowPlacedWithoutItsFrameIsCheckedAgainOnceFram
     EXPECT_NE(FrameMargins(*tool), QMargins());
     EXPECT_TRUE(Area().contains(tool->frameGeometry()))
         << tool->frameGeometry().x() << "," << tool->frameGeometry().y();
+}
+
+// Runs the event loop, as the program does (without the pauses of QTest::qWaitFor, which
+// would let timers due apart fire together), until the condition holds or the time is out;
+// whether it holds.
+bool RunUntil(const std::function<bool()>& condition, int nTimeoutMs = 3000)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop,
+                     [&]
+                     {
+                         if (condition())
+                             loop.quit();
+                     });
+    poll.start(1);
+    QTimer::singleShot(nTimeoutMs, &loop, &QEventLoop::quit);
+    if (!condition())
+        loop.exec();
+    return condition();
+}
+
+// Framed a second after it is shown, and resized ten times before (its layout settling): it is
+// still checked again once framed, and its frame brought within the screen. Each event used
+// to start one more chain of checks, and a hundred checks ran out long before the frame came.
+TEST_F(ScreenPlaceWindowTest, AWindowFramedLateIsCheckedAgainHoweverManyEventsComeFirst)
+{
+    const CLateWindowManager manager(*pMain, 1000);
+    PlaceFirst(*tool, QRect(Area().bottomRight() - QPoint(299, 199), QSize(300, 200)));
+    tool->show();
+    // The resizes come 7 ms apart, one after another (a check takes less).
+    QElapsedTimer since;
+    since.start();
+    for (int i = 0; i < 10; ++i)
+    {
+        RunUntil([&] { return since.elapsed() >= 7 * (i + 1); });
+        tool->resize(tool->width() + (i % 2 ? 1 : -1), tool->height());
+    }
+    ASSERT_FALSE(manager.IsFramed(*tool));
+    EXPECT_TRUE(AwaitsFrame(*tool));
+    EXPECT_FALSE(Area().contains(tool->frameGeometry())) << "its own frame reaches past";
+    EXPECT_TRUE(RunUntil([&] { return Area().contains(tool->frameGeometry()); }))
+        << tool->frameGeometry().x() << "," << tool->frameGeometry().y();
+    EXPECT_TRUE(manager.IsFramed(*tool));
+    EXPECT_EQ(tool->frameGeometry().bottomRight(), Area().bottomRight());
+    EXPECT_FALSE(AwaitsFrame(*tool));
+}
+
+// Moved before it is framed: moved by the user, it stays where the user put it; moved no
+// farther than its frame reaches (as a window system tells a place while it frames a
+// window), it is put back where it was given, within the screen.
+TEST_F(ScreenPlaceWindowTest, AWindowTheUserMovesBeforeItIsFramedStaysWhereMoved)
+{
+    const QPoint given = Area().bottomRight() - QPoint(299, 199);
+    const struct
+    {
+        const char* name;
+        QPoint to;
+        QPoint expected; // frame top left
+    } moves[] = {
+        {"by the user", Area().topLeft() + QPoint(40, 30), Area().topLeft() + QPoint(40, 30)},
+        {"by the window system", given + QPoint(2, 2), Area().bottomRight() - QPoint(303, 201)},
+    };
+    for (const auto& move : moves)
+    {
+        SCOPED_TRACE(move.name);
+        const CLateWindowManager manager(*pMain, 100);
+        PlaceFirst(*tool, QRect(given, QSize(300, 200)));
+        tool->show();
+        tool->move(move.to);
+        EXPECT_TRUE(RunUntil([&] { return manager.IsFramed(*tool) && !AwaitsFrame(*tool); }));
+        EXPECT_EQ(tool->frameGeometry().topLeft(), move.expected)
+            << tool->frameGeometry().x() << "," << tool->frameGeometry().y();
+        tool->hide();
+        Settle();
+    }
 }
 
 // The same on two screens side by side (CTest gives this program two configurations): the

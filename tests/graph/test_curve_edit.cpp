@@ -203,10 +203,30 @@ TEST(NewCurveMode, CollectsMasterPointsForACurve)
     curve.AddMasterPoint(0.0, 0.0);
     CRecordingDC dc;
     capture.clear();
-    EXPECT_FALSE(mode.DrawMasterPoints(&dc)); // one master point
+    const CDoubleRect window{10.0, 0.0, 0.0, 4.0};
+    EXPECT_FALSE(mode.DrawMasterPoints(&dc, {0, 1000, 1000, 0}, window)); // one master point
     EXPECT_TRUE(capture.reported("FALSE"));
     EXPECT_TRUE(dc.Calls().empty());
     curve.AddMasterPoint(4.0, 8.0);
+    // Drawn for the plot area and window given, whatever the curve was laid out for before:
+    // a page is laid out otherwise than the screen.
+    const struct
+    {
+        CRect area;
+        CDoubleRect window;
+        std::vector<CPoint> line;
+    } surfaces[] = {{{0, 1000, 1000, 0}, window, {{0, 0}, {1000, 800}}},
+                    {{200, 900, 600, 100}, window, {{200, 100}, {600, 740}}},
+                    {{0, 1000, 1000, 0}, {20.0, 0.0, -20.0, 8.0}, {{0, 500}, {500, 700}}}};
+    for (const auto& surface : surfaces)
+    {
+        curve.LayoutInRect({0, 50, 50, 0}, &surface.window);
+        dc.ClearCalls();
+        ASSERT_TRUE(mode.DrawMasterPoints(&dc, surface.area, surface.window));
+        const auto lines = dc.CallsOf(CRecordingDC::Op::Polyline);
+        ASSERT_EQ(1u, lines.size());
+        EXPECT_EQ(surface.line, lines[0].points);
+    }
     EXPECT_TRUE(mode.BuildCurve());
     EXPECT_EQ(4.0, curve.m_pDblPt[2].y);
     mode.m_DrawPendingMode.TurnOn();

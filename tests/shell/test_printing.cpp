@@ -3,6 +3,7 @@
 // a PDF file), and every print and preview uses the printer of the run, landscape until
 // Print Setup changes it, without touching any printer at start-up.
 #include "document/MorvaneDoc.h"
+#include "framework/ui/PainterDC.h"
 #include "framework/ui/PrintSetupDialog.h"
 #include "framework/ui/PrinterSettings.h"
 #include "shell/filtereditor/UserCreatedFilters.h"
@@ -11,13 +12,17 @@
 #include "shell/ui/MorvaneApp.h"
 #include "shell/ui/PhaseFilterMDIChild.h"
 #include "shell/ui/ResponseMDIChild.h"
+#include "shell/views/MorvaneView.h"
 #include "tests/document/CalculationFixture.h"
 #include "tests/document/TempFolder.h"
 #include "tests/shell/AppWindowFixture.h"
+#include "tests/shell/GraphPixels.h"
 #include "tests/shell/ModalDialogs.h"
 #include "tests/shell/PdfContent.h"
 
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
 #include <QMdiArea>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -27,9 +32,11 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 
@@ -150,6 +157,83 @@ TEST_F(PrintingTest, PrintAndPreviewFollowTheCurrentWindowsView)
         for (int id : commands)
             EXPECT_FALSE(Enabled(id)) << id;
     }
+}
+
+// The lines a page content stream strokes in the colour, as pairs of page points.
+std::vector<std::pair<QPointF, QPointF>> StrokedSegments(const std::string& content,
+                                                         const std::string& colour)
+{
+    std::vector<std::pair<QPointF, QPointF>> segments;
+    QPointF last;
+    ForEachContentLine(content,
+                       [&](const CPdfGraphicsState& state, const std::string& line)
+                       {
+                           double x = 0.0, y = 0.0;
+                           char op = 0;
+                           if (std::sscanf(line.c_str(), "%lf %lf %c", &x, &y, &op) != 3 ||
+                               (op != 'm' && op != 'l') || !line.ends_with(std::string(" ") + op))
+                               return;
+                           const auto [px, py] = state.ToPage(x, y);
+                           if (op == 'l' && state.colour == colour)
+                               segments.emplace_back(last, QPointF(px, py));
+                           last = QPointF(px, py);
+                       });
+    return segments;
+}
+
+// The master points of a desired curve being made, clicked on the measured curve at 85 dB,
+// print on that curve as they are shown on it. They printed some dB lower, laid out for the
+// screen's plot on the page's, while the measured curve printed where it was shown.
+TEST_F(PrintingTest, MasterPointsBeingClickedPrintOnTheCurveTheyWereClickedOn)
+{
+    constexpr int kCreateNewDesiredResponseCurve = 32804;
+    std::string raw = "\"Loudspeaker Raw Response Data for the Morvane Program\"\n\"f m\"\n";
+    for (int i = 0; i < 200; ++i)
+        raw += std::to_string(20.0 * std::pow(1000.0, i / 199.0)) + " 85\n";
+    std::ofstream(folder.Path("flat.raw")) << raw;
+    app->OpenDocumentFile(folder.Path("flat.raw"));
+    MakeCurrent(app->m_pResponseMDI);
+    ASSERT_TRUE(app->ExecuteCommand(kCreateNewDesiredResponseCurve));
+    auto& view = dynamic_cast<CMorvaneView&>(*app->m_pMorvaneDoc->m_pResponseView);
+    ASSERT_TRUE(view.IsNewCurveModeOn());
+    view.Redraw(true); // laid out for its window, as the user sees it
+    for (const long i : {30L, 100L, 170L})
+        QTest::mouseClick(&view, Qt::LeftButton, {},
+                          QPoint(PixelOfPoint(view.GetGraph(), view.m_RawCurve, i).x,
+                                 PixelOfPoint(view.GetGraph(), view.m_RawCurve, i).y));
+    ASSERT_EQ(view.GetNewCurveMasterPointCount(), 3);
+    view.RetainedImage().save(QString(MORVANE_TEST_OUTPUT_DIR) + "/new_curve_on_the_screen.png");
+
+    const std::string pdf = PrintToPdf("new_curve.pdf");
+    std::string content;
+    for (const std::string& stream : PdfStreams(pdf))
+        if (stream.find(" SCN") != std::string::npos)
+            content = stream;
+    const CPdfBounds measured = StrokedBounds(content, "0 0 1");
+    ASSERT_GT(measured.right - measured.left, 100.0);
+    EXPECT_NEAR(measured.top, measured.bottom, 0.01) << "flat";
+    // The master points' line: black and level, across most of the measured curve.
+    int nPieces = 0;
+    for (const auto& [from, to] : StrokedSegments(content, "0 0 0"))
+        if (std::abs(from.y() - to.y()) < 0.01 &&
+            std::abs(to.x() - from.x()) > 0.25 * (measured.right - measured.left))
+        {
+            ++nPieces;
+            // A pixel of the screen's plot is far less than a point of the page's.
+            EXPECT_NEAR(from.y(), measured.bottom, 1.0)
+                << "the master points at " << from.y() << ", the measured curve at "
+                << measured.bottom << " points up the page";
+        }
+    EXPECT_EQ(nPieces, 2);
+    // The page as a person sees it.
+    QImage page(1100, 850, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        CPainterDC dc(&painter, DT_RASPRINTER);
+        view.OnDraw(&dc);
+    }
+    page.save(QString(MORVANE_TEST_OUTPUT_DIR) + "/new_curve_on_a_page.png");
 }
 
 TEST_F(PrintingTest, PreviewShowsTheViewOnThePrinterOfTheRun)

@@ -164,6 +164,85 @@ TEST_F(ResponseViewMouseTest, ClickedMasterPointsBuildTheNewDesiredCurve)
     EXPECT_EQ(view->m_CoordDisplay.m_strTitle, "Desired Response Curve");
 }
 
+// The master points of a curve being drawn stand where they were clicked on every surface
+// the view is drawn on: the screen, and a printed page (Print, Print Preview and a PDF draw
+// the same page) upright or across, at any level and window size. They were drawn on a
+// page with the screen's plot area, 16 dB below where they were clicked at 85 dB.
+TEST_F(ResponseViewMouseTest, MasterPointsBeingClickedStandWhereClickedOnTheScreenAndOnAPage)
+{
+    constexpr COLORREF kBlack = RGB(0, 0, 0);
+    const long clicked[] = {5, 20, 35};
+    const struct
+    {
+        int width, height;
+    } sizes[] = {{800, 600}, {312, 218}, {1600, 500}};
+    const struct
+    {
+        const char* name;
+        int technology, width, height;
+    } surfaces[] = {{"screen", DT_RASDISPLAY, 0, 0},
+                    {"landscape page", DT_RASPRINTER, 6600, 5100},
+                    {"portrait page", DT_RASPRINTER, 5100, 6600}};
+    for (const auto& size : sizes)
+        for (const double level : {85.0, 0.0, -42.5})
+        {
+            const std::string where = std::to_string(size.width) + "x" +
+                                      std::to_string(size.height) + " at " +
+                                      std::to_string(level) + " dB";
+            // A view of its own: a curve built before would count in the automatic scaling.
+            view = std::make_unique<CMorvaneView>(*doc);
+            view->resize(size.width, size.height);
+            view->OnInitialUpdate();
+            OpenFlatRaw(level);
+            // A pixel of the screen, in dB and in decades: how near a click can come.
+            const CPoint first = PixelOf(view->m_RawCurve, clicked[0]);
+            const double dbPerPixel = std::abs(DataYOfPixelRow(view->m_RawCurve, first.y) -
+                                               DataYOfPixelRow(view->m_RawCurve, first.y + 1));
+            const double decadesPerPixel =
+                view->m_RawCurve.LogicalToData(2 * view->GetGraph().GetWidth() /
+                                                   view->GetGraph().GetDeviceWidth(),
+                                               0)
+                    .x -
+                view->m_RawCurve.LogicalToData(0, 0).x;
+            doc->OnEditCreateNewDesiredResponseCurve();
+            ASSERT_TRUE(view->IsNewCurveModeOn()) << where;
+            for (const long i : clicked)
+                view->OnLButtonDown(PixelOf(view->m_RawCurve, i));
+            ASSERT_EQ(view->GetNewCurveMasterPointCount(), 3) << where;
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(view->m_DesiredCurve.GetMasterPoint(k).y, level, dbPerPixel)
+                    << where << ", master point " << k;
+            for (const auto& surface : surfaces)
+            {
+                SCOPED_TRACE(where + " on the " + surface.name);
+                dc = std::make_unique<CRecordingDC>();
+                dc->SetDeviceCaps(TECHNOLOGY, surface.technology);
+                if (surface.technology == DT_RASPRINTER)
+                {
+                    dc->SetDeviceCaps(HORZRES, surface.width);
+                    dc->SetDeviceCaps(VERTRES, surface.height);
+                }
+                view->OnDraw(dc.get());
+                // The master points' line, read back through the measured curve as drawn on
+                // this surface.
+                std::vector<CPoint> line;
+                for (const CRecordingDC::Call& call : dc->CallsOf(CRecordingDC::Op::Polyline))
+                    if (call.pen.GetColor() == kBlack && call.points.size() == 3)
+                        line = call.points;
+                ASSERT_EQ(line.size(), 3u);
+                for (int k = 0; k < 3; ++k)
+                {
+                    const CDoublePoint at = view->m_RawCurve.LogicalToData(line[k].x, line[k].y);
+                    EXPECT_NEAR(at.y, level, dbPerPixel) << "master point " << k;
+                    EXPECT_NEAR(at.x, view->m_RawCurve.m_pDblPt[clicked[k]].x, decadesPerPixel)
+                        << "master point " << k;
+                }
+            }
+            doc->OnEditCreateNewDesiredResponseCurve(); // finished
+            EXPECT_FALSE(view->IsNewCurveModeOn()) << where;
+        }
+}
+
 TEST_F(ResponseViewMouseTest, AFreeHandPathReplacesTheSameSectionInEitherDirection)
 {
     const struct

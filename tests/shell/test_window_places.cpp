@@ -10,21 +10,26 @@
 // window as it shows it once opened where it fits there, covers no text of its view where
 // the screen leaves room beside the window and elsewhere no more than the least covering
 // place on the screen, keeps a place it was dragged to on the screen, and its Apply button
-// is on the screen. On two screens, first places stay on the main window's screen, and an
-// editor or a control dialog moved onto the other screen opens there again. Pictures of
+// is on the screen. On two screens, first places stay on the main window's screen (also
+// for a dialog opened while no window is active and the pointer is on the other screen),
+// and an editor or a control dialog moved onto the other screen opens there again. Pictures of
 // the screens as a person sees them stay in this build folder
 // (window_places_<screens>_<case>_<window>.png).
+#include "tests/framework/LateWindowManager.h"
 #include "tests/shell/CompressionWindowFixture.h"
 #include "tests/shell/ModalDialogs.h"
 #include "tests/shell/TextPlacement.h"
 
+#include "device/DeviceDataCommands.h"
 #include "document/MorvaneDoc.h"
 #include "drc/ui/ControlDialog.h"
 #include "framework/ui/ScreenPlace.h"
 #include "loudness/LoudnessDoc.h"
 #include "shell/dialogs/ContinueCalcDlg.h"
+#include "shell/dialogs/LogSampleDlg.h"
 #include "shell/dialogs/LowerLimitExceededDlg.h"
 #include "shell/dialogs/QuestionDlg.h"
+#include "shell/dialogs/SaveFilesDlg.h"
 #include "shell/help/HelpTopics.h"
 #include "shell/help/HelpWindow.h"
 #include "shell/ui/DeviceDialogs.h"
@@ -32,7 +37,9 @@
 #include "shell/ui/ProgramHelp.h"
 #include "shell/ui/QtServices.h"
 
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -109,20 +116,23 @@ QScreen* ScreenAt(const QPoint& point)
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
-class WindowPlaceTest : public CompressionWindowTest,
-                        public ::testing::WithParamInterface<CMainPlace>
+// The main window at its place, and what the cases need.
+class WindowPlaceFixture : public CompressionWindowTest
 {
 protected:
+    // Where the main window stands.
+    virtual CMainPlace Place() const = 0;
+
     void SetUp() override
     {
         CompressionWindowTest::SetUp();
         CMainFrame& main = *app->m_pMainFrame;
         main.showNormal();
-        if (GetParam().bClientAtOrigin)
-            main.setGeometry(QRect(QPoint(0, 0), GetParam().size));
+        if (Place().bClientAtOrigin)
+            main.setGeometry(QRect(QPoint(0, 0), Place().size));
         else
         {
-            main.resize(GetParam().size);
+            main.resize(Place().size);
             main.move(0, 0);
         }
         main.show();
@@ -173,7 +183,7 @@ protected:
             }
         }
         image.save(QString(MORVANE_TEST_OUTPUT_DIR) + "/window_places_" +
-                   QString::fromStdString(ScreenTag() + "_" + Name(GetParam()) + "_" + name) +
+                   QString::fromStdString(ScreenTag() + "_" + Name(Place()) + "_" + name) +
                    ".png");
     }
     // Wholly on the area (the main window's screen's unless another is given).
@@ -206,6 +216,20 @@ protected:
         Settle();
         return ControlDialog(kind);
     }
+};
+
+// The cases where the main window's place matters, at each place (kPlaces).
+class WindowPlaceTest : public WindowPlaceFixture, public ::testing::WithParamInterface<CMainPlace>
+{
+protected:
+    CMainPlace Place() const override { return GetParam(); }
+};
+
+// The cases where it does not, once: the main window at 1366 by 768, its frame at the top left.
+class WindowPlaceOnceTest : public WindowPlaceFixture
+{
+protected:
+    CMainPlace Place() const override { return {{1366, 768}, false}; }
 };
 
 const struct CEditor
@@ -715,7 +739,7 @@ TEST_P(WindowPlaceTest, EveryWindowOpensAgainOnTheScreenItWasLeftOn)
 // bar. Openbox draws "Enter Log Sample Number of Points" 274 pixels wide where the
 // application's bold font measures it 242, and takes 66 pixels for the icon, its three
 // buttons and the paddings: it cut that caption, and "DSP Get User Label", short.
-TEST_P(WindowPlaceTest, EveryWindowIsWideEnoughForItsCaption)
+TEST_F(WindowPlaceOnceTest, EveryWindowIsWideEnoughForItsCaption)
 {
     QWidget& main = *app->m_pMainFrame;
     QApplication::setActiveWindow(&main);
@@ -762,55 +786,90 @@ TEST_P(WindowPlaceTest, EveryWindowIsWideEnoughForItsCaption)
     }
 }
 
-// A window manager as X11 ones are (openbox): it frames a window a while after the window
-// is shown, and takes the frame away when the window is hidden; it frames the main window,
-// maximized, with a title bar and no borders, and every other window with borders all round
-// (the platform's frame). Until a window is framed, the program counts it with the main
-// window's frame.
-class CLateWindowManager : public QObject
+// Every dialog the program opens belongs to a window of its own, which places it: with no
+// window active (as the window system has none while one dialog closes and the next opens,
+// "DSP Get User Label" and then "Edit DSP Data") and the pointer on another screen, a dialog
+// belongs to the main window and opens wholly on its screen. "Edit DSP Data" belonged to
+// none then, and opened on the screen under the pointer.
+TEST_F(WindowPlaceOnceTest, ADialogOpenedWithNoWindowActiveOpensOnTheMainWindowsScreen)
 {
-public:
-    static constexpr int kFramingMs = 30;
-
-    explicit CLateWindowManager(const QWidget& main) : m_Main(main)
+    CMainFrame& main = *app->m_pMainFrame;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const int mainScreen = int(screens.indexOf(main.screen()));
+    const auto expectOverMain = [&](QWidget& dialog, const std::string& name)
     {
-        QCoreApplication::instance()->installEventFilter(this);
-        ReportFramesWith(
-            [this](const QWidget& window) -> std::optional<QMargins>
-            {
-                const QWindow* handle = window.windowHandle();
-                if (!handle || !handle->handle())
-                    return std::nullopt;
-                const QMargins frame = handle->frameMargins();
-                if (&window == &m_Main)
-                    return QMargins(0, frame.top(), 0, 0);
-                const auto shown = m_Shown.find(&window);
-                if (shown == m_Shown.end() || shown->second.elapsed() < kFramingMs)
-                    return std::nullopt;
-                return frame;
-            });
-    }
-    ~CLateWindowManager() override { ReportFramesWith({}); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
+        EXPECT_EQ(dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr, &main)
+            << name;
+        EXPECT_EQ(ScreenHoldingWholly(dialog.frameGeometry()), mainScreen)
+            << name << " at " << Describe(dialog.frameGeometry());
+        SaveScreen(dialog, name + "_with_no_window_active");
+    };
+    // The pointer on the last screen, no window active.
+    const auto noWindowActive = [&]
     {
-        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+        QCursor::setPos(screens.back()->geometry().center());
+        QApplication::setActiveWindow(nullptr);
+    };
+
+    // The DSP header's two dialogs, one after the other.
+    ASSERT_TRUE(app->ExecuteCommand(CMorvaneApp::ID_DEVICE_DSP));
+    bool bEditorShown = false;
+    OnNextModal<QInputDialog>(
+        [&](QInputDialog& label)
         {
-            if (event->type() == QEvent::Show)
-                m_Shown[watched].start();
-            else if (event->type() == QEvent::Hide)
-                m_Shown.erase(watched);
-        }
-        return false;
+            expectOverMain(label, "dsp_get_user_label");
+            OnNextModal<QDialog>(
+                [&](QDialog& editor)
+                {
+                    bEditorShown = editor.windowTitle() == "Edit DSP Data";
+                    expectOverMain(editor, "edit_dsp_data");
+                    editor.reject();
+                });
+            label.accept();
+            noWindowActive();
+        });
+    noWindowActive();
+    ASSERT_TRUE(app->ExecuteCommand(CDeviceDataCommands::kDspGenerateHeaderFile));
+    EXPECT_TRUE(bEditorShown);
+
+    // Every other dialog that finds its window itself.
+    const struct
+    {
+        const char* name;
+        std::function<void()> open;
+    } dialogs[] = {
+        {"message_box", [] { CQtMessageBox().Show("The device data was saved."); }},
+        {"file_dialog",
+         []
+         {
+             std::string path;
+             CQtFileDialogs().AskPath({false, ".raw", "Raw Files (*.raw) |*.raw||", "", false},
+                                      path);
+         }},
+        {"device_data_editor",
+         []
+         {
+             std::vector<std::string> lines = {"4 -6.0 Volume\r\n"};
+             CQtDeviceDataEditor().Edit(lines);
+         }},
+        {"log_sample_points", [] { CLogSampleDlg().exec(); }},
+        {"continue_calculation", [] { ContinueCalcDlg(3).exec(); }},
+        {"question", [] { CQuestionDlg("Confirm Master Point Deletion", "Delete Point 3?").exec(); }},
+        {"save_files", [] { CSaveFilesDlg().exec(); }},
+    };
+    for (const auto& d : dialogs)
+    {
+        OnNextModal<QDialog>(
+            [&](QDialog& dialog)
+            {
+                expectOverMain(dialog, d.name);
+                dialog.reject();
+            });
+        noWindowActive();
+        d.open();
     }
-
-    // Long enough for a window just shown to be framed and checked again.
-    static void WaitForFraming() { QTest::qWait(4 * kFramingMs); }
-
-private:
-    const QWidget& m_Main;
-    std::map<const QObject*, QElapsedTimer> m_Shown;
-};
+    QCursor::setPos(main.frameGeometry().center());
+}
 
 // Under a window manager that frames windows late, every window the program opens again
 // (Settings, Create Loudness, Log Sample, Print Setup, the editors, the help window) gives
@@ -818,14 +877,12 @@ private:
 // over a screen's far edge comes back wholly within that screen (a frame as wide as a screen
 // of 1366 pixels spans 1366 of them) and stays there. It used to creep a pixel up and left
 // each time, and to reach a pixel past the screen on both sides.
-TEST_P(WindowPlaceTest, EveryWindowOpensAgainWhereItWasLeftThoughFramedLate)
+TEST_F(WindowPlaceOnceTest, EveryWindowOpensAgainWhereItWasLeftThoughFramedLate)
 {
-    // The rule is the window manager's and the window's: one place of the main window does.
-    if (GetParam().size != QSize(1366, 768) || GetParam().bClientAtOrigin)
-        return;
     app->m_pMainFrame->showMaximized();
     Settle();
-    const CLateWindowManager manager(*app->m_pMainFrame);
+    // It frames a window 30 ms after it is shown.
+    const CLateWindowManager manager(*app->m_pMainFrame, 30);
     const QList<QScreen*> screens = QGuiApplication::screens();
     for (const CReopened& w : kReopened)
         for (int s = 0; s < int(screens.size()); ++s)
@@ -838,12 +895,12 @@ TEST_P(WindowPlaceTest, EveryWindowOpensAgainWhereItWasLeftThoughFramedLate)
                 w.open(*app,
                        [&](QWidget& window)
                        {
-                           CLateWindowManager::WaitForFraming();
+                           EXPECT_TRUE(manager.WaitForFraming(window));
                            const QSize frame = window.frameGeometry().size();
                            window.move(bOverTheEdge ? QPoint(area.right() + 1 - frame.width() / 2,
                                                              area.top() + area.height() / 3)
                                                     : area.topLeft() + QPoint(30, 20));
-                           CLateWindowManager::WaitForFraming();
+                           EXPECT_TRUE(manager.WaitForFraming(window));
                            left = window.frameGeometry();
                        });
                 QRect first;
@@ -851,7 +908,7 @@ TEST_P(WindowPlaceTest, EveryWindowOpensAgainWhereItWasLeftThoughFramedLate)
                     w.open(*app,
                            [&](QWidget& window)
                            {
-                               CLateWindowManager::WaitForFraming();
+                               EXPECT_TRUE(manager.WaitForFraming(window));
                                const QRect frame = window.frameGeometry();
                                EXPECT_TRUE(area.contains(frame))
                                    << "opened again " << again << " at " << Describe(frame)
