@@ -75,8 +75,8 @@ public:
     // True when the line names no section (SectionOf).
     bool IsPointLine(std::string_view line) const;
 
-    // After an open: a message naming the lines that hold no point, each such line that
-    // points follow with the section they were read into, and each second section of a
+    // After an open: a message naming the lines that hold no point, the last such line
+    // before points with the section they were read into, and each second section of a
     // name that points follow, whose points were not read; empty for none.
     std::string GetSkippedLinesNote() const;
 
