@@ -2,6 +2,7 @@
 
 #include "graph/Convert.h"
 #include "graph/ResourceString.h"
+#include "graph/StringUtility.h"
 
 #include <algorithm>
 #include <climits>
@@ -130,8 +131,7 @@ bool IsOutputOrderText(const std::string& field)
     if (digits > last)
         return false;
     return std::all_of(field.begin() + std::ptrdiff_t(digits),
-                       field.begin() + std::ptrdiff_t(last) + 1,
-                       [](char c) { return c >= '0' && c <= '9'; });
+                       field.begin() + std::ptrdiff_t(last) + 1, IsDigit);
 }
 
 int NextFilterNumber(int n)

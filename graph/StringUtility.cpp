@@ -87,16 +87,16 @@ std::optional<double> NumberField(std::string_view field)
 }
 
 // The character that joins numbers into the field, as ';' does in "20.0;62.1": the
-// field's first character that no number and no word holds, when every non-empty piece
-// of the field between such characters is a number and there are two or more. '\0' for
-// none.
+// field's first character that no number and no word holds, a punctuation mark, when
+// every non-empty piece of the field between such characters is a number and there are
+// two or more. '\0' for none.
 char JoiningSeparator(std::string_view field)
 {
     std::size_t at = 0;
     while (at < field.size() && (std::isalnum(static_cast<unsigned char>(field[at])) ||
                                  field[at] == '.' || field[at] == '+' || field[at] == '-'))
         ++at;
-    if (at == field.size())
+    if (at == field.size() || !std::ispunct(static_cast<unsigned char>(field[at])))
         return '\0';
     const char c = field[at];
     int nPieces = 0;

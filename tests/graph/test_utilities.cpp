@@ -224,6 +224,14 @@ TEST(TextFunctions, ReadNumberRowCountsAndReadsTheSameFields)
         {"20;", CNumberRow::kNotANumber, 0, {}, "20;"},
         {"20;x", CNumberRow::kNotANumber, 0, {}, "20;x"},
         {"1000Hz;5", CNumberRow::kNotANumber, 0, {}, "1000Hz;5"},
+        // Only a punctuation mark is named as a separator: a control character is none.
+        {"20\x01"
+         "62",
+         CNumberRow::kNotANumber,
+         0,
+         {},
+         "20\x01"
+         "62"},
     };
     for (const auto& c : cases)
     {
