@@ -26,10 +26,9 @@ bool IsBlankLine(std::string_view line);
 // point. A note such as "; woofer, measured 2019" is not one.
 bool IsNumberLine(std::string_view line);
 
-// A point line read as written: its first two numbers (further numbers are ignored), a
-// frequency in Hz and a level in dB inside PointBounds. False otherwise, row telling why
-// (kDecimalComma for a decimal comma; kNone for a row of too few numbers or a point out of
-// bounds).
+// A point line read as written (ReadNumberRow): its first two numbers (further numbers
+// are ignored), a frequency in Hz and a level in dB inside PointBounds. False otherwise, row
+// telling why (its fault; kNone for a row of too few numbers or a point out of bounds).
 bool ReadPointLine(std::string_view line, CDoublePoint& point, CNumberRow& row);
 
 class CTextFileWriter
