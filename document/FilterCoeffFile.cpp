@@ -246,10 +246,10 @@ bool FilterCoeffFile::ReadCoefficientRow(CMatrixPtrArray& list)
     std::string line;
     if (!NextLine(line))
         return false;
-    std::vector<double> values(std::size_t(CountNumbersInLine(line)), 0.0);
-    if (!values.empty())
-        ParseNumbersInLine(int(values.size()), values.data(), line);
-    list.Add(RowMatrix(std::move(values)));
+    // Validate has read every row whole: the row gives its numbers as it did there.
+    std::size_t nBad = 0;
+    std::string bad;
+    list.Add(RowMatrix(RowNumbers(line, nBad, bad)));
     return true;
 }
 

@@ -4,11 +4,13 @@
 #include "document/MasterPtGridRows.h"
 #include "graph/Assert.h"
 #include "graph/CFormat.h"
+#include "graph/Convert.h"
 #include "graph/PointBounds.h"
 #include "graph/ResourceString.h"
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -19,6 +21,15 @@ bool EqualNoCase(std::string_view a, std::string_view b)
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                               [](unsigned char x, unsigned char y)
                                               { return std::tolower(x) == std::tolower(y); });
+}
+
+// A line as a message quotes it: its text up to a zero byte, which no message carries, and
+// a very long one by its start.
+std::string Quotable(std::string_view line)
+{
+    constexpr std::size_t kMaxQuoted = 40;
+    const std::string trimmed(Trimmed(line.substr(0, line.find('\0'))));
+    return trimmed.size() > kMaxQuoted ? trimmed.substr(0, kMaxQuoted) + "..." : trimmed;
 }
 } // namespace
 
@@ -42,10 +53,18 @@ std::string CMasterPtFile::SectionName(int nSection) const
     return m_strSectionNames[nSection - 1];
 }
 
+int CMasterPtFile::SectionOf(std::string_view line) const
+{
+    const std::string_view name = Trimmed(line);
+    for (int nSection = kDesiredResponse; nSection <= kLowerTolerance; ++nSection)
+        if (EqualNoCase(name, m_strSectionNames[nSection - 1]))
+            return nSection;
+    return 0;
+}
+
 bool CMasterPtFile::IsPointLine(std::string_view line) const
 {
-    return std::none_of(std::begin(m_strSectionNames), std::end(m_strSectionNames),
-                        [&](const std::string& name) { return EqualNoCase(line, name); });
+    return SectionOf(line) == 0;
 }
 
 bool CMasterPtFile::OpenForRead(std::string& path)
@@ -80,9 +99,15 @@ bool CMasterPtFile::TakeLines(CTextLines lines, const std::string& path)
 {
     m_nErrorLine = 0;
     m_SkippedLines.clear();
+    m_LinesBeforePoints.clear();
     // The whole file is checked before any grid takes a point: every line is blank, a
     // section name, a note or a point that reads as written.
-    bool bInSection = false;
+    int nSection = 0;
+    bool bSectionRead = false; // the section's points are the ones ReadSection takes
+    bool bSeen[3] = {false, false, false};
+    // The line the next points follow, when they are to be named: the last note before
+    // them, or a second section of a name.
+    std::optional<CLineBeforePoints> before;
     int nFirstLine = 0;
     int nLine = 0;
     for (const std::string_view line : lines)
@@ -92,24 +117,39 @@ bool CMasterPtFile::TakeLines(CTextLines lines, const std::string& path)
             continue;
         if (nFirstLine == 0)
             nFirstLine = nLine;
-        if (!IsPointLine(line))
-            bInSection = true;
+        if (const int nNamed = SectionOf(line))
+        {
+            nSection = nNamed;
+            bSectionRead = !bSeen[nNamed - 1];
+            bSeen[nNamed - 1] = true;
+            // The points of a second section of a name are not read: the line is named
+            // when points follow it.
+            before.reset();
+            if (!bSectionRead)
+                before = CLineBeforePoints{nLine, Quotable(line), nSection, false};
+        }
         else if (!IsNumberLine(line))
+        {
             m_SkippedLines.push_back(nLine);
-        else if (!bInSection)
+            if (bSectionRead)
+                before = CLineBeforePoints{nLine, Quotable(line), nSection, true};
+        }
+        else if (nSection == 0)
             return Refuse(nLine, CResourceString(IDS_MASTER_PT_NO_SECTION));
         else
         {
             CDoublePoint point;
             CNumberRow row;
             if (!ReadPointLine(line, point, row))
-                return Refuse(nLine, row.fault == CNumberRow::kDecimalComma
-                                         ? FormatC(CResourceString(IDS_DECIMAL_COMMA).c_str(),
-                                                   row.field.c_str())
-                                         : std::string(CResourceString(IDS_MASTER_PT_BAD_LINE)));
+                return Refuse(nLine, PointLineProblem(row));
+            // No point goes into the section before a line that is no section name, or
+            // past a section, without a word.
+            if (before)
+                m_LinesBeforePoints.push_back(*before);
+            before.reset();
         }
     }
-    if (!bInSection)
+    if (nSection == 0)
         return Refuse(std::max(nFirstLine, 1), CResourceString(IDS_MASTER_PT_NO_SECTIONS));
     m_strPath = path;
     m_Lines = std::move(lines);
@@ -117,23 +157,53 @@ bool CMasterPtFile::TakeLines(CTextLines lines, const std::string& path)
     return true;
 }
 
+std::string CMasterPtFile::PointLineProblem(const CNumberRow& row)
+{
+    switch (row.fault)
+    {
+    case CNumberRow::kDecimalComma:
+        return FormatC(CResourceString(IDS_DECIMAL_COMMA).c_str(), row.field.c_str());
+    case CNumberRow::kSeparator:
+        return FormatC(CResourceString(IDS_ROW_SEPARATOR).c_str(), row.field.c_str());
+    case CNumberRow::kNone:
+    case CNumberRow::kNotANumber:
+        break;
+    }
+    return CResourceString(IDS_MASTER_PT_BAD_LINE);
+}
+
 std::string CMasterPtFile::GetSkippedLinesNote() const
 {
-    if (m_SkippedLines.empty())
-        return {};
     // The first lines are named, the rest counted.
     constexpr std::size_t kNamed = 10;
-    const std::size_t nNamed = std::min(m_SkippedLines.size(), kNamed);
-    std::string list = nNamed == 1 ? "line " : "lines ";
-    for (std::size_t i = 0; i < nNamed; ++i)
+    std::string note;
+    if (!m_SkippedLines.empty())
     {
-        if (i > 0)
-            list += i + 1 == nNamed && m_SkippedLines.size() == nNamed ? " and " : ", ";
-        list += std::to_string(m_SkippedLines[i]);
+        const std::size_t nNamed = std::min(m_SkippedLines.size(), kNamed);
+        std::string list = nNamed == 1 ? "line " : "lines ";
+        for (std::size_t i = 0; i < nNamed; ++i)
+        {
+            if (i > 0)
+                list += i + 1 == nNamed && m_SkippedLines.size() == nNamed ? " and " : ", ";
+            list += std::to_string(m_SkippedLines[i]);
+        }
+        if (m_SkippedLines.size() > nNamed)
+            list += " and " + std::to_string(m_SkippedLines.size() - nNamed) + " more";
+        note = FormatC(CResourceString(IDS_MASTER_PT_SKIPPED_LINES).c_str(), list.c_str());
     }
-    if (m_SkippedLines.size() > nNamed)
-        list += " and " + std::to_string(m_SkippedLines.size() - nNamed) + " more";
-    return FormatC(CResourceString(IDS_MASTER_PT_SKIPPED_LINES).c_str(), list.c_str());
+    for (std::size_t i = 0; i < m_LinesBeforePoints.size() && i < kNamed; ++i)
+    {
+        const CLineBeforePoints& before = m_LinesBeforePoints[i];
+        const std::string section = SectionName(before.nSection);
+        note += (note.empty() ? "" : "  ") +
+                FormatC(CResourceString(before.bNote ? IDS_POINTS_AFTER_NOTE : IDS_REPEATED_SECTION)
+                            .c_str(),
+                        before.nLine, before.text.c_str(), section.c_str());
+    }
+    if (m_LinesBeforePoints.size() > kNamed)
+        note += FormatC("  The same holds for %zu more such lines.",
+                        m_LinesBeforePoints.size() - kNamed);
+    return note;
 }
 
 bool CMasterPtFile::OpenForWrite(std::string& path, bool bAsk)
@@ -164,7 +234,7 @@ bool CMasterPtFile::ReadSection(int nSection, CMasterPtGridRows* pGrid)
     const std::string name = SectionName(nSection);
     // An unknown section has no name, and no line is taken for it.
     auto point = name.empty() ? m_Lines.end() : m_Lines.begin();
-    while (point != m_Lines.end() && !EqualNoCase(*point, name))
+    while (point != m_Lines.end() && SectionOf(*point) != nSection)
         ++point;
     if (point != m_Lines.end())
         ++point;

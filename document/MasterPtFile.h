@@ -3,17 +3,21 @@
 // point, frequency in Hz and amplitude in dB written "%lf, %lf". Written with CR LF,
 // read with CR LF or LF.
 //
-// Sections are found in any order and in any letter case (the whole line must match);
-// the first of two equal sections counts. Blank lines are skipped. A line whose first
-// field is a number (IsNumberLine: "nan", "inf" and "1e400" too) is a point line, read as
-// written: its first two numbers, a frequency and an amplitude inside PointBounds, any
-// further numbers ignored (ReadPointLine, which tells a decimal comma by the line's own
-// separators). Any other line that is no section name holds no point: it gives no row, and
-// GetSkippedLinesNote names it. The file is refused, at its line, for a point line that
-// does not read so (a decimal comma, a field that is no number, a value out of bounds,
-// fewer than two numbers) or that comes before any section name, and when no line names
-// a section. Rows of both values exactly 0.0 (the new-entry row among them) are not
-// written; a row the reader would refuse leaves the whole file unwritten.
+// Sections are found in any order, in any letter case and with any blanks around the name
+// (the line must hold the name alone); the first of two equal sections counts. Blank lines
+// are skipped. A line whose first field is a number (IsNumberLine: "nan", "inf" and
+// "1e400" too) is a point line, read as written: its first two numbers, a frequency and an
+// amplitude inside PointBounds, any further numbers ignored (ReadPointLine, which tells a
+// decimal comma by the line's own separators). Any other line that is no section name is
+// a note: it gives no row, and GetSkippedLinesNote names it, and names with it the section
+// that the points after it were read into, so that a misspelled section name moves no
+// point into the section before without a word; so are the points of a second section of
+// a name, which are not read. The file is refused, at its line, for a point line that does
+// not read so (a decimal comma, numbers joined by another separator such as ';', a field
+// that is no number, a value out of bounds, fewer than two numbers) or that comes before
+// any section name, and when no line names a section. Rows of both values exactly 0.0 (the
+// new-entry row among them) are not written; a row the reader would refuse leaves the
+// whole file unwritten.
 //
 // One object serves one file: OpenForRead, ReadSection..., Close; or OpenForWrite,
 // WriteSection..., Close (which puts the file in place).
@@ -65,10 +69,15 @@ public:
     // file stays.
     bool Close();
 
-    // True when the line is none of the three section names (any letter case).
+    // The section (kDesiredResponse ...) the line names, in any letter case and with any
+    // blanks around the name; 0 for a line that names none.
+    int SectionOf(std::string_view line) const;
+    // True when the line names no section (SectionOf).
     bool IsPointLine(std::string_view line) const;
 
-    // After an open: a message naming the lines that hold no point; empty for none.
+    // After an open: a message naming the lines that hold no point, the last such line
+    // before points with the section they were read into, and each second section of a
+    // name that points follow, whose points were not read; empty for none.
     std::string GetSkippedLinesNote() const;
 
     const std::string& GetError() const { return m_strError; }
@@ -81,6 +90,18 @@ private:
     // Takes the lines when they are a master point file as above.
     bool TakeLines(CTextLines lines, const std::string& path);
     bool Refuse(int nLine, const std::string& text);
+    // Why a point line does not read as a point (ReadPointLine's row).
+    static std::string PointLineProblem(const CNumberRow& row);
+
+    // A line that points follow: a note (bNote), whose points were read into nSection, or
+    // a second section of a name, whose points were not read.
+    struct CLineBeforePoints
+    {
+        int nLine = 0;
+        std::string text;
+        int nSection = 0;
+        bool bNote = true;
+    };
 
     CFileDialogTexts m_DialogTexts;
     std::string m_strOpenFileName;
@@ -98,6 +119,7 @@ private:
     int m_nErrorLine = 0;
     CTextLines m_Lines;
     std::vector<int> m_SkippedLines;
+    std::vector<CLineBeforePoints> m_LinesBeforePoints;
     CTextFileWriter m_Writer;
     bool m_bWriteRefused = false;
 };

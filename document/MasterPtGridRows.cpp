@@ -7,6 +7,7 @@
 #include "graph/ResourceString.h"
 
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -95,11 +96,11 @@ bool CMasterPtGridRows::SetAmplitude(int nRow, double value)
 
 double CMasterPtGridRows::GetValue(int nRow, int nCol, bool* pNumber) const
 {
-    bool ok = false;
-    const double value = CheckRow(nRow) ? ScanDouble(GetTextMatrix(nRow, nCol), &ok) : 0.0;
+    const std::string text = CheckRow(nRow) ? GetTextMatrix(nRow, nCol) : std::string();
+    const double value = CellNumber(text);
     if (pNumber)
-        *pNumber = ok && std::isfinite(value);
-    return ok ? value : 0.0;
+        *pNumber = !Trimmed(text).empty() && std::isfinite(value);
+    return value;
 }
 
 double CMasterPtGridRows::GetFrequency(int nRow) const

@@ -321,6 +321,10 @@ public:
     // The raw response was log sampled or smoothed after it was read from (or last saved
     // to) the file of m_RawFile: saving it there replaces the measurement.
     bool m_bRawResampledSinceRead = false;
+    // What the file of m_RawFile holds that a save there does not write back (columns
+    // beyond the response's, a title and column header of its own), as read; empty when
+    // a save writes back all it holds.
+    std::string m_strRawFileNotWrittenBack;
 
 private:
     // The calculation workflow.
@@ -360,6 +364,9 @@ private:
     // asks for one) and is false when nothing was written: the user cancelled, or the
     // failure was reported.
     bool SaveRawResponseTo(std::string& path);
+    // Whether a save may replace the measurement file at path: asks when the response was
+    // resampled since it was read, or the file holds what the save does not write back.
+    bool AgreesToReplaceMeasurement(const std::string& path);
     bool SaveDesiredResponseTo(std::string& path);
     // Reads the grids and collects the coefficients the coefficient file holds, and in
     // nonFinite the faults of the filters among them that cannot be designed

@@ -5,6 +5,7 @@
 #include "document/MorvaneDoc.h"
 #include "document/MorvaneSettings.h"
 #include "document/RawResponseFile.h"
+#include "graph/CFormat.h"
 #include "graph/Curve.h"
 #include "graph/MorvaneUtilities.h"
 #include "graph/ResourceString.h"
@@ -77,6 +78,7 @@ bool CMorvaneDoc::OpenRawResponseFile(std::string path)
     file.Parse(&frequencies, &magnitudes, &phases);
     file.Close();
     const bool bPhaseColumn = file.HasPhaseColumn();
+    const std::string notWrittenBack = file.GetNotWrittenBack();
 
     // The new response is computed whole before the document takes it.
     if (frequencies.NumberOfElements() >= 2)
@@ -99,6 +101,7 @@ bool CMorvaneDoc::OpenRawResponseFile(std::string path)
     m_RawFile.TurnOn();
     m_RawFile.m_ChangedMode.TurnOff();
     m_bRawResampledSinceRead = false;
+    m_strRawFileNotWrittenBack = notWrittenBack;
     m_RawFrequencies = frequencies;
     SetFrequencyLimitsFromRaw();
     m_LogFrequencies = logFrequencies;
@@ -123,6 +126,8 @@ bool CMorvaneDoc::OpenRawResponseFile(std::string path)
     m_ResultsDrawnMode.TurnOff();
     m_FiltersDrawnMode.TurnOff();
     ForgetCalculation();
+    if (!file.GetFurtherColumnsNotice().empty())
+        ShowMessage(file.GetFurtherColumnsNotice());
     return true;
 }
 
@@ -224,18 +229,32 @@ bool CMorvaneDoc::SaveRawResponseTo(std::string& path)
 {
     if (m_RawFile.IsOff() || !m_pResponseView)
         return false;
-    // The file the response was read from keeps the measurement until the user agrees
-    // to replace it with the resampled curve.
+    // The file the response was read from keeps the measurement, and what a save does not
+    // write back, until the user agrees to replace it.
     const bool bMeasurementFile = !path.empty() && path == m_RawFile.GetName();
-    if (bMeasurementFile && m_bRawResampledSinceRead &&
-        !m_App.AskQuestion(CResourceString(IDS_REPLACE_MEASUREMENT) + "\n\n" + path))
+    if (bMeasurementFile && !AgreesToReplaceMeasurement(path))
         return false;
     if (!SaveShownResponse(path, false))
         return false;
     // The record's file (the callers keep path in it) now holds the response shown.
     m_bRawResampledSinceRead = false;
+    m_strRawFileNotWrittenBack.clear();
     m_RawFile.m_ChangedMode.TurnOff();
     return true;
+}
+
+bool CMorvaneDoc::AgreesToReplaceMeasurement(const std::string& path)
+{
+    const std::string& more = m_strRawFileNotWrittenBack;
+    if (!m_bRawResampledSinceRead && more.empty())
+        return true;
+    const std::string question =
+        more.empty() ? std::string(CResourceString(IDS_REPLACE_MEASUREMENT))
+                     : FormatC(CResourceString(m_bRawResampledSinceRead ? IDS_REPLACE_RESAMPLED_MORE
+                                                                        : IDS_REPLACE_HOLDING_MORE)
+                                   .c_str(),
+                               more.c_str());
+    return m_App.AskQuestion(question + "\n\n" + path);
 }
 
 void CMorvaneDoc::OnFileSaveRawResponse()
@@ -253,6 +272,7 @@ void CMorvaneDoc::OnFileSaveAsRawResponse()
         return;
     m_RawFile.SetName(path);
     m_bRawResampledSinceRead = false;
+    m_strRawFileNotWrittenBack.clear();
     m_RawFile.m_ChangedMode.TurnOff();
     m_App.SetDocumentPathName(path);
     m_App.AddToRecentFileList(path);

@@ -62,33 +62,36 @@ struct CRowFault
     std::string text;
 };
 
-// The columns the first row gives the file: three numbers separated by blanks or tabs, or
-// by commas alone, make a phase column; any other count two columns.
-bool HasPhaseColumn(const std::string& row, const CNumberRow& numbers)
-{
-    const int nTokens = CountNumbersInLine(row);
-    return nTokens == 3 ||
-           (nTokens == 1 && numbers.fault == CNumberRow::kNone && numbers.nNumbers == 3);
-}
-
-// Why a row of the file's columns is not a point; empty when it is one.
-std::string RowProblem(const CNumberRow& numbers, const double* values, bool bPhaseColumn)
+// Why the row at nLine, the first row of the file when bFirst, is not a point of the file's
+// columns; empty when it is one.
+std::string RowProblem(const CNumberRow& numbers, const double* values, bool bPhaseColumn,
+                       bool bFirst, int nLine)
 {
     if (numbers.fault == CNumberRow::kDecimalComma)
         return FormatC(CResourceString(IDS_DECIMAL_COMMA).c_str(), numbers.field.c_str());
+    if (numbers.fault == CNumberRow::kSeparator)
+        return FormatC(CResourceString(IDS_ROW_SEPARATOR).c_str(), numbers.field.c_str());
     if (numbers.fault != CNumberRow::kNone || numbers.nNumbers < (bPhaseColumn ? 3 : 2))
-        return CResourceString(bPhaseColumn ? IDS_RAW_BAD_ROW_3 : IDS_RAW_BAD_ROW_2);
+    {
+        const std::string rule =
+            CResourceString(bPhaseColumn ? IDS_RAW_BAD_ROW_3 : IDS_RAW_BAD_ROW_2);
+        // A first row that is no row of numbers is most often a third line of text: the
+        // reader takes two lines before the rows, and no more.
+        return bFirst ? FormatC(CResourceString(IDS_RAW_FIRST_ROW).c_str(), nLine) + "  " + rule
+                      : rule;
+    }
     if (!PointBounds::IsLevel(values[1]))
         return CResourceString(IDS_RAW_LEVEL_OUT_OF_RANGE);
     return {};
 }
 
 // Reads each row after the header in file order and gives its values (frequency,
-// magnitude and, with a phase column, phase) and its 1-based line to take. The first row
-// decides the columns; numbers beyond them are not read. False, with the fault, at the
-// first row that is not a point.
+// magnitude and, with a phase column, phase), its count of numbers and its 1-based line to
+// take. The first row decides the columns: three numbers or more make a phase column, the
+// third; numbers beyond the columns are not read. False, with the fault, at the first row
+// that is not a point.
 bool ForEachRow(const CTextLines& lines, bool& bPhaseColumn, CRowFault& fault,
-                const std::function<void(const double* values, int nLine)>& take)
+                const std::function<void(const double* values, int nNumbers, int nLine)>& take)
 {
     bool bDecided = false;
     int nLine = 0;
@@ -98,20 +101,29 @@ bool ForEachRow(const CTextLines& lines, bool& bPhaseColumn, CRowFault& fault,
             continue;
         double values[3] = {0.0, 0.0, 0.0};
         const CNumberRow numbers = ReadNumberRow(line, values, 3);
-        if (!bDecided)
+        const bool bFirst = !bDecided;
+        if (bFirst)
         {
-            bPhaseColumn = HasPhaseColumn(std::string(line), numbers);
+            bPhaseColumn = numbers.fault == CNumberRow::kNone && numbers.nNumbers >= 3;
             bDecided = true;
         }
-        std::string problem = RowProblem(numbers, values, bPhaseColumn);
+        std::string problem = RowProblem(numbers, values, bPhaseColumn, bFirst, nLine);
         if (!problem.empty())
         {
             fault = {nLine, std::move(problem)};
             return false;
         }
-        take(values, nLine);
+        take(values, numbers.nNumbers, nLine);
     }
     return true;
+}
+
+// "column 4", "columns 4 and 5", "columns 4 to 7".
+std::string ColumnNames(int nFirst, int nLast)
+{
+    if (nFirst == nLast)
+        return FormatC("column %d", nFirst);
+    return FormatC(nLast == nFirst + 1 ? "columns %d and %d" : "columns %d to %d", nFirst, nLast);
 }
 
 // Checks the frequencies of the rows as they come: every one above 0 Hz, within the
@@ -204,11 +216,13 @@ bool CRawResponseFile::ReadRows(const CTextLines& lines)
     CRowFault fault;
     std::size_t nRows = 0;
     int nFirstRowLine = 0;
+    int nMostNumbers = 0;
     CFrequencyCheck frequencies;
-    const auto check = [&](const double* values, int nLine)
+    const auto check = [&](const double* values, int nNumbers, int nLine)
     {
         if (nRows++ == 0)
             nFirstRowLine = nLine;
+        nMostNumbers = std::max(nMostNumbers, nNumbers);
         frequencies.Take(values[0], nLine);
     };
     if (!ForEachRow(lines, bPhaseColumn, fault, check))
@@ -228,7 +242,7 @@ bool CRawResponseFile::ReadRows(const CTextLines& lines)
     m_Magnitudes.reserve(nRows);
     if (bPhaseColumn)
         m_Phases.reserve(nRows);
-    const auto keep = [&](const double* values, int)
+    const auto keep = [&](const double* values, int, int)
     {
         m_Frequencies.push_back(values[0]);
         m_Magnitudes.push_back(values[1]);
@@ -239,8 +253,35 @@ bool CRawResponseFile::ReadRows(const CTextLines& lines)
     m_bPhaseColumn = bPhaseColumn;
     if (m_pPhaseColumnMode)
         m_pPhaseColumnMode->SetState(bPhaseColumn ? 1 : 0);
+    NoteWhatIsNotWritten(lines, nMostNumbers);
     m_State = EState::Reading;
     return true;
+}
+
+void CRawResponseFile::NoteWhatIsNotWritten(const CTextLines& lines, int nMostNumbers)
+{
+    m_strFurtherColumnsNotice.clear();
+    m_strNotWrittenBack.clear();
+    const int nColumns = m_bPhaseColumn ? 3 : 2;
+    if (nMostNumbers > nColumns)
+    {
+        const std::string columns = ColumnNames(nColumns + 1, nMostNumbers);
+        const bool bOne = nMostNumbers == nColumns + 1;
+        m_strFurtherColumnsNotice =
+            FormatC(CResourceString(IDS_RAW_FURTHER_COLUMNS).c_str(),
+                    m_bPhaseColumn ? "frequency, magnitude and phase" : "frequency and magnitude",
+                    (columns + (bOne ? " is" : " are")).c_str(), bOne ? "it" : "them");
+        m_strNotWrittenBack = columns;
+    }
+    // The title and column header a save writes are the program's own.
+    auto line = lines.begin();
+    const CResourceString title(IDS_RAW_TITLE);
+    const CResourceString header(IDS_RAW_COLUMN_HEADER);
+    const bool bOwnHeader =
+        line != lines.end() && *line == title && ++line != lines.end() && *line == header;
+    if (!bOwnHeader)
+        m_strNotWrittenBack += std::string(m_strNotWrittenBack.empty() ? "" : " and ") +
+                               "its own title and column header";
 }
 
 bool CRawResponseFile::Parse(mwMatrix* pFrequencies, mwMatrix* pMagnitudes, mwMatrix* pPhases)

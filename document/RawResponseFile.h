@@ -6,20 +6,23 @@
 //     100.0000,  -3.50000,  45.00000
 // with CR LF line ends; read with CR LF or LF.
 //
-// The first row decides the columns for the whole file: exactly three number tokens
-// separated by blanks or tabs (commas not counted as separators here), or three numbers
-// separated by commas alone, mean a phase column; anything else two columns. Numbers of a
-// row beyond its columns (a coherence column, say) are not read. Each row's separators
-// tell a decimal comma (ReadNumberRow): where blanks or tabs separate its numbers, a comma
-// between two digits is a decimal mark, which refuses the row; where commas alone do,
-// every comma separates. Blank lines are skipped. A file that cannot be a
-// measured response is rejected with the line and the reason, and the phase-column mode
-// is left as it was: no row (the line named is the first row's), a single row (the line
-// after it), a row that lacks one of its numbers or holds anything that is not a finite
-// number ("nan", "inf", "1e400", a word), a decimal comma, a frequency at or below 0 Hz,
-// outside PointBounds (0.001 Hz to 10 MHz) or not above the row before it, a magnitude
-// outside -1000 dB to 1000 dB. A first row at 0 Hz is judged as opening the response
-// repairs it (the square root of the second frequency); one below 0 Hz is refused.
+// The first row decides the columns for the whole file: three numbers or more mean a phase
+// column, the third number; fewer two columns. Numbers of a row beyond its columns (a
+// coherence column, say) are not read: they are named once, in a notice, and a save does
+// not write them back. Every row is read by the one row reader (ReadNumberRow), which
+// decides its count of numbers and its values and tells a decimal comma by the row's own
+// separators: where blanks or tabs separate its numbers, a comma between two digits is a
+// decimal mark, which refuses the row; where commas alone do, every comma separates. A row
+// whose numbers another character joins ("20.0;62.1") is refused naming it. Blank lines are
+// skipped. A file that cannot be a measured response is rejected with the line and the
+// reason, and the phase-column mode is left as it was: no row (the line named is the first
+// row's), a single row (the line after it), a row that lacks one of its numbers or holds
+// anything that is not a finite number ("nan", "inf", "1e400", a word; a first row that is
+// none is named as the line read as the first row, after the two header lines), a decimal
+// comma, a frequency at or below 0 Hz, outside PointBounds (0.001 Hz to 10 MHz) or not
+// above the row before it, a magnitude outside -1000 dB to 1000 dB. A first row at 0 Hz is
+// judged as opening the response repairs it (the square root of the second frequency);
+// one below 0 Hz is refused.
 //
 // Frequencies are written with four decimals, or with as many more as it takes to keep a
 // point apart from the points beside it, so that a saved response opens again with the
@@ -57,6 +60,13 @@ public:
     bool Parse(mwMatrix* pFrequencies, mwMatrix* pMagnitudes, mwMatrix* pPhases);
     bool HasPhaseColumn() const { return m_bPhaseColumn; }
     int GetPointCount() const { return int(m_Frequencies.size()); }
+    // After a read: a notice naming the columns of numbers beyond the file's columns, which
+    // are not read; empty when the rows hold none.
+    const std::string& GetFurtherColumnsNotice() const { return m_strFurtherColumnsNotice; }
+    // After a read: what the file holds that a save (Write) does not write back, for a
+    // question before a save replaces it ("column 4", "its own title and column header");
+    // empty when a save writes back all it holds.
+    const std::string& GetNotWrittenBack() const { return m_strNotWrittenBack; }
 
     // An empty path asks for one (save dialog, opening with the name given) and receives
     // the chosen full path.
@@ -78,6 +88,9 @@ public:
 private:
     bool Fail(int nLine, const std::string& text);
     bool ReadRows(const CTextLines& lines);
+    // Notes the columns beyond the file's (nMostNumbers, the most numbers of a row) and a
+    // title and column header other than the program's.
+    void NoteWhatIsNotWritten(const CTextLines& lines, int nMostNumbers);
 
     CFileDialogTexts m_OpenTexts;
     CFileDialogTexts m_SaveTexts;
@@ -97,6 +110,8 @@ private:
     std::vector<double> m_Frequencies;
     std::vector<double> m_Magnitudes;
     std::vector<double> m_Phases;
+    std::string m_strFurtherColumnsNotice;
+    std::string m_strNotWrittenBack;
     CTextFileWriter m_Writer;
     bool m_bWritten = false;
 };

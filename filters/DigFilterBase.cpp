@@ -38,39 +38,6 @@ bool IsBlankField(const std::string& field)
 {
     return field.find_first_not_of(" \t") == std::string::npos;
 }
-
-std::string WithoutBlanksAround(const std::string& field)
-{
-    const std::size_t first = field.find_first_not_of(" \t");
-    return first == std::string::npos
-               ? std::string()
-               : field.substr(first, field.find_last_not_of(" \t") + 1 - first);
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// The field (1 or more) on the left of a decimal comma; 0 for none. Where the fields are
-// separated by ", " as the program writes them and the line holds more fields than the
-// kind reads, a comma between two digits is no separator but a decimal mark ("-3,5"): the
-// fields after it would otherwise be read one place too late.
-std::size_t DecimalCommaField(const std::string& line, std::size_t nFields, std::size_t nKindFields)
-{
-    if (nFields <= nKindFields || line.find(", ") == std::string::npos)
-        return 0;
-    std::size_t field = 0;
-    for (std::size_t i = 1; i + 1 < line.size(); ++i)
-    {
-        if (line[i] != kDelimiter)
-            continue;
-        if (field > 0 && IsDigit(line[i - 1]) && IsDigit(line[i + 1]))
-            return field;
-        ++field;
-    }
-    return 0;
-}
 } // namespace
 
 CDigFilterBase::CDigFilterBase()
@@ -179,6 +146,7 @@ void CDigFilterBase::ParseFields(const std::string& line, std::span<mwMatrix* co
                                  std::span<CMode* const> modes)
 {
     using EKind = CFieldFault::EKind;
+    m_strLine = line;
     const std::vector<std::string> fields = SplitFields(line);
     // Fields missing at the end of the line keep what a missing field reads as, and so do
     // blank fields there.
@@ -190,13 +158,8 @@ void CDigFilterBase::ParseFields(const std::string& line, std::span<mwMatrix* co
     const auto fault = [this](EKind kind, std::size_t f, const std::string& text)
     {
         if (m_FieldFault.kind == EKind::kNone)
-            m_FieldFault = {kind, int(f), WithoutBlanksAround(text)};
+            m_FieldFault = {kind, int(f), std::string(Trimmed(text))};
     };
-    const std::size_t nKindFields = reals.size() + modes.size() + 2;
-    if (const std::size_t f = DecimalCommaField(line, fields.size(), nKindFields);
-        f > 0 && f < nKindFields)
-        fault(EKind::kDecimalComma, f,
-              WithoutBlanksAround(fields[f]) + "," + WithoutBlanksAround(fields[f + 1]));
 
     std::size_t f = 0;
     m_strLabel = fields[f++];

@@ -31,11 +31,13 @@ public:
     // Writes the filter's line; the line break goes out as "\r\n", as text files of the
     // program always have it. False only for a null stream.
     virtual bool Write(std::ostream* pFile);
-    // Label, parameters, modes and output order from the line, each field read whole as
-    // what it stands for (ParseWholeDouble, ParseYesNo); a field that does not read so is
-    // kept as the line's field fault (GetFieldFault) and its value is no number (a
-    // parameter) or off (a mode). Fields missing at the end of the line (blank fields
-    // there count as missing) read 0, off and order 0; fields after the kind's are not read.
+    // Label, parameters, modes and output order from the line, split at every comma as the
+    // writer separates them, each field read whole as what it stands for
+    // (ParseWholeDouble, ParseYesNo); a field that does not read so is kept as the line's
+    // field fault (GetFieldFault) and its value is no number (a parameter) or off (a
+    // mode). Fields missing at the end of the line (blank fields there count as missing)
+    // read 0, off and order 0; fields after the kind's (a note) are not read. The line
+    // becomes the line buffer.
     virtual bool Parse(const std::string& line, int nSampleRate) = 0;
     // Reads one line (without its "\n" or "\r\n") into the line buffer and parses it, also
     // at the end of the stream (an empty line). False only for a null stream.
@@ -89,9 +91,8 @@ public:
         enum class EKind
         {
             kNone,
-            kNotNumber,    // a real parameter that is not one finite number
-            kNotYesNo,     // a mode that is neither Yes nor No
-            kDecimalComma, // a number written with a decimal comma ("-3,5")
+            kNotNumber, // a real parameter that is not one finite number
+            kNotYesNo,  // a mode that is neither Yes nor No
         };
         EKind kind = EKind::kNone;
         int nField = 0;   // the field's number in the line, the label being field 0
@@ -112,7 +113,7 @@ public:
         kNumberAboveLargest,
     };
     ELineFault FindLineFault();
-    // The last line built by FormatLine or read by Read.
+    // The last line built by FormatLine, read by Read or parsed by Parse.
     const std::string& GetLineBuffer() const { return m_strLine; }
 
     // On: the filter takes part in the composite response and the coefficient lists.

@@ -5,6 +5,7 @@
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
 #include "graph/MatrixUtilities.h"
+#include "graph/StringUtility.h"
 #include "matrix/mwexcept.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -255,6 +257,21 @@ std::string IncomingFilterProblem(CDigFilterBase& filter)
 
 namespace
 {
+// The names of the modes of the filter's line, in order.
+std::vector<std::string> ModeNames(const CDigFilterBase& filter)
+{
+    return FindLabelKind(filter.GetPrefix()) == kKindEQ
+               ? std::vector<std::string>{"Modifiable", "Active"}
+               : std::vector<std::string>{"Active"};
+}
+
+// The fields of the filter's line that its kind reads: the label, the parameters, the
+// modes and the output order.
+std::size_t LineFieldCount(CDigFilterBase& filter)
+{
+    return filter.GetParameterValues().size() + ModeNames(filter).size() + 2;
+}
+
 // The name of field nField of the filter's line: the heading of a parameter, "Modifiable"
 // or "Active" for a mode, "Output Order" after them.
 std::string LineFieldName(CDigFilterBase& filter, int nField)
@@ -264,9 +281,7 @@ std::string LineFieldName(CDigFilterBase& filter, int nField)
     const std::size_t f = std::size_t(std::max(nField, 1)) - 1;
     if (f < nReals)
         return f < headings.size() ? headings[f] : "parameter";
-    const std::vector<std::string> modes = FindLabelKind(filter.GetPrefix()) == kKindEQ
-                                               ? std::vector<std::string>{"Modifiable", "Active"}
-                                               : std::vector<std::string>{"Active"};
+    const std::vector<std::string> modes = ModeNames(filter);
     return f - nReals < modes.size() ? modes[f - nReals] : "Output Order";
 }
 
@@ -285,14 +300,6 @@ std::string FieldFaultProblem(CDigFilterBase& filter)
                                    : FormatC("its %s \"%s\" is not a finite number", n, text)) +
                FormatC("; give it one number in digits alone, such as %s.",
                        ExampleParameterValue(name));
-    case EKind::kDecimalComma:
-    {
-        std::string example = fault.text;
-        std::replace(example.begin(), example.end(), ',', '.');
-        return FormatC("its %s \"%s\" has a decimal comma; write the number with a decimal "
-                       "point, such as %s.",
-                       n, text, example.c_str());
-    }
     case EKind::kNotYesNo:
         return fault.text.empty() ? FormatC("its %s field is empty; give it Yes or No.", n)
                                   : FormatC("its %s field \"%s\" is neither Yes nor No.", n, text);
@@ -303,7 +310,11 @@ std::string FieldFaultProblem(CDigFilterBase& filter)
 }
 } // namespace
 
-std::string IncomingLineProblem(CDigFilterBase& filter)
+namespace
+{
+// Why the filter, as its line reads with every comma a separator, cannot come in; empty
+// when it can.
+std::string LineProblemAsRead(CDigFilterBase& filter)
 {
     using EFault = CDigFilterBase::ELineFault;
     switch (filter.FindLineFault())
@@ -328,6 +339,63 @@ std::string IncomingLineProblem(CDigFilterBase& filter)
         break;
     }
     return IncomingFilterProblem(filter);
+}
+
+// For a line that does not come in as written: the advice to write a number with a
+// decimal point, where one comma between two digits after the label, and only one, makes
+// the line come in once it is read as a decimal point ("HPB-1, 40,5" is a cut-off of
+// 40.5 Hz). The number is named by its column heading. Empty where no comma, or more than
+// one, does: the line's own fault is its reason then. The filter holds its line again
+// afterwards.
+std::string DecimalCommaAdvice(CDigFilterBase& filter)
+{
+    const std::string line = filter.GetLineBuffer();
+    const int nRate = int(filter.GetSampleRate());
+    const std::size_t labelEnd = line.find(',');
+    if (labelEnd == std::string::npos)
+        return {};
+    // A comma joins the fields on either side of it: those after the last one the kind
+    // reads change nothing read.
+    const std::ptrdiff_t nLastJoined = std::ptrdiff_t(LineFieldCount(filter)) - 2;
+    std::size_t found = std::string::npos;
+    int nFound = 0;
+    for (std::size_t at = FindCommaBetweenDigits(line, labelEnd + 1);
+         at != std::string::npos &&
+         std::count(line.begin(), line.begin() + std::ptrdiff_t(at), ',') <= nLastJoined;
+         at = FindCommaBetweenDigits(line, at + 1))
+    {
+        std::string read = line;
+        read[at] = '.';
+        filter.Parse(read, nRate);
+        if (LineProblemAsRead(filter).empty())
+        {
+            found = at;
+            ++nFound;
+        }
+    }
+    filter.Parse(line, nRate);
+    if (nFound != 1)
+        return {};
+    const std::size_t first = line.rfind(',', found - 1) + 1;
+    const std::size_t end = line.find(',', found + 1);
+    const std::string number(Trimmed(
+        std::string_view(line).substr(first, end == std::string::npos ? end : end - first)));
+    std::string example = number;
+    example[example.find(',')] = '.';
+    const int nField = int(std::count(line.begin(), line.begin() + std::ptrdiff_t(found), ','));
+    return FormatC("its %s \"%s\" has a decimal comma; write the number with a decimal point, "
+                   "such as %s.",
+                   LineFieldName(filter, nField).c_str(), number.c_str(), example.c_str());
+}
+} // namespace
+
+std::string IncomingLineProblem(CDigFilterBase& filter)
+{
+    const std::string problem = LineProblemAsRead(filter);
+    if (problem.empty())
+        return problem;
+    const std::string advice = DecimalCommaAdvice(filter);
+    return advice.empty() ? problem : advice;
 }
 
 std::string FiltersAboveSampleRateMessage(const std::vector<std::string>& faults, int nSampleRate)

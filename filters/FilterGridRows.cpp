@@ -2,10 +2,12 @@
 
 #include "graph/Assert.h"
 #include "graph/CFormat.h"
+#include "graph/Convert.h"
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <optional>
 
 int CFilterGridRows::s_nOutputOrderCounter = 0;
 
@@ -58,9 +60,7 @@ double CFilterGridRows::GetDouble(int nRow, CColumn column) const
 {
     if (!CheckCell(nRow, column))
         return 0.0;
-    bool ok = false;
-    const double value = ScanDouble(GetTextMatrix(nRow, column.nColumn), &ok);
-    return ok ? value : 0.0;
+    return CellNumber(GetTextMatrix(nRow, column.nColumn));
 }
 
 bool CFilterGridRows::SetDouble(int nRow, CColumn column, double value)
@@ -188,9 +188,8 @@ long CFilterGridRows::GetOutputOrder(int nRow) const
     const CColumn column = GRID_COLUMN(m_nOutputOrderColumn);
     if (!CheckCell(nRow, column))
         return 0;
-    bool ok = false;
-    const long n = ScanLong(GetTextMatrix(nRow, column.nColumn), 10, &ok);
-    return ok ? std::clamp(n, long(INT_MIN), long(INT_MAX)) : 0;
+    const std::optional<long> n = ParseWholeLong(GetTextMatrix(nRow, column.nColumn));
+    return n ? std::clamp(*n, long(INT_MIN), long(INT_MAX)) : 0;
 }
 
 bool CFilterGridRows::SetOutputOrder(int nRow, int n)

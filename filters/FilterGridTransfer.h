@@ -11,6 +11,7 @@
 #include "filters/FilterGridRows.h"
 #include "graph/Assert.h"
 #include "graph/CFormat.h"
+#include "graph/Convert.h"
 
 #include <memory>
 #include <type_traits>
@@ -71,9 +72,7 @@ template <class TArray> int GridToFilters(CFilterGridRows& grid, TArray& list, i
         const auto fields = params.LineFields();
         for (std::size_t j = 0; j < fields.size() && j < columns.size(); ++j)
         {
-            bool ok = false;
-            const double value = ScanDouble(grid.GetTextMatrix(r, columns[j]), &ok);
-            *fields[j] = mwMatrix(ok ? value : 0.0);
+            *fields[j] = mwMatrix(CellNumber(grid.GetTextMatrix(r, columns[j])));
         }
         params.m_SampleRate = mwMatrix(double(nSampleRate));
         TFilter* pFilter = list.Add(std::make_unique<TFilter>());

@@ -2,6 +2,7 @@
 
 #include "graph/Convert.h"
 #include "graph/ResourceString.h"
+#include "graph/StringUtility.h"
 
 #include <algorithm>
 #include <climits>
@@ -111,8 +112,12 @@ int ReadLabelNumber(const std::string& label)
     const auto dash = label.find('-');
     if (dash == std::string::npos)
         return 0;
-    const long n = StringToLong(label.substr(dash + 1));
-    return int(std::clamp<long>(n, INT_MIN, INT_MAX));
+    // Digits too many for a long are a number above every filter number all the same.
+    const std::string number = label.substr(dash + 1);
+    const bool bDigits =
+        IsOutputOrderText(number) && number.find_first_of("0123456789") != std::string::npos;
+    const long nTooLarge = bDigits ? LONG_MAX : 0;
+    return int(std::clamp<long>(ParseWholeLong(number).value_or(nTooLarge), INT_MIN, INT_MAX));
 }
 
 bool IsOutputOrderText(const std::string& field)
@@ -126,8 +131,7 @@ bool IsOutputOrderText(const std::string& field)
     if (digits > last)
         return false;
     return std::all_of(field.begin() + std::ptrdiff_t(digits),
-                       field.begin() + std::ptrdiff_t(last) + 1,
-                       [](char c) { return c >= '0' && c <= '9'; });
+                       field.begin() + std::ptrdiff_t(last) + 1, IsDigit);
 }
 
 int NextFilterNumber(int n)

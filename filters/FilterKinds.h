@@ -134,8 +134,10 @@ int FindGenericLabelKind(const std::string& text);
 
 // Label := prefix followed by n ("%d"). False, with the label unchanged, for n below 1.
 bool FormLabel(const std::string& prefix, int n, std::string& label);
-// The number after the first "-" of the label, read with "%ld" (saturated to the int
-// range); 0 when there is no "-" or no number follows it.
+// The number after the first "-" of the label: the whole rest of the label read as one
+// whole number (ParseWholeLong, blanks around it allowed; saturated to the int range, as
+// are more digits than a long holds); 0 when there is no "-" or the rest is no whole
+// number ("EQ-x3", "EQ-5-6", "EQ-2.5").
 int ReadLabelNumber(const std::string& label);
 
 // The output order field of a filter line (as split at its commas) is one: a whole number

@@ -67,23 +67,3 @@ double ScanDouble(const std::string& text, bool* ok)
         *ok = end != begin;
     return end != begin ? v : 0.0;
 }
-
-long ScanLong(const std::string& text, int base, bool* ok)
-{
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    const long v = strtol_l(begin, &end, base, CLocale());
-    if (ok)
-        *ok = end != begin;
-    return end != begin ? v : 0;
-}
-
-unsigned long ScanUnsignedLong(const std::string& text, int base, bool* ok)
-{
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    const unsigned long v = strtoul_l(begin, &end, base, CLocale());
-    if (ok)
-        *ok = end != begin;
-    return end != begin ? v : 0;
-}

@@ -11,9 +11,8 @@ std::string FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)
 // "%18.15lf", "%.3e", ...); "%%" is allowed anywhere.
 bool IsSingleDoubleFormat(const char* format);
 
-// The C library's number scanners in the C locale. Each skips leading white space as
-// the matching scanf conversion does; ok (when given) tells whether a number was read.
-// Integers out of range saturate.
-double ScanDouble(const std::string& text, bool* ok = nullptr);       // "%lf"
-long ScanLong(const std::string& text, int base, bool* ok = nullptr); // "%ld", "%i"
-unsigned long ScanUnsignedLong(const std::string& text, int base, bool* ok = nullptr); // "%lu"
+// The C library's scanner of a double ("%lf") in the C locale: it skips leading white
+// space and reads the number at the front of the text; ok (when given) tells whether one
+// was read. What the program reads goes through ParseWholeDouble, which takes a value
+// too small for a double from here, as the C library rounds it.
+double ScanDouble(const std::string& text, bool* ok = nullptr);

@@ -198,17 +198,16 @@ int DayOfYear(std::uint16_t wMonth, std::uint16_t wDay, std::uint16_t wYear)
     return day + (leap && wMonth > 2 ? 1 : 0);
 }
 
-namespace
-{
-// The text without the blanks and tabs around it.
-std::string_view Trimmed(const std::string& text)
+std::string_view Trimmed(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
+    if (first == std::string_view::npos)
         return {};
-    const auto last = text.find_last_not_of(" \t");
-    return std::string_view(text.data() + first, last - first + 1);
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
+
+namespace
+{
 
 // The lower-case letters of the text without the blanks and tabs around it.
 std::string TrimmedLowerCase(const std::string& text)
@@ -286,6 +285,11 @@ double WholeDoubleOrNaN(const std::string& text)
     return ParseWholeDouble(text).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
+double CellNumber(const std::string& text)
+{
+    return Trimmed(text).empty() ? 0.0 : WholeDoubleOrNaN(text);
+}
+
 double ReadBackValue(double value, const char* format)
 {
     return WholeDoubleOrNaN(FormatDouble(value, format));
@@ -294,95 +298,6 @@ double ReadBackValue(double value, const char* format)
 bool ReadsBack(double value, const char* format)
 {
     return ReadBackValue(value, format) == value;
-}
-
-long StringToLong(const std::string& text)
-{
-    return ScanLong(text, 10);
-}
-
-long HexTextToLong(const std::string& text)
-{
-    return long(ScanUnsignedLong(text, 16));
-}
-
-namespace
-{
-// Stores the scanned value when there was a number; always true.
-template <typename T, typename Scan> bool ScanInto(const std::string& text, T* value, Scan scan)
-{
-    if (!MORVANE_CHECK(value))
-        return false;
-    bool ok = false;
-    const auto v = scan(text, ok);
-    if (ok)
-        *value = T(v);
-    return true;
-}
-
-// The byte readers' rule: above 255 stores 0 and fails, else the low 8 bits.
-bool StoreByte(long value, std::uint8_t* byte)
-{
-    if (!MORVANE_CHECK(byte))
-        return false;
-    if (value > 255)
-    {
-        *byte = 0;
-        return false;
-    }
-    *byte = std::uint8_t(static_cast<unsigned long>(value) & 0xFF);
-    return true;
-}
-
-long ClampToInt(long v)
-{
-    return std::clamp(v, long(INT_MIN), long(INT_MAX));
-}
-} // namespace
-
-bool TextToInt(const std::string& text, int* value)
-{
-    return ScanInto(text, value,
-                    [](const std::string& t, bool& ok)
-                    { return ClampToInt(ScanLong(t, 10, &ok)); });
-}
-
-bool TextToUnsigned(const std::string& text, unsigned int* value)
-{
-    return ScanInto(text, value,
-                    [](const std::string& t, bool& ok) { return ScanUnsignedLong(t, 10, &ok); });
-}
-
-bool TextToUnsignedShort(const std::string& text, unsigned short* value)
-{
-    return ScanInto(text, value,
-                    [](const std::string& t, bool& ok) { return ScanUnsignedLong(t, 10, &ok); });
-}
-
-bool HexTextToByte(const std::string& text, std::uint8_t* byte)
-{
-    return StoreByte(ClampToInt(ScanLong("0x" + text, 0)), byte);
-}
-
-bool DecimalTextToByte(const std::string& text, std::uint8_t* byte)
-{
-    return StoreByte(ClampToInt(ScanLong(text, 10)), byte);
-}
-
-bool BitStringToByte(const std::string& text, std::uint8_t* byte)
-{
-    if (!MORVANE_CHECK(byte))
-        return false;
-    const std::size_t n = text.size();
-    if (!MORVANE_CHECK(n <= 32))
-        return false;
-    std::uint32_t word = 0;
-    std::size_t taken = 0;
-    for (char c : text)
-        if (c == '0' || c == '1')
-            word |= std::uint32_t(c - '0') << (n - 1 - taken++);
-    *byte = std::uint8_t(word & 0xFF);
-    return true;
 }
 
 std::string GetDelimitedField(const std::string& text, int n, char delimiter)
@@ -399,19 +314,6 @@ std::string GetDelimitedField(const std::string& text, int n, char delimiter)
     }
     const auto end = text.find(delimiter, start);
     return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
-
-int CountFields(const std::string& text, char delimiter)
-{
-    int count = 0;
-    bool inField = false;
-    for (char c : text)
-    {
-        if (c != delimiter && !inField)
-            ++count;
-        inField = c != delimiter;
-    }
-    return count;
 }
 
 std::string FileNameFromPath(const std::string& path)

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 std::string IntToString(int value);       // "%d"
@@ -44,8 +45,8 @@ int MonthNumber(const std::string& text);
 // The day's number within its year, Gregorian leap years; 0 for a month outside 1 to 12.
 int DayOfYear(std::uint16_t month, std::uint16_t day, std::uint16_t year);
 
-long StringToLong(const std::string& text);  // "%ld"; 0 without a number
-long HexTextToLong(const std::string& text); // "%lx"; 0 without a number
+// The text without the blanks and tabs around it: a view into text.
+std::string_view Trimmed(std::string_view text);
 // The one parse of every number the program reads from text, typed or from a file: the
 // whole text as one finite number in C notation, blanks and tabs around it and a '+' in
 // front allowed; nothing for anything else: an empty text, a word, "nan", "inf", a number
@@ -55,6 +56,10 @@ std::optional<double> ParseWholeDouble(const std::string& text);
 std::optional<long> ParseWholeLong(const std::string& text);
 // The text through ParseWholeDouble; NaN where it is no finite number.
 double WholeDoubleOrNaN(const std::string& text);
+// The number of a grid cell: 0 for a cell of no text but blanks (nothing typed), else the
+// text through ParseWholeDouble, NaN where it is no finite number, so that no check of
+// the value takes a cell such as "inf" or "12abc" for a number.
+double CellNumber(const std::string& text);
 // The one parse of a Yes/No field, in a file or typed: "Yes" or "No" in any letter case,
 // or their first letters ("y", "ye", "n"), blanks and tabs around allowed; true for yes,
 // nothing for any other text ("Maybe", "1", an empty text).
@@ -67,24 +72,10 @@ std::optional<bool> ParseTrueFalse(const std::string& text);
 double ReadBackValue(double value, const char* format);
 // The text of value in format reads back as value itself.
 bool ReadsBack(double value, const char* format);
-// "%d", "%u", "%hu"; the value stays when the text holds no number. Always true.
-bool TextToInt(const std::string& text, int* value);
-bool TextToUnsigned(const std::string& text, unsigned int* value);
-bool TextToUnsignedShort(const std::string& text, unsigned short* value);
-// Hexadecimal (HexTextToByte) or decimal text to a byte: above 255 stores 0 and gives
-// false; anything else stores its low 8 bits (-5 gives 251); no number stores 0.
-bool HexTextToByte(const std::string& text, std::uint8_t* byte);
-bool DecimalTextToByte(const std::string& text, std::uint8_t* byte);
-// The '0' and '1' of the text as a binary number whose width is the text's length
-// (other characters are skipped, so separators shift the value), low 8 bits kept.
-// False, with the byte unchanged, for a text longer than 32 characters.
-bool BitStringToByte(const std::string& text, std::uint8_t* byte);
 
 // Field n (from 0) of the text, the text taken as if a delimiter stood before and after
 // it; an empty text for n beyond the last field.
 std::string GetDelimitedField(const std::string& text, int n, char delimiter);
-// The number of runs of characters other than the delimiter.
-int CountFields(const std::string& text, char delimiter);
 // The text after the last path separator ('\\' or '/'); the whole path without one.
 std::string FileNameFromPath(const std::string& path);
 // The text is empty or starts with a space.

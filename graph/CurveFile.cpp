@@ -5,6 +5,8 @@
 #include "graph/FileDialog.h"
 #include "graph/ResourceString.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr unsigned IDS_CURVE_EXTENSION = 154;
@@ -15,6 +17,39 @@ constexpr std::size_t kMinRecordBytes = 80 + 24;
 std::string Quoted(const std::string& path)
 {
     return "\"" + path + "\"";
+}
+
+// A character of a text file: printable ASCII, a tab or a line end.
+bool IsTextByte(std::uint8_t byte)
+{
+    return (byte >= 0x20 && byte < 0x7F) || byte == '\t' || byte == '\r' || byte == '\n';
+}
+
+// Why bytes that begin with text are no curve file of the program, whose files begin with
+// the count of their curves as a binary int32: four text bytes are a count above 150
+// million curves, more than the largest file read could hold. A UTF-8 byte order mark in
+// front is text too. Empty for bytes that begin otherwise.
+std::string TextFileProblem(const std::vector<std::uint8_t>& bytes, const std::string& name)
+{
+    constexpr std::uint8_t kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
+    constexpr std::size_t kCountBytes = 4;
+    const bool bMark = bytes.size() >= 3 && std::equal(std::begin(kByteOrderMark),
+                                                       std::end(kByteOrderMark), bytes.begin());
+    const auto text = bytes.begin() + (bMark ? 3 : 0);
+    const auto countEnd =
+        text + std::ptrdiff_t(std::min<std::size_t>(std::size_t(bytes.end() - text), kCountBytes));
+    if (bytes.empty() || !std::all_of(text, countEnd, IsTextByte))
+        return {};
+    // The text is quoted by its start: printable characters up to the first line end.
+    constexpr std::ptrdiff_t kQuoted = 24;
+    std::string start;
+    for (auto it = text; it != bytes.end() && it - text < kQuoted && *it >= 0x20 && *it < 0x7F;
+         ++it)
+        start += char(*it);
+    return "The file " + Quoted(name) + " is no curve file of the program: it begins with text" +
+           (start.empty() ? std::string() : " (\"" + start + "\")") +
+           ", such as a measurement or a master point file holds.  A desired response curve file "
+           "(\".crv\") is one the program saved with Save Desired Response File.";
 }
 } // namespace
 
@@ -117,6 +152,8 @@ bool CCurveFile::ReadCount(int* pCount)
 {
     if (!MORVANE_CHECK(m_State == State::Reading && pCount))
         return false;
+    if (const std::string problem = TextFileProblem(m_Bytes, m_strPath); !problem.empty())
+        return Fail(problem);
     std::int32_t count = 0;
     if (!m_Reader->ReadInt32(count))
         return Fail("The curve file " + Quoted(m_strPath) + " is empty or too short.");

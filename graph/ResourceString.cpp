@@ -162,6 +162,23 @@ constexpr CStringEntry kStringTable[] = {
            "text is read as a note."},
     {5130, "The file names none of the sections \"Desired Response\", \"Upper Tolerance\" "
            "and \"Lower Tolerance\": this is no master point file."},
+    {5131, "The numbers of this line are separated by \"%s\", which the file does not take "
+           "as a separator: numbers are separated by blanks, tabs or commas, such as 1000.0, "
+           "-3.5."},
+    {5132, "Line %d is read as the first row of numbers: the two lines before it are the "
+           "title and the column header, and every line after them is a row."},
+    {5133, "The file was opened with the columns %s, as its first row gives them.  Its rows "
+           "hold more numbers: %s not read, and Save Raw Response File does not write %s "
+           "back."},
+    {5134, "This file holds what a save does not write back: %s.  Saving replaces it with "
+           "the response as the program writes it.  Do you want to replace it?"},
+    {5135, "The raw response was log sampled or smoothed after it was read from this file, "
+           "and the file holds what a save does not write back: %s.  Saving replaces the "
+           "measurement in the file.  Do you want to replace it?"},
+    {5136, "The points after line %d (\"%s\"), which is no section name, were read into "
+           "\"%s\"."},
+    {5137, "The points after line %d (\"%s\") were not read: that line names a section a "
+           "second time, and the points of the first \"%s\" section were read."},
     {5150, "The frequency limits leave fewer than two response points to calculate on.  "
            "Calculation ended."},
     {5155, "This line is no filter, and no line of the file is one: this is no filter parameter "

@@ -1,9 +1,10 @@
-// Text functions shared by the whole program: cutting texts and file names, and splitting
-// a text line into numbers. A blank is a space or a tab; a number character is a digit,
-// '.', '+', '-', 'e' or 'E'.
+// Text functions shared by the whole program: cutting texts and file names, and reading a
+// text line as a row of numbers. A blank is a space or a tab.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The text before (after) the first occurrence of part; the whole text when part does
@@ -16,18 +17,42 @@ std::string RightOfLastChar(const std::string& text, char c);
 
 // Every character is one of "0123456789.+-eE \t\n" (an empty text included).
 bool IsNumeric(const std::string& text);
-bool IsBlankChar(char c);
-bool IsNumberChar(char c);
+// '0' to '9'.
+bool IsDigit(char c);
 
-// Numbers are runs that start with a number character at the line's start or right
-// after a blank, and end at the next blank; other characters inside a run belong to it.
-// A line that starts with any other character holds no number.
-int CountNumbersInLine(const std::string& line);
-// Reads the first n numbers of the line into values[0 .. n - 1], each run whole as one
-// finite number (ParseWholeDouble); a run that is none ("1.0.5", "1e400", "-") leaves its
-// entry. FALSE, with nothing stored, when n < 1,
-// values is null, the line is empty or holds fewer than n numbers. Any line length.
-bool ParseNumbersInLine(int n, double* values, const std::string& line);
+// The position of the first comma at or after from that stands between two digits, as a
+// decimal comma does ("85,5", "1,000"); npos for none. The one place that tells where a
+// text may hold a decimal comma: each reader decides by its own format what such a comma
+// is (ReadNumberRow, and the reasons a filter line gives).
+std::size_t FindCommaBetweenDigits(std::string_view text, std::size_t from = 0);
+
+// What a row of numbers holds: its count of numbers, or why it holds none.
+struct CNumberRow
+{
+    enum EFault
+    {
+        kNone,
+        kNotANumber,   // field: the field that is none
+        kDecimalComma, // field: the number that holds it
+        kSeparator,    // field: the character that separates its numbers instead
+    };
+    EFault fault = kNone;
+    int nNumbers = 0;
+    // The field at fault, as the row writes it.
+    std::string field;
+};
+
+// The one reader of a row of numbers: it counts them (the columns a row gives) and reads
+// the first nMax into values. Every field must be a whole finite number in C notation
+// (ParseWholeDouble): "nan", "inf", "1e400", "1.5dB" or a word is kNotANumber. The row's
+// own separators tell a decimal comma from a separator: where blanks or tabs separate its
+// numbers ("100.0, 85.5" as the program writes it, "100 85.5"), a comma between two
+// digits, as in "85,5", is a decimal mark, and the row is kDecimalComma; every other comma
+// separates, as do all commas of a row that commas alone separate ("100,85.5"). A field
+// of numbers joined by another character, such as "20.0;62.1", is kSeparator naming it: a
+// row separates its numbers by blanks, tabs and commas only. A blank row holds no number.
+// Any row length.
+CNumberRow ReadNumberRow(std::string_view row, double* values, int nMax);
 
 // The index of the first element that contains text (case-sensitive); -1 when none does.
 int FindStringInArray(const std::string& text, const std::vector<std::string>& array);

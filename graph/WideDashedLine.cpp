@@ -63,9 +63,7 @@ bool CWideDashedLine::Set(const CPoint* pPoints, unsigned nCount, int nWidth, in
         m_nDashCount += m_DashesPerSegment[i];
     }
 
-    // The dashes are cut as they are needed: a line drawn as one (GapsJoinOn) needs none.
-    m_DashEnds.clear();
-    m_bDashEndsCut = false;
+    // The dashes are cut as they are drawn: a line drawn as one (GapsJoinOn) needs none.
     m_nValid = 1;
     return true;
 }
@@ -85,18 +83,6 @@ void CWideDashedLine::CutSegment(unsigned iSegment, std::vector<CPoint>& ends) c
         ends.push_back(OffsetAlong(a, b, d));
         d = d + m_nGap;
     }
-}
-
-const std::vector<CPoint>& CWideDashedLine::GetDashEnds() const
-{
-    if (!m_bDashEndsCut)
-    {
-        m_DashEnds.reserve(2 * std::size_t(m_nDashCount));
-        for (unsigned i = 0; i < m_nSegments; ++i)
-            CutSegment(i, m_DashEnds);
-        m_bDashEndsCut = true;
-    }
-    return m_DashEnds;
 }
 
 bool CWideDashedLine::GapsJoinOn(const CDC& dc, unsigned iSegment) const

@@ -31,8 +31,6 @@ public:
 
     unsigned GetDashCount() const { return m_nDashCount; }
     unsigned GetSegmentCount() const { return m_nSegments; }
-    // Start and end of every dash, in order (cut at the first call).
-    const std::vector<CPoint>& GetDashEnds() const;
     const std::vector<unsigned>& GetDashesPerSegment() const { return m_DashesPerSegment; }
 
     static double SegmentLength(const CPoint& a, const CPoint& b);
@@ -58,7 +56,5 @@ private:
     int m_nGap = 1;
     unsigned m_nDashCount = 0;
     std::vector<unsigned> m_DashesPerSegment;
-    mutable std::vector<CPoint> m_DashEnds; // cut by GetDashEnds
-    mutable bool m_bDashEndsCut = false;
     COLORREF m_Color = 0;
 };

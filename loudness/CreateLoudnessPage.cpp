@@ -27,14 +27,6 @@ std::string BoxText(double value)
     return FormatDouble(value, "%.15g");
 }
 
-std::string Trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 bool IsHexDigits(const std::string& text)
 {
     return !text.empty() &&
@@ -135,7 +127,7 @@ CCreateLoudnessPage::ReadCoefficients(bool bHex, std::optional<double> (&values)
     for (int k = 0; k < 5; ++k)
     {
         values[k].reset();
-        const std::string text = Trimmed(GetText(IDC_COEFF_1 + k));
+        const std::string text(Trimmed(GetText(IDC_COEFF_1 + k)));
         if (text.empty())
             continue;
         if (!bHex)
@@ -200,7 +192,8 @@ std::optional<CCreateLoudnessPage::CRefusal> CCreateLoudnessPage::Convert(bool b
 std::string CCreateLoudnessPage::WordText(double value, int k, bool* bLimited) const
 {
     return m_Family == ELoudnessFamily::QZX241X
-               ? Trimmed(CQZX2410_Manager::CoefficientToHex(value, kCoefficientLabels[k], bLimited))
+               ? std::string(Trimmed(
+                     CQZX2410_Manager::CoefficientToHex(value, kCoefficientLabels[k], bLimited)))
                : CoefficientToHex24(value, bLimited);
 }
 

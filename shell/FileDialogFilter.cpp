@@ -1,25 +1,18 @@
 #include "shell/FileDialogFilter.h"
 
+#include "graph/Convert.h"
+
 #include <sstream>
 #include <vector>
 
 namespace
 {
-std::string Trim(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
 std::string WithoutTrailingBrackets(const std::string& description)
 {
-    const std::string trimmed = Trim(description);
+    const std::string trimmed(Trimmed(description));
     const auto open = trimmed.rfind('(');
     if (!trimmed.empty() && trimmed.back() == ')' && open != std::string::npos)
-        return Trim(trimmed.substr(0, open));
+        return std::string(Trimmed(trimmed.substr(0, open)));
     return trimmed;
 }
 
@@ -29,7 +22,7 @@ std::string Patterns(const std::string& field)
     std::istringstream words(field);
     for (std::string word; std::getline(words, word, ';');)
     {
-        const std::string pattern = Trim(word);
+        const std::string pattern(Trimmed(word));
         if (!pattern.empty())
             patterns += (patterns.empty() ? "" : " ") + pattern;
     }

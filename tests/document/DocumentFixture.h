@@ -13,7 +13,14 @@
 
 #include <complex>
 #include <memory>
+#include <string>
 #include <vector>
+
+// The title and column header lines the raw response writer writes: a file that begins
+// with them holds nothing before its rows that a save would not write back.
+inline const std::string kRawHeaderLines =
+    "\"Loudspeaker Raw Response Data for the Morvane Program\"\r\n"
+    "       \"Hz\" \"Mag (dB)\"      \"deg\"\r\n";
 
 inline std::vector<std::complex<double>> ComplexValues(const mwMatrix& m)
 {

@@ -92,6 +92,25 @@ TEST_F(DesiredCurvesTest, DamagedCurveFileChangesNothing)
     EXPECT_EQ(doc->m_DesiredCurveFile.GetName(), folder.Path("spk.crv"));
 }
 
+// A measurement opened through Open Desired Response File is named as no curve file of
+// the program, not as a damaged one announcing the curves its first bytes would count.
+TEST_F(DesiredCurvesTest, ATextFileIsNoCurveFileOfTheProgram)
+{
+    WriteFileBytes(folder.Path("spk.txt"), "Freq(Hz) SPL(dB)\r\n20.0000 62.159\r\n");
+    dialogs.answers = {folder.Path("spk.txt")};
+    const std::vector<double> before = Ys(*response.curves[IResponseView::kDesiredCurve]);
+    doc->OnFileOpenDesiredResponse();
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0],
+              "The file \"" + folder.Path("spk.txt") +
+                  "\" is no curve file of the program: it begins with text (\"Freq(Hz) "
+                  "SPL(dB)\"), such as a measurement or a master point file holds.  A desired "
+                  "response curve file (\".crv\") is one the program saved with Save Desired "
+                  "Response File.");
+    EXPECT_EQ(Ys(*response.curves[IResponseView::kDesiredCurve]), before);
+    EXPECT_TRUE(doc->m_DesiredCurveFile.IsOff());
+}
+
 TEST_F(DesiredCurvesTest, SavesWriteTheThreeViewCurves)
 {
     doc->m_DesiredCurveFile.MarkNewContent();

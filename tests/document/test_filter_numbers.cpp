@@ -210,6 +210,53 @@ TEST_F(FilterNumberTest, AFieldThatIsNotWhatItStandsForRefusesTheFileNamingIt)
     }
 }
 
+// In a line every comma separates two fields, as the writer writes them. A line whose
+// fields read as written opens, fields after those of its kind being a note; a refused
+// line names the field that fails, and a comma is called a decimal comma only where
+// reading it as a point makes the line open, with that advice.
+TEST_F(FilterNumberTest, CommasSeparateFieldsAndADecimalCommaIsNamedOnlyWithAdviceThatOpens)
+{
+    const struct
+    {
+        const char* line;
+        const char* read; // as the grids write it back; empty for a refused line
+        const char* problem;
+    } cases[] = {
+        {"EQ-1,-3,200,1000,No,Yes,1, woofer",
+         "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1", ""},
+        {"HPB-1, 40.0, Yes, 2,5", "HPB-1, 40.000000, Yes, 2", ""},
+        {"HPB-1, 40,5", "",
+         "its Cut Frequency \"40,5\" has a decimal comma; write the number with a decimal "
+         "point, such as 40.5."},
+        {"HPB-1, 40.5", "HPB-1, 40.500000, No, 1", ""},
+        {"HPB-1, 40,5, Yes, 2", "",
+         "its Cut Frequency \"40,5\" has a decimal comma; write the number with a decimal "
+         "point, such as 40.5."},
+        {"HPB-1, 40.5, Yes, 2", "HPB-1, 40.500000, Yes, 2", ""},
+        // Advice "2.5" would be refused as no whole order: none is given.
+        {"HPB-1, 40.0, Maybe, 2,5", "", "its Active field \"Maybe\" is neither Yes nor No."},
+    };
+    // The refused lines first: each leaves the grids as the fixture filled them.
+    for (const auto& c : cases)
+        if (*c.problem)
+        {
+            const std::string line = c.line;
+            ExpectRefusedAt(line + "\r\n", 1, Refusal(line.substr(0, line.find(',')), c.problem));
+        }
+    for (const auto& c : cases)
+    {
+        if (*c.problem)
+            continue;
+        app.fileReadErrors.clear();
+        CFilterGridRows::SetNextOutputOrder(0);
+        Open(std::string(c.line) + "\r\n");
+        ASSERT_TRUE(app.fileReadErrors.empty()) << c.line << ": " << app.fileReadErrors[0].error;
+        dialogs.answers.push_back(folder.Path("saved.par"));
+        doc->OnFileSaveAsFilterParameters();
+        EXPECT_EQ(ReadFileBytes(folder.Path("saved.par")), std::string(c.read) + "\r\n") << c.line;
+    }
+}
+
 // Stored files rely on lines that end early and on any blanks between the fields: such
 // lines read as the fields they hold, missing ones as a missing field reads.
 TEST_F(FilterNumberTest, LinesThatReadAsWrittenOpen)

@@ -438,7 +438,9 @@ TEST_F(MasterPointDocTest, AnOffsetBeyondTheWidestLevelIsNamedOutOfRange)
 
 // A stored file with notes and further numbers on its point lines opens with the points
 // it holds; the lines that hold no point are named in one message after the grids are
-// filled, and give no row.
+// filled, and give no row. A section name with a blank after it is one; a misspelled one
+// is a note, and the message says which section the points after it were read into; the
+// points of a second section of a name are not read, and the message says so.
 TEST_F(MasterPointDocTest, NotesAreNamedAndPointLinesReadAsWritten)
 {
     ASSERT_TRUE(app.OpenMasterPointEditor(false));
@@ -447,22 +449,28 @@ TEST_F(MasterPointDocTest, NotesAreNamedAndPointLinesReadAsWritten)
     WriteFileBytes(path, "; woofer, measured 2019\r\n"
                          "Desired Response\r\n"
                          "100.000000, 85.000000, 1\r\n"
+                         "Lower Tolerence\r\n"
+                         "1000.000000, 80.000000\r\n"
                          "Upper Tolerance \r\n"
                          "1000.000000, 84.000000\r\n"
-                         "Upper Tolerance\r\n"
+                         "upper tolerance\r\n"
                          "100.000000, 88.000000\r\n");
     messages.texts.clear();
     dialogs.answers = {path};
     doc->OnFileOpenMasterPointFile();
     EXPECT_TRUE(app.fileReadErrors.empty());
-    EXPECT_EQ(RowsOf(app.desiredGrid), (Points{{100, 85}, {1000, 84}}));
-    EXPECT_EQ(RowsOf(app.upperGrid), (Points{{100, 88}}));
+    EXPECT_EQ(RowsOf(app.desiredGrid), (Points{{100, 85}, {1000, 80}}));
+    EXPECT_EQ(RowsOf(app.upperGrid), (Points{{1000, 84}}));
     EXPECT_EQ(doc->m_MasterPointFile.GetName(), path);
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_EQ(messages.texts[0],
               "The master point file was opened.  Lines that hold no point gave no row: lines "
               "1 and 4.  A point line begins with its frequency, such as 1000.000000, "
-              "-3.000000; any other text is read as a note.");
+              "-3.000000; any other text is read as a note.  The points after line 4 (\"Lower "
+              "Tolerence\"), which is no section name, were read into \"Desired Response\".  "
+              "The points after line 8 (\"upper tolerance\") were not read: that line names a "
+              "section a second time, and the points of the first \"Upper Tolerance\" section "
+              "were read.");
 }
 
 TEST_F(MasterPointDocTest, AMissingSectionLeavesOnlyTheNewEntryRow)

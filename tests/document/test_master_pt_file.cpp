@@ -173,7 +173,17 @@ struct OpenedLines
     const char* text; // after "Desired Response\n" at line 1
     Points desired;
     const char* skipped; // the lines named, or empty
+    // The line that points follow, named with the section they were read into; 0 for none.
+    int nBefore = 0;
+    const char* before = "";
 };
+
+// The sentence that names a note that points follow in "Desired Response".
+std::string PointsAfter(int nLine, const char* text)
+{
+    return "  The points after line " + std::to_string(nLine) + " (\"" + text +
+           "\"), which is no section name, were read into \"Desired Response\".";
+}
 
 void PrintTo(const OpenedLines& c, std::ostream* os)
 {
@@ -205,7 +215,8 @@ TEST_P(MasterPtOpens, WithThePointsItHolds)
                                     "gave no row: ") +
                             c.skipped +
                             ".  A point line begins with its frequency, such as 1000.000000, "
-                            "-3.000000; any other text is read as a note.");
+                            "-3.000000; any other text is read as a note." +
+                            (c.nBefore ? PointsAfter(c.nBefore, c.before) : std::string()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,20 +230,39 @@ INSTANTIATE_TEST_SUITE_P(
         OpenedLines{"NoteBetweenPoints",
                     "100, 1\n; woofer, measured 2019\n200, 2\n",
                     {{100, 1}, {200, 2}},
-                    "line 3"},
-        OpenedLines{"Words", "abc def\n100, 1\n", {{100, 1}}, "line 2"},
-        OpenedLines{"SectionNameWithABlankAfterIt",
-                    "100, 1\nUpper Tolerance \n200, 2\n",
-                    {{100, 1}, {200, 2}},
-                    "line 3"},
+                    "line 3",
+                    3,
+                    "; woofer, measured 2019"},
+        OpenedLines{"Words", "abc def\n100, 1\n", {{100, 1}}, "line 2", 2, "abc def"},
+        // A section name with blanks around it, in any letter case, is one.
+        OpenedLines{
+            "SectionNameWithABlankAfterIt", "100, 1\nUpper Tolerance \n200, 2\n", {{100, 1}}, ""},
+        OpenedLines{"SectionNameInLowerCaseBetweenTabs",
+                    "100, 1\n\tupper tolerance\t\n200, 2\n",
+                    {{100, 1}},
+                    ""},
+        // A misspelled section name is a note: the points after it are named with the
+        // section they were read into.
+        OpenedLines{"MisspelledSectionName",
+                    "100, 1\nUpper Tolerence\n200, 2\n300, 3\n",
+                    {{100, 1}, {200, 2}, {300, 3}},
+                    "line 3",
+                    3,
+                    "Upper Tolerence"},
         // A first field that is not a number as a whole makes no point line.
-        OpenedLines{"UnitOnTheFrequency", "1000Hz, -3\n100, 1\n", {{100, 1}}, "line 2"},
-        OpenedLines{"SignWithoutANumber", "- note\n100, 1\n", {{100, 1}}, "line 2"},
+        OpenedLines{
+            "UnitOnTheFrequency", "1000Hz, -3\n100, 1\n", {{100, 1}}, "line 2", 2, "1000Hz, -3"},
+        OpenedLines{"SignWithoutANumber", "- note\n100, 1\n", {{100, 1}}, "line 2", 2, "- note"},
+        // Of a run of notes, the one the points follow is named.
         OpenedLines{"ManyNotes",
                     "a\nb\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl\n100, 1\n",
                     {{100, 1}},
-                    "lines 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and 2 more"},
-        OpenedLines{"TwoNotes", "# a\n100, 1\n# b\n", {{100, 1}}, "lines 2 and 4"}),
+                    "lines 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and 2 more",
+                    13,
+                    "l"},
+        OpenedLines{"TwoNotes", "# a\n100, 1\n# b\n", {{100, 1}}, "lines 2 and 4", 2, "# a"},
+        // A note that no point follows names no section.
+        OpenedLines{"NoteAtTheEnd", "100, 1\n; end\n\n", {{100, 1}}, "line 3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A note may come before the first section; a point may not, and a file that names no

@@ -11,10 +11,9 @@
 
 namespace
 {
-const std::string kThreeColumns = "\"title\"\r\nheader\r\n"
-                                  "  100.0000,  -6.00000,  90.00000\r\n"
-                                  "  1000.0000,   0.00000, 170.00000\r\n"
-                                  "  30000.0000,  6.00000, -170.00000\r\n";
+const std::string kThreeColumns = kRawHeaderLines + "  100.0000,  -6.00000,  90.00000\r\n"
+                                                    "  1000.0000,   0.00000, 170.00000\r\n"
+                                                    "  30000.0000,  6.00000, -170.00000\r\n";
 } // namespace
 
 TEST_F(DocumentTest, NewDocumentIsEmptyAndPublished)

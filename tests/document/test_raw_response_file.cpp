@@ -168,13 +168,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {0.001, 1e7},
                    {-1000, 1000},
                    {}},
-        // Numbers beyond the columns the first row gives are not read.
+        // Three numbers or more in the first row: the third is the phase; numbers beyond the
+        // columns are not read.
         ColumnCase{"FourNumbersFirst",
                    "100 85.5 -10 0.99\n200 86 -12 0.98\n",
-                   false,
+                   true,
                    {100, 200},
                    {85.5, 86},
-                   {}},
+                   {-10, -12}},
+        ColumnCase{"FiveNumbersFirst",
+                   "100\t85.5\t-10\t0.99\t7\n200\t86\t-12\t0.98\t7\n",
+                   true,
+                   {100, 200},
+                   {85.5, 86},
+                   {-10, -12}},
         ColumnCase{"ThirdNumberInATwoColumnFile",
                    "100 -3.5\n200, -4, 45\n",
                    false,
@@ -189,13 +196,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {45, 5}},
         ColumnCase{"FourNumbersWithCommasOnly",
                    "100,-3.5,45,0.9\n200,-4,5,0.9\n",
-                   false,
+                   true,
                    {100, 200},
                    {-3.5, -4},
-                   {}},
+                   {45, 5}},
         // Commas that follow a number, or stand between blanks, separate.
         ColumnCase{"CommaBetweenBlanks", "100 , 85\n200 ,86\n", false, {100, 200}, {85, 86}, {}},
-        ColumnCase{"CommaBeforeASign", "100 -3,-4\n200 -4,-5\n", false, {100, 200}, {-3, -4}, {}},
+        ColumnCase{
+            "CommaBeforeASign", "100 -3,-4\n200 -4,-5\n", true, {100, 200}, {-3, -4}, {-4, -5}},
         // A row that commas alone separate reads its commas as separators, whatever the
         // other rows do.
         ColumnCase{
@@ -252,6 +260,21 @@ std::string DecimalComma(const char* number)
            "only.  Write it with a point, such as 85.5.";
 }
 const std::string kComma85 = DecimalComma("85,5");
+// A first row that is no row of numbers is named as the line read as the first row.
+std::string FirstRow(int nLine)
+{
+    return "Line " + std::to_string(nLine) +
+           " is read as the first row of numbers: the two lines before it are the title and "
+           "the column header, and every line after them is a row.  " +
+           kBadTwo;
+}
+// Numbers joined by a character that separates no numbers are named by it.
+std::string Separator(const char* separator)
+{
+    return std::string("The numbers of this line are separated by \"") + separator +
+           "\", which the file does not take as a separator: numbers are separated by "
+           "blanks, tabs or commas, such as 1000.0, -3.5.";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RawRejects,
@@ -274,14 +297,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NothingAboveZero", "t\nh\n0 80\n-5 81\n", 3, kNotPositive},
         // Only 0 Hz is repaired: a first row below it is no measured point.
         BadCase{"NegativeFirstRow", "t\nh\n-42 2\n4 2\n", 3, kNotPositive},
-        BadCase{"QuotedWordRow", "t\nh\n\"Hz\" \"dB\"\n", 3, kBadTwo},
+        BadCase{"QuotedWordRow", "t\nh\n\"Hz\" \"dB\"\n", 3, FirstRow(3)},
+        // A block of four comment lines: the first two are the header, the third is read as
+        // the first row.
+        BadCase{"FourCommentLines",
+                "; measured 2019\n; woofer\n; 1 m on axis\n; gated\n20.0 62.1\n40.0 63.0\n", 3,
+                FirstRow(3)},
+        BadCase{"FirstRowAfterBlankLines", "t\nh\n\n\nFreq SPL\n20 62\n", 5, FirstRow(5)},
+        BadCase{"OneNumberFirst", "t\nh\n100\n200 -3\n", 3, FirstRow(3)},
+        // Numbers joined by ';', in any row: the separator is named.
+        BadCase{"Semicolons", "20.0000;62.159\n40.0000;63.012\n20.0000;62.159\n40.0000;63.012\n", 3,
+                Separator(";")},
+        BadCase{"SemicolonInALaterRow", "t\nh\n20 62\n40;63\n", 4, Separator(";")},
+        BadCase{"SemicolonsAndDecimalCommas", "t\nh\n20,5;62,1\n", 3, Separator(";")},
+        BadCase{"Bars", "t\nh\n20|62|1\n", 3, Separator("|")},
         BadCase{"OneNumber", "t\nh\n100 -3\n\n200\n", 5, kBadTwo},
         BadCase{"ShortThreeColumnRow", "t\nh\n100 -3 45\n200 -4\n", 4, kBadThree},
         BadCase{"SignWithoutDigits", "t\nh\n100 -3\n- 4\n", 4, kBadTwo},
         BadCase{"NotFinite", "t\nh\n100 -3\n200 1e999\n", 4, kBadTwo},
         // Anything but a number is refused, not skipped: a "nan" magnitude
         // must not turn the phases into magnitudes.
-        BadCase{"NanMagnitudeFirstRow", "t\nh\n100 nan 45\n200 -4 5\n", 3, kBadTwo},
+        BadCase{"NanMagnitudeFirstRow", "t\nh\n100 nan 45\n200 -4 5\n", 3, FirstRow(3)},
         BadCase{"NanMagnitudeLaterRow", "t\nh\n100 -3 45\n200 nan 5\n", 4, kBadThree},
         BadCase{"InfinitePhase", "t\nh\n100 -3 45\n200 -4 -inf\n", 4, kBadThree},
         BadCase{"NanFrequency", "t\nh\n100 -3\nNaN -4\n", 4, kBadTwo},
@@ -340,8 +376,8 @@ TEST(RawResponseFile, CloseFrequenciesGetTheDecimalsThatKeepThemApart)
     {
         CRawResponseFile file(&mode);
         ASSERT_TRUE(file.OpenForWrite(path));
-        ASSERT_TRUE(file.Write(Column({0.0, 1.000041, 50.0}), Column({0, 1, 2}),
-                               Column({0, 0, 0})));
+        ASSERT_TRUE(
+            file.Write(Column({0.0, 1.000041, 50.0}), Column({0, 1, 2}), Column({0, 0, 0})));
         ASSERT_TRUE(file.Close());
     }
     const ReadResult z = Read(ReadFileBytes(path), mode);

@@ -15,7 +15,7 @@ namespace
 {
 namespace fs = std::filesystem;
 
-const std::string kRaw = "t\nh\n100 -6 90\n1000 0 170\n10000 6 190\n";
+const std::string kRaw = kRawHeaderLines + "100 -6 90\n1000 0 170\n10000 6 190\n";
 
 CDigEQFilter* AddEQ(CMorvaneDoc& doc, double centre, int order)
 {
@@ -231,6 +231,126 @@ TEST_F(SaveFilesTest, ResampledResponseReplacesTheMeasurementOnlyWhenTheUserAgre
     doc->OnFileSaveAsRawResponse();
     doc->OnFileSaveRawResponse();
     EXPECT_EQ(app.questions.size(), 3u);
+}
+
+// A measurement whose rows hold more columns than the response (frequency, dB, phase and
+// coherence, as measurement programs export them) opens with its phase, names the further
+// columns once, and Save Raw Response File asks before it replaces the file with less than
+// it holds: the further columns, a title and column header of its own. No keeps the file
+// byte for byte; Yes writes the response, and the file then holds all a save writes.
+TEST_F(SaveFilesTest, AFileHoldingMoreThanASaveWritesIsReplacedOnlyWhenTheUserAgrees)
+{
+    const std::string kOwnHeader = "Measurement of the woofer, 1 m\r\nFreq(Hz) SPL(dB) "
+                                   "Phase(deg) Coherence\r\n";
+    const std::string kFourColumns = "100 -6 90 0.99\r\n1000 0 170 0.98\r\n10000 6 -170 0.97\r\n";
+    const std::string kColumnNotice =
+        "The file was opened with the columns frequency, magnitude and phase, as its first "
+        "row gives them.  Its rows hold more numbers: column 4 is not read, and Save Raw "
+        "Response File does not write it back.";
+    const struct
+    {
+        const char* what;
+        std::string text;
+        std::vector<std::string> notices;
+        const char* notWrittenBack; // named in the question; empty for none
+    } cases[] = {
+        {"four columns under a title of its own",
+         kOwnHeader + kFourColumns,
+         {kColumnNotice},
+         "column 4 and its own title and column header"},
+        {"four columns under the program's title",
+         kRawHeaderLines + kFourColumns,
+         {kColumnNotice},
+         "column 4"},
+        {"three columns under a title of its own",
+         "t\r\nh\r\n100 -6 90\r\n1000 0 170\r\n",
+         {},
+         "its own title and column header"},
+        {"columns 4 to 6 in a later row",
+         kRawHeaderLines + "100 -6 90\r\n1000 0 170 1 2 3\r\n",
+         {"The file was opened with the columns frequency, magnitude and phase, as its first "
+          "row gives them.  Its rows hold more numbers: columns 4 to 6 are not read, and Save "
+          "Raw Response File does not write them back."},
+         "columns 4 to 6"},
+        {"a two-column file with a third number",
+         kRawHeaderLines + "100 -6\r\n1000 0 5\r\n",
+         {"The file was opened with the columns frequency and magnitude, as its first row gives "
+          "them.  Its rows hold more numbers: column 3 is not read, and Save Raw Response File "
+          "does not write it back."},
+         "column 3"},
+        {"the program's own file", kRawHeaderLines + "100 -6 90\r\n1000 0 170\r\n", {}, ""},
+    };
+    for (const auto& c : cases)
+    {
+        messages.texts.clear();
+        app.questions.clear();
+        app.questionAnswer = false;
+        ASSERT_TRUE(Open("measured.raw", c.text)) << c.what;
+        EXPECT_EQ(messages.texts, c.notices) << c.what;
+        ShowRawCurves();
+        messages.texts.clear();
+        doc->OnFileSaveRawResponse();
+        if (!*c.notWrittenBack)
+        {
+            EXPECT_TRUE(app.questions.empty()) << c.what;
+            EXPECT_TRUE(messages.texts.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(app.questions.size(), 1u) << c.what;
+        EXPECT_EQ(app.questions[0], "This file holds what a save does not write back: " +
+                                        std::string(c.notWrittenBack) +
+                                        ".  Saving replaces it with the response as the program "
+                                        "writes it.  Do you want to replace it?\n\n" +
+                                        folder.Path("measured.raw"))
+            << c.what;
+        EXPECT_EQ(ReadFileBytes(folder.Path("measured.raw")), c.text) << c.what;
+        EXPECT_TRUE(doc->m_RawFile.m_ChangedMode.IsOff()) << c.what;
+
+        app.questionAnswer = true;
+        doc->OnFileSaveRawResponse();
+        EXPECT_EQ(app.questions.size(), 2u) << c.what;
+        EXPECT_EQ(ReadFileBytes(folder.Path("measured.raw")).rfind(kRawHeaderLines, 0), 0u)
+            << c.what;
+        // The file now holds what a save writes: saving it again asks nothing.
+        doc->OnFileSaveRawResponse();
+        EXPECT_EQ(app.questions.size(), 2u) << c.what;
+        EXPECT_TRUE(messages.texts.empty()) << c.what;
+    }
+}
+
+// The phase of a measurement of four columns is its third number, in the document's raw
+// phase, not a flat 0 degrees.
+TEST_F(SaveFilesTest, AFourColumnMeasurementOpensWithItsPhase)
+{
+    ASSERT_TRUE(Open("four.raw", kRawHeaderLines + "100 -6 90 0.99\r\n1000 0 45 0.98\r\n"));
+    EXPECT_TRUE(app.m_PhaseColumnMode.IsOn());
+    const std::vector<double> phases = Values(doc->m_RawPhase);
+    ASSERT_EQ(phases.size(), 2u);
+    EXPECT_NEAR(phases[0], 90.0, 1e-9);
+    EXPECT_NEAR(phases[1], 45.0, 1e-9);
+}
+
+// Both reasons at once are asked in one question; Save As writes another file, which
+// then holds what a save writes.
+TEST_F(SaveFilesTest, AResampledMeasurementHoldingMoreIsAskedAboutOnce)
+{
+    ASSERT_TRUE(Open("measured.raw", "t\r\nh\r\n100 -6 90 1\r\n1000 0 170 1\r\n10000 6 190 1\r\n"));
+    doc->OnEditLogSampleRawCurve();
+    ShowRawCurves();
+    app.questions.clear();
+    doc->OnFileSaveRawResponse();
+    ASSERT_EQ(app.questions.size(), 1u);
+    EXPECT_EQ(app.questions[0],
+              "The raw response was log sampled or smoothed after it was read from this file, "
+              "and the file holds what a save does not write back: column 4 and its own title "
+              "and column header.  Saving replaces the measurement in the file.  Do you want to "
+              "replace it?\n\n" +
+                  folder.Path("measured.raw"));
+    dialogs.answers = {folder.Path("other.raw")};
+    doc->OnFileSaveAsRawResponse();
+    doc->OnFileSaveRawResponse();
+    EXPECT_EQ(app.questions.size(), 1u);
+    EXPECT_EQ(doc->m_RawFile.GetName(), folder.Path("other.raw"));
 }
 
 TEST_F(SaveFilesTest, NothingUnsavedClosesWithoutAQuestion)
@@ -744,24 +864,45 @@ TEST_F(SaveFilesTest, EverySaveClearsItsFilesUnsavedMark)
         void (CMorvaneDoc::*save)();
         std::vector<EFile> saved;
     } cases[] = {
-        {"Save Raw Response", {}, &CMorvaneDoc::OnFileSaveRawResponse, {CSaveFilesChoice::kRawResponse}},
-        {"Save As Raw Response", {folder.Path("as.raw")}, &CMorvaneDoc::OnFileSaveAsRawResponse,
+        {"Save Raw Response",
+         {},
+         &CMorvaneDoc::OnFileSaveRawResponse,
          {CSaveFilesChoice::kRawResponse}},
-        {"Save Desired Response", {}, &CMorvaneDoc::OnFileSaveDesiredResponse,
+        {"Save As Raw Response",
+         {folder.Path("as.raw")},
+         &CMorvaneDoc::OnFileSaveAsRawResponse,
+         {CSaveFilesChoice::kRawResponse}},
+        {"Save Desired Response",
+         {},
+         &CMorvaneDoc::OnFileSaveDesiredResponse,
          {CSaveFilesChoice::kDesiredResponse}},
-        {"Save As Desired Response", {folder.Path("as.crv")},
-         &CMorvaneDoc::OnFileSaveAsDesiredResponse, {CSaveFilesChoice::kDesiredResponse}},
-        {"Save Filter Coefficients", {}, &CMorvaneDoc::OnFileSaveFilterCoefficients,
+        {"Save As Desired Response",
+         {folder.Path("as.crv")},
+         &CMorvaneDoc::OnFileSaveAsDesiredResponse,
+         {CSaveFilesChoice::kDesiredResponse}},
+        {"Save Filter Coefficients",
+         {},
+         &CMorvaneDoc::OnFileSaveFilterCoefficients,
          {CSaveFilesChoice::kFilterCoefficients}},
-        {"Save As Filter Coefficients", {folder.Path("as.flt")},
-         &CMorvaneDoc::OnFileSaveAsFilterCoefficients, {CSaveFilesChoice::kFilterCoefficients}},
-        {"Save As Modified Response", {folder.Path("asMod.raw")},
-         &CMorvaneDoc::OnFileSaveAsModifiedResponse, {CSaveFilesChoice::kModifiedResponse}},
-        {"Save Filter Parameters", {}, &CMorvaneDoc::OnFileSaveFilterParameters,
+        {"Save As Filter Coefficients",
+         {folder.Path("as.flt")},
+         &CMorvaneDoc::OnFileSaveAsFilterCoefficients,
+         {CSaveFilesChoice::kFilterCoefficients}},
+        {"Save As Modified Response",
+         {folder.Path("asMod.raw")},
+         &CMorvaneDoc::OnFileSaveAsModifiedResponse,
+         {CSaveFilesChoice::kModifiedResponse}},
+        {"Save Filter Parameters",
+         {},
+         &CMorvaneDoc::OnFileSaveFilterParameters,
          {CSaveFilesChoice::kFilterParameters}},
-        {"Save As Filter Parameters", {folder.Path("as.par")},
-         &CMorvaneDoc::OnFileSaveAsFilterParameters, {CSaveFilesChoice::kFilterParameters}},
-        {"Save Output Files", {}, &CMorvaneDoc::OnFileSaveOutputFiles,
+        {"Save As Filter Parameters",
+         {folder.Path("as.par")},
+         &CMorvaneDoc::OnFileSaveAsFilterParameters,
+         {CSaveFilesChoice::kFilterParameters}},
+        {"Save Output Files",
+         {},
+         &CMorvaneDoc::OnFileSaveOutputFiles,
          {CSaveFilesChoice::kRawResponse, CSaveFilesChoice::kDesiredResponse,
           CSaveFilesChoice::kFilterCoefficients}},
     };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,8 @@ TEST_F(FilterGridRowsTest, TypingAnOrderAssignsNoOrderByItself)
     EXPECT_EQ(CFilterGridRows::GetNextOutputOrder(), 0);
 }
 
+// A mode cell is read leniently; an order cell as the one parse reads a whole number, as
+// typing takes it: "5x" holds none.
 TEST_F(FilterGridRowsTest, ModeAndOrderCellsAreReadLeniently)
 {
     CFilterGridTable grid(1047, kKindEQ);
@@ -82,9 +85,9 @@ TEST_F(FilterGridRowsTest, ModeAndOrderCellsAreReadLeniently)
         const char* text;
         bool yes;
         long order;
-    } cases[] = {{"yes", true, 0}, {"YES", true, 0}, {"eyes", true, 0}, {"No", false, 0},
-                 {"", false, 0},   {"Y", false, 0},  {"abc", false, 0}, {" 12", false, 12},
-                 {"5x", false, 5}, {"-3", false, -3}};
+    } cases[] = {{"yes", true, 0}, {"YES", true, 0},  {"eyes", true, 0}, {"No", false, 0},
+                 {"", false, 0},   {"Y", false, 0},   {"abc", false, 0}, {" 12", false, 12},
+                 {"5x", false, 0}, {"-3", false, -3}, {"+7 ", false, 7}, {"2.5", false, 0}};
     for (const auto& c : cases)
     {
         grid.SetTextMatrix(1, 4, c.text);
@@ -204,7 +207,7 @@ TEST_F(FilterGridRowsTest, TypedEQRowsBecomeFilters)
     grid.SetTextMatrix(1, 2, "200");
     grid.SetTextMatrix(1, 3, "1000");
     grid.SetTextMatrix(1, 5, "yes");
-    Type(grid, 2, 1, "abc"); // no number: gain 0
+    Type(grid, 2, 1, "abc"); // no number: no gain, which no design takes for one
     grid.SetTextMatrix(2, 2, "50");
     grid.SetTextMatrix(2, 3, "4000");
     grid.SetTextMatrix(2, 4, "No");
@@ -220,7 +223,8 @@ TEST_F(FilterGridRowsTest, TypedEQRowsBecomeFilters)
     EXPECT_DOUBLE_EQ(ScalarValue(first.GetParameters().m_SampleRate), kSampleRate);
     const CDigEQFilter& second = *list.GetAt(1);
     EXPECT_EQ(second.GetLabel(), "EQ-2");
-    EXPECT_EQ(second.GetGain(), 0.0);
+    EXPECT_TRUE(std::isnan(second.GetGain()));
+    EXPECT_FALSE(list.GetAt(1)->HasFiniteParameters());
     EXPECT_FALSE(second.m_ActiveMode.IsOn());
     EXPECT_FALSE(second.m_ModifiableMode.IsOn());
     EXPECT_EQ(second.GetOutputOrder(), 2);

@@ -124,6 +124,8 @@ TEST(FilterKinds, FormingALabel)
     EXPECT_EQ(label, "TS-7");
 }
 
+// The label number is the rest of the label after its first "-" read whole as one
+// number, never the number at its front ("EQ-5-6" has none).
 TEST(FilterKinds, ReadingTheLabelNumber)
 {
     const struct
@@ -131,9 +133,22 @@ TEST(FilterKinds, ReadingTheLabelNumber)
         const char* label;
         int number;
     } cases[] = {
-        {"EQ-12", 12}, {"EQ-", 0},   {"Error", 0},  {"HPLR-1", 1},
-        {"EQ-x3", 0},  {"EQ- 4", 4}, {"EQ-5-6", 5}, {"EQ-99999999999", 2147483647},
+        {"EQ-12", 12},
+        {"EQ-", 0},
+        {"Error", 0},
+        {"HPLR-1", 1},
+        {"EQ-x3", 0},
+        {"EQ- 4", 4},
+        {"EQ-5-6", 0},
+        {"EQ-99999999999", 2147483647},
         {"", 0},
+        {"EQ-5a", 0},
+        {"EQ-2.5", 0},
+        {"EQ-+7", 7},
+        {"EQ--1", -1},
+        {"EQ-1e3", 0},
+        {"EQ-99999999999999999999999", 2147483647},
+        {"EQ-\v", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadLabelNumber(c.label), c.number) << c.label;

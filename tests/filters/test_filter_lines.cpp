@@ -1,6 +1,7 @@
 // The text line of every filter kind: golden lines in the C format, parsing them back,
 // and the parser's behaviour on short, long and odd lines.
 #include "../graph/AssertionCapture.h"
+#include "filters/FilterDesignCheck.h"
 #include "filters/FilterLists.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,16 @@ const std::vector<GoldenCase>& GoldenCases()
     return cases;
 }
 
+// A filter of the kind whose prefix the line's label holds (the kinds the cases use).
+std::unique_ptr<CDigFilterBase> MakeFilterOfLine(const std::string& line)
+{
+    if (IsEQLabel(line))
+        return std::make_unique<CDigEQFilter>();
+    if (IsHPBLabel(line))
+        return std::make_unique<CDigHighPass_B>();
+    return nullptr;
+}
+
 std::string LineOf(CDigFilterBase& filter)
 {
     std::string line;
@@ -326,15 +337,23 @@ TEST(FilterLines, EveryFieldOfEveryKindReadsWholeOrIsTheLinesFault)
             }
             if (bMode)
                 continue;
-            // The number written with a decimal comma: one field more than the kind reads.
+            // The number written with a decimal comma: its comma separates, and the line
+            // reads one field more than it means. It is refused with the advice that
+            // makes it come in, naming the number.
             std::string comma = fields[f];
             comma[comma.find('.')] = ',';
             auto filter = c.make();
             const std::string line = withField(f, comma);
             filter->Parse(line, kFs);
-            EXPECT_EQ(filter->GetFieldFault().kind, EKind::kDecimalComma) << line;
-            EXPECT_EQ(filter->GetFieldFault().nField, int(f)) << line;
-            EXPECT_EQ(filter->GetFieldFault().text, comma) << line;
+            EXPECT_NE(filter->FindLineFault(), CDigFilterBase::ELineFault::kNone) << line;
+            const std::string problem = IncomingLineProblem(*filter);
+            EXPECT_NE(problem.find("\"" + comma + "\" has a decimal comma"), std::string::npos)
+                << line << ": " << problem;
+            EXPECT_NE(problem.find("such as " + fields[f] + "."), std::string::npos)
+                << line << ": " << problem;
+            // The filter holds the line as it was given.
+            EXPECT_EQ(filter->GetLineBuffer(), line);
+            EXPECT_EQ(filter->GetLabel(), fields[0]);
         }
         // The golden line itself has no fault.
         auto filter = c.make();
@@ -344,34 +363,60 @@ TEST(FilterLines, EveryFieldOfEveryKindReadsWholeOrIsTheLinesFault)
     }
 }
 
-// Commas stay separators where the line does not separate its fields with ", ", or holds no
-// more fields than the kind reads: such a line reads as its fields say.
-TEST(FilterLines, ACommaBetweenDigitsIsADecimalCommaOnlyWhereTheLineShowsIt)
+// Every comma separates the fields of a line, as the writer writes them: a line reads as
+// its fields say, and its refusal names the field that fails. A comma between two digits is
+// named as a decimal comma only where the line does not come in as written and reading
+// that comma, and no other, as a decimal point makes it come in.
+TEST(FilterLines, EveryCommaSeparatesAndADecimalCommaIsNamedOnlyWhereItsPointOpensTheLine)
 {
     using EKind = CDigFilterBase::CFieldFault::EKind;
     const struct
     {
         const char* line;
-        EKind kind;
+        EKind kind; // the field fault as read
         int nField;
+        const char* problem; // IncomingLineProblem; empty for a line that comes in
     } cases[] = {
-        {"EQ-1, -3,5, 200.0, 1000.0, Yes, Yes, 1", EKind::kDecimalComma, 1},
-        {"EQ-1, -3.0, 200.0, 1000.0, Yes, Yes, 1,5", EKind::kDecimalComma, 6},
-        {"EQ-1,-3,200,1000,Yes,Yes,1", EKind::kNone, 0},
-        {"EQ-1,-3,5,200,1000,Yes,Yes,1", EKind::kNotYesNo, 4},
-        {"EQ-1, -3.0,200.0, 1000.0, Yes, Yes, 1", EKind::kNone, 0},
-        {"EQ-1, -3,5, 200.0, 1000.0, Yes, Yes", EKind::kNotYesNo, 4},
-        {"EQ-1,5, -3.0, 200.0, 1000.0, Yes, Yes, 1", EKind::kNotYesNo, 4},
+        // Read as written, a note after the fields the kind reads.
+        {"EQ-1,-3,200,1000,No,Yes,1, woofer", EKind::kNone, 0, ""},
+        {"EQ-1,-3,200,1000,Yes,Yes,1", EKind::kNone, 0, ""},
+        {"EQ-1, -3.0,200.0, 1000.0, Yes, Yes, 1", EKind::kNone, 0, ""},
+        // An order of 2 with a note "5": "2.5" would be no order, so no advice.
+        {"HPB-1, 40.0, Yes, 2,5", EKind::kNone, 0, ""},
+        {"EQ-1, -3.0, 200.0, 1000.0, Yes, Yes, 1,5", EKind::kNone, 0, ""},
+        // The point makes the line come in: the number is named, by its heading.
+        {"EQ-1, -3,5, 200.0, 1000.0, Yes, Yes, 1", EKind::kNotYesNo, 4,
+         "its Gain in DB \"-3,5\" has a decimal comma; write the number with a decimal point, "
+         "such as -3.5."},
+        {"HPB-1, 40,5", EKind::kNotYesNo, 2,
+         "its Cut Frequency \"40,5\" has a decimal comma; write the number with a decimal "
+         "point, such as 40.5."},
+        {"EQ-1, -3,5, 200.0, 1000.0, Yes, Yes", EKind::kNotYesNo, 4,
+         "its Gain in DB \"-3,5\" has a decimal comma; write the number with a decimal point, "
+         "such as -3.5."},
+        // More than one comma would open the line: its own fault is named.
+        {"EQ-1,-3,5,200,1000,Yes,Yes,1", EKind::kNotYesNo, 4,
+         "its Modifiable field \"1000\" is neither Yes nor No."},
+        // A comma in the label is none: the label is field 0 up to the first comma.
+        {"EQ-1,5, -3.0, 200.0, 1000.0, Yes, Yes, 1", EKind::kNotYesNo, 4,
+         "its Modifiable field \"1000.0\" is neither Yes nor No."},
+        // No comma between digits: the field as read.
+        {"HPB-1, 40.5, 5", EKind::kNotYesNo, 2, "its Active field \"5\" is neither Yes nor No."},
+        // A point that opens no line is no advice.
+        {"HPB-1, 40.5, Maybe, 2,5", EKind::kNotYesNo, 2,
+         "its Active field \"Maybe\" is neither Yes nor No."},
     };
     for (const auto& c : cases)
     {
-        CDigEQFilter filter;
-        filter.Parse(c.line, kFs);
-        EXPECT_EQ(filter.GetFieldFault().kind, c.kind) << c.line;
+        auto filter = MakeFilterOfLine(c.line);
+        ASSERT_TRUE(filter) << c.line;
+        filter->Parse(c.line, kFs);
+        EXPECT_EQ(filter->GetFieldFault().kind, c.kind) << c.line;
         if (c.kind != EKind::kNone)
         {
-            EXPECT_EQ(filter.GetFieldFault().nField, c.nField) << c.line;
+            EXPECT_EQ(filter->GetFieldFault().nField, c.nField) << c.line;
         }
+        EXPECT_EQ(IncomingLineProblem(*filter), c.problem) << c.line;
     }
 }
 

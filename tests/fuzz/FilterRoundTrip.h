@@ -9,8 +9,10 @@
 #include "filters/FilterDesignCheck.h"
 #include "filters/FilterKinds.h"
 #include "filters/FilterLists.h"
+#include "filters/FilterParameterFile.h"
 #include "graph/Convert.h"
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -82,4 +84,53 @@ inline bool AllReadWhole(CFilterLists& lists)
                 bWhole = LineReadsWhole(*list.GetAt(i));
         });
     return bWhole;
+}
+
+// The line nLine (1-based) of the text as the parameter file reads it, its carriage return
+// dropped; empty beyond the end.
+inline std::string ParameterLineAt(const std::string& text, int nLine)
+{
+    std::istringstream in(text);
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n)
+        if (n == nLine)
+        {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            return line;
+        }
+    return {};
+}
+
+// A refusal of the line that names a decimal comma gives advice that makes the line open:
+// the number it quotes stands in the line after the label, and with its comma written as
+// a point, as "such as" shows it, the line is refused no more. True for any other refusal.
+inline bool DecimalCommaAdviceOpens(const std::string& line, const std::string& reason, int nRate)
+{
+    const std::string kComma = "\" has a decimal comma; write the number with a decimal point, "
+                               "such as ";
+    const std::size_t end = reason.find(kComma);
+    if (end == std::string::npos)
+        return true;
+    const std::size_t start = reason.rfind('"', end - 1);
+    if (start == std::string::npos)
+        return false;
+    const std::string number = reason.substr(start + 1, end - start - 1);
+    std::string example = number;
+    const std::size_t comma = example.find(',');
+    if (comma == std::string::npos || example.find(',', comma + 1) != std::string::npos)
+        return false;
+    example[comma] = '.';
+    if (reason.compare(end + kComma.size(), example.size() + 1, example + ".") != 0)
+        return false;
+    const std::size_t label = line.find(',');
+    for (std::size_t at = line.find(number, label == std::string::npos ? 0 : label + 1);
+         at != std::string::npos; at = line.find(number, at + 1))
+    {
+        std::string advised = line;
+        advised[at + comma] = '.';
+        if (CFilterParameterFile::FindRefusedLine(advised, nRate) == 0)
+            return true;
+    }
+    return false;
 }

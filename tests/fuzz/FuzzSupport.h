@@ -41,7 +41,7 @@ inline void WriteFuzzFile(const std::string& path, const std::uint8_t* data, std
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
 }
 
-// The bytes of the file at path (empty when there is none).
+// The bytes of the file at path; empty when there is none or it cannot be read.
 inline std::string ReadFuzzFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

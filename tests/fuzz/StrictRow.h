@@ -28,6 +28,8 @@ inline std::optional<std::vector<double>> StrictFields(std::string_view row)
     return numbers;
 }
 
+// A comma between two digits, found by the text itself, apart from the reader's one
+// detector (FindCommaBetweenDigits) that the check is made against.
 inline bool HoldsDecimalComma(std::string_view line)
 {
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };

@@ -1,4 +1,7 @@
-// Feeds arbitrary bytes to the curve file reader. A file that is accepted holds curves
+// Feeds arbitrary bytes to the curve file reader. Bytes that begin with text (after a
+// UTF-8 byte order mark, four bytes or the whole file of printable ASCII, tabs and line
+// ends) are refused as no curve file of the program, and only they. A file that is accepted
+// holds curves
 // whose frequencies never go backwards; it is laid out, drawn, searched and written back,
 // and what is written must read back the same. Looked up between two of its frequencies, a
 // curve gives a level between those of the points it draws there, never beyond them.
@@ -55,6 +58,19 @@ void CheckOrderAndLookups(const CCurve& curve)
         }
     }
 }
+
+// The bytes begin with text: after a UTF-8 byte order mark, up to four bytes that are
+// printable ASCII, tabs or line ends, and at least one byte.
+bool BeginsWithText(const std::uint8_t* data, std::size_t size)
+{
+    const std::size_t first =
+        size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF ? 3 : 0;
+    for (std::size_t i = first; i < size && i < first + 4; ++i)
+        if (!((data[i] >= 0x20 && data[i] < 0x7F) || data[i] == '\t' || data[i] == '\r' ||
+              data[i] == '\n'))
+            return false;
+    return size > 0;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -62,8 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mclSetAssertionHandler(&Quiet);
     std::vector<std::unique_ptr<CCurve>> curves;
     std::string error;
-    if (!CCurveFile::ReadCurvesFromBytes(std::vector<std::uint8_t>(data, data + size), "fuzz", 0,
-                                         kArea, kWindow, curves, &error))
+    const bool bRead = CCurveFile::ReadCurvesFromBytes(std::vector<std::uint8_t>(data, data + size),
+                                                       "fuzz", 0, kArea, kWindow, curves, &error);
+    if ((error.find("is no curve file of the program") != std::string::npos) !=
+        BeginsWithText(data, size))
+        std::abort();
+    if (!bRead)
         return 0;
 
     CRecordingDC dc;

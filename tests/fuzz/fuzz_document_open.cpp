@@ -5,7 +5,9 @@
 // curve otherwise).
 //
 // An accepted raw response gives the document columns of one length and limits within
-// the sample rate's half; a refused one leaves the document as it was. An accepted
+// the sample rate's half, names its further columns once, and is replaced by Save Raw
+// Response File only when the user agrees where it holds what the save does not write
+// back; a refused one leaves the document as it was. An accepted
 // desired response file gives the three curves the raw curve's length and x; a refused
 // one leaves them as they were. A curve file is accepted only when the frequencies of its
 // curves never go backwards, and every level taken lies within the levels of the curve it
@@ -20,7 +22,9 @@
 // put in order unless a bit of the points says not to).
 #include "document/HeadlessAppServices.h"
 #include "document/MorvaneDoc.h"
+#include "document/RawResponseFile.h"
 #include "graph/CurveFile.h"
+#include "graph/Mode.h"
 #include "tests/document/DocumentFakes.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -69,16 +73,67 @@ bool SamePoints(const std::vector<CDoublePoint>& a, const std::vector<CDoublePoi
            (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
 }
 
-// The raw curve as the response view builds it from the document.
-void ShowRawCurve(CMorvaneDoc& doc, FakeResponseView& view)
+// The raw curve and its phase as the response and phase views build them from the
+// document.
+void ShowRawCurve(CMorvaneDoc& doc, FakeResponseView& view, FakePhaseView& phase)
 {
     const std::vector<double> x = Values(doc.m_LogFrequencies);
     const std::vector<double> y = Values(doc.m_RawMagnitudeDb);
-    std::vector<CDoublePoint> raw;
+    const std::vector<double> p = Values(doc.m_RawPhase);
+    std::vector<CDoublePoint> raw, phases;
     for (std::size_t i = 0; i < x.size() && i < y.size(); ++i)
+    {
         raw.push_back({x[i], y[i]});
+        phases.push_back({x[i], i < p.size() ? p[i] : 0.0});
+    }
     SetCurvePoints(*view.curves[IResponseView::kRawCurve], raw, view.area, view.window,
                    "Raw Curve");
+    SetCurvePoints(*phase.curves[IPhaseView::kPhaseCurve], phases, view.area, phase.window,
+                   "Phase Curve");
+}
+
+// A raw response opened through the document: the further columns named in one notice and
+// what a save would not write back kept as the reader names it. Save Raw Response File
+// asks before it replaces such a file (No keeps its bytes) and asks nothing otherwise;
+// agreed to, it writes the response, and the file opens again holding nothing a save
+// would not write back.
+void CheckMeasurementSave(CMorvaneDoc& doc, CHeadlessAppServices& app, FakeResponseView& view,
+                          FakePhaseView& phase, CRecordingMessageBox& messages,
+                          const std::string& path, const std::string& text)
+{
+    CMode mode;
+    CRawResponseFile file(&mode);
+    if (!file.OpenText(text, path))
+        std::abort();
+    const std::string notice = file.GetFurtherColumnsNotice();
+    if (doc.m_strRawFileNotWrittenBack != file.GetNotWrittenBack() ||
+        messages.texts !=
+            (notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{notice}))
+        std::abort();
+    messages.texts.clear();
+    ShowRawCurve(doc, view, phase);
+    app.questions.clear();
+    app.questionAnswer = false;
+    doc.OnFileSaveRawResponse();
+    if (app.questions.size() != (file.GetNotWrittenBack().empty() ? 0u : 1u))
+        std::abort();
+    if (app.questions.empty())
+        return;
+    if (ReadFuzzFile(path) != text)
+        std::abort();
+    app.questionAnswer = true;
+    doc.OnFileSaveRawResponse();
+    if (!messages.texts.empty())
+    {
+        // A response the writer refuses keeps the file as it was.
+        if (ReadFuzzFile(path) != text)
+            std::abort();
+        messages.texts.clear();
+        return;
+    }
+    if (!doc.m_strRawFileNotWrittenBack.empty() || !doc.OpenRawResponseFile(path) ||
+        !doc.m_strRawFileNotWrittenBack.empty() || !messages.texts.empty())
+        std::abort();
 }
 
 // Three curves written as the program writes them, from the bytes: a point count, whether
@@ -247,13 +302,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {
             const int before = doc->m_nRawPoints;
             const std::vector<double> frequencies = Values(doc->m_RawFrequencies);
-            const bool bOpened = doc->OpenRawResponseFile(WriteFile("fuzz.raw", raw, rawSize));
+            const std::string rawPath = WriteFile("fuzz.raw", raw, rawSize);
+            const bool bOpened = doc->OpenRawResponseFile(rawPath);
             CheckDocumentColumns(*doc, bOpened);
             if (!bOpened &&
                 (doc->m_nRawPoints != before || Values(doc->m_RawFrequencies) != frequencies))
                 std::abort();
+            if (bOpened)
+                CheckMeasurementSave(*doc, app, response, phase, services.messages, rawPath,
+                                     std::string(raw, raw + rawSize));
         }
-        ShowRawCurve(*doc, response);
+        ShowRawCurve(*doc, response, phase);
 
         // The desired response file: all three curves or none.
         const CCurve& rawCurve = *response.curves[IResponseView::kRawCurve];

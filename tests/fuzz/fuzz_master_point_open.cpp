@@ -5,8 +5,9 @@
 // A refused file is reported as a File Read Error at a line of it and leaves the three
 // grids and the file record as they were. An accepted file fills the grids: the desired
 // grid ends in its one new-entry row, every point a frequency from 0.001 Hz to 10 MHz and
-// an amplitude from -1000 dB to 1000 dB; the lines that hold no point are named in one
-// message, and there is no other. Saved with Save As Master Point File and opened again,
+// an amplitude from -1000 dB to 1000 dB; the lines that hold no point, and the lines that
+// points follow when those points go into the section before or are not read, are named in
+// one message, and there is no other. Saved with Save As Master Point File and opened again,
 // every grid holds the same points (rows of 0 Hz and 0 dB are not written, so they are not
 // compared), without a message.
 #include "document/HeadlessAppServices.h"
@@ -74,8 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TypeMasterPoints(app.desiredGrid, {{100.0, 0.0}, {1000.0, -3.0}});
         TypeMasterPoints(app.upperGrid, {{100.0, 3.0}});
         doc->m_MasterPointFile.SetName(Folder() + "/before.mpt");
-        CMemoryMasterPointGrid* const grids[] = {&app.desiredGrid, &app.upperGrid,
-                                                 &app.lowerGrid};
+        CMemoryMasterPointGrid* const grids[] = {&app.desiredGrid, &app.upperGrid, &app.lowerGrid};
         std::vector<Cells> before;
         for (const CMemoryMasterPointGrid* grid : grids)
             before.push_back(CellsOf(*grid));
@@ -84,9 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         doc->OnFileOpenMasterPointFile();
         // The file is readable: only a File Read Error refuses it, and only an opened file
         // names the lines that hold no point.
-        const bool bNoted =
-            messages.texts.size() == 1 &&
-            messages.texts[0].find("Lines that hold no point gave no row: ") != std::string::npos;
+        const bool bNoted = messages.texts.size() == 1 &&
+                            (messages.texts[0].find("Lines that hold no point gave no row: ") !=
+                                 std::string::npos ||
+                             messages.texts[0].rfind("The points after line ", 0) == 0);
         if (messages.texts.size() > 1 || (!messages.texts.empty() && !bNoted) ||
             (bNoted && !app.fileReadErrors.empty()))
             std::abort();

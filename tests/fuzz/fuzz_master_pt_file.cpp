@@ -1,10 +1,14 @@
 // Feeds arbitrary text to the master point reader: a text that is no master point file is
-// refused at a line of it, otherwise every section goes into a grid. Each section's rows
-// are its point lines as written: lines whose first field is a number, their first two
-// fields read whole (every field of the line a finite number), in bounds: a frequency
-// from 0.001 Hz to 10 MHz and an amplitude from -1000 dB to 1000 dB. Blank lines and notes
-// give no row, and the notes are named exactly when there are some. The writer puts the
-// points out so that they read back as the same points, to the six decimals written.
+// refused at a line of it, otherwise every section goes into a grid. A section name counts
+// in any letter case and with blanks and tabs around it; the first section of a name is
+// read. Each section's rows are its point lines as written: lines whose first field is a
+// number, their first two fields read whole (every field of the line a finite number), in
+// bounds: a frequency from 0.001 Hz to 10 MHz and an amplitude from -1000 dB to 1000 dB.
+// Blank lines and notes give no row, and the notes are named exactly when there are some;
+// no point goes into a section, or past one, without a word: the last note before points
+// of a section read is named with that section, and a second section of a name that points
+// follow is named as not read. The writer puts the points out so that they read back as
+// the same points, to the six decimals written.
 #include "document/MasterPointGrid.h"
 #include "document/MasterPtFile.h"
 #include "document/TextFile.h"
@@ -54,42 +58,81 @@ double SixDecimals(double v)
     return std::strtod(text, nullptr);
 }
 
-// Whether the line is a section name.
-bool IsSectionName(const CMasterPtFile& file, std::string_view line)
-{
-    return !file.IsPointLine(line);
-}
-
-// The points of a section as its lines write them, and whether the file holds notes.
-std::vector<CPointRow> WrittenPoints(const std::string& text, int section, bool& bNotes)
+// The section the line names (1 to 3): its text without the blanks and tabs around it is
+// a section name in any letter case; 0 for none.
+int SectionOf(std::string_view line)
 {
     static const char* const kNames[] = {"desired response", "upper tolerance", "lower tolerance"};
-    const CMasterPtFile file;
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return 0;
+    std::string name(line.substr(first, line.find_last_not_of(" \t") + 1 - first));
+    for (char& c : name)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (int section = 1; section <= 3; ++section)
+        if (name == kNames[section - 1])
+            return section;
+    return 0;
+}
+
+// The sentence that names a line that points follow: a note, whose points were read into
+// the section, or a second section of a name, whose points were not.
+std::string PointsAfter(int nLine, std::string_view line, int section, bool bNote)
+{
+    static const char* const kNames[] = {"Desired Response", "Upper Tolerance", "Lower Tolerance"};
+    line = line.substr(0, line.find('\0'));
+    const std::size_t first = std::min(line.find_first_not_of(" \t"), line.size());
+    std::string text(line.substr(first, line.find_last_not_of(" \t") + 1 - first));
+    if (text.size() > 40)
+        text = text.substr(0, 40) + "...";
+    const std::string start = "The points after line " + std::to_string(nLine) + " (\"" + text;
+    return bNote ? start + "\"), which is no section name, were read into \"" +
+                       kNames[section - 1] + "\"."
+                 : start +
+                       "\") were not read: that line names a section a second time, and "
+                       "the points of the first \"" +
+                       kNames[section - 1] + "\" section were read.";
+}
+
+// The points of a section as its lines write them, whether the file holds notes, and the
+// sentences that name the lines that points follow.
+std::vector<CPointRow> WrittenPoints(const std::string& text, int section, bool& bNotes,
+                                     std::vector<std::string>& before)
+{
     std::vector<CPointRow> points;
-    bool bIn = false, bFound = false;
+    int nSection = 0;
+    bool bRead = false, bSeen[3] = {false, false, false};
+    std::string pending;
     bNotes = false;
+    before.clear();
+    int nLine = 0;
     for (const std::string_view line : CTextLines(text))
     {
+        ++nLine;
         if (IsBlankLine(line))
             continue;
-        if (IsSectionName(file, line))
+        if (const int named = SectionOf(line))
         {
-            std::string lower(line);
-            for (char& c : lower)
-                c = char(std::tolower(static_cast<unsigned char>(c)));
-            bIn = !bFound && lower == kNames[section - 1];
-            bFound = bFound || bIn;
+            nSection = named;
+            bRead = !bSeen[named - 1];
+            bSeen[named - 1] = true;
+            pending = bRead ? std::string() : PointsAfter(nLine, line, named, false);
             continue;
         }
         if (!IsNumberLine(line))
         {
             bNotes = true;
+            if (bRead)
+                pending = PointsAfter(nLine, line, nSection, true);
             continue;
         }
         const std::optional<std::vector<double>> fields = StrictFields(line);
-        if (!fields || fields->size() < 2)
+        if (!fields || fields->size() < 2 || nSection == 0)
             std::abort();
-        if (bIn)
+        if (!pending.empty())
+            before.push_back(pending);
+        pending.clear();
+        if (bRead && nSection == section)
             points.push_back({(*fields)[0], (*fields)[1]});
     }
     return points;
@@ -125,13 +168,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string note;
     if (!ReadAll(text, grids, &note))
         return 0;
-    // Every row is a point line of its section, read as written.
+    // Every row is a point line of its section, read as written; the lines that points
+    // follow are named, the first ten of them, each once.
     for (int section = 1; section <= 3; ++section)
     {
         bool bNotes = false;
-        const std::vector<CPointRow> written = WrittenPoints(text, section, bNotes);
+        std::vector<std::string> before;
+        const std::vector<CPointRow> written = WrittenPoints(text, section, bNotes, before);
         const std::vector<CPointRow> taken = CheckedPoints(grids[section - 1]);
-        if (written.size() != taken.size() || bNotes == note.empty())
+        if (written.size() != taken.size() || (bNotes || !before.empty()) == note.empty())
+            std::abort();
+        std::string ending = before.empty() ? "any other text is read as a note." : "";
+        for (std::size_t i = 0; i < before.size() && i < 10; ++i)
+            ending += (i ? "  " : "") + before[i];
+        if (before.size() > 10)
+            ending +=
+                "  The same holds for " + std::to_string(before.size() - 10) + " more such lines.";
+        if (!note.empty() && (note.size() < ending.size() ||
+                              note.compare(note.size() - ending.size(), ending.size(), ending)))
             std::abort();
         // A grid holds six decimals.
         for (std::size_t i = 0; i < taken.size(); ++i)

@@ -5,7 +5,8 @@
 // only filters a reader may take (AllTakeable), whose lines as written read back field by
 // field through the one parse of numbers and of Yes/No (AllReadWhole); written and checked
 // again, it is taken again, as the same filters (the same text) that are still takeable:
-// what the program took reads back as what it wrote, or was refused where it came in.
+// what the program took reads back as what it wrote, or was refused where it came in. A
+// line refused for a decimal comma is given advice that makes it open.
 #include "filters/FilterLists.h"
 #include "filters/FilterParameterFile.h"
 #include "graph/Assert.h"
@@ -94,5 +95,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ReadAndWrite(once) != once)
         std::abort();
     CheckRoundTrip(text);
+    // A refused line is told of a decimal comma only with advice that makes it open.
+    std::string reason;
+    if (const int nLine = CFilterParameterFile::FindRefusedLine(text, kFs, &reason);
+        nLine > 0 && !DecimalCommaAdviceOpens(ParameterLineAt(text, nLine), reason, kFs))
+        std::abort();
     return 0;
 }

@@ -5,7 +5,8 @@
 // bytes.
 //
 // A refused file is reported as a File Read Error at a line of it and leaves the lists,
-// the grids and the file record as they were. An accepted file fills the lists with
+// the grids and the file record as they were; a decimal comma it names comes with advice
+// that makes its line open. An accepted file fills the lists with
 // filters that a reader may take (AllTakeable: finite parameters, whole output orders as
 // the file wrote them, sections that a sample rate designs, six-decimal texts that read
 // back as the same filter, lines that read back whole: AllReadWhole), names in one message
@@ -103,6 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 doc->m_ParameterFile.GetName() != Folder() + "/before.par" ||
                 app.Cells() != cellsBefore || ListsText(doc->m_FilterLists) != listsBefore)
                 std::abort();
+            // A decimal comma is named only with advice that makes the line open.
+            if (!DecimalCommaAdviceOpens(
+                    ParameterLineAt(std::string(data, data + size), report.nLine), report.error,
+                    kFs))
+                std::abort();
         }
         else
         {
@@ -131,10 +137,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // The same filters come back, the grids having renamed any whose name another
             // filter had: the notice names as many.
             std::size_t nAgain = 0;
-            if (!app.fileReadErrors.empty() || messages.texts != NoticeOf(doc->m_FilterLists, nAgain) ||
-                nAgain != nUndesigned || app.Cells() != cells ||
-                ListsText(doc->m_FilterLists) != listsSaved || !AllTakeable(doc->m_FilterLists) ||
-                !AllReadWhole(doc->m_FilterLists))
+            if (!app.fileReadErrors.empty() ||
+                messages.texts != NoticeOf(doc->m_FilterLists, nAgain) || nAgain != nUndesigned ||
+                app.Cells() != cells || ListsText(doc->m_FilterLists) != listsSaved ||
+                !AllTakeable(doc->m_FilterLists) || !AllReadWhole(doc->m_FilterLists))
                 std::abort();
         }
     }

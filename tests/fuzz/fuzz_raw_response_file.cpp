@@ -1,18 +1,24 @@
 // Feeds arbitrary text to the raw response reader. A refused file is refused at a line,
 // with a message, the phase-column mode left as it was; a decimal comma is named only on a
-// line that holds a comma between two digits. An accepted file gives one point per row
-// that is not blank, each read as the row writes it: every field of the row a whole finite
-// number in C notation, the columns' values the row's first numbers, bit for bit, and no
-// comma between two digits in a row whose numbers blanks or tabs separate.
-// Frequencies and magnitudes are ones a measurement holds, phases finite; written back
-// and read again the file gives the same points in the same order, to the decimals
-// written.
+// line that holds a comma between two digits, a separator only on a line with a field of
+// numbers joined by it, and the line read as the first row only at the first row. An
+// accepted file gives one point per row that is not blank, each read as the row writes
+// it: every field of the row a whole finite number in C notation, the columns' values the
+// row's first numbers, bit for bit, a phase column exactly where the first row holds
+// three numbers or more, and no comma between two digits in a row whose numbers blanks or
+// tabs separate. Numbers beyond the columns are named in a notice, and what a save would
+// not write back (those columns, a title and column header other than the program's) is
+// named exactly when the file holds it. Frequencies and magnitudes are ones a measurement
+// holds, phases finite; written back and read again the file gives the same points in
+// the same order, to the decimals written, holds nothing a save would not write back, and
+// names no further column.
 #include "document/RawResponseFile.h"
 #include "document/TextLines.h"
 #include "graph/Assert.h"
 #include "graph/Mode.h"
 #include "tests/fuzz/StrictRow.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -59,17 +65,90 @@ bool Near(double read, double taken, int decimals)
     return std::fabs(read - taken) <= tolerance;
 }
 
+// The line of the text at nLine (1-based); empty beyond its end.
+std::string LineAt(const std::string& text, int nLine)
+{
+    int n = 0;
+    for (const std::string_view line : CTextLines(text))
+        if (++n == nLine)
+            return std::string(line);
+    return {};
+}
+
+// The line of the first row: the first line after the two header lines that is not blank;
+// 0 for none.
+int FirstRowLine(const std::string& text)
+{
+    int nLine = 0;
+    for (const std::string_view line : CTextLines(text))
+        if (++nLine > 2 && !IsBlank(line))
+            return nLine;
+    return 0;
+}
+
+// A field of the row (between blanks, tabs and commas) of two numbers or more joined by
+// the character c and nothing else.
+bool JoinsNumbers(std::string_view row, char c)
+{
+    std::size_t first = row.find_first_not_of(" \t,");
+    while (first != std::string_view::npos)
+    {
+        const std::size_t end = std::min(row.find_first_of(" \t,", first), row.size());
+        const std::string field(row.substr(first, end - first));
+        int nNumbers = 0;
+        bool bAll = field.find(c) != std::string::npos;
+        for (std::size_t at = 0; bAll && at <= field.size();)
+        {
+            const std::size_t next = std::min(field.find(c, at), field.size());
+            if (next > at)
+            {
+                bAll = ParseWholeDouble(field.substr(at, next - at)).has_value();
+                ++nNumbers;
+            }
+            at = next + 1;
+        }
+        if (bAll && nNumbers >= 2)
+            return true;
+        first = row.find_first_not_of(" \t,", end);
+    }
+    return false;
+}
+
 void CheckRefusal(const CRawResponseFile& file, const std::string& text, const CMode& mode,
                   int stateBefore)
 {
-    if (file.GetErrorLine() < 1 || file.GetError().empty() || mode.GetState() != stateBefore)
+    const std::string& error = file.GetError();
+    if (file.GetErrorLine() < 1 || error.empty() || mode.GetState() != stateBefore)
         std::abort();
-    if (file.GetError().find("decimal comma") == std::string::npos)
-        return;
-    int nLine = 0;
-    for (const std::string_view line : CTextLines(text))
-        if (++nLine == file.GetErrorLine() && !HoldsDecimalComma(line))
-            std::abort();
+    const std::string line = LineAt(text, file.GetErrorLine());
+    if (error.find("decimal comma") != std::string::npos && !HoldsDecimalComma(line))
+        std::abort();
+    constexpr std::string_view kSeparator = "The numbers of this line are separated by \"";
+    if (error.rfind(kSeparator, 0) == 0 &&
+        (error.size() <= kSeparator.size() || !JoinsNumbers(line, error[kSeparator.size()])))
+        std::abort();
+    if (error.find("is read as the first row") != std::string::npos &&
+        (file.GetErrorLine() != FirstRowLine(text) ||
+         error.rfind("Line " + std::to_string(file.GetErrorLine()) + " is read", 0) != 0))
+        std::abort();
+}
+
+// What a save would not write back, as the reader must name it: columns beyond the
+// file's, and a title and column header other than the program's.
+std::string NotWrittenBack(const std::string& text, std::size_t nColumns, std::size_t nMost)
+{
+    std::string named;
+    if (nMost > nColumns)
+        named = nMost == nColumns + 1
+                    ? "column " + std::to_string(nMost)
+                    : "columns " + std::to_string(nColumns + 1) +
+                          (nMost == nColumns + 2 ? " and " : " to ") + std::to_string(nMost);
+    const bool bOwnHeader =
+        LineAt(text, 1) == "\"Loudspeaker Raw Response Data for the Morvane Program\"" &&
+        LineAt(text, 2) == "       \"Hz\" \"Mag (dB)\"      \"deg\"";
+    if (!bOwnHeader)
+        named += (named.empty() ? "" : " and ") + std::string("its own title and column header");
+    return named;
 }
 } // namespace
 
@@ -95,20 +174,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<double> fv = Values(f), mv = Values(m);
     const std::vector<double> pv0 = mode.IsOn() ? Values(p) : std::vector<double>();
 
-    // Each point is its row as written.
+    // Each point is its row as written; the first row's count gives the columns.
     const std::vector<std::string> rows = Rows(text);
     if (rows.size() != std::size_t(n))
         std::abort();
+    const std::size_t nColumns = mode.IsOn() ? 3 : 2;
+    std::size_t nMost = 0;
     for (std::size_t i = 0; i < rows.size(); ++i)
     {
         const std::optional<std::vector<double>> fields = StrictFields(rows[i]);
-        const std::size_t nColumns = mode.IsOn() ? 3 : 2;
         if (!fields || fields->size() < nColumns || (*fields)[0] != fv[i] ||
             (*fields)[1] != mv[i] || (mode.IsOn() && (*fields)[2] != pv0[i]))
             std::abort();
+        if (i == 0 && (fields->size() >= 3) != mode.IsOn())
+            std::abort();
         if (BlankSeparated(rows[i]) && HoldsDecimalComma(rows[i]))
             std::abort();
+        nMost = std::max(nMost, fields->size());
     }
+    // The further columns are named once, and what a save would not write back exactly.
+    if (file.GetFurtherColumnsNotice().empty() != (nMost <= nColumns) ||
+        file.GetNotWrittenBack() != NotWrittenBack(text, nColumns, nMost))
+        std::abort();
     for (int i = 0; i < n; ++i)
     {
         // A first row at 0 Hz stays 0 until opening repairs it; none is below 0 Hz.
@@ -132,7 +219,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     CRawResponseFile again(&mode);
     if (!again.OpenText(writer.GetText(), "again.raw") || again.GetPointCount() != n ||
-        !mode.IsOn())
+        !mode.IsOn() || !again.GetFurtherColumnsNotice().empty() ||
+        !again.GetNotWrittenBack().empty())
         std::abort();
     mwMatrix f2, m2, p2;
     again.Parse(&f2, &m2, &p2);

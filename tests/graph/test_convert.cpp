@@ -206,74 +206,46 @@ TEST(Convert, DayOfYearUsesTheGregorianLeapRule)
     EXPECT_EQ("", MonthName(0));
 }
 
-TEST(Convert, TextToNumbers)
-{
-    EXPECT_EQ(42, StringToLong(" 42 "));
-    EXPECT_EQ(0, StringToLong(""));
-    EXPECT_EQ(0xABCDEF, HexTextToLong("ABCDEF"));
-    EXPECT_EQ(0xFF8000, HexTextToLong("ff8000zz"));
-    EXPECT_EQ(0, HexTextToLong("zz"));
-
-    int i = 5;
-    EXPECT_TRUE(TextToInt("none", &i));
-    EXPECT_EQ(5, i);
-    EXPECT_TRUE(TextToInt("-12", &i));
-    EXPECT_EQ(-12, i);
-    EXPECT_TRUE(TextToInt("99999999999999999999", &i));
-    EXPECT_EQ(INT_MAX, i);
-    unsigned u = 0;
-    EXPECT_TRUE(TextToUnsigned("4000000000", &u));
-    EXPECT_EQ(4000000000u, u);
-    unsigned short s = 0;
-    EXPECT_TRUE(TextToUnsignedShort("65535", &s));
-    EXPECT_EQ(65535, s);
-}
-
-TEST(Convert, TextToBytes)
+// The one parse of a whole number (label numbers, output orders, grid orders, the
+// profile's integers): the whole text as one number in decimal digits, blanks around it
+// and a sign allowed; nothing for a text that holds none or more than the number, and for
+// a number a long cannot hold (it is not cut to a number the text does not hold).
+TEST(Convert, ParseWholeLongTakesOneWholeNumberAndNothingElse)
 {
     const struct
     {
-        bool hex;
         const char* text;
-        std::uint8_t stored;
-        bool result;
+        std::optional<long> value;
     } cases[] = {
-        {true, "ff", 255, true},
-        {true, "100", 0, false},
-        {true, "7", 7, true},
-        {true, "zz", 0, true},
-        {false, "255", 255, true},
-        {false, "256", 0, false},
-        {false, "-5", 251, true},
-        {false, "", 0, true},
-        {false, "99999999999999999999", 0, false},
+        {" 42 ", 42},
+        {"-12", -12},
+        {"+8", 8},
+        {"\t007\t", 7},
+        {"4000000000", 4000000000L},
+        {"65535", 65535},
+        {"", {}},
+        {"none", {}},
+        {"99999999999999999999", {}},
+        {"ff8000zz", {}},
+        {"ABCDEF", {}},
+        {"12x", {}},
+        {"2.5", {}},
+        {"1e3", {}},
+        {"0x10", {}},
+        {"1 2", {}},
+        {"+-1", {}},
     };
     for (const auto& c : cases)
-    {
-        std::uint8_t b = 99;
-        EXPECT_EQ(c.result, c.hex ? HexTextToByte(c.text, &b) : DecimalTextToByte(c.text, &b))
-            << c.text;
-        EXPECT_EQ(c.stored, b) << c.text;
-    }
+        EXPECT_EQ(ParseWholeLong(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(Convert, BitStrings)
+TEST(Convert, TrimmedDropsOnlyTheBlanksAndTabsAround)
 {
-    const std::pair<const char*, int> cases[] = {
-        {"00000101", 5}, {"11111111", 255}, {"101", 5}, {"1111-0000", 0xE0}, {"", 0}};
-    for (const auto& [text, value] : cases)
-    {
-        std::uint8_t b = 99;
-        EXPECT_TRUE(BitStringToByte(text, &b)) << text;
-        EXPECT_EQ(value, b) << text;
-    }
-    AssertionCapture checks;
-    std::uint8_t b = 99;
-    EXPECT_TRUE(BitStringToByte(std::string(32, '1'), &b));
-    EXPECT_EQ(255, b);
-    b = 99;
-    EXPECT_FALSE(BitStringToByte(std::string(33, '1'), &b));
-    EXPECT_EQ(99, b);
+    EXPECT_EQ(Trimmed(" \t a b \t"), "a b");
+    EXPECT_EQ(Trimmed("x"), "x");
+    EXPECT_EQ(Trimmed(" \t "), "");
+    EXPECT_EQ(Trimmed(""), "");
+    EXPECT_EQ(Trimmed("\r\n"), "\r\n");
 }
 
 TEST(Convert, DelimitedFields)
@@ -283,9 +255,6 @@ TEST(Convert, DelimitedFields)
     for (const auto& [n, field] : cases)
         EXPECT_EQ(field, GetDelimitedField("a,,c", n, ',')) << n;
     EXPECT_EQ(" 2.5 ", GetDelimitedField("x; 2.5 ;y", 1, ';')); // nothing trimmed
-    EXPECT_EQ(0, CountFields("", ','));
-    EXPECT_EQ(2, CountFields(",,a,,b,", ','));
-    EXPECT_EQ(1, CountFields("abc", ','));
 }
 
 TEST(Convert, PathsAndLines)

@@ -283,7 +283,26 @@ std::vector<BadFile> BadFiles()
     PutInt(hugeMasters, 0x7FFFFFFF);
     Bytes trailing = FileOf({Record(RecordSpec{})});
     trailing.push_back(0);
+    const auto text = [](const std::string& t) { return Bytes(t.begin(), t.end()); };
+    // A count whose last byte is no text, far beyond the file: a damaged curve file.
+    Bytes hugeCount = FileOf({Record(RecordSpec{})}, 0x01414141);
     return {
+        // Text is no curve file of the program: a count of four text bytes is above 150
+        // million curves.
+        {"a measurement", text("Freq(Hz) SPL(dB) Phase\r\n20.0 62.1 10\r\n"),
+         "is no curve file of the program: it begins with text (\"Freq(Hz) SPL(dB) Phase\"), "
+         "such as a measurement or a master point file holds.  A desired response curve file "
+         "(\".crv\") is one the program saved with Save Desired Response File."},
+        {"a master point file with a byte order mark",
+         text("\xEF\xBB\xBF"
+              "Desired Response\n1 2\n"),
+         "is no curve file of the program: it begins with text (\"Desired Response\")"},
+        {"a long first line", text(std::string(100, 'x')),
+         "begins with text (\"xxxxxxxxxxxxxxxxxxxxxxxx\")"},
+        {"tabs and line ends", text("\t\r\n\t1"),
+         "is no curve file of the program: it begins with text,"},
+        {"three letters", text("abc"), "is no curve file of the program"},
+        {"count beyond any file", hugeCount, "is damaged: it announces 21053761 curves"},
         {"zero count", FileOf({Record(RecordSpec{})}, 0), "holds no curves"},
         {"negative count", FileOf({Record(RecordSpec{})}, -3), "holds no curves"},
         {"count beyond the file", FileOf({Record(RecordSpec{})}, 1000000), "too short"},

@@ -4,13 +4,31 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
+// Start and end of every dash the line draws on a device of one pixel a canvas unit.
+std::vector<CPoint> DrawnDashEnds(const CWideDashedLine& line)
+{
+    CRecordingDC dc;
+    EXPECT_TRUE(line.Draw(&dc));
+    std::vector<CPoint> ends;
+    for (const CRecordingDC::Call& call : dc.CallsOf(CRecordingDC::Op::Polyline))
+    {
+        EXPECT_EQ(call.points.size(), 2u);
+        ends.insert(ends.end(), call.points.begin(), call.points.end());
+    }
+    return ends;
+}
+} // namespace
+
 TEST(WideDashedLine, HorizontalGridLineOfTheVerticalScale)
 {
     const CPoint pts[2] = {{220, 500}, {4000, 500}};
     CWideDashedLine line;
     ASSERT_TRUE(line.Set(pts, 2, 3, 40, 15, RGB(1, 2, 3)));
     ASSERT_EQ(69u, line.GetDashCount());
-    const auto& ends = line.GetDashEnds();
+    const std::vector<CPoint> ends = DrawnDashEnds(line);
+    ASSERT_EQ(ends.size(), 138u);
     EXPECT_EQ((CPoint{220, 500}), ends[0]);
     EXPECT_EQ((CPoint{260, 500}), ends[1]);
     EXPECT_EQ((CPoint{275, 500}), ends[2]);
@@ -49,7 +67,7 @@ TEST(WideDashedLine, SegmentEndsCapTheLastDash)
     {
         const CPoint pts[2] = {c.a, c.b};
         CWideDashedLine line(pts, 2, 1, 40, 15, 0);
-        EXPECT_EQ(c.ends, line.GetDashEnds()) << c.a.x << "," << c.a.y;
+        EXPECT_EQ(c.ends, DrawnDashEnds(line)) << c.a.x << "," << c.a.y;
     }
 }
 
@@ -59,7 +77,9 @@ TEST(WideDashedLine, PolylineDashesEachSegmentFromItsStart)
     CWideDashedLine line(pts, 3, 1, 40, 15, 0);
     EXPECT_EQ(2u, line.GetSegmentCount());
     EXPECT_EQ((std::vector<unsigned>{2, 2}), line.GetDashesPerSegment());
-    EXPECT_EQ((CPoint{60, 0}), line.GetDashEnds()[4]);
+    const std::vector<CPoint> ends = DrawnDashEnds(line);
+    ASSERT_EQ(ends.size(), 8u);
+    EXPECT_EQ((CPoint{60, 0}), ends[4]);
 }
 
 TEST(WideDashedLine, RefusesBadInputAndKeepsItsGeometry)

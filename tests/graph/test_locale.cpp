@@ -112,7 +112,7 @@ TEST_F(CommaLocale, ScanningReadsDecimalPoints)
     EXPECT_FALSE(ParseWholeDouble("2,5"));
     EXPECT_EQ(2.5, ScanDouble("2.5"));
     double v[2] = {0, 0};
-    ASSERT_TRUE(ParseNumbersInLine(2, v, "1000.25 -3.5"));
+    ASSERT_EQ(ReadNumberRow("1000.25 -3.5", v, 2).nNumbers, 2);
     EXPECT_EQ(1000.25, v[0]);
     EXPECT_EQ(-3.5, v[1]);
 }

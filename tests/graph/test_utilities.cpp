@@ -145,80 +145,124 @@ TEST(TextFunctions, CharacterClasses)
     EXPECT_TRUE(IsNumeric("1.5e3"));
     EXPECT_TRUE(IsNumeric(" -2\t\n"));
     EXPECT_FALSE(IsNumeric("12a"));
-    EXPECT_TRUE(IsBlankChar('\t'));
-    EXPECT_FALSE(IsBlankChar('\n'));
-    EXPECT_TRUE(IsNumberChar('E'));
-    EXPECT_FALSE(IsNumberChar('\0'));
-    EXPECT_FALSE(IsNumberChar(','));
+    EXPECT_TRUE(IsDigit('0'));
+    EXPECT_TRUE(IsDigit('9'));
+    EXPECT_FALSE(IsDigit('a'));
+    EXPECT_FALSE(IsDigit('.'));
+    EXPECT_FALSE(IsDigit('\0'));
 }
 
-TEST(TextFunctions, CountNumbersInLine)
+// The one place that tells where a text may hold a decimal comma: a comma between two
+// digits, from the position asked on.
+TEST(TextFunctions, FindCommaBetweenDigits)
 {
-    const std::pair<const char*, int> cases[] = {
-        {"  1.5 -2 ", 2},
-        {"7", 1},
-        {"abc 12", 0},
-        {"", 0},
-        {"1,5 2", 2},
-        {"\t3\t4\t5", 3},
-        {"1 x 2", 2}, // x is neither blank nor number: it
-                      // changes nothing
-        {"1x 2", 2},  // and inside a number it belongs to it
+    const struct
+    {
+        const char* text;
+        std::size_t from;
+        std::size_t at;
+    } cases[] = {
+        {"85,5", 0, 2},
+        {"1,000 -4", 0, 1},
+        {"100, 85.5", 0, std::string::npos},
+        {"100 ,85", 0, std::string::npos},
+        {",5", 0, std::string::npos},
+        {"5,", 0, std::string::npos},
+        {"1,2,3", 2, 3},
+        {"1,2,3", 4, std::string::npos},
+        {"", 0, std::string::npos},
+        {"a,1", 0, std::string::npos},
+        {"EQ-1,-3,5", 0, 7},
+        {"EQ-1, -3,5", 0, 8},
     };
-    for (const auto& [line, count] : cases)
-        EXPECT_EQ(count, CountNumbersInLine(line)) << '"' << line << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(FindCommaBetweenDigits(c.text, c.from), c.at) << '"' << c.text << '"';
 }
 
-TEST(TextFunctions, ParseNumbersInLine)
+// The one row reader decides both how many numbers a row holds and what they are.
+TEST(TextFunctions, ReadNumberRowCountsAndReadsTheSameFields)
 {
-    double v[3] = {-1, -1, -1};
-    EXPECT_TRUE(ParseNumbersInLine(3, v, "100.0 -3.5 45"));
-    EXPECT_EQ(100.0, v[0]);
-    EXPECT_EQ(-3.5, v[1]);
-    EXPECT_EQ(45.0, v[2]);
-    double one = 0;
-    EXPECT_TRUE(ParseNumbersInLine(1, &one, "123"));
-    EXPECT_EQ(123.0, one);
-    // Only the first N numbers are stored.
-    double two[3] = {0, 0, 99};
-    EXPECT_TRUE(ParseNumbersInLine(2, two, "1 2 3"));
-    EXPECT_EQ(99, two[2]);
-    EXPECT_EQ(2, two[1]);
+    const struct
+    {
+        const char* row;
+        CNumberRow::EFault fault;
+        int nNumbers;
+        std::vector<double> values; // the first three
+        const char* field;
+    } cases[] = {
+        {"  1.5 -2 ", CNumberRow::kNone, 2, {1.5, -2}, ""},
+        {"7", CNumberRow::kNone, 1, {7}, ""},
+        {"", CNumberRow::kNone, 0, {}, ""},
+        {" \t ", CNumberRow::kNone, 0, {}, ""},
+        {"\t3\t4\t5", CNumberRow::kNone, 3, {3, 4, 5}, ""},
+        {"100.0, -3.5, 45, 0.99", CNumberRow::kNone, 4, {100, -3.5, 45}, ""},
+        {"100,-3.5,45,0.99,1", CNumberRow::kNone, 5, {100, -3.5, 45}, ""},
+        {"100 , 85", CNumberRow::kNone, 2, {100, 85}, ""},
+        {"1e3\t+2\t-1E1", CNumberRow::kNone, 3, {1000, 2, -10}, ""},
+        // A field is read whole or the row holds no number: never the number at its front.
+        {"abc 12", CNumberRow::kNotANumber, 0, {}, "abc"},
+        {"1 x 2", CNumberRow::kNotANumber, 1, {1}, "x"},
+        {"1x 2", CNumberRow::kNotANumber, 0, {}, "1x"},
+        {"3 1.0.5", CNumberRow::kNotANumber, 1, {3}, "1.0.5"},
+        {"3 1e400", CNumberRow::kNotANumber, 1, {3}, "1e400"},
+        {"3 -", CNumberRow::kNotANumber, 1, {3}, "-"},
+        {"3 1-2", CNumberRow::kNotANumber, 1, {3}, "1-2"},
+        {"3 5e", CNumberRow::kNotANumber, 1, {3}, "5e"},
+        {"3 2.5e+", CNumberRow::kNotANumber, 1, {3}, "2.5e+"},
+        {"3 +-1", CNumberRow::kNotANumber, 1, {3}, "+-1"},
+        {"3 1..0", CNumberRow::kNotANumber, 1, {3}, "1..0"},
+        {"3 nan", CNumberRow::kNotANumber, 1, {3}, "nan"},
+        // Blanks separate the numbers: a comma between two digits is a decimal mark.
+        {"1,5 2", CNumberRow::kDecimalComma, 0, {}, "1,5"},
+        {"100, 85,5, 10", CNumberRow::kDecimalComma, 0, {}, "85,5"},
+        // Commas alone separate: every comma does.
+        {"1,5", CNumberRow::kNone, 2, {1, 5}, ""},
+        // Numbers joined by another character: that character is named.
+        {"20.0000;62.159", CNumberRow::kSeparator, 0, {}, ";"},
+        {"20 62;1", CNumberRow::kSeparator, 1, {20}, ";"},
+        {"100|85|3", CNumberRow::kSeparator, 0, {}, "|"},
+        {"20;", CNumberRow::kNotANumber, 0, {}, "20;"},
+        {"20;x", CNumberRow::kNotANumber, 0, {}, "20;x"},
+        {"1000Hz;5", CNumberRow::kNotANumber, 0, {}, "1000Hz;5"},
+        // Only a punctuation mark is named as a separator: a control character is none.
+        {"20\x01"
+         "62",
+         CNumberRow::kNotANumber,
+         0,
+         {},
+         "20\x01"
+         "62"},
+    };
+    for (const auto& c : cases)
+    {
+        double values[3] = {-7, -7, -7};
+        const CNumberRow row = ReadNumberRow(c.row, values, 3);
+        EXPECT_EQ(row.fault, c.fault) << '"' << c.row << '"';
+        EXPECT_EQ(row.field, c.field) << '"' << c.row << '"';
+        if (row.fault == CNumberRow::kNone)
+        {
+            EXPECT_EQ(row.nNumbers, c.nNumbers) << '"' << c.row << '"';
+        }
+        for (std::size_t i = 0; i < c.values.size(); ++i)
+            EXPECT_EQ(values[i], c.values[i]) << '"' << c.row << '"' << i;
+        // Only the first three are stored; entries without a number keep theirs.
+        for (std::size_t i = c.values.size(); i < 3; ++i)
+            EXPECT_EQ(values[i], -7) << '"' << c.row << '"' << i;
+    }
 }
 
-TEST(TextFunctions, ParseNumbersInLineTakesTokensOfAnyLength)
+TEST(TextFunctions, ReadNumberRowTakesFieldsOfAnyLength)
 {
     const std::string longNumber = "1." + std::string(500, '0') + "1";
     double v[2] = {0, 0};
-    EXPECT_TRUE(ParseNumbersInLine(2, v, longNumber + " " + std::string(300, '2')));
+    const CNumberRow row = ReadNumberRow(longNumber + " " + std::string(300, '2'), v, 2);
+    EXPECT_EQ(row.fault, CNumberRow::kNone);
+    EXPECT_EQ(row.nNumbers, 2);
     EXPECT_EQ(1.0, v[0]);
     EXPECT_EQ(2.2222222222222222e299, v[1]);
-}
-
-TEST(TextFunctions, ParseNumbersInLineRefusesWithoutStoring)
-{
-    AssertionCapture checks;
-    double v[3] = {7, 7, 7};
-    EXPECT_FALSE(ParseNumbersInLine(0, v, "1"));
-    EXPECT_FALSE(ParseNumbersInLine(1, nullptr, "1"));
-    EXPECT_FALSE(ParseNumbersInLine(1, v, ""));
-    EXPECT_TRUE(checks.reported("FALSE"));
-    EXPECT_FALSE(ParseNumbersInLine(3, v, "1 2"));
-    EXPECT_EQ(7, v[0]);
-    EXPECT_TRUE(ParseNumbersInLine(1, v, "e"));
-    EXPECT_EQ(7, v[0]); // no number in the token: the entry stays
-}
-
-// A run is read whole or not at all: never the number at its front.
-TEST(TextFunctions, ParseNumbersInLineReadsEachRunWhole)
-{
-    for (const char* run : {"1.0.5", "1e400", "-", "1-2", "5e", "2.5e+", "+-1", "1..0"})
-    {
-        double v[2] = {7, 7};
-        EXPECT_TRUE(ParseNumbersInLine(2, v, std::string("3 ") + run)) << run;
-        EXPECT_EQ(3, v[0]) << run;
-        EXPECT_EQ(7, v[1]) << run;
-    }
+    // A field a message names is named by its start.
+    const std::string longComma = std::string(100, '1') + ",5";
+    EXPECT_EQ(ReadNumberRow("1 " + longComma, v, 2).field, std::string(40, '1') + "...");
 }
 
 TEST(FindStringInArray, FindsPartsAndSaysWhenNothingMatches)

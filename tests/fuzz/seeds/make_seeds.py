@@ -349,3 +349,47 @@ write('fuzz_views', 'compression',
       views_seed(3, 800, 600, (0.0, -89.625, -89.625, 0.0), (0, 0, 0), (-40.0, -40.0),
                  (20, 250), masters=[(-89.625, -89.625), (-40.0, -40.0), (1e300, 1e299)],
                  points=[(-89.625, -89.625), (-40.0, -40.0), (0.0, -20.0)]))
+
+# Files of other programs and misspelled files. A measurement of frequency, dB, phase and
+# coherence under a title of its own (its phase is read, its fourth column named and not
+# written back), rows whose numbers ';' joins, and a block of four comment lines before the
+# rows (line 3 is read as the first row).
+OWN_RAW_HEADER = (b'"Loudspeaker Raw Response Data for the Morvane Program"\r\n'
+                  b'       "Hz" "Mag (dB)"      "deg"\r\n')
+FOUR_COLUMNS = (b'Woofer, 1 m on axis\r\nFreq(Hz)\tSPL(dB)\tPhase(deg)\tCoherence\r\n'
+                b'20.0000\t62.159\t-120.5\t0.97\r\n40.0000\t70.210\t-60.25\t0.99\r\n'
+                b'80.0000\t78.5\t10.0\t1.0\r\n')
+SEMICOLONS = b'Freq;SPL\r\nHz;dB\r\n20.0000;62.159\r\n40.0000;70.210\r\n'
+COMMENTS = (b'* measured 2019\r\n* woofer\r\n* 1 m on axis\r\n* gated\r\n'
+            b'20.0 62.1 10\r\n40.0 63.0 20\r\n')
+for name, text in [('four_columns', FOUR_COLUMNS), ('semicolons', SEMICOLONS),
+                   ('comment_block', COMMENTS),
+                   ('own_file', OWN_RAW_HEADER + b'  100.0000,  -3.50000,  45.00000\r\n'
+                                                 b'  200.0000,  -4.00000,  40.00000\r\n'),
+                   ('columns_in_a_later_row', OWN_RAW_HEADER + b'100 -3 45\r\n200 -4 40 1 2\r\n')]:
+    write('fuzz_raw_response_file', name, text)
+# Opened through the document, and a measurement opened as a desired response curve file.
+for name, selector, raw, curves in [('four_columns', 0x09, FOUR_COLUMNS, points),
+                                    ('measurement_as_curves', 0x09, raw3, FOUR_COLUMNS),
+                                    ('own_file_saved', 0x09, OWN_RAW_HEADER + raw3.split(b'\r\n', 2)[2], points)]:
+    write('fuzz_document_open', name, bytes([selector]) + struct.pack('<H', len(raw)) + raw + curves)
+write('fuzz_curve_file', 'measurement', FOUR_COLUMNS)
+write('fuzz_curve_file', 'marked_master_points', b'\xef\xbb\xbfDesired Response\r\n100, 1\r\n')
+
+# Section names with blanks around them and in another case, a misspelled one whose points
+# go into the section before (named), and a second section of a name (its points named,
+# not read).
+SECTIONS = (b'; woofer, measured 2019\r\nDesired Response\r\n100.000000, 85.000000\r\n'
+            b'Upper Tolerence\r\n200.000000, 86.000000\r\nUpper Tolerance \r\n'
+            b'100.000000, 88.000000\r\n\tlower tolerance\r\n100, 82\r\n'
+            b'Desired Response\r\n300, 87\r\n')
+write('fuzz_master_pt_file', 'sections', SECTIONS)
+write('fuzz_master_point_open', 'sections', SECTIONS)
+
+# Commas separate the fields of a filter line: a note after them opens, a decimal comma is
+# named only where a point makes the line open.
+COMMA_LINES = [b'EQ-1,-3,200,1000,No,Yes,1, woofer', b'HPB-1, 40,5', b'HPB-2, 40.0, Yes, 2,5',
+               b'EQ-2, -3,5, 200.0, 1000.0, Yes, Yes, 3', b'EQ-3,-3,5,200,1000,Yes,Yes,4']
+write('fuzz_parameter_file', 'commas', lines(COMMA_LINES))
+for i, line in enumerate(COMMA_LINES):
+    write('fuzz_parameter_open', 'commas_%d' % i, line + b'\r\n')
