@@ -141,6 +141,9 @@ bool CMorvaneApp::InitInstance(const std::vector<std::string>& args, bool bShowM
     m_DeviceSelection.SelectDevice(kDeviceQZX2201);
     m_ColorList = BuildNamedColorTable();
     ReadProfile();
+    // The program ends when its main window closes (OnMainFrameClosed), whatever other
+    // windows are shown, and only then.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     m_ViewLayoutModes.TurnOffAll();
     m_ViewLayoutModes.TurnOnMode(&m_SpeakerResponseAndFiltersMode);
     InstallServices();
@@ -598,4 +601,24 @@ void CMorvaneApp::RequestQuitDuringCalculation()
 {
     if (m_pMessagePump)
         m_pMessagePump->RequestQuit();
+}
+
+void CMorvaneApp::OnMainFrameClosed()
+{
+    m_bEnding = true;
+    // A modal dialog in front (the end was asked for while it was open) is cancelled; its
+    // event loop returns as the calls below it return.
+    for (QWidget* modal = QApplication::activeModalWidget(); modal;
+         modal = QApplication::activeModalWidget())
+        if (!modal->close())
+            modal->hide();
+    // The editors hide on a close, the compression dialogs delete themselves.
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != m_pMainFrame && window->isVisible())
+            windows.emplace_back(window);
+    for (const QPointer<QWidget>& window : windows)
+        if (window && window->isVisible() && !window->close())
+            window->hide();
+    QCoreApplication::quit();
 }
