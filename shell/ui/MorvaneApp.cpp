@@ -2,6 +2,7 @@
 
 #include "document/CompanionNames.h"
 #include "framework/core/Services.h"
+#include "framework/ui/FieldRefusal.h"
 #include "framework/ui/KeptPlaces.h"
 #include "framework/ui/PrinterSettings.h"
 #include "graph/Assert.h"
@@ -144,6 +145,7 @@ bool CMorvaneApp::InitInstance(const std::vector<std::string>& args, bool bShowM
     // The program ends when its main window closes (OnMainFrameClosed), whatever other
     // windows are shown, and only then.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    SilenceRefusals(false);
     m_ViewLayoutModes.TurnOffAll();
     m_ViewLayoutModes.TurnOnMode(&m_SpeakerResponseAndFiltersMode);
     InstallServices();
@@ -196,7 +198,8 @@ int CMorvaneApp::ExitInstance()
     m_bInitialized = false;
     m_ColorList.clear();
     WriteProfile();
-    // The frames and their views go before the document they show.
+    // The frames and their views go before the document they show, telling nothing.
+    SilenceRefusals(true);
     delete m_pMainFrame;
     m_pMainFrame = nullptr;
     m_pResponseMDI = nullptr;
@@ -207,6 +210,7 @@ int CMorvaneApp::ExitInstance()
     m_QZX2410_Manager.SetDocument(nullptr);
     m_pDocument.reset();
     RemoveServices();
+    SilenceRefusals(false);
     return 0;
 }
 
@@ -606,6 +610,9 @@ void CMorvaneApp::RequestQuitDuringCalculation()
 void CMorvaneApp::OnMainFrameClosed()
 {
     m_bEnding = true;
+    // What a window still refuses as it closes was told before the question about unsaved
+    // files; nothing is told from now on.
+    SilenceRefusals(true);
     // A modal dialog in front (the end was asked for while it was open) is cancelled; its
     // event loop returns as the calls below it return.
     for (QWidget* modal = QApplication::activeModalWidget(); modal;

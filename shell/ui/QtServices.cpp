@@ -1,5 +1,6 @@
 #include "shell/ui/QtServices.h"
 
+#include "framework/ui/FieldRefusal.h"
 #include "shell/FileDialogFilter.h"
 #include "shell/ShellStrings.h"
 
@@ -10,8 +11,10 @@
 
 int CQtMessageBox::Show(const std::string& text)
 {
-    QMessageBox::information(QApplication::activeWindow(),
-                             QString::fromStdString(ShellString(IDS_APP_NAME)),
+    QWidget* over = RefusedFieldWindow();
+    if (!over || !over->isVisible())
+        over = QApplication::activeWindow();
+    QMessageBox::information(over, QString::fromStdString(ShellString(IDS_APP_NAME)),
                              QString::fromStdString(text));
     return IDOK;
 }

@@ -3,7 +3,7 @@
 // by the end of the run. Each case opens windows as a user does, inside the event loop the
 // program runs (QApplication::exec), and asks for the end; a loop that does not return
 // within a generous time is ended by the test, which then fails.
-#include "tests/shell/DesignAppFixture.h"
+#include "tests/shell/ResponseAppFixture.h"
 
 #include "document/MorvaneDoc.h"
 #include "loudness/ui/CreateLoudnessSheet.h"
@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -53,7 +54,7 @@ enum class EAnswer
     kYes,
 };
 
-class ExitTest : public DesignAppTest
+class ExitTest : public ResponseAppTest
 {
 public:
     // The windows a case opens before the end is asked for. open runs inside the event
@@ -115,17 +116,7 @@ public:
 protected:
     void SetUp() override
     {
-        DesignAppTest::SetUp();
-        // A measurement is open, so that the companion files have names.
-        std::ofstream raw(Folder() / "speaker.raw");
-        raw << "speaker\nHz dB deg\n";
-        for (int i = 0; i < 300; ++i)
-        {
-            const double f = 20.0 * std::pow(1000.0, i / 299.0);
-            raw << f << " " << 8.0 * std::exp(-std::pow(std::log2(f / 1000.0), 2)) << " 0\n";
-        }
-        raw.close();
-        ASSERT_NE(app->OpenDocumentFile((Folder() / "speaker.raw").string()), nullptr);
+        ResponseAppTest::SetUp();
         m_nProfileBefore = ProfileStamp();
     }
 
@@ -378,18 +369,67 @@ TEST_F(ExitTest, YesSavesAndEnds)
     const CWindows windows{"both editors, points typed",
                            [](ExitTest& t)
                            {
-                               ASSERT_TRUE(t.App().ExecuteCommand(A::ID_EDIT_MASTER_POINTS));
-                               CEditMasterPoints* sheet = t.App().GetMasterPointEditor();
-                               ASSERT_NE(sheet, nullptr);
-                               TypeIntoCell(sheet->DesiredPage().Grid(), 1, 1, "20");
-                               TypeIntoCell(sheet->DesiredPage().Grid(), 1, 2, "0");
-                               TypeIntoCell(sheet->DesiredPage().Grid(), 2, 1, "20000");
-                               TypeIntoCell(sheet->DesiredPage().Grid(), 2, 2, "0");
+                               ASSERT_NE(OpenEditorWithTwoPoints(t.App()), nullptr);
                                ASSERT_TRUE(t.App().ExecuteCommand(A::ID_EDIT_FILTER_PARAMETERS));
                            },
                            {}};
     const int nResult = RunUntilTheEnd(windows, ERoute::kMenuExit);
     EXPECT_EQ(m_nQuestions, 1);
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "speaker.mpt"));
+    ExpectTheEnd(nResult);
+}
+
+// A refused offset still typed at Exit is told once, before the question about unsaved
+// files, naming its box; neither the saving after Yes nor the closing of the windows tells
+// it again, and nothing is told once the main window has closed.
+TEST_F(ExitTest, ARefusedOffsetIsToldOnceBeforeTheQuestion)
+{
+    struct CTold
+    {
+        std::string text;
+        bool bMainWindowShown;
+    };
+    // The messages as they come, and whether the main window was still there.
+    class CWatchingBox : public IMessageBox
+    {
+    public:
+        explicit CWatchingBox(ExitTest& test) : m_Test(test) {}
+        int Show(const std::string& text) override
+        {
+            told.push_back({text, m_Test.Frame().isVisible()});
+            return IDOK;
+        }
+        std::vector<CTold> told;
+
+    private:
+        ExitTest& m_Test;
+    } box(*this);
+    Services::SetMessageBox(&box);
+    Answer(EAnswer::kYes);
+    const CWindows windows{"master point editor, an offset typed",
+                           [](ExitTest& t)
+                           {
+                               CEditMasterPoints* sheet = OpenEditorWithTwoPoints(t.App());
+                               ASSERT_NE(sheet, nullptr);
+                               QLineEdit* offset = sheet->DesiredPage().UpperOffsetEdit();
+                               offset->selectAll();
+                               QTest::keyClicks(offset, "150");
+                           },
+                           {}};
+    const int nResult = RunUntilTheEnd(windows, ERoute::kMenuExit);
+    // Whatever takes a typing after the end refuses it without a word.
+    CEditMasterPoints* sheet = App().GetMasterPointEditor();
+    ASSERT_NE(sheet, nullptr);
+    QLineEdit* offset = sheet->DesiredPage().UpperOffsetEdit();
+    offset->setText("200");
+    offset->setModified(true);
+    sheet->CommitEdits();
+    Services::SetMessageBox(&messages);
+    EXPECT_EQ(m_nQuestions, 1);
+    ASSERT_EQ(box.told.size(), 1u);
+    EXPECT_EQ(box.told[0].text,
+              "Upper Tolerance Pts. Offset in db: Please enter a number between 0 and 100.");
+    EXPECT_TRUE(box.told[0].bMainWindowShown);
     EXPECT_TRUE(std::filesystem::exists(Folder() / "speaker.mpt"));
     ExpectTheEnd(nResult);
 }
