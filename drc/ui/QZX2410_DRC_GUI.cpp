@@ -64,6 +64,15 @@ CQZX2410_DRC_GUI::CQZX2410_DRC_GUI(CQZX2410_DRC_Manager* pManager, QWidget* pPar
     OnInitDialog();
 }
 
+CQZX2410_DRC_GUI::~CQZX2410_DRC_GUI()
+{
+    for (const CThresholdControls& c : m_Thresholds)
+    {
+        c.pEdit->removeEventFilter(this);
+        disconnect(c.pEdit, nullptr, this, nullptr);
+    }
+}
+
 QWidget* CQZX2410_DRC_GUI::BuildThreshold(int i, const char* pTitle)
 {
     CThresholdControls& c = m_Thresholds[i];

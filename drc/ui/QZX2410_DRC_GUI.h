@@ -32,6 +32,9 @@ class CQZX2410_DRC_GUI : public CControlDialog
 {
 public:
     CQZX2410_DRC_GUI(CQZX2410_DRC_Manager* pManager, QWidget* pParent);
+    // The threshold edits tell this dialog no more: the dialog's base hides it as it goes,
+    // which takes the focus from an edit after this part of it is gone.
+    ~CQZX2410_DRC_GUI() override;
 
     // Apply: the controls' setting to the model; false when a text could not be read or
     // the model refused the setting (a message said why).
