@@ -2,6 +2,7 @@
 
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
+#include "graph/TypedNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +74,12 @@ bool CQZX2410ThresholdScale::ReadThreshold(const std::string& text, double& dB,
                                            std::string& error) const
 {
     const std::optional<double> value = ParseWholeDouble(text);
-    if (!value || *value < m_dFloor || *value > 0.0)
+    if (!value)
+    {
+        error = NoNumberReason(text);
+        return false;
+    }
+    if (*value < m_dFloor || *value > 0.0)
     {
         error = FormatC("Please enter a threshold between %.1f and 0 db.", m_dFloor);
         return false;

@@ -39,7 +39,8 @@ public:
     // 1820. Held to the slider's ends.
     int OpeningPosition(double dB) const;
     // A typed threshold: a number from the floor to 0 dB. False, with the message in
-    // error, for an empty text, a text that is no number or a value outside.
+    // error, for a text that is no number (NoNumberReason: an empty text too) or a value
+    // outside.
     bool ReadThreshold(const std::string& text, double& dB, std::string& error) const;
 
 private:

@@ -133,32 +133,84 @@ std::string CQZX2410_DRC_Manager::RatioError(int nRegion, bool bCompression, dou
         return {};
     // The slope word holds [-16, 16): 1/R - 1 < 16 and R - 1 < 16.
     const double limit = std::ldexp(1.0, kSlopeWordBits - kWordFractionBits - 1) + 1.0;
-    return bCompression
-               ? FormatC("Region %d: a compression ratio must be above %.4g (1/%g) and at most "
-                         "%.0f, the ratios the device's slope word expresses.",
-                         nRegion, 1.0 / limit, limit, 1.0 / step)
-               : FormatC("Region %d: an expansion ratio must be at least %.4g (1/%.0f) and "
-                         "below %g, the ratios the device's slope word expresses.",
-                         nRegion, step, 1.0 / step, limit);
+    const std::string field = FieldName(EField(int(EField::kRatio0) + nRegion));
+    return bCompression ? FormatC("%s: A compression ratio must be above %.4g (1/%g) and at most "
+                                  "%.0f, the ratios the device's slope word expresses.",
+                                  field.c_str(), 1.0 / limit, limit, 1.0 / step)
+                        : FormatC("%s: An expansion ratio must be at least %.4g (1/%.0f) and "
+                                  "below %g, the ratios the device's slope word expresses.",
+                                  field.c_str(), step, 1.0 / step, limit);
 }
 
-std::string CQZX2410_DRC_Manager::ValidationError() const
+std::string CQZX2410_DRC_Manager::FieldName(EField field)
 {
+    switch (field)
+    {
+    case EField::kThreshold1:
+        return "Threshold1";
+    case EField::kThreshold2:
+        return "Threshold2";
+    case EField::kRatio0:
+    case EField::kRatio1:
+    case EField::kRatio2:
+        return FormatC("Region %d Ratio", int(field) - int(EField::kRatio0));
+    case EField::kOffset1:
+        return "Offset1";
+    case EField::kOffset2:
+        return "Offset2";
+    case EField::kNone:
+        break;
+    }
+    return {};
+}
+
+std::string CQZX2410_DRC_Manager::ValidationError(EField* pField) const
+{
+    EField field = EField::kNone;
+    std::string error;
     const bool bCompression[3] = {m_bRegion0Compression, m_bRegion1Compression,
                                   m_bRegion2Compression};
     const double ratio[3] = {m_dRatio0, m_dRatio1, m_dRatio2};
-    for (int i = 0; i < 3; ++i)
-        if (std::string error = RatioError(i, bCompression[i], ratio[i]); !error.empty())
-            return error;
-    if (!(m_dThreshold1 >= m_dThresholdFloor && m_dThreshold1 < m_dThreshold2 &&
-          m_dThreshold2 <= 0.0))
-        return FormatC("The thresholds must satisfy %.1f dB <= Threshold 1 < Threshold 2 <= 0 dB.",
-                       m_dThresholdFloor);
-    const CWords w = ComputeWords();
-    for (const double o : {w.offset1, w.offset2})
-        if (!FitsFixedPointWord(o, kWordFractionBits, kOffsetWordBits))
-            return "An offset is too large for the device's offset word.";
-    return {};
+    const EField ratioFields[3] = {EField::kRatio0, EField::kRatio1, EField::kRatio2};
+    for (int i = 0; i < 3 && error.empty(); ++i)
+        if (error = RatioError(i, bCompression[i], ratio[i]); !error.empty())
+            field = ratioFields[i];
+    if (error.empty() && !(m_dThreshold1 >= m_dThresholdFloor && m_dThreshold1 < m_dThreshold2 &&
+                           m_dThreshold2 <= 0.0))
+    {
+        field = m_dThreshold2 <= 0.0 ? EField::kThreshold1 : EField::kThreshold2;
+        error = FieldName(field) +
+                FormatC(": The thresholds must satisfy %.1f dB <= Threshold 1 < Threshold 2 <= "
+                        "0 dB.",
+                        m_dThresholdFloor);
+    }
+    if (error.empty())
+    {
+        const CWords w = ComputeWords();
+        const char* what = "The offset";
+        if (!FitsFixedPointWord(w.offset1, kWordFractionBits, kOffsetWordBits))
+        {
+            field = m_bSpecifyOffset1 ? EField::kOffset1 : EField::kOffset2;
+            if (!m_bSpecifyOffset1)
+                what = "Offset1, derived from the setting,";
+        }
+        else if (!FitsFixedPointWord(w.offset2, kWordFractionBits, kOffsetWordBits))
+            field = EField::kOffset2;
+        if (field != EField::kNone)
+            error = FieldName(field) + ": " + what + " is too large for the device's offset word.";
+    }
+    if (pField)
+        *pField = field;
+    return error;
+}
+
+std::string CQZX2410_DRC_Manager::SettingError(const CQZX2410_DRC_Setting& setting,
+                                               EField* pField) const
+{
+    CQZX2410_DRC_Manager trial(*this);
+    trial.m_pView = nullptr;
+    trial.Assign(setting);
+    return trial.ValidationError(pField);
 }
 
 bool CQZX2410_DRC_Manager::CalculateDrcCurve()
@@ -218,17 +270,7 @@ bool CQZX2410_DRC_Manager::ApplySetting(const CQZX2410_DRC_Setting& s)
     // words and the curves in agreement.
     CQZX2410_DRC_Manager trial(*this);
     trial.m_pView = nullptr;
-    trial.m_dThreshold1 = s.dThreshold1;
-    trial.m_dThreshold2 = s.dThreshold2;
-    trial.m_bRegion0Compression = s.bRegionCompression[0];
-    trial.m_bRegion1Compression = s.bRegionCompression[1];
-    trial.m_bRegion2Compression = s.bRegionCompression[2];
-    trial.m_dRatio0 = s.dRatio[0];
-    trial.m_dRatio1 = s.dRatio[1];
-    trial.m_dRatio2 = s.dRatio[2];
-    trial.m_dOffset1 = s.dOffset1;
-    trial.m_dOffset2 = s.dOffset2;
-    trial.m_bSpecifyOffset1 = s.bSpecifyOffset1;
+    trial.Assign(s);
     if (!trial.CalculateDrcCurve())
         return false;
     ICompressionView* const pView = m_pView;
@@ -236,6 +278,21 @@ bool CQZX2410_DRC_Manager::ApplySetting(const CQZX2410_DRC_Setting& s)
     m_pView = pView;
     ShowCurves();
     return true;
+}
+
+void CQZX2410_DRC_Manager::Assign(const CQZX2410_DRC_Setting& s)
+{
+    m_dThreshold1 = s.dThreshold1;
+    m_dThreshold2 = s.dThreshold2;
+    m_bRegion0Compression = s.bRegionCompression[0];
+    m_bRegion1Compression = s.bRegionCompression[1];
+    m_bRegion2Compression = s.bRegionCompression[2];
+    m_dRatio0 = s.dRatio[0];
+    m_dRatio1 = s.dRatio[1];
+    m_dRatio2 = s.dRatio[2];
+    m_dOffset1 = s.dOffset1;
+    m_dOffset2 = s.dOffset2;
+    m_bSpecifyOffset1 = s.bSpecifyOffset1;
 }
 
 std::string CQZX2410_DRC_Manager::DeviceFileText() const

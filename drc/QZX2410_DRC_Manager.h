@@ -76,12 +76,32 @@ public:
     // box and changes nothing (false); otherwise it is stored, and the words and curves
     // are computed and handed to the view.
     bool ApplySetting(const CQZX2410_DRC_Setting& setting);
-    // The message for an invalid setting; empty when the setting can be computed.
-    std::string ValidationError() const;
+    // The parts of a setting as the dialog's boxes hold them, for naming what is refused.
+    enum class EField
+    {
+        kNone,
+        kThreshold1,
+        kThreshold2,
+        kRatio0,
+        kRatio1,
+        kRatio2,
+        kOffset1,
+        kOffset2,
+    };
+    // "Threshold1", "Region 0 Ratio", "Offset2", ...: as the dialog shows the part.
+    static std::string FieldName(EField field);
+    // The message for an invalid setting, naming the part that holds what is refused
+    // ("Threshold1: The thresholds must ..."); empty when the setting can be computed.
+    // *pField (if given) receives that part: the threshold or ratio, or the offset whose
+    // word overflows (Offset2 for a derived Offset1).
+    std::string ValidationError(EField* pField = nullptr) const;
+    // The same check of a setting before it is applied.
+    std::string SettingError(const CQZX2410_DRC_Setting& setting, EField* pField = nullptr) const;
     // The check of one region's ratio, the dialog's and the setting's alike: the ratios the
     // slope word expresses are compression R:1 for 1/17 < R <= 2^23 and expansion 1:R for
     // 2^-23 <= R < 17 (beyond them the word overflows or no longer tells the ratio from an
-    // endless one). Empty for such a ratio, else the message naming the region and range.
+    // endless one). Empty for such a ratio, else the message naming the region's ratio and
+    // the range ("Region 1 Ratio: A compression ratio must be ...").
     static std::string RatioError(int nRegion, bool bCompression, double dRatio);
     bool HasWords() const { return m_bWordsValid; }
     // The four curves of the last calculation, in the view's order.
@@ -119,6 +139,8 @@ private:
         double offset2 = 0.0;
     };
     CWords ComputeWords() const;
+    // The setting's values into the members (the words and curves stay as they were).
+    void Assign(const CQZX2410_DRC_Setting& setting);
     bool ComputeCurves(const CWords& words, std::vector<CCompressionCurve>& curves,
                        std::string& error) const;
     bool SaveAs(unsigned extensionId, unsigned filterId, const std::string& baseName) const;

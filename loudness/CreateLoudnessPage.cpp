@@ -6,6 +6,7 @@
 #include "graph/Assert.h"
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
+#include "graph/TypedNumber.h"
 #include "loudness/LoudnessGainOffset.h"
 #include "loudness/LoudnessInfo.h"
 #include "loudness/LoudnessManager.h"
@@ -17,7 +18,6 @@
 namespace
 {
 constexpr const char* kCoefficientLabels[5] = {"B0", "B1", "B2", "A1", "A2"};
-constexpr const char* kEnterNumber = "Please enter a number.";
 // Decimal coefficients are shown as the chips' tools print them.
 constexpr const char* kCoefficientFormat = "%18.15lf";
 
@@ -111,13 +111,29 @@ std::optional<double> CCreateLoudnessPage::Number(int nId) const
     return ParseWholeDouble(GetText(nId));
 }
 
+CCreateLoudnessPage::CRefusal CCreateLoudnessPage::NoNumber(int nId) const
+{
+    return {nId, NoNumberReason(GetText(nId))};
+}
+
+std::string CCreateLoudnessPage::FieldName(int nId) const
+{
+    if (IsCoefficientPage() && nId >= IDC_COEFF_1 && nId < IDC_COEFF_1 + 5)
+        return CoefficientName(nId - IDC_COEFF_1);
+    for (const std::vector<CField>* fields : {&m_Fields, &m_ScalingFields})
+        for (const CField& field : *fields)
+            if (field.nId == nId)
+                return field.label;
+    return {};
+}
+
 std::optional<CCreateLoudnessPage::CRefusal>
 CCreateLoudnessPage::CheckNumbers(const std::vector<CField>& fields) const
 {
     for (const CField& field : fields)
         if (!(IsCoefficientPage() && field.nId >= IDC_COEFF_1 && field.nId < IDC_COEFF_1 + 5) &&
             !Number(field.nId))
-            return CRefusal{field.nId, kEnterNumber};
+            return NoNumber(field.nId);
     return std::nullopt;
 }
 
@@ -134,7 +150,7 @@ CCreateLoudnessPage::ReadCoefficients(bool bHex, std::optional<double> (&values)
         {
             values[k] = ParseWholeDouble(text);
             if (!values[k])
-                return CRefusal{IDC_COEFF_1 + k, kEnterNumber};
+                return NoNumber(IDC_COEFF_1 + k);
             continue;
         }
         // A word as its family writes it; the QZX241X words come in blank-led byte pairs.
@@ -180,8 +196,7 @@ std::optional<CCreateLoudnessPage::CRefusal> CCreateLoudnessPage::Convert(bool b
         bool bLimited = false;
         texts[k] = WordText(*values[k], k, &bLimited);
         if (bLimited)
-            return CRefusal{IDC_COEFF_1 + k,
-                            CoefficientName(k) + " lies outside the range of the device word."};
+            return CRefusal{IDC_COEFF_1 + k, "It lies outside the range of the device word."};
     }
     for (int k = 0; k < 5; ++k)
         m_Texts[IDC_COEFF_1 + k] = texts[k];
@@ -263,7 +278,7 @@ CCreateLoudnessPage::OnCalculatePlotGain(const CLoudnessManager& manager)
                                                  "and QZX6060 only."};
     for (const CField& field : m_ScalingFields)
         if (field.nId != IDC_PLOT_GAIN && !Number(field.nId))
-            return CRefusal{field.nId, kEnterNumber};
+            return NoNumber(field.nId);
     const double volume = *Number(IDC_PLOT_VOLUME);
     if (auto refusal = CheckPlotVolume())
         return refusal;
@@ -293,7 +308,17 @@ std::optional<CCreateLoudnessPage::CRefusal> CCreateLoudnessPage::CheckPlotVolum
     return std::nullopt;
 }
 
-std::optional<CCreateLoudnessPage::CRefusal> CCreateLoudnessPage::Validate(int nSampleRate) const
+std::optional<CCreateLoudnessPage::CRefusal>
+CCreateLoudnessPage::CheckTyped(const CLoudnessManager& manager) const
+{
+    if (!m_bModified)
+        return std::nullopt;
+    const ILoudnessDocument* pDocument = manager.GetDocument();
+    return Validate(pDocument ? std::optional<int>(pDocument->SamplingFrequency()) : std::nullopt);
+}
+
+std::optional<CCreateLoudnessPage::CRefusal>
+CCreateLoudnessPage::Validate(std::optional<int> nSampleRate) const
 {
     if (auto refusal = CheckNumbers(m_Fields))
         return refusal;
@@ -308,24 +333,27 @@ std::optional<CCreateLoudnessPage::CRefusal> CCreateLoudnessPage::Validate(int n
             return refusal;
         for (int k = 0; k < 5; ++k)
             if (!values[k])
-                return CRefusal{IDC_COEFF_1 + k, kEnterNumber};
+                return NoNumber(IDC_COEFF_1 + k);
         return std::nullopt;
     }
-    const double nyquist = nSampleRate / 2.0;
-    const std::string band =
-        " must lie above 0 Hz and below half the sampling frequency (" + BoxText(nyquist) + " Hz).";
+    if (!nSampleRate)
+        return std::nullopt;
+    const double nyquist = *nSampleRate / 2.0;
+    const std::string band = "Please enter a frequency above 0 Hz and below half the sampling "
+                             "frequency (" +
+                             BoxText(nyquist) + " Hz).";
     if (m_nKind == kLoudnessEQBased)
     {
         if (!(*Number(IDC_BANDWIDTH) > 0.0))
-            return CRefusal{IDC_BANDWIDTH, "The bandwidth must be greater than 0."};
+            return CRefusal{IDC_BANDWIDTH, "Please enter a bandwidth greater than 0."};
         const double center = *Number(IDC_CENTER_FREQUENCY);
         if (!(center > 0.0 && center < nyquist))
-            return CRefusal{IDC_CENTER_FREQUENCY, "The center frequency" + band};
+            return CRefusal{IDC_CENTER_FREQUENCY, band};
         return std::nullopt;
     }
     const double cut = *Number(IDC_CUT_FREQUENCY);
     if (!(cut > 0.0 && cut < nyquist))
-        return CRefusal{IDC_CUT_FREQUENCY, "The cut frequency" + band};
+        return CRefusal{IDC_CUT_FREQUENCY, band};
     return std::nullopt;
 }
 

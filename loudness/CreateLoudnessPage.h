@@ -11,12 +11,13 @@
 //   of 0 to 15.99999988079071 and "Calculate Plot Gain".
 //
 // Only the user's own edits count as a change: a page opened and applied unchanged adds
-// nothing. Apply refuses values that design no filter (a bandwidth of 0 or less, a
-// frequency outside 0 to half the sampling frequency, a text that is no number, values
-// whose designed section has a coefficient that is not finite) with a message naming the
-// box; nothing is added then. A designed coefficient that the family's device word cannot
-// hold is told to the user, and the filter is added. Coefficient words are those of the
-// page's own family (24-bit for the QZX2202, 28-bit for the QZX2410/QZX6060).
+// nothing. Apply, and leaving a changed page, refuse values that design no filter (a
+// bandwidth of 0 or less, a frequency outside 0 to half the sampling frequency, a text
+// that is no number; Apply also values whose designed section has a coefficient that is
+// not finite) with the box that holds them and why; nothing is added then. A designed coefficient
+// that the family's device word cannot hold is told to the user, and the filter is added.
+// Coefficient words are those of the page's own family (24-bit for the QZX2202, 28-bit for the
+// QZX2410/QZX6060).
 #pragma once
 
 #include "loudness/LoudnessDoc.h"
@@ -102,8 +103,15 @@ public:
     // then takes the result, which counts as a change.
     std::optional<CRefusal> OnCalculatePlotGain(const CLoudnessManager& manager);
 
-    // The boxes' values checked for a sample rate (Hz).
-    std::optional<CRefusal> Validate(int nSampleRate) const;
+    // The boxes' values checked for a sample rate (Hz); without one, that each box reads
+    // as what it stands for.
+    std::optional<CRefusal> Validate(std::optional<int> nSampleRate) const;
+    // Leaving the page: the values the user changed checked as Apply checks them (with the
+    // manager's design window's sample rate, while it is open).
+    std::optional<CRefusal> CheckTyped(const CLoudnessManager& manager) const;
+    // The box as a refusal names it: its label ("Bandwidth"), or "Coefficient 1 (B0)" for
+    // a coefficient; empty for an id that is no box of the page.
+    std::string FieldName(int nId) const;
     // Apply: when the user changed the page, the checked values go to the manager's add
     // operation of the page's kind (and, for the QZX2410/QZX6060, its gain and offset
     // record under the new name); the change is then cleared. A refusal adds nothing and
@@ -112,6 +120,8 @@ public:
 
 private:
     std::optional<double> Number(int nId) const;
+    // The box's text refused as no number (NoNumberReason).
+    CRefusal NoNumber(int nId) const;
     // The five coefficients as numbers in base bHex; an empty box reads as nothing.
     std::optional<CRefusal> ReadCoefficients(bool bHex, std::optional<double> (&values)[5]) const;
     std::optional<CRefusal> Convert(bool bToHex);

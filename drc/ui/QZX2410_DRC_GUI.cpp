@@ -2,12 +2,14 @@
 
 #include "drc/ui/ScaleSlider.h"
 #include "drc/ui/SpinButtonCtrl.h"
-#include "framework/core/Services.h"
+#include "framework/ui/FieldRefusal.h"
 #include "graph/Assert.h"
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
+#include "graph/TypedNumber.h"
 
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +22,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -43,14 +46,6 @@ QLineEdit* NamedEdit(const QString& name)
     return edit;
 }
 
-// A value refused: the message, then the edit that holds it, its text selected.
-void RefuseAt(QLineEdit* pEdit, const std::string& message)
-{
-    Services::MessageBox().Show(message);
-    pEdit->setFocus();
-    pEdit->selectAll();
-}
-
 // Two option buttons of which a click selects one and leaves the other pairs alone.
 QButtonGroup* PairUp(QWidget* pOwner, QRadioButton* pFirst, QRadioButton* pSecond)
 {
@@ -67,6 +62,15 @@ CQZX2410_DRC_GUI::CQZX2410_DRC_GUI(CQZX2410_DRC_Manager* pManager, QWidget* pPar
     setObjectName("QZX2410_DRC_GUI");
     BuildControls();
     OnInitDialog();
+}
+
+CQZX2410_DRC_GUI::~CQZX2410_DRC_GUI()
+{
+    for (const CThresholdControls& c : m_Thresholds)
+    {
+        c.pEdit->removeEventFilter(this);
+        disconnect(c.pEdit, nullptr, this, nullptr);
+    }
 }
 
 QWidget* CQZX2410_DRC_GUI::BuildThreshold(int i, const char* pTitle)
@@ -105,7 +109,13 @@ QWidget* CQZX2410_DRC_GUI::BuildThreshold(int i, const char* pTitle)
     c.pSpin->m_StepRequested = [this](int nNew)
     { return nNew >= m_Scale.GetMin() && nNew <= m_Scale.GetMax(); };
     c.pSpin->m_PositionChanged = [this, i](int nPosition) { MoveThreshold(i, nPosition, true); };
-    connect(c.pEdit, &QLineEdit::editingFinished, this, [this, i] { TakeThresholdText(i); });
+    connect(c.pEdit, &QLineEdit::editingFinished, this,
+            [this, i]
+            {
+                if (!std::exchange(m_bWindowLeft, false))
+                    TakeThresholdText(i);
+            });
+    c.pEdit->installEventFilter(this);
     return column;
 }
 
@@ -220,17 +230,15 @@ void CQZX2410_DRC_GUI::MoveThreshold(int i, int nPosition, bool bMoveSlider)
 bool CQZX2410_DRC_GUI::TakeThresholdText(int i)
 {
     CThresholdControls& c = m_Thresholds[i];
-    if (c.pEdit->text() == c.strAccepted || m_bTakingThreshold)
+    if (c.pEdit->text() == c.strAccepted)
         return true;
     // Only this threshold's controls change: what was typed elsewhere stays.
     double dB = 0.0;
     std::string error;
     if (!m_Scale.ReadThreshold(c.pEdit->text().toStdString(), dB, error))
     {
-        m_bTakingThreshold = true;
-        Services::MessageBox().Show(FormatC("Threshold%d: %s", i + 1, error.c_str()));
-        c.pEdit->setText(c.strAccepted);
-        m_bTakingThreshold = false;
+        RefuseTypedValue(*c.pEdit, FieldName(i == 0 ? EField::kThreshold1 : EField::kThreshold2),
+                         error);
         return false;
     }
     m_Threshold[i] = dB;
@@ -242,12 +250,55 @@ bool CQZX2410_DRC_GUI::TakeThresholdText(int i)
     return true;
 }
 
-std::optional<double> CQZX2410_DRC_GUI::ReadNumber(QLineEdit* pEdit, const char* pField)
+std::optional<double> CQZX2410_DRC_GUI::ReadNumber(EField field)
 {
-    const std::optional<double> value = ParseWholeDouble(pEdit->text().toStdString());
+    QLineEdit* pEdit = Edit(field);
+    const std::string text = pEdit->text().toStdString();
+    const std::optional<double> value = ParseWholeDouble(text);
     if (!value)
-        RefuseAt(pEdit, FormatC("Please enter a number for %s.", pField));
+        RefuseTypedValue(*pEdit, FieldName(field), NoNumberReason(text));
     return value;
+}
+
+QLineEdit* CQZX2410_DRC_GUI::Edit(EField field) const
+{
+    switch (field)
+    {
+    case EField::kThreshold1:
+    case EField::kThreshold2:
+        return m_Thresholds[field == EField::kThreshold1 ? 0 : 1].pEdit;
+    case EField::kRatio0:
+    case EField::kRatio1:
+    case EField::kRatio2:
+        return m_Regions[int(field) - int(EField::kRatio0)].pRatio;
+    case EField::kOffset1:
+        return m_edOffset1;
+    case EField::kOffset2:
+    case EField::kNone:
+        break;
+    }
+    return m_edOffset2;
+}
+
+bool CQZX2410_DRC_GUI::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    for (int i = 0; i < 2; ++i)
+    {
+        if (pWatched != m_Thresholds[i].pEdit)
+            continue;
+        if (pEvent->type() == QEvent::FocusIn)
+            m_bWindowLeft = false;
+        if (pEvent->type() != QEvent::FocusOut)
+            break;
+        // The focus going to another window, or to a menu, leaves the typing as it is; the
+        // focus going to another control of the dialog takes it, whether or not it was
+        // edited since it was last refused (editingFinished comes only for an edited text).
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(pEvent)->reason();
+        m_bWindowLeft = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        if (!m_bWindowLeft)
+            TakeThresholdText(i);
+    }
+    return CControlDialog::eventFilter(pWatched, pEvent);
 }
 
 void CQZX2410_DRC_GUI::OnOffsetOption(bool bSpecify)
@@ -261,18 +312,13 @@ bool CQZX2410_DRC_GUI::OnApply()
     CQZX2410_DRC_Setting s = m_pManager->GetSetting();
     for (int i = 0; i < 2; ++i)
         if (!TakeThresholdText(i))
-        {
-            m_Thresholds[i].pEdit->setFocus();
             return false;
-        }
     s.dThreshold1 = m_Threshold[0];
     s.dThreshold2 = m_Threshold[1];
-    static const char* const kRatioNames[3] = {"the ratio of Region 0", "the ratio of Region 1",
-                                               "the ratio of Region 2"};
+    const EField ratios[3] = {EField::kRatio0, EField::kRatio1, EField::kRatio2};
     for (int i = 0; i < 3; ++i)
     {
-        QLineEdit* pRatio = m_Regions[i].pRatio;
-        const std::optional<double> ratio = ReadNumber(pRatio, kRatioNames[i]);
+        const std::optional<double> ratio = ReadNumber(ratios[i]);
         if (!ratio)
             return false;
         s.dRatio[i] = *ratio;
@@ -280,26 +326,26 @@ bool CQZX2410_DRC_GUI::OnApply()
         if (!bCompression && !m_Regions[i].pExpansion->isChecked())
             MORVANE_CHECK_FAILED();
         s.bRegionCompression[i] = bCompression;
-        // The model's own check, at the box that holds the ratio.
-        if (const std::string error = CQZX2410_DRC_Manager::RatioError(i, bCompression, *ratio);
-            !error.empty())
-        {
-            RefuseAt(pRatio, error);
-            return false;
-        }
     }
     // Offset1 is read only while it is specified; its edit is disabled otherwise.
     s.bSpecifyOffset1 = m_pSpecifyOffset1->isChecked();
     if (s.bSpecifyOffset1)
     {
-        const std::optional<double> offset1 = ReadNumber(m_edOffset1, "Offset1");
+        const std::optional<double> offset1 = ReadNumber(EField::kOffset1);
         if (!offset1)
             return false;
         s.dOffset1 = *offset1;
     }
-    const std::optional<double> offset2 = ReadNumber(m_edOffset2, "Offset2");
+    const std::optional<double> offset2 = ReadNumber(EField::kOffset2);
     if (!offset2)
         return false;
     s.dOffset2 = *offset2;
+    // The model's own check, at the box that holds what it refuses (the message names it).
+    EField field = EField::kNone;
+    if (const std::string error = m_pManager->SettingError(s, &field); !error.empty())
+    {
+        RefuseTypedValue(*Edit(field), {}, error);
+        return false;
+    }
     return m_pManager->ApplySetting(s);
 }

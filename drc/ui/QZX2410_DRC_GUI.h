@@ -6,8 +6,10 @@
 // setting to the model, which computes the curve and redraws the view; a text that cannot
 // be read stops it with a message. Esc does nothing.
 //
-// A threshold typed into an edit moves that threshold's slider when the edit is left; a
-// text that is no threshold is refused with a message and the text before it comes back.
+// A threshold typed into an edit moves that threshold's slider when the edit is left for
+// another control of the dialog (not for another window); a text that is no threshold is
+// refused at its edit (FieldRefusal.h) and stays there as typed until it is corrected or
+// the slider or up-down control sets the threshold.
 //
 // The view that creates it destroys it; its owner is the view's window (CControlDialog).
 #pragma once
@@ -30,6 +32,9 @@ class CQZX2410_DRC_GUI : public CControlDialog
 {
 public:
     CQZX2410_DRC_GUI(CQZX2410_DRC_Manager* pManager, QWidget* pParent);
+    // The threshold edits tell this dialog no more: the dialog's base hides it as it goes,
+    // which takes the focus from an edit after this part of it is gone.
+    ~CQZX2410_DRC_GUI() override;
 
     // Apply: the controls' setting to the model; false when a text could not be read or
     // the model refused the setting (a message said why).
@@ -38,6 +43,8 @@ public:
 
 protected:
     void OnEnter() override { OnApply(); }
+    // A threshold edit left for another control of the dialog: its text taken or refused.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     // The controls of one threshold (i = 0: Threshold1, 1: Threshold2).
@@ -62,12 +69,15 @@ private:
     void OnInitDialog();
     // The slider or the up-down control moved the threshold to a position.
     void MoveThreshold(int i, int nPosition, bool bMoveSlider);
-    // Takes the threshold typed into edit i; a refused text is reported and replaced by
-    // the text before it. False when refused.
+    using EField = CQZX2410_DRC_Manager::EField;
+    static std::string FieldName(EField field) { return CQZX2410_DRC_Manager::FieldName(field); }
+    // The edit that holds the part of the setting (Offset2 for none).
+    QLineEdit* Edit(EField field) const;
+    // Takes the threshold typed into edit i; a refused text is refused at its edit
+    // (RefuseTypedValue), where it stays as typed. False when refused.
     bool TakeThresholdText(int i);
-    // The number in the edit; a text that is no number is reported (naming the field) and
-    // the edit gets the focus.
-    std::optional<double> ReadNumber(QLineEdit* pEdit, const char* pField);
+    // The number in the part's edit; a text that is no number is refused there.
+    std::optional<double> ReadNumber(EField field);
     void OnOffsetOption(bool bSpecify);
 
     CQZX2410_DRC_Manager* m_pManager;
@@ -80,5 +90,6 @@ private:
     QRadioButton* m_pDeriveOffset1 = nullptr;
     QRadioButton* m_pSpecifyOffset1 = nullptr;
     QPushButton* m_pApply = nullptr;
-    bool m_bTakingThreshold = false;
+    // A threshold edit lost the focus to another window or a menu.
+    bool m_bWindowLeft = false;
 };

@@ -27,7 +27,24 @@ CCreateLoudnessSheet::CCreateLoudnessSheet(QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &CCreateLoudnessSheet::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { AskForHelp(this); });
     connect(m_pApply, &QPushButton::clicked, this, [this] { ApplyPages(); });
+    connect(m_pTabs, &QTabWidget::currentChanged, this,
+            [this](int index) { OnPageChanged(index); });
     UpdateApplyButton();
+}
+
+void CCreateLoudnessSheet::OnPageChanged(int index)
+{
+    if (m_bRevertingPage)
+        return;
+    // A page that refuses what was typed into it stays the current one.
+    if (CLoudnessPageWidget* page = PageWidget(m_nActive); page && !page->CheckTyped())
+    {
+        m_bRevertingPage = true;
+        m_pTabs->setCurrentIndex(m_nActive);
+        m_bRevertingPage = false;
+        return;
+    }
+    m_nActive = index;
 }
 
 void CCreateLoudnessSheet::AddPage(CLoudnessPageWidget* page)
@@ -67,6 +84,10 @@ bool CCreateLoudnessSheet::SetLoudnessInfo(int nKind, const CLoudnessInfo* pInfo
 
 bool CCreateLoudnessSheet::ApplyPages()
 {
+    // The page shown first: leaving it for a page that refuses must not refuse it too.
+    if (CLoudnessPageWidget* current = PageWidget(m_pTabs->currentIndex());
+        current && !current->CheckTyped())
+        return false;
     for (int kind = 0; kind < m_pTabs->count(); ++kind)
     {
         CLoudnessPageWidget* page = PageWidget(kind);

@@ -5,7 +5,8 @@
 // Apply and Help (the help of the sheet's topic, as F1 in it). Apply and OK apply every page in tab
 // order: each page the user changed adds one filter to the family's manager (the QZX2410/QZX6060
 // pages also its scaling values). A page that refuses a value stops them: it becomes the current
-// page, its message is shown and OK leaves the sheet open.
+// page, its message is shown and OK leaves the sheet open. A changed page whose values are
+// refused cannot be left for another page either.
 #pragma once
 
 #include "loudness/ui/LoudnessPageWidget.h"
@@ -46,7 +47,11 @@ protected:
 private:
     void AddPage(CLoudnessPageWidget* page);
     void UpdateApplyButton();
+    void OnPageChanged(int index);
 
     QTabWidget* m_pTabs;
     QPushButton* m_pApply = nullptr;
+    // The page current before a change of pages.
+    int m_nActive = 0;
+    bool m_bRevertingPage = false;
 };

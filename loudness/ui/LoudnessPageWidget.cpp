@@ -1,6 +1,7 @@
 #include "loudness/ui/LoudnessPageWidget.h"
 
 #include "framework/core/Services.h"
+#include "framework/ui/FieldRefusal.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -99,12 +100,20 @@ void CLoudnessPageWidget::Refuse(const CCreateLoudnessPage::CRefusal& refusal)
     Refresh();
     if (m_OnRefusal)
         m_OnRefusal();
-    Services::MessageBox().Show(refusal.message);
     if (QLineEdit* box = Box(refusal.nId))
-    {
-        box->setFocus();
-        box->selectAll();
-    }
+        RefuseTypedValue(*box, m_pPage->FieldName(refusal.nId), refusal.message);
+    else if (refusal.nId == CCreateLoudnessPage::IDC_CALCULATE_PLOT_GAIN && m_pCalculate)
+        RefuseTypedValue(*m_pCalculate, m_pCalculate->text().toStdString(), refusal.message);
+    else
+        Services::MessageBox().Show(refusal.message);
+}
+
+bool CLoudnessPageWidget::CheckTyped()
+{
+    const auto refusal = m_pPage->CheckTyped(m_Manager);
+    if (refusal)
+        Refuse(*refusal);
+    return !refusal;
 }
 
 void CLoudnessPageWidget::Convert(bool bToHex)

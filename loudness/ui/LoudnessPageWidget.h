@@ -3,7 +3,7 @@
 // QZX2410/QZX6060 pages' group "Calculate Plot Gain" with its button. Boxes and page bind
 // both ways: what the user types goes into the page (a change of the page), what the page
 // writes (a conversion, a calculated plot gain, a filter filled in) is shown in the boxes.
-// A refusal is shown in a message and its box takes the focus.
+// A refusal is told naming its box, which takes the focus (RefuseTypedValue).
 //
 // Boxes are named "box<control id>" (box1081), the choice "decimal" and "hex", the button
 // "calculatePlotGain".
@@ -37,6 +37,8 @@ public:
 
     // Adds the page's filter when the user changed the page; false after a refusal.
     bool Apply();
+    // Leaving the page: false after the refusal of a value the user changed.
+    bool CheckTyped();
     // Fills the page from a filter (not a change of the page).
     bool FillFrom(const CLoudnessInfo* pInfo, const CLoudnessGainOffset* pGainOffset);
 

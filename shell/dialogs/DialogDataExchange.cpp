@@ -1,6 +1,7 @@
 #include "shell/dialogs/DialogDataExchange.h"
 
 #include "graph/Convert.h"
+#include "graph/TypedNumber.h"
 
 #include <charconv>
 
@@ -40,7 +41,7 @@ std::string DoubleRefusal(const std::string& text, const std::optional<CDoubleRa
 {
     const std::optional<double> value = ParseDouble(text);
     if (!value)
-        return kEnterNumber;
+        return NoNumberReason(text);
     if (pValue)
         *pValue = *value;
     if (range && !range->Contains(*value))

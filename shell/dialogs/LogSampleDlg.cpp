@@ -1,6 +1,7 @@
 #include "shell/dialogs/LogSampleDlg.h"
 
 #include "document/DocumentServices.h"
+#include "framework/ui/FieldRefusal.h"
 #include "framework/ui/KeptPlaces.h"
 #include "graph/MorvaneUtilities.h"
 #include "shell/dialogs/DialogDataExchange.h"
@@ -14,6 +15,8 @@ namespace
 {
 constexpr long kMinimumPoints = 150;
 constexpr long kMaximumPoints = 100000000;
+// The box as its refusal names it.
+constexpr const char* kPointsField = "Number Of Points In Resultant Curve";
 static_assert(IsLogSamplePointCount(kMinimumPoints) && IsLogSamplePointCount(kMaximumPoints));
 } // namespace
 
@@ -22,6 +25,7 @@ CLogSampleDlg::CLogSampleDlg(QWidget* pParent)
       m_pPoints(new QLineEdit(this))
 {
     setWindowTitle("Enter Log Sample Number of Points");
+    m_pPoints->setObjectName("Points");
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -50,9 +54,7 @@ bool CLogSampleDlg::OnOK()
                       .c_str();
     if (problem)
     {
-        ShowMessage(problem);
-        m_pPoints->setFocus();
-        m_pPoints->selectAll();
+        RefuseTypedValue(*m_pPoints, kPointsField, problem);
         return false;
     }
     m_nPoints = *points;

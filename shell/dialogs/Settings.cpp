@@ -2,6 +2,7 @@
 
 #include "document/MorvaneDoc.h"
 #include "framework/ui/DialogSize.h"
+#include "framework/ui/FieldRefusal.h"
 #include "graph/MorvaneUtilities.h"
 #include "shell/ShellStrings.h"
 #include "shell/dialogs/DesiredResponse.h"
@@ -178,13 +179,12 @@ bool CSettings::ValuesAgree()
     const std::optional<CSettingsContradiction> found = FindSettingsContradiction(values);
     if (!found)
         return true;
-    ShowMessage(found->message);
     SetActivePage(found->iPage);
+    // The message names the fields that contradict each other.
     if (QLineEdit* edit = GetPage(found->iPage)->Edit(found->nControlId))
-    {
-        edit->setFocus();
-        edit->selectAll();
-    }
+        RefuseTypedValue(*edit, {}, found->message);
+    else
+        ShowMessage(found->message);
     return false;
 }
 

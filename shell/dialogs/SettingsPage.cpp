@@ -1,6 +1,6 @@
 #include "shell/dialogs/SettingsPage.h"
 
-#include "graph/MorvaneUtilities.h"
+#include "framework/ui/FieldRefusal.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -33,7 +33,7 @@ void CSettingsPage::AddDouble(int nId, const char* label, double& member,
     edit->setObjectName(QString::number(nId));
     connect(edit, &QLineEdit::textEdited, this, [this] { SetModified(); });
     m_pForm->addRow(label, edit);
-    m_Fields.push_back({nId, edit, &member, range});
+    m_Fields.push_back({nId, label, edit, &member, range});
 }
 
 void CSettingsPage::AddInt(int nId, const char* label, int& member)
@@ -42,7 +42,7 @@ void CSettingsPage::AddInt(int nId, const char* label, int& member)
     edit->setObjectName(QString::number(nId));
     connect(edit, &QLineEdit::textEdited, this, [this] { SetModified(); });
     m_pForm->addRow(label, edit);
-    m_Fields.push_back({nId, edit, &member, std::nullopt});
+    m_Fields.push_back({nId, label, edit, &member, std::nullopt});
 }
 
 void CSettingsPage::AddCheck(int nId, const char* label, bool& member)
@@ -51,7 +51,7 @@ void CSettingsPage::AddCheck(int nId, const char* label, bool& member)
     check->setObjectName(QString::number(nId));
     connect(check, &QCheckBox::clicked, this, [this] { SetModified(); });
     m_pForm->addRow(check);
-    m_Fields.push_back({nId, check, &member, std::nullopt});
+    m_Fields.push_back({nId, label, check, &member, std::nullopt});
 }
 
 void CSettingsPage::AddNote(const char* text)
@@ -132,8 +132,6 @@ bool CSettingsPage::ReadField(const CField& field)
         problem = DialogData::DoubleRefusal(text, field.range, std::get<double*>(field.member));
     if (problem.empty())
         return true;
-    ShowMessage(problem);
-    edit->setFocus();
-    edit->selectAll();
+    RefuseTypedValue(*edit, field.label, problem);
     return false;
 }

@@ -1,8 +1,8 @@
 // A page of the settings sheet: labelled fields bound to the page's own members. The
 // page's data exchange writes the members into the fields, or reads the fields back in
-// their order, checking each against its bounds; the first field that fails shows the
-// data-exchange message, takes the focus and ends the read (the fields before it have
-// been read, those after it have not).
+// their order, checking each against its bounds; the first field that fails is refused
+// with the data-exchange message under its label (RefuseTypedValue), and the read ends
+// there (the fields before it have been read, those after it have not).
 #pragma once
 
 #include "shell/dialogs/DialogDataExchange.h"
@@ -54,6 +54,7 @@ private:
     struct CField
     {
         int nId;
+        std::string label;
         QWidget* pControl;
         std::variant<double*, int*, bool*> member;
         std::optional<DialogData::CDoubleRange> range;

@@ -2,7 +2,7 @@
 
 #include "document/MasterPointEditing.h"
 #include "document/MorvaneDoc.h"
-#include "graph/MorvaneUtilities.h"
+#include "framework/ui/FieldRefusal.h"
 #include "graph/ResourceString.h"
 #include "shell/dialogs/DialogDataExchange.h"
 #include "shell/dialogs/SettingsRules.h"
@@ -18,6 +18,8 @@
 namespace
 {
 constexpr unsigned kClearQuestion = 232; // "Do you want to clear all the Master Points?"
+constexpr const char* kUpperOffsetLabel = "Upper Tolerance Pts. Offset in db";
+constexpr const char* kLowerOffsetLabel = "Lower Tolerance Pts. Offset in db";
 } // namespace
 
 CDesiredResponseMasterPts::CDesiredResponseMasterPts(CEditMasterPoints& sheet)
@@ -27,8 +29,8 @@ CDesiredResponseMasterPts::CDesiredResponseMasterPts(CEditMasterPoints& sheet)
     m_pUpperOffset->setObjectName("UpperOffset");
     m_pLowerOffset->setObjectName("LowerOffset");
     auto* offsets = new QFormLayout;
-    offsets->addRow("Upper Tolerance Pts. Offset in db", m_pUpperOffset);
-    offsets->addRow("Lower Tolerance Pts. Offset in db", m_pLowerOffset);
+    offsets->addRow(kUpperOffsetLabel, m_pUpperOffset);
+    offsets->addRow(kLowerOffsetLabel, m_pLowerOffset);
     Layout()->addLayout(offsets);
     auto* buttons = new QHBoxLayout;
     const std::pair<const char*, void (CDesiredResponseMasterPts::*)()> kButtons[] = {
@@ -90,9 +92,8 @@ bool CDesiredResponseMasterPts::TakeOffset(QLineEdit* pEdit, double& tolerance)
     if (const std::string refusal = OffsetRefusal(pEdit, value); !refusal.empty())
     {
         // The typing stays in the box for correcting, as in the settings sheet.
-        ShowMessage(refusal);
-        pEdit->setFocus();
-        pEdit->selectAll();
+        RefuseTypedValue(*pEdit, pEdit == m_pUpperOffset ? kUpperOffsetLabel : kLowerOffsetLabel,
+                         refusal);
         return false;
     }
     tolerance = value;

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -124,6 +125,7 @@ CMainFrame::CMainFrame(CMorvaneApp& app) : m_App(app), m_pMDIClient(new QMdiArea
     setWindowTitle("Morvane");
     setCentralWidget(m_pMDIClient);
     m_pMDIClient->viewport()->installEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
@@ -530,6 +532,15 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     // gives the main window its final size only after the windows were placed).
     if (watched == m_pMDIClient->viewport() && event->type() == QEvent::Resize)
         m_App.OnMDIClientResized();
+    // A quit asked of the application from outside the program (the session ending) is a
+    // close of this window, as File > Exit is: the question about unsaved files comes
+    // first and may keep the program open with all its windows.
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit &&
+        !m_App.IsEnding())
+    {
+        event->setAccepted(close());
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -550,4 +561,5 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     QMainWindow::closeEvent(event);
+    m_App.OnMainFrameClosed();
 }

@@ -53,6 +53,7 @@ void CMiniFrame::showEvent(QShowEvent* event)
 
 void CMiniFrame::closeEvent(QCloseEvent* event)
 {
-    event->ignore();
-    hide();
+    // Taken: the frame is only hidden (it is not deleted on a close), and whatever closes
+    // every window, the program's end, goes on past it.
+    event->accept();
 }

@@ -2,6 +2,7 @@
 
 #include "document/CompanionNames.h"
 #include "framework/core/Services.h"
+#include "framework/ui/FieldRefusal.h"
 #include "framework/ui/KeptPlaces.h"
 #include "framework/ui/PrinterSettings.h"
 #include "framework/ui/TypedText.h"
@@ -142,6 +143,10 @@ bool CMorvaneApp::InitInstance(const std::vector<std::string>& args, bool bShowM
     m_DeviceSelection.SelectDevice(kDeviceQZX2201);
     m_ColorList = BuildNamedColorTable();
     ReadProfile();
+    // The program ends when its main window closes (OnMainFrameClosed), whatever other
+    // windows are shown, and only then.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    SilenceRefusals(false);
     m_ViewLayoutModes.TurnOffAll();
     m_ViewLayoutModes.TurnOnMode(&m_SpeakerResponseAndFiltersMode);
     InstallServices();
@@ -196,7 +201,8 @@ int CMorvaneApp::ExitInstance()
     m_bInitialized = false;
     m_ColorList.clear();
     WriteProfile();
-    // The frames and their views go before the document they show.
+    // The frames and their views go before the document they show, telling nothing.
+    SilenceRefusals(true);
     delete m_pMainFrame;
     m_pMainFrame = nullptr;
     m_pResponseMDI = nullptr;
@@ -207,6 +213,7 @@ int CMorvaneApp::ExitInstance()
     m_QZX2410_Manager.SetDocument(nullptr);
     m_pDocument.reset();
     RemoveServices();
+    SilenceRefusals(false);
     return 0;
 }
 
@@ -601,4 +608,27 @@ void CMorvaneApp::RequestQuitDuringCalculation()
 {
     if (m_pMessagePump)
         m_pMessagePump->RequestQuit();
+}
+
+void CMorvaneApp::OnMainFrameClosed()
+{
+    m_bEnding = true;
+    // What a window still refuses as it closes was told before the question about unsaved
+    // files; nothing is told from now on.
+    SilenceRefusals(true);
+    // A modal dialog in front (the end was asked for while it was open) is cancelled; its
+    // event loop returns as the calls below it return.
+    for (QWidget* modal = QApplication::activeModalWidget(); modal;
+         modal = QApplication::activeModalWidget())
+        if (!modal->close())
+            modal->hide();
+    // The editors hide on a close, the compression dialogs delete themselves.
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != m_pMainFrame && window->isVisible())
+            windows.emplace_back(window);
+    for (const QPointer<QWidget>& window : windows)
+        if (window && window->isVisible() && !window->close())
+            window->hide();
+    QCoreApplication::quit();
 }

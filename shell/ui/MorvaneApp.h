@@ -180,6 +180,13 @@ public:
     // Closing the main window while a calculation runs: the calculation ends at its next
     // cancellation point and the program quits after it.
     void RequestQuitDuringCalculation();
+    // The main window's close was taken (after the question about unsaved files): the
+    // program ends. Every other window closes with it (modal dialogs as cancelled, a
+    // window that keeps itself open on a close is hidden), no refusal is told any more,
+    // and the event loop is asked to return; ExitInstance then writes the profile.
+    void OnMainFrameClosed();
+    // From the main window's taken close on.
+    bool IsEnding() const { return m_bEnding; }
     const std::string& GetDocumentPathName() const { return m_strPathName; }
 
     // Where a speaker frame's view comes from (the response frame has the speaker
@@ -387,6 +394,7 @@ private:
     std::string m_strProfileError;
     std::string m_strPathName;
     bool m_bInitialized = false;
+    bool m_bEnding = false;
     int m_nScratchTimerFlag = 0;
     std::unique_ptr<CMorvaneDoc> m_pDocument;
     // The document's device-data commands, made with the document.

@@ -1,5 +1,6 @@
 #include "shell/ui/QtServices.h"
 
+#include "framework/ui/FieldRefusal.h"
 #include "framework/ui/KeptPlaces.h"
 #include "shell/FileDialogFilter.h"
 #include "shell/ShellStrings.h"
@@ -11,8 +12,10 @@
 
 int CQtMessageBox::Show(const std::string& text)
 {
-    QMessageBox::information(DialogOwner(),
-                             QString::fromStdString(ShellString(IDS_APP_NAME)),
+    QWidget* over = RefusedFieldWindow();
+    if (!over || !over->isVisible())
+        over = DialogOwner();
+    QMessageBox::information(over, QString::fromStdString(ShellString(IDS_APP_NAME)),
                              QString::fromStdString(text));
     return IDOK;
 }

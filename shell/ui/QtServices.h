@@ -7,7 +7,8 @@
 
 #include <functional>
 
-// Boxes and dialogs are modal over the active window.
+// Boxes and dialogs are modal over the active window; the message refusing a typed value
+// over the window of its field (FieldRefusal.h).
 class CQtMessageBox : public IMessageBox
 {
 public:

@@ -84,15 +84,27 @@ TEST(DrcThresholdScale, QZX2410PositionsAtTheirEdges)
 TEST(DrcThresholdScale, TypedThresholdsOutsideTheSliderOrNoNumberAreRefused)
 {
     const CQZX2410ThresholdScale scale(-192.7);
+    const std::string kRange = "Please enter a threshold between -192.7 and 0 db.";
+    const std::string kNumber = "Please enter a number.";
     const struct
     {
         const char* text;
         bool bTaken;
         double value;
-    } cases[] = {{"-100", true, -100.0},  {" -192.7 ", true, -192.7}, {"0", true, 0.0},
-                 {"", false, 0.0},        {"abc", false, 0.0},        {"-20dB", false, 0.0},
-                 {"-192.71", false, 0.0}, {"0.1", false, 0.0},        {"nan", false, 0.0},
-                 {"-1e999", false, 0.0}};
+        std::string error; // why a text is not taken: no number, or out of range
+    } cases[] = {{"-100", true, -100.0, ""},
+                 {" -192.7 ", true, -192.7, ""},
+                 {"0", true, 0.0, ""},
+                 {"", false, 0.0, kNumber},
+                 {"abc", false, 0.0, kNumber},
+                 {"-20dB", false, 0.0, kNumber},
+                 {"-192.71", false, 0.0, kRange},
+                 {"0.1", false, 0.0, kRange},
+                 {"nan", false, 0.0, kNumber},
+                 {"-1e999", false, 0.0, kNumber},
+                 {"-20,5", false, 0.0,
+                  "\"-20,5\" has a decimal comma; please enter the number with a decimal point: "
+                  "-20.5."}};
     for (const auto& c : cases)
     {
         double dB = 1.0;
@@ -101,7 +113,7 @@ TEST(DrcThresholdScale, TypedThresholdsOutsideTheSliderOrNoNumberAreRefused)
         if (c.bTaken)
             EXPECT_EQ(dB, c.value) << c.text;
         else
-            EXPECT_EQ(error, "Please enter a threshold between -192.7 and 0 db.") << c.text;
+            EXPECT_EQ(error, c.error) << c.text;
     }
 }
 

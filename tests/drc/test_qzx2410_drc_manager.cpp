@@ -175,7 +175,7 @@ TEST(QZX2410DrcRatios, TheRatiosTheSlopeWordExpresses)
         EXPECT_EQ(error.empty(), c.bExpressed) << c.bCompression << " " << c.ratio;
         if (c.bExpressed)
             continue;
-        EXPECT_EQ(error.rfind("Region 1: ", 0), 0u) << error;
+        EXPECT_EQ(error.rfind("Region 1 Ratio: ", 0), 0u) << error;
         EXPECT_NE(error.find(c.bCompression ? "above 0.05882 (1/17) and at most 8388608"
                                             : "at least 1.192e-07 (1/8388608) and below 17"),
                   std::string::npos)

@@ -1,6 +1,7 @@
 #include "AssertionCapture.h"
 
 #include "graph/Convert.h"
+#include "graph/TypedNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,44 @@ TEST(Convert, ParseWholeDoubleTakesOneFiniteNumberAndNothingElse)
         else
             EXPECT_TRUE(std::isnan(WholeDoubleOrNaN(c.text))) << c.text;
     }
+}
+
+// The reason every box gives for a text that is no number: a decimal comma is told as such,
+// with the number it stands for as the box takes it; any other text as no number.
+TEST(Convert, NoNumberReasonTellsADecimalCommaAsWhatItIs)
+{
+    const std::string kNumber = "Please enter a number.";
+    const auto comma = [](const char* typed, const char* pointed)
+    {
+        return std::string("\"") + typed +
+               "\" has a decimal comma; please enter the number with a decimal point: " + pointed +
+               ".";
+    };
+    const struct
+    {
+        const char* text;
+        std::string reason;
+    } cases[] = {
+        {"-3.5", ""},
+        {" 85 ", ""},
+        {"-3,5", comma("-3,5", "-3.5")},
+        {" 85,5\t", comma("85,5", "85.5")},
+        {"1,000", comma("1,000", "1.000")},
+        {"1,5e3", comma("1,5e3", "1.5e3")},
+        {"abc", kNumber},
+        {"", kNumber},
+        {"1,2,3", kNumber},
+        {",5", kNumber},
+        {"5,", kNumber},
+        {"a,5", kNumber},
+        {"-3,5dB", kNumber},
+        {"1e400", kNumber},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NoNumberReason(c.text), c.reason) << '"' << c.text << '"';
+    EXPECT_EQ(NoIntegerReason("150"), "");
+    for (const char* text : {"2.5", "abc", "", "2,5"})
+        EXPECT_EQ(NoIntegerReason(text), "Please enter an integer.") << text;
 }
 
 // Whether a value's text reads back as the value, in the one place every writer asks it.

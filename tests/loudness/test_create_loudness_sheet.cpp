@@ -117,7 +117,8 @@ TEST_F(CreateLoudnessSheetTest, ARefusalKeepsTheSheetOpenOnItsPage)
     EXPECT_EQ(sheet.result(), 0);
     EXPECT_EQ(sheet.Tabs()->currentIndex(), 1);
     ASSERT_EQ(m_Box.texts.size(), 1u);
-    EXPECT_NE(m_Box.texts[0].find("cut frequency"), std::string::npos);
+    EXPECT_EQ(m_Box.texts[0].rfind("Cut Frequency: Please enter a frequency above 0 Hz", 0), 0u)
+        << m_Box.texts[0];
     EXPECT_TRUE(m_View.curves.empty());
     Type(treble, Page::IDC_CUT_FREQUENCY, "5000");
     sheet.accept();

@@ -131,24 +131,35 @@ TEST_F(QZX241XCompressionTest, SliderSpinAndTextAtTheirEdges)
     EXPECT_EQ(Slider(1)->value(), 1926);
 }
 
-TEST_F(QZX241XCompressionTest, AThresholdTextThatIsNoThresholdIsRefusedAndTheOldOneComesBack)
+TEST_F(QZX241XCompressionTest, AThresholdTextThatIsNoThresholdIsRefusedAndStaysTyped)
 {
     Type("Ratio1", "3"); // typed, not applied
-    for (const char* bad : {"", "abc", "-200", "5", "-50 db"})
+    const std::string kRange = "Threshold1: Please enter a threshold between -192.7 and 0 db.";
+    const std::string kNumber = "Threshold1: Please enter a number.";
+    const struct
+    {
+        const char* text;
+        const std::string& message;
+    } cases[] = {
+        {"", kNumber}, {"abc", kNumber}, {"-200", kRange}, {"5", kRange}, {"-50 db", kNumber}};
+    for (const auto& c : cases)
     {
         messages.texts.clear();
-        Type("Threshold1Text", bad);
-        ASSERT_EQ(messages.texts.size(), 1u) << bad;
-        EXPECT_EQ(messages.texts[0],
-                  "Threshold1: Please enter a threshold between -192.7 and 0 db.");
-        EXPECT_EQ(Edit("Threshold1Text")->text(), "-182.000000") << bad;
-        EXPECT_EQ(Slider(1)->value(), 1820) << bad;
-        EXPECT_EQ(dialog->GetThreshold(0), -182.0) << bad;
+        Type("Threshold1Text", c.text);
+        ASSERT_EQ(messages.texts.size(), 1u) << c.text;
+        EXPECT_EQ(messages.texts[0], c.message);
+        // The typing stays, selected for correcting; the threshold is the one before.
+        EXPECT_EQ(Edit("Threshold1Text")->text(), c.text);
+        EXPECT_EQ(Edit("Threshold1Text")->selectedText(), c.text);
+        EXPECT_EQ(Slider(1)->value(), 1820) << c.text;
+        EXPECT_EQ(dialog->GetThreshold(0), -182.0) << c.text;
     }
     // What was typed elsewhere stays.
     EXPECT_EQ(Edit("Ratio1")->text(), "3");
     EXPECT_EQ(Model().GetThreshold1(), -182.0);
+    // Corrected, the threshold is taken and Apply goes through.
     messages.texts.clear();
+    Type("Threshold1Text", "-182");
     ASSERT_TRUE(dialog->OnApply());
     EXPECT_EQ(Model().GetRatio1(), 3.0);
     EXPECT_EQ(Model().GetThreshold1(), -182.0);
@@ -180,9 +191,12 @@ TEST_F(QZX241XCompressionTest, ApplyStopsAtATextItCannotReadAndChangesNothing)
         const char* text;
         const char* message;
     } cases[] = {
-        {"Ratio0", "", "Please enter a number for the ratio of Region 0."},
-        {"Ratio2", "two", "Please enter a number for the ratio of Region 2."},
-        {"Offset2", "3 dB", "Please enter a number for Offset2."},
+        {"Ratio0", "", "Region 0 Ratio: Please enter a number."},
+        {"Ratio2", "two", "Region 2 Ratio: Please enter a number."},
+        {"Offset2", "3 dB", "Offset2: Please enter a number."},
+        {"Ratio2", "-3,5",
+         "Region 2 Ratio: \"-3,5\" has a decimal comma; please enter the number with a decimal "
+         "point: -3.5."},
     };
     for (const auto& c : cases)
     {

@@ -88,7 +88,8 @@ TEST_F(DialogTest, LogSampleAcceptsOnlyCountsFrom150To100000000)
         if (c.message)
         {
             ASSERT_EQ(m_Messages.texts.size(), 1u) << c.text;
-            EXPECT_EQ(m_Messages.texts[0], c.message);
+            EXPECT_EQ(m_Messages.texts[0],
+                      std::string("Number Of Points In Resultant Curve: ") + c.message);
             EXPECT_EQ(dialog.m_nPoints, 300) << c.text;
             EXPECT_EQ(dialog.result(), 0) << "the dialog stays open";
         }
@@ -232,8 +233,8 @@ TEST_F(AppDialogTest, LogSampleRawCurveAsksForThePointCount)
             EXPECT_EQ(d.PointsEdit()->text(), "300");
             d.PointsEdit()->setText("20");
             EXPECT_FALSE(d.OnOK());
-            EXPECT_EQ(m_Messages.texts.back(),
-                      "Please enter an integer between 150 and 100000000.");
+            EXPECT_EQ(m_Messages.texts.back(), "Number Of Points In Resultant Curve: Please "
+                                               "enter an integer between 150 and 100000000.");
             d.PointsEdit()->setText("160");
             EXPECT_TRUE(d.OnOK());
         });

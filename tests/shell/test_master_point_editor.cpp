@@ -23,6 +23,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
+#include <QToolBar>
 
 namespace
 {
@@ -407,16 +409,27 @@ TEST_F(MasterPointAppTest, OffsetsAreBoundedAsTheSettingsSheetBoundsThem)
             box->setText(c.text); // as the user's typing does
             box->setModified(true);
             m_Messages.texts.clear();
+            // Each way as the user takes it: a click on the tab, the button or the toolbar's
+            // Grid to Curves.
             if (way == kLeavingThePage)
-                sheet.setCurrentIndex(c.bUpper ? 1 : 2);
+            {
+                auto* tabs = sheet.findChild<QTabBar*>();
+                QTest::mouseClick(tabs, Qt::LeftButton, {},
+                                  tabs->tabRect(c.bUpper ? 1 : 2).center());
+            }
             else if (way == kOffsetButton)
-                page.findChild<QPushButton*>(c.bUpper ? "Offset Upper Pts" : "Offset Lower Pts.")
-                    ->click();
+                QTest::mouseClick(page.findChild<QPushButton*>(c.bUpper ? "Offset Upper Pts"
+                                                                        : "Offset Lower Pts."),
+                                  Qt::LeftButton);
             else
-                EXPECT_TRUE(m_pApp->ExecuteCommand(kGenerateCurves)) << what;
+                QTest::mouseClick(Frame().findChild<QToolBar*>()->widgetForAction(
+                                      Frame().GetCommandAction(kGenerateCurves)),
+                                  Qt::LeftButton);
             if (c.message)
             {
-                EXPECT_EQ(m_Messages.texts, std::vector<std::string>{c.message}) << what;
+                const std::string label = c.bUpper ? "Upper Tolerance Pts. Offset in db: "
+                                                   : "Lower Tolerance Pts. Offset in db: ";
+                EXPECT_EQ(m_Messages.texts, std::vector<std::string>{label + c.message}) << what;
                 EXPECT_EQ(kept, before) << what;
                 EXPECT_EQ(box->text().toStdString(), c.text) << what;
                 EXPECT_TRUE(box->isModified()) << what;
@@ -454,8 +467,9 @@ TEST_F(MasterPointAppTest, OffsetsAreBoundedAsTheSettingsSheetBoundsThem)
         field->setText(c.text);
         m_Messages.texts.clear();
         EXPECT_EQ(settings.OnApply(), c.message == nullptr) << what;
-        EXPECT_EQ(m_Messages.texts,
-                  c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
+        const std::string label = c.bUpper ? "Upper Tolerance db: " : "Lower Tolerance db: ";
+        EXPECT_EQ(m_Messages.texts, c.message ? std::vector<std::string>{label + c.message}
+                                              : std::vector<std::string>{})
             << what;
 
         CMorvaneSettings read;

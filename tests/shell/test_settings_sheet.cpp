@@ -11,8 +11,13 @@
 #include "tests/document/DocumentFixture.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTest>
 
 #include <cmath>
 
@@ -51,6 +56,28 @@ protected:
         doc->FillSettingsSheet(values);
         sheet->SetValues(values);
         messages.texts.clear();
+    }
+    // The field's label on its page, as the user reads it beside the field.
+    static std::string LabelOf(QWidget* field)
+    {
+        for (QFormLayout* form : field->window()->findChildren<QFormLayout*>())
+            if (auto* label = qobject_cast<QLabel*>(form->labelForField(field)))
+                return label->text().toStdString();
+        return {};
+    }
+    // The user's click on a button of the sheet, or on the tab of a page.
+    void Click(QAbstractButton* button)
+    {
+        sheet->show();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void ClickOK() { Click(sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)); }
+    void ClickApply() { Click(sheet->ApplyButton()); }
+    void ClickTab(int iPage)
+    {
+        sheet->show();
+        QTabBar* tabs = sheet->findChild<QTabBar*>();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(iPage).center());
     }
     // Apply, after the typing, refuses with the one message on the page, the field stays
     // selected for the correction and the view keeps its window, told of nothing.
@@ -166,14 +193,18 @@ TEST_F(SettingsSheetTest, BadFieldsAreRefusedWithTheirMessagesAndChangeNothing)
         response.hints.clear();
         messages.texts.clear();
         Type(c.nId, c.text);
-        EXPECT_FALSE(sheet->OnApply()) << c.text;
-        EXPECT_FALSE(sheet->OnOK()) << c.text;
+        // Each click the user makes is told why, naming the field by its label.
+        ClickApply();
+        ClickOK();
         EXPECT_EQ(sheet->result(), 0);
         // Another page cannot be chosen either.
-        EXPECT_FALSE(sheet->SetActivePage(c.iPage == 7 ? 6 : 7));
+        ClickTab(c.iPage == 7 ? 6 : 7);
         EXPECT_EQ(sheet->GetActiveIndex(), c.iPage);
         ASSERT_EQ(messages.texts.size(), 3u) << c.text;
-        EXPECT_EQ(messages.texts[0], c.message);
+        const std::string label = LabelOf(sheet->GetPage(c.iPage)->Edit(c.nId));
+        ASSERT_FALSE(label.empty()) << c.nId;
+        for (const std::string& text : messages.texts)
+            EXPECT_EQ(text, label + ": " + c.message);
         EXPECT_TRUE(response.hints.empty());
         EXPECT_EQ(doc->m_nSamplingFrequency, nSampling);
     }
@@ -186,8 +217,8 @@ TEST_F(SettingsSheetTest, ContradictingSettingsAreRefusedOnTheirPageAndChangeNot
     // A lower frequency limit above the higher one.
     Type(1018, "25000");
     Type(1019, "20000");
-    EXPECT_FALSE(sheet->OnApply());
-    EXPECT_FALSE(sheet->OnOK());
+    ClickApply();
+    ClickOK();
     EXPECT_EQ(sheet->result(), 0);
     ASSERT_EQ(messages.texts.size(), 2u);
     EXPECT_NE(messages.texts[0].find("LF is above the higher frequency limit HF"),
@@ -247,7 +278,9 @@ TEST_F(SettingsSheetTest, ValueLimitsBeyondWhatTheProfileKeepsAreRefused)
                 const CDoubleRect window = page.pView->window;
                 page.pView->hints.clear();
                 Type(nId, text);
-                ExpectRefused(page.iPage, nId, text, *page.pView, window, page.message, name);
+                ExpectRefused(page.iPage, nId, text, *page.pView, window,
+                              LabelOf(sheet->GetPage(page.iPage)->Edit(nId)) + ": " + page.message,
+                              name);
             }
     // The bounds themselves are kept.
     OpenOn(6);
@@ -351,8 +384,8 @@ TEST_F(SettingsSheetTest, AFilterLimitBelowOneFilterIsRefusedOnItsPage)
         Type(1024, text);
         ASSERT_TRUE(sheet->SetActivePage(0)); // Apply and OK on another page
         messages.texts.clear();
-        EXPECT_FALSE(sheet->OnApply()) << text;
-        EXPECT_FALSE(sheet->OnOK()) << text;
+        ClickApply();
+        ClickOK();
         EXPECT_EQ(sheet->result(), 0);
         ASSERT_EQ(messages.texts.size(), 2u) << text;
         EXPECT_EQ(messages.texts[0], "Filters: the Maximum Number of Filters must be 1 or more "
@@ -390,7 +423,8 @@ TEST_F(SettingsSheetTest, ANegativeOptimizationParameterBecomesOneHundredth)
     Type(1080, "-1");
     page.OnKillFocusParameter();
     ASSERT_EQ(messages.texts.size(), 1u);
-    EXPECT_EQ(messages.texts[0], "Please enter a number between 1e-11 and 10000000000.");
+    EXPECT_EQ(messages.texts[0],
+              "Joint Filter Parameter: Please enter a number between 1e-11 and 10000000000.");
     EXPECT_EQ(nWarnings, 1);
     EXPECT_EQ(page.m_dJointFilterParameter, 0.01);
     EXPECT_EQ(page.Edit(1080)->text(), "0.01");

@@ -1,0 +1,14 @@
+// Why a text typed into a box is no number, as every box's refusal says it. The reading is
+// the program's one parse (ParseWholeDouble, ParseWholeLong); a number written with a
+// decimal comma ("-3,5") is told as what it is, with the number it stands for written as
+// the box takes it ("-3.5"), not as a text that is no number at all.
+#pragma once
+
+#include <string>
+
+// Empty where the text is one finite number; "Please enter a number." for a text that is
+// none, or, for a decimal comma, `"-3,5" has a decimal comma; please enter the number with
+// a decimal point: -3.5.`
+std::string NoNumberReason(const std::string& text);
+// Empty where the text is one whole number; "Please enter an integer." otherwise.
+std::string NoIntegerReason(const std::string& text);
