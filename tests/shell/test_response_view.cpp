@@ -457,9 +457,9 @@ TEST_F(ResponseViewTest, PrintingWritesThePageAndLeavesTheScreenLayout)
     printer.setPageOrientation(QPageLayout::Landscape);
     ASSERT_TRUE(view->PrintTo(printer));
     EXPECT_GT(ReadFileBytes(path).size(), 1000u);
-    // The next paint on the screen lays the canvas out for the window again.
-    Paint();
+    // The canvas is laid out for the window again before any click or paint can come.
     EXPECT_EQ(view->GetGraph().GetDeviceWidth(), 800);
+    EXPECT_EQ(view->GetGraph().GetDeviceHeight(), 600);
 }
 
 TEST_F(ResponseViewTest, DesiredCurvesReadRightAfterARawResponseKeepTheirNamesAndColours)
