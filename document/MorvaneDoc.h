@@ -347,7 +347,9 @@ private:
     // Empties the calculated filters, the calculation's parameters and working response and
     // the restart filters, applied or read from a coefficient file: the commands that use
     // them (Copy Generated Filters, Additive Restart Using Filter Coefficient File) are
-    // disabled, and the coefficient file holds the grids' filters alone.
+    // disabled, and the coefficient file holds the grids' filters alone. The status bar
+    // no longer tells how a calculation ended: it shows "Open Raw Response File", as
+    // before any calculation.
     void ForgetCalculation();
 
     void CopySettings();

@@ -16,6 +16,9 @@
 
 namespace
 {
+// "Open Raw Response File": the status text of the speaker windows before a calculation.
+constexpr unsigned kNoCalculationText = 141;
+
 // A column of the curve's x (y) values, the first n of them; empty when the curve has
 // fewer points.
 mwMatrix CurveColumn(const CCurve* pCurve, long n, bool bY, bool bPowerOfTen)
@@ -147,6 +150,7 @@ void CMorvaneDoc::ForgetCalculation()
     m_AdditiveRestartMode.TurnOff();
     m_DrawnLabels.clear();
     m_DrawnActiveFlags.clear();
+    m_App.SetStatusText(CResourceString(kNoCalculationText));
 }
 
 void CMorvaneDoc::SetFrequencyLimitsFromRaw()

@@ -229,22 +229,28 @@ bool CCurveEdit::IsPlotCornerBlack(CDC* pDC) const
     return corner == 0 || corner == CDC::CLR_INVALID;
 }
 
-CDoubleRect CCurveEdit::GetCurvesExtent() const
+std::vector<CDoubleRect>
+CCurveEdit::GetShownExtents(const std::function<bool(const CCurve&)>& isDrawn) const
 {
-    double xmin = DBL_MAX, ymin = DBL_MAX, xmax = -DBL_MAX, ymax = -DBL_MAX;
+    std::vector<CDoubleRect> extents;
     if (pCurveArray)
         for (CCurve* curve : *pCurveArray)
-        {
-            if (!curve || curve->m_PointsAreValidMode.IsOff())
-                continue;
-            const CDoubleRect e = curve->GetExtent();
-            xmin = std::min(xmin, e.left);
-            ymin = std::min(ymin, e.bottom);
-            xmax = std::max(xmax, e.right);
-            ymax = std::max(ymax, e.top);
-        }
-    const auto orZero = [](double v) { return v == DBL_MAX || v == -DBL_MAX ? 0.0 : v; };
-    return {orZero(ymax), orZero(xmin), orZero(ymin), orZero(xmax)};
+            if (curve && curve->m_PointsAreValidMode.IsOn() && curve->GetTotalPoints() > 0 &&
+                curve->IsVisible() && (!isDrawn || isDrawn(*curve)))
+                extents.push_back(curve->GetExtent());
+    return extents;
+}
+
+CDoubleRect CCurveEdit::GetCurvesExtent() const
+{
+    const std::vector<CDoubleRect> extents = GetShownExtents();
+    if (extents.empty())
+        return {};
+    CDoubleRect all = extents.front();
+    for (const CDoubleRect& e : extents)
+        all = {std::max(all.top, e.top), std::min(all.left, e.left), std::min(all.bottom, e.bottom),
+               std::max(all.right, e.right)};
+    return all;
 }
 
 bool CCurveEdit::HaveSameX(const CCurve* pA, const CCurve* pB)

@@ -21,6 +21,7 @@
 #include "graph/NewCurveMode.h"
 #include "graph/NotifyingMode.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,8 +81,12 @@ public:
     // TRUE on a raster display when the pixel at the plot area's left-bottom corner is
     // black or cannot be read (the plot is on the screen); FALSE otherwise.
     bool IsPlotCornerBlack(CDC* pDC) const;
-    // The union of the extents of the curves whose points are valid (hidden ones too); a
-    // bound that no curve set is 0.
+    // The extents, as (ymax, xmin, ymin, xmax), of the curves the view shows: points valid
+    // (one at least), not hidden and, where the view draws a curve only at times, drawn
+    // now (isDrawn). A hidden curve, such as one left from an earlier measurement, is none.
+    std::vector<CDoubleRect>
+    GetShownExtents(const std::function<bool(const CCurve&)>& isDrawn = nullptr) const;
+    // The union of the extents of the shown curves; a bound that no curve set is 0.
     CDoubleRect GetCurvesExtent() const;
     // Reverses the first nLength points in place.
     static bool ReversePoints(CPoint* pPt, long nLength);

@@ -19,6 +19,7 @@ constexpr CStringEntry kStringTable[] = {
     {134, "Response"},
     {135, "Hz"},
     {136, "db"},
+    {141, "Open Raw Response File"},
     {142, "Calculation Stopped by User"},
     {143, "Calculation Ended"},
     {144, "Calculation Completed"},

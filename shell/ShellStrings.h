@@ -9,7 +9,7 @@ enum EShellString : unsigned
 {
     IDS_RESPONSE_TITLE = 139,             // "Loud Speaker Response"
     IDS_FILTER_TITLE = 140,               // "Filter Definitions"
-    IDS_OPEN_RAW_RESPONSE = 141,          // "Open Raw Response File"
+    IDS_OPEN_RAW_RESPONSE = 141,          // "Open Raw Response File" (the common table's)
     IDS_SETTINGS_CAPTION = 132,           // "Settings"
     IDS_PHASE_TITLE = 215,                // "Loud Speaker Phase Response"
     IDS_PHASE_FILTER_STATUS = 282,        // "Filter Phases"

@@ -7,23 +7,30 @@ void CPrintableCanvas::OnFilePrint()
 {
     if (!OnUpdateFilePrint())
         return;
-    if (!PrintViewWithDialog(this, [this](CDC* pDC) { OnDraw(pDC); }))
+    if (!PrintViewWithDialog(this, [this](CDC* pDC) { DrawPage(pDC); }))
         Services::MessageBox().Show("The printer could not be started.  Nothing was printed.");
-    // The screen is laid out for the window again.
-    Invalidate(true);
 }
 
 void CPrintableCanvas::OnFilePrintPreview()
 {
     if (!OnUpdateFilePrint())
         return;
-    PreviewView(this, [this](CDC* pDC) { OnDraw(pDC); });
-    Invalidate(true);
+    PreviewView(this, [this](CDC* pDC) { DrawPage(pDC); });
 }
 
 bool CPrintableCanvas::PrintTo(QPrinter& printer)
 {
-    return PrintViewTo(printer, [this](CDC* pDC) { OnDraw(pDC); });
+    return PrintViewTo(printer, [this](CDC* pDC) { DrawPage(pDC); });
+}
+
+void CPrintableCanvas::DrawPage(CDC* pDC)
+{
+    OnDraw(pDC);
+    // The drawing laid the view out for the page: its canvas, plot area and curves. The
+    // pointer maps through the screen's layout, so the screen's is made again before any
+    // click can come, and the window is painted afresh.
+    Redraw(true);
+    Invalidate(true);
 }
 
 std::optional<CCommandState> CPrintableCanvas::GetCommandState(int id)

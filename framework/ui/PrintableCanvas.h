@@ -30,4 +30,9 @@ public:
     // ICommandTarget: Print and Print Preview; other commands are not the view's.
     std::optional<CCommandState> GetCommandState(int id) override;
     void OnCommand(int id) override;
+
+private:
+    // The view's picture on a page (a print, a preview page, a PDF file). The screen's
+    // layout is the same afterwards: what a click maps to never depends on a print.
+    void DrawPage(CDC* pDC);
 };

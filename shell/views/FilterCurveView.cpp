@@ -192,10 +192,9 @@ bool CFilterCurveView::AutoScale()
 {
     if (AutoScalingMode().IsOn())
     {
-        const CDoubleRect extent = m_CurveEdit.GetCurvesExtent();
         const bool bCap = m_Traits.bCapAutoRange;
         const CAutoScaleRange range =
-            FitAutoScaleRange(extent.top, extent.bottom, m_Traits.dAutoMargin,
+            FitAutoScaleRange(m_CurveEdit.GetShownExtents(), m_Traits.dAutoMargin,
                               m_Traits.nAutoMultiple, bCap ? m_Doc.m_dFilterScalingUpper : DBL_MAX,
                               bCap ? m_Doc.m_dFilterScalingLower : -DBL_MAX);
         m_DataWindow.top = range.top;

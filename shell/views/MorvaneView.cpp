@@ -41,6 +41,8 @@ void CMorvaneView::OnInitialUpdate()
         m_Doc.App().Settings().m_SpeakerRange,
         {&m_RawCurve, &m_DesiredCurve, &m_UpperBoundCurve, &m_LowerBoundCurve, &m_ModifiedCurve,
          &m_PriorModifiedCurve},
+        {&m_RawCurveMode, &m_DesiredCurveMode, &m_UpperBoundCurveMode, &m_LowerBoundCurveMode,
+         &m_ModifiedCurveMode, &m_PriorModifiedCurveMode},
         {&kRawStyle, &kDesiredStyle, &kUpperStyle, &kLowerStyle, &kModifiedStyle, &kPriorStyle},
         {134, 135, 136});
     InitVerticalScale();

@@ -31,6 +31,7 @@ void CPhaseView::OnInitialUpdate()
     // The settings hold the range in Hz and degrees.
     InitializeView(m_Doc.App().Settings().m_PhaseRange,
                    {&m_PhaseCurve, &m_ModifiedCurve, &m_PriorModifiedCurve},
+                   {&m_PhaseCurveMode, &m_ModifiedCurveMode, &m_PriorModifiedCurveMode},
                    {&kPhaseStyle, &kModifiedCurveStyle, &kPriorModifiedCurveStyle},
                    {213, 135, 214});
     InitVerticalScale(kInitialScaleStep);

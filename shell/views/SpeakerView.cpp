@@ -32,11 +32,13 @@ CGraphStrips CSpeakerView::MeasureStrips(CDC* pDC)
 }
 
 void CSpeakerView::InitializeView(const CDoubleRect& rangeHz, const std::vector<CCurve*>& curves,
+                                  const std::vector<const CMode*>& modes,
                                   const std::vector<const CSpeakerCurveStyle*>& styles,
                                   const unsigned (&readoutTexts)[3])
 {
     m_nModifiedCount = 0;
     m_CurveArray = curves;
+    m_CurveModes = modes;
     m_DataWindow = {rangeHz.top, SafeLog10(rangeHz.left), rangeHz.bottom, SafeLog10(rangeHz.right)};
     m_nFontSize = 90;
     m_ViewFont.SetSize(m_nFontSize);
@@ -75,9 +77,15 @@ void CSpeakerView::RunUpdate(const std::function<void()>& work)
 
 void CSpeakerView::FitRangeToCurves(double dUpperLimit, double dLowerLimit)
 {
-    const CDoubleRect extent = m_CurveEdit.GetCurvesExtent();
+    // A curve counts while its mode has the view draw it.
+    const auto isDrawn = [this](const CCurve& curve)
+    {
+        const auto at = std::find(m_CurveArray.begin(), m_CurveArray.end(), &curve);
+        const std::size_t i = std::size_t(at - m_CurveArray.begin());
+        return i < m_CurveModes.size() && m_CurveModes[i]->IsOn();
+    };
     const CAutoScaleRange range =
-        FitAutoScaleRange(extent.top, extent.bottom, 5.0, 10, dUpperLimit, dLowerLimit);
+        FitAutoScaleRange(m_CurveEdit.GetShownExtents(isDrawn), 5.0, 10, dUpperLimit, dLowerLimit);
     m_DataWindow.top = range.top;
     m_DataWindow.bottom = range.bottom;
 }

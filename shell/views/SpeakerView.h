@@ -86,16 +86,18 @@ public:
 
 protected:
     // The common part of the initial update: the data window from a range in Hz, the
-    // font, the curves (empty, with their styles, on the canvas), the editor and the
-    // readout's texts (string ids of the title and the two units).
+    // font, the curves (empty, with their styles, on the canvas) and the modes under which
+    // the view draws each, the editor and the readout's texts (string ids of the title and
+    // the two units).
     void InitializeView(const CDoubleRect& rangeHz, const std::vector<CCurve*>& curves,
+                        const std::vector<const CMode*>& modes,
                         const std::vector<const CSpeakerCurveStyle*>& styles,
                         const unsigned (&readoutTexts)[3]);
     // Runs a hint's work; a matrix-layer error ends it with its message. The view is
     // repainted either way.
     void RunUpdate(const std::function<void()>& work);
-    // The vertical range fitted to the curves: 5 beyond their extent, out to tens, within
-    // the limits.
+    // The vertical range fitted to the curves the view draws now: 5 beyond their extent,
+    // out to tens, within the limits (FitAutoScaleRange).
     void FitRangeToCurves(double dUpperLimit, double dLowerLimit);
     // Fits the range to the curves when the view's automatic scaling is on, and sets the
     // scales up again.
@@ -128,5 +130,7 @@ protected:
 
     CMorvaneDoc& m_Doc;
     std::vector<CCurve*> m_CurveArray;
+    // The mode under which each curve of m_CurveArray is drawn, in the same order.
+    std::vector<const CMode*> m_CurveModes;
     CGraphPointer m_Pointer;
 };

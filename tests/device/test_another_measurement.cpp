@@ -1,7 +1,8 @@
 // Opening another raw response starts another design: nothing of the old one's calculation
 // reaches it, however the old design got its filters (a calculation that ended or was
 // stopped, an additive restart from a coefficient file or from device data, a coefficient
-// file opened for a restart not yet made). The filters the user keeps in the grids stay.
+// file opened for a restart not yet made), nor does the status text that told how the
+// calculation ended. The filters the user keeps in the grids stay.
 #include "device/DeviceDataCommands.h"
 #include "device/GenericDspHeader.h"
 #include "device/QZX2410_Manager.h"
@@ -145,10 +146,19 @@ TEST_F(AnotherMeasurementTest, NothingOfTheOldCalculationReachesTheNewDesign)
             EXPECT_GT(std::count(before.begin(), before.end(), '\n'), 2 * 1 + 3);
         }
 
-        // Another measurement, the unsaved files not saved.
+        // A file that does not read leaves the design with its status text.
+        const std::string status = app.statusTexts.empty() ? "" : app.statusTexts.back();
         app.saveFilesAnswer = 0;
+        EXPECT_FALSE(Open("unread.raw", "t\nh\n100 none\n"));
+        EXPECT_EQ(app.statusTexts.empty() ? "" : app.statusTexts.back(), status);
+        app.fileReadErrors.clear();
+
+        // Another measurement, the unsaved files not saved.
         messages.texts.clear();
         ASSERT_TRUE(Open("second.raw", RawText({{500.0, 6.0}}, 80)));
+        // The status bar no longer tells how the old design's calculation ended.
+        ASSERT_FALSE(app.statusTexts.empty());
+        EXPECT_EQ(app.statusTexts.back(), "Open Raw Response File");
         EXPECT_EQ(Calculated(), 0);
         EXPECT_FALSE(doc->OnUpdateEditCopyGeneratedFiltersToGrid().bEnabled);
         EXPECT_FALSE(doc->OnUpdateAdditiveRestartFromCoefficientFile().bEnabled);

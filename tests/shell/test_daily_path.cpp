@@ -793,8 +793,10 @@ void DailyPathTest::OpenSecondMeasurement()
     Answers().ExpectAllAnswered();
     EXPECT_EQ(Doc().m_RawFile.GetName(), Path("second.raw"));
     EXPECT_EQ(Doc().m_nRawPoints, 600);
-    // Nothing of the first design's calculation is left to the second.
+    // Nothing of the first design's calculation is left to the second, nor the status
+    // text that told how it ended.
     EXPECT_FALSE(IsEnabledInMenu(kCopyGeneratedFilters));
+    EXPECT_EQ(Frame().GetStatusText(), "Open Raw Response File");
 }
 
 void DailyPathTest::ExitWithBothEditorsOpen()

@@ -1,9 +1,11 @@
 // Another measurement opened in the application window, offscreen, after a calculation:
 // from File > Open and from the recent files, with the unsaved files not saved, nothing of
-// the calculation stays, and the commands that use it are disabled until the new design
-// has its own. While a calculation runs, neither way opens another measurement.
+// the calculation stays, not even the status text that told how it ended, and the commands
+// that use it are disabled until the new design has its own. While a calculation runs,
+// neither way opens another measurement.
 #include "shell/dialogs/SaveFilesDlg.h"
 #include "shell/ui/FilterMDIChild.h"
+#include "shell/ui/MainFrm.h"
 #include "shell/views/FilterView.h"
 #include "tests/shell/CalculatedAppFixture.h"
 #include "tests/shell/ModalDialogs.h"
@@ -43,6 +45,8 @@ protected:
         EXPECT_FALSE(app->GetCommandState(kSaveFilterCoefficients).bEnabled);
         EXPECT_FALSE(app->GetCommandState(kSaveAsFilterCoefficients).bEnabled);
         EXPECT_EQ(FilterCurves(), 0u);
+        // Nor does the status bar tell how the old calculation ended.
+        EXPECT_EQ(app->m_pMainFrame->GetStatusText(), "Open Raw Response File");
     }
 };
 } // namespace
@@ -55,6 +59,7 @@ TEST_F(OpenAnotherMeasurementTest, NothingOfTheCalculationStaysAndItsCommandsAre
     std::ofstream(other) << calculated_app::SpeakerFileText();
     ASSERT_TRUE(app->GetCommandState(kCopyGeneratedFilters).bEnabled);
     ASSERT_GT(FilterCurves(), 0u);
+    ASSERT_EQ(app->m_pMainFrame->GetStatusText(), "Calculation Completed");
 
     // File > Open.
     dialogs.answers.push_back(other);

@@ -25,6 +25,16 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kYellow = RGB(255, 255, 0);
 constexpr COLORREF kMagenta = RGB(255, 0, 255);
+
+// A raw response file of n points from 20 Hz to 20 kHz, all at the level.
+std::string FlatRawText(double dLevel, int n)
+{
+    std::string text = "t\nh\n";
+    for (int i = 0; i < n; ++i)
+        text += std::to_string(20.0 * std::pow(1000.0, i / (n - 1.0))) + " " +
+                std::to_string(dLevel) + " 0\n";
+    return text;
+}
 } // namespace
 
 class ResponseViewTest : public SpeakerViewTest<CMorvaneView>
@@ -46,6 +56,20 @@ protected:
                 calls[i].points.size() > 2)
                 return long(i);
         return -1;
+    }
+    // Desired, upper and lower curves at the levels over the log frequencies xs, written to
+    // a curve file and read through File > Open Desired Response.
+    void ReadDesiredCurves(const std::string& name, const std::vector<double>& xs,
+                           const std::vector<double>& levels)
+    {
+        std::string error;
+        ASSERT_TRUE(WriteFlatCurveFile(folder.Path(name), xs, levels, view->GetPlotArea(),
+                                       view->GetDataWindow(), &error))
+            << error;
+        dialogs.answers.resize(dialogs.requests.size());
+        dialogs.answers.push_back(folder.Path(name));
+        doc->OnFileOpenDesiredResponse();
+        ASSERT_TRUE(messages.texts.empty());
     }
     const CRecordingDC::Call* Text(const std::string& text) const
     {
@@ -277,19 +301,52 @@ TEST_F(ResponseViewTest, AMeasurementAtARealLevelAndItsDesiredCurvesAreShownWhol
     EXPECT_EQ(view->m_RawCurve.GetClippedCount(), 50);
 
     // Desired curves read from a file at such levels are shown with it.
-    std::string error;
-    ASSERT_TRUE(WriteFlatCurveFile(folder.Path("loud.crv"), {1.4, 3.0, 4.3}, {85.0, 88.0, 82.0},
-                                   view->GetPlotArea(), view->GetDataWindow(), &error))
-        << error;
-    dialogs.answers = {folder.Path("loud.crv")};
-    doc->OnFileOpenDesiredResponse();
-    ASSERT_TRUE(messages.texts.empty());
+    ReadDesiredCurves("loud.crv", {1.4, 3.0, 4.3}, {85.0, 88.0, 82.0});
     window = view->GetDataWindow();
     EXPECT_DOUBLE_EQ(window.top, 100.0);
     EXPECT_DOUBLE_EQ(window.bottom, 60.0);
     for (const CCurve* pCurve :
          {&view->m_DesiredCurve, &view->m_UpperBoundCurve, &view->m_LowerBoundCurve})
         EXPECT_EQ(pCurve->GetClippedCount(), 50) << pCurve->GetName();
+}
+
+// Curves the view does not show (those of the measurement before, hidden when another
+// was opened) give it no range, and curves it shows at another level (desired curves read
+// for a measurement at 0 dB) never push a measurement at a real level out of it.
+TEST_F(ResponseViewTest, AutomaticScalingShowsTheMeasurementWhateverCurvesAreHiddenOrElsewhere)
+{
+    doc->m_SpeakerAutomaticScaling.TurnOn();
+    // A measurement at 0 dB with its desired curves, a calculation's results and the
+    // prior one: every kind of curve the next measurement hides.
+    ASSERT_TRUE(Open("relative.raw", FlatRawText(0.0, 50)));
+    ReadDesiredCurves("relative.crv", {1.4, 3.0, 4.3}, {0.0, 3.0, -3.0});
+    doc->m_ModifiedResponse = Column(50, -6.0);
+    doc->UpdateAllViews(nullptr, kHintCurvesChanged);
+    doc->UpdateAllViews(nullptr, kHintCurvesChanged);
+    ASSERT_TRUE(view->m_PriorModifiedCurveMode.IsOn());
+
+    // The next measurement at 85 dB: shown whole, in a window fitted to it alone.
+    app.saveFilesAnswer = 0;
+    ASSERT_TRUE(Open("loud.raw", FlatRawText(85.0, 50)));
+    CDoubleRect window = view->GetDataWindow();
+    EXPECT_DOUBLE_EQ(window.top, 90.0);
+    EXPECT_DOUBLE_EQ(window.bottom, 80.0);
+    EXPECT_EQ(view->m_RawCurve.GetClippedCount(), 50);
+
+    // Desired curves at 0 dB read for it: both levels shown.
+    ReadDesiredCurves("relative.crv", {1.4, 3.0, 4.3}, {0.0, 3.0, -3.0});
+    window = view->GetDataWindow();
+    EXPECT_DOUBLE_EQ(window.top, 90.0);
+    EXPECT_DOUBLE_EQ(window.bottom, -10.0);
+    for (const CCurve* pCurve : {&view->m_RawCurve, &view->m_DesiredCurve, &view->m_UpperBoundCurve,
+                                 &view->m_LowerBoundCurve})
+        EXPECT_EQ(pCurve->GetClippedCount(), 50) << pCurve->GetName();
+    // All four drawn whole.
+    Paint();
+    int nWhole = 0;
+    for (const CRecordingDC::Call& call : dc->CallsOf(CRecordingDC::Op::Polyline))
+        nWhole += call.points.size() == 50;
+    EXPECT_EQ(nWhole, 4);
 }
 
 TEST_F(ResponseViewTest, ACalculationDrawsTheModifiedAndThePriorResults)
@@ -457,22 +514,16 @@ TEST_F(ResponseViewTest, PrintingWritesThePageAndLeavesTheScreenLayout)
     printer.setPageOrientation(QPageLayout::Landscape);
     ASSERT_TRUE(view->PrintTo(printer));
     EXPECT_GT(ReadFileBytes(path).size(), 1000u);
-    // The next paint on the screen lays the canvas out for the window again.
-    Paint();
+    // The canvas is laid out for the window again before any click or paint can come.
     EXPECT_EQ(view->GetGraph().GetDeviceWidth(), 800);
+    EXPECT_EQ(view->GetGraph().GetDeviceHeight(), 600);
 }
 
 TEST_F(ResponseViewTest, DesiredCurvesReadRightAfterARawResponseKeepTheirNamesAndColours)
 {
     ASSERT_TRUE(Open("spk.raw", "t\nh\n100 0 0\n1000 0 0\n10000 0 0\n"));
     // A curve file of three curves on the raw response's frequencies.
-    std::string error;
-    ASSERT_TRUE(WriteFlatCurveFile(folder.Path("d.crv"), {2, 3, 4}, {1.0, 4.0, -2.0},
-                                   view->GetPlotArea(), view->GetDataWindow(), &error))
-        << error;
-    dialogs.answers = {folder.Path("d.crv")};
-    doc->OnFileOpenDesiredResponse();
-    ASSERT_TRUE(messages.texts.empty());
+    ReadDesiredCurves("d.crv", {2, 3, 4}, {1.0, 4.0, -2.0});
 
     const struct
     {
