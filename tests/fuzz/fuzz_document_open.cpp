@@ -106,7 +106,7 @@ void CheckMeasurementSave(CMorvaneDoc& doc, CHeadlessAppServices& app, FakeRespo
     if (!file.OpenText(text, path))
         std::abort();
     const std::string notice = file.GetFurtherColumnsNotice();
-    if (doc.m_strRawFileNotWrittenBack != file.GetNotWrittenBack() ||
+    if (doc.m_RawFile.GetNotWrittenBack() != file.GetNotWrittenBack() ||
         messages.texts !=
             (notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{notice}))
         std::abort();
@@ -131,8 +131,8 @@ void CheckMeasurementSave(CMorvaneDoc& doc, CHeadlessAppServices& app, FakeRespo
         messages.texts.clear();
         return;
     }
-    if (!doc.m_strRawFileNotWrittenBack.empty() || !doc.OpenRawResponseFile(path) ||
-        !doc.m_strRawFileNotWrittenBack.empty() || !messages.texts.empty())
+    if (!doc.m_RawFile.GetNotWrittenBack().empty() || !doc.OpenRawResponseFile(path) ||
+        !doc.m_RawFile.GetNotWrittenBack().empty() || !messages.texts.empty())
         std::abort();
 }
 
