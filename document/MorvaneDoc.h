@@ -228,7 +228,8 @@ public:
     // file holds unsaved content and saves what the user ticks, in the order raw
     // response, desired response, coefficients, modified response, parameters, master
     // points, device data. False keeps the document open: the user cancelled the
-    // question, or a ticked file was not saved (its record and unsaved mark stay). A
+    // question, or a ticked file was not saved (its record and unsaved mark stay), also when
+    // the user said No to replacing a file with less than it holds (AgreesToReplace). A
     // ticked file with nothing to write into it is left as it is on the disk, its record
     // too; one message after the saving, before the close goes on, names each.
     bool SaveModified();
