@@ -61,14 +61,19 @@ enum EDocumentString : unsigned
     IDS_HALF_FILLED_POINT = 5165,       // a master point with one value or a bad frequency
     IDS_POINT_OUT_OF_RANGE = 5185,      // a master point of two numbers outside the bounds
     // Reasons and notices of the raw response and master point readers, and the question
-    // before a raw save replaces more than it writes.
+    // before a save replaces a file with less than it holds.
     IDS_ROW_SEPARATOR = 5131,          // a row or point line whose numbers ';' joins
     IDS_RAW_FIRST_ROW = 5132,          // the line read as the first row is none
     IDS_RAW_FURTHER_COLUMNS = 5133,    // a notice naming the columns not read
-    IDS_REPLACE_HOLDING_MORE = 5134,   // the raw save would not write back what it holds
-    IDS_REPLACE_RESAMPLED_MORE = 5135, // both: resampled, and it holds more
+    IDS_REPLACE_HOLDING_MORE = 5134,   // a save would not write back what the file holds
+    IDS_REPLACE_RESAMPLED_MORE = 5135, // the raw save: resampled, and it holds more
     IDS_POINTS_AFTER_NOTE = 5136,      // points read into the section before a note
     IDS_REPEATED_SECTION = 5137,       // points of a second section of a name, not read
+    // What a save writes instead, as the question before it names it.
+    IDS_WRITES_RESPONSE = 5138,
+    IDS_WRITES_MASTER_POINTS = 5139,
+    IDS_WRITES_FILTERS = 5140,
+    IDS_WRITES_DESIRED_CURVES = 5141,
     // A file a save was asked for, left unwritten because there was nothing to write.
     IDS_NOTHING_WRITTEN_TO = 5170,  // "Nothing was written to \"%s\": %s"
     IDS_NOTHING_WRITTEN_FOR = 5171, // the same for a file without a name, by its label

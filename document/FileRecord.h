@@ -12,8 +12,11 @@
 class CFileRecord : public CMode
 {
 public:
+    // Another name leaves behind what the file of the old name holds.
     bool SetName(const std::string& name)
     {
+        if (name != m_strName)
+            m_strNotWrittenBack.clear();
         m_strName = name;
         return true;
     }
@@ -31,10 +34,25 @@ public:
         m_ChangedMode.TurnOff();
     }
 
+    // What the file of the name holds that a save there does not write back, as the
+    // question before such a save names it ("the notes on lines 1 and 5"), set when the
+    // file is read; empty when a save writes back all the file holds, as in every file the
+    // program wrote.
+    void SetNotWrittenBack(const std::string& what) { m_strNotWrittenBack = what; }
+    const std::string& GetNotWrittenBack() const { return m_strNotWrittenBack; }
+    // A save wrote the file at path: the file of the name, when it is that one, now holds
+    // all a save writes.
+    void Written(const std::string& path)
+    {
+        if (path == m_strName)
+            m_strNotWrittenBack.clear();
+    }
+
     CMode m_ChangedMode;
 
 private:
     std::string m_strName;
+    std::string m_strNotWrittenBack;
 };
 
 // Pending (to be done) and acknowledged (done), both false at first.

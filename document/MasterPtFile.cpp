@@ -100,6 +100,7 @@ bool CMasterPtFile::TakeLines(CTextLines lines, const std::string& path)
     m_nErrorLine = 0;
     m_SkippedLines.clear();
     m_LinesBeforePoints.clear();
+    m_FurtherNumberLines.clear();
     // The whole file is checked before any grid takes a point: every line is blank, a
     // section name, a note or a point that reads as written.
     int nSection = 0;
@@ -142,6 +143,8 @@ bool CMasterPtFile::TakeLines(CTextLines lines, const std::string& path)
             CNumberRow row;
             if (!ReadPointLine(line, point, row))
                 return Refuse(nLine, PointLineProblem(row));
+            if (bSectionRead && row.nNumbers > 2)
+                m_FurtherNumberLines.push_back(nLine);
             // No point goes into the section before a line that is no section name, or
             // past a section, without a word.
             if (before)
@@ -178,19 +181,8 @@ std::string CMasterPtFile::GetSkippedLinesNote() const
     constexpr std::size_t kNamed = 10;
     std::string note;
     if (!m_SkippedLines.empty())
-    {
-        const std::size_t nNamed = std::min(m_SkippedLines.size(), kNamed);
-        std::string list = nNamed == 1 ? "line " : "lines ";
-        for (std::size_t i = 0; i < nNamed; ++i)
-        {
-            if (i > 0)
-                list += i + 1 == nNamed && m_SkippedLines.size() == nNamed ? " and " : ", ";
-            list += std::to_string(m_SkippedLines[i]);
-        }
-        if (m_SkippedLines.size() > nNamed)
-            list += " and " + std::to_string(m_SkippedLines.size() - nNamed) + " more";
-        note = FormatC(CResourceString(IDS_MASTER_PT_SKIPPED_LINES).c_str(), list.c_str());
-    }
+        note = FormatC(CResourceString(IDS_MASTER_PT_SKIPPED_LINES).c_str(),
+                       NameLines(m_SkippedLines).c_str());
     for (std::size_t i = 0; i < m_LinesBeforePoints.size() && i < kNamed; ++i)
     {
         const CLineBeforePoints& before = m_LinesBeforePoints[i];
@@ -204,6 +196,23 @@ std::string CMasterPtFile::GetSkippedLinesNote() const
         note += FormatC("  The same holds for %zu more such lines.",
                         m_LinesBeforePoints.size() - kNamed);
     return note;
+}
+
+std::string CMasterPtFile::GetNotWrittenBack() const
+{
+    std::vector<int> repeated;
+    for (const CLineBeforePoints& before : m_LinesBeforePoints)
+        if (!before.bNote)
+            repeated.push_back(before.nLine);
+    std::vector<std::string> parts;
+    if (!m_SkippedLines.empty())
+        parts.push_back((m_SkippedLines.size() == 1 ? "the note on " : "the notes on ") +
+                        NameLines(m_SkippedLines));
+    if (!m_FurtherNumberLines.empty())
+        parts.push_back("the numbers after the first two on " + NameLines(m_FurtherNumberLines));
+    if (!repeated.empty())
+        parts.push_back("the points of the section named a second time on " + NameLines(repeated));
+    return JoinAsList(parts);
 }
 
 bool CMasterPtFile::OpenForWrite(std::string& path, bool bAsk)

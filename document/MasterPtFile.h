@@ -79,6 +79,12 @@ public:
     // before points with the section they were read into, and each second section of a
     // name that points follow, whose points were not read; empty for none.
     std::string GetSkippedLinesNote() const;
+    // After an open: what the file holds that a save (WriteSection) does not write back,
+    // as the question before a save replaces it names it: the notes, the numbers after
+    // the first two of a point line, the points of a section named a second time ("the
+    // notes on lines 1 and 5"); empty when a save writes back all it holds, its points and
+    // section names, to the six decimals written.
+    std::string GetNotWrittenBack() const;
 
     const std::string& GetError() const { return m_strError; }
     // The 1-based line a refused file failed at; 0 when the file itself could not be read.
@@ -120,6 +126,8 @@ private:
     CTextLines m_Lines;
     std::vector<int> m_SkippedLines;
     std::vector<CLineBeforePoints> m_LinesBeforePoints;
+    // The point lines read that hold more than two numbers.
+    std::vector<int> m_FurtherNumberLines;
     CTextFileWriter m_Writer;
     bool m_bWriteRefused = false;
 };

@@ -161,6 +161,25 @@ void CMorvaneDoc::ReportSaveFailure(const std::string& error)
     ShowMessage(error.empty() ? std::string(CResourceString(IDS_SAVE_FAILED)) : error);
 }
 
+bool CMorvaneDoc::AgreesToReplace(const CFileRecord& record, const std::string& path,
+                                  unsigned writesId, bool bResampled)
+{
+    if (path.empty() || path != record.GetName())
+        return true;
+    const std::string& more = record.GetNotWrittenBack();
+    if (!bResampled && more.empty())
+        return true;
+    std::string question;
+    if (more.empty())
+        question = CResourceString(IDS_REPLACE_MEASUREMENT);
+    else if (bResampled)
+        question = FormatC(CResourceString(IDS_REPLACE_RESAMPLED_MORE).c_str(), more.c_str());
+    else
+        question = FormatC(CResourceString(IDS_REPLACE_HOLDING_MORE).c_str(), more.c_str(),
+                           std::string(CResourceString(writesId)).c_str());
+    return m_App.AskQuestion(question + "\n\n" + path);
+}
+
 bool CMorvaneDoc::FitsInMemory(std::uint64_t bytesPerPoint, long nPoints, unsigned textId) const
 {
     const double needed = double(bytesPerPoint) * double(nPoints);

@@ -228,7 +228,8 @@ public:
     // file holds unsaved content and saves what the user ticks, in the order raw
     // response, desired response, coefficients, modified response, parameters, master
     // points, device data. False keeps the document open: the user cancelled the
-    // question, or a ticked file was not saved (its record and unsaved mark stay). A
+    // question, or a ticked file was not saved (its record and unsaved mark stay), also when
+    // the user said No to replacing a file with less than it holds (AgreesToReplace). A
     // ticked file with nothing to write into it is left as it is on the disk, its record
     // too; one message after the saving, before the close goes on, names each.
     bool SaveModified();
@@ -319,12 +320,10 @@ public:
     CMatrixPtrArray m_RestartNumerators;
     CMatrixPtrArray m_RestartDenominators;
     // The raw response was log sampled or smoothed after it was read from (or last saved
-    // to) the file of m_RawFile: saving it there replaces the measurement.
+    // to) the file of m_RawFile: saving it there replaces the measurement. What that file
+    // holds that a save does not write back (columns beyond the response's, a title and
+    // column header of its own) the record keeps (CFileRecord::GetNotWrittenBack).
     bool m_bRawResampledSinceRead = false;
-    // What the file of m_RawFile holds that a save there does not write back (columns
-    // beyond the response's, a title and column header of its own), as read; empty when
-    // a save writes back all it holds.
-    std::string m_strRawFileNotWrittenBack;
 
 private:
     // The calculation workflow.
@@ -366,10 +365,20 @@ private:
     // asks for one) and is false when nothing was written: the user cancelled, or the
     // failure was reported.
     bool SaveRawResponseTo(std::string& path);
-    // Whether a save may replace the measurement file at path: asks when the response was
-    // resampled since it was read, or the file holds what the save does not write back.
-    bool AgreesToReplaceMeasurement(const std::string& path);
+    // The one question before a save replaces a file the user opened with less than it
+    // holds. Asked once the save's path is known and before anything is written, when path
+    // is the file the record names and that file holds what a save does not write back
+    // (CFileRecord::GetNotWrittenBack), or bResampled (the raw response was log sampled or
+    // smoothed since it was read from there); it names what the file would lose and what
+    // the save writes instead (writesId), then the path. True, asking nothing, for any other
+    // path: a file the program wrote holds all a save writes. After the write the saver
+    // tells the record (CFileRecord::Written), so that nothing is asked again.
+    bool AgreesToReplace(const CFileRecord& record, const std::string& path, unsigned writesId,
+                         bool bResampled = false);
     bool SaveDesiredResponseTo(std::string& path);
+    // Writes the three desired curves of the response view to path (an empty path asks
+    // for one); false when nothing was written.
+    bool SaveDesiredCurvesTo(std::string& path);
     // Reads the grids and collects the coefficients the coefficient file holds, and in
     // nonFinite the faults of the filters among them that cannot be designed
     // (CollectGridFilters); why there are none (a text id), or 0.

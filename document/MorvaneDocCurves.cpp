@@ -1,13 +1,17 @@
 // The speaker document's desired response commands: the desired response curve file,
 // new curves from clicked master points and the graphical replacement of a section.
+#include "document/DocumentStrings.h"
 #include "document/MorvaneDoc.h"
 #include "graph/Curve.h"
 #include "graph/CurveEdit.h"
 #include "graph/CurveFile.h"
 #include "graph/MorvaneUtilities.h"
+#include "graph/StringUtility.h"
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -21,6 +25,23 @@ std::array<CCurve*, 3> DesiredCurvesOf(IResponseView* pView)
     for (std::size_t i = 0; i < curves.size(); ++i)
         curves[i] = pView ? pView->GetCurve(kDesiredCurves[i]) : nullptr;
     return curves;
+}
+
+// What a desired response file read holds that a save does not write back, as the question
+// before a save names it: what follows the three curves read (the curves after them, as the
+// count nCount announces them, or bytes), and the curves' own points when bResampled says
+// they were resampled onto the raw response's frequencies; empty for none.
+std::string DesiredCurvesNotWrittenBack(int nCount, bool bMoreBytes, bool bResampled)
+{
+    std::vector<std::string> parts;
+    if (bMoreBytes)
+        parts.push_back(nCount == 4  ? std::string("curve 4")
+                        : nCount > 4 ? "curves 4 to " + std::to_string(nCount)
+                                     : std::string("the bytes after its third curve"));
+    if (bResampled)
+        parts.push_back("the points of its curves, which were resampled to the raw response's "
+                        "frequencies");
+    return JoinAsList(parts);
 }
 } // namespace
 
@@ -60,6 +81,7 @@ void CMorvaneDoc::OnFileOpenDesiredResponse()
         curve = std::make_unique<CCurve>();
         ok = ok && file.ReadCurve(curve.get(), &area, &window);
     }
+    const bool bMoreCurves = ok && !file.IsAtEnd();
     file.Close();
     if (!ok)
     {
@@ -68,6 +90,7 @@ void CMorvaneDoc::OnFileOpenDesiredResponse()
     }
     m_DesiredCurveFile.SetName(path);
     const bool bSameX = CCurveEdit::HaveSameX(read[0].get(), pRaw);
+    m_DesiredCurveFile.SetNotWrittenBack(DesiredCurvesNotWrittenBack(nCount, bMoreCurves, !bSameX));
     for (std::size_t i = 0; i < read.size(); ++i)
     {
         CCurve* pDest = viewCurves[i];
@@ -84,41 +107,33 @@ void CMorvaneDoc::OnFileOpenDesiredResponse()
     m_DesiredCurveFile.m_ChangedMode.TurnOff();
 }
 
-namespace
-{
-// Writes the three curves to path; an empty path asks for one, offering the name given.
-// FALSE on cancel (error empty) or failure (error set).
-bool SaveDesiredCurves(std::string& path, const std::string& offeredName,
-                       const std::array<CCurve*, 3>& curves, std::string& error)
+bool CMorvaneDoc::SaveDesiredCurvesTo(std::string& path)
 {
     CCurveFile file;
-    if (!file.OpenForWrite(path, offeredName))
+    // A save the user does not agree to is dropped unwritten with the file object.
+    if (!file.OpenForWrite(path, m_DesiredCurveFile.GetName()) ||
+        !AgreesToReplace(m_DesiredCurveFile, path, IDS_WRITES_DESIRED_CURVES))
         return false;
+    const std::array<CCurve*, 3> curves = DesiredCurvesOf(m_pResponseView);
     const int nCount = int(curves.size());
     bool ok = file.WriteCount(&nCount);
     for (const CCurve* pCurve : curves)
         ok = ok && pCurve && file.WriteCurve(pCurve);
-    ok = file.Close() && ok;
-    if (!ok)
-        error = file.GetError();
-    return ok;
+    if (!file.Close() || !ok)
+    {
+        ReportSaveFailure(file.GetError());
+        return false;
+    }
+    m_DesiredCurveFile.Written(path);
+    return true;
 }
-} // namespace
 
 bool CMorvaneDoc::SaveDesiredResponseTo(std::string& path)
 {
-    if (m_DesiredCurveFile.IsOff())
+    if (m_DesiredCurveFile.IsOff() || !SaveDesiredCurvesTo(path))
         return false;
-    std::string error;
-    if (SaveDesiredCurves(path, m_DesiredCurveFile.GetName(), DesiredCurvesOf(m_pResponseView),
-                          error))
-    {
-        m_DesiredCurveFile.m_ChangedMode.TurnOff();
-        return true;
-    }
-    if (!error.empty())
-        ReportSaveFailure(error);
-    return false;
+    m_DesiredCurveFile.m_ChangedMode.TurnOff();
+    return true;
 }
 
 void CMorvaneDoc::OnFileSaveDesiredResponse()
@@ -130,18 +145,10 @@ void CMorvaneDoc::OnFileSaveDesiredResponse()
 
 void CMorvaneDoc::OnFileSaveAsDesiredResponse()
 {
-    if (m_DesiredCurveFile.IsOff())
-        return;
     std::string path;
-    std::string error;
-    if (SaveDesiredCurves(path, m_DesiredCurveFile.GetName(), DesiredCurvesOf(m_pResponseView),
-                          error))
-    {
-        m_DesiredCurveFile.SetName(path);
-        m_DesiredCurveFile.m_ChangedMode.TurnOff();
-    }
-    else if (!path.empty())
-        ReportSaveFailure(error);
+    if (!SaveDesiredResponseTo(path))
+        return;
+    m_DesiredCurveFile.SetName(path);
 }
 
 void CMorvaneDoc::OnEditCreateNewDesiredResponseCurve()

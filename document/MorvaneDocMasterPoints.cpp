@@ -45,6 +45,7 @@ void CMorvaneDoc::OnFileOpenMasterPointFile()
     for (CMasterPtGridRows* pGrid : SectionGrids(*pGrids))
         file.ReadSection(nSection++, pGrid);
     file.Close();
+    m_MasterPointFile.SetNotWrittenBack(file.GetNotWrittenBack());
     m_MasterPointFile.TurnOn();
     m_MasterPointFile.m_ChangedMode.TurnOff();
     if (const std::string note = file.GetSkippedLinesNote(); !note.empty())
@@ -58,7 +59,9 @@ bool CMorvaneDoc::SaveMasterPointsTo(std::string& path, bool bAsk)
         return false;
     m_App.CommitMasterPointEdits();
     CMasterPtFile file;
-    if (!file.OpenForWrite(path, bAsk))
+    // A save the user does not agree to is dropped unwritten with the file object.
+    if (!file.OpenForWrite(path, bAsk) ||
+        !AgreesToReplace(m_MasterPointFile, path, IDS_WRITES_MASTER_POINTS))
         return false;
     int nSection = CMasterPtFile::kDesiredResponse;
     bool ok = true;
@@ -69,6 +72,7 @@ bool CMorvaneDoc::SaveMasterPointsTo(std::string& path, bool bAsk)
         ReportSaveFailure(file.GetError());
         return false;
     }
+    m_MasterPointFile.Written(path);
     m_MasterPointFile.m_ChangedMode.TurnOff();
     return true;
 }

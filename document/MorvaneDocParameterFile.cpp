@@ -32,6 +32,7 @@ void CMorvaneDoc::OnFileOpenFilterParameterFile()
         return;
     }
     m_ParameterFile.SetName(path);
+    m_ParameterFile.SetNotWrittenBack(file.GetNotWrittenBack());
     m_FiltersInGridMode.TurnOn();
     ForgetDrawnFilters();
     // The grids hand out output orders from the highest the loaded filters bring, not
@@ -59,7 +60,8 @@ bool CMorvaneDoc::SaveFilterParametersTo(std::string& path)
 {
     CFilterParameterFile file;
     if (!AskFilePath(true, {file.GetDefaultExtension(), file.GetFilter()}, path,
-                     m_ParameterFile.GetName()))
+                     m_ParameterFile.GetName()) ||
+        !AgreesToReplace(m_ParameterFile, path, IDS_WRITES_FILTERS))
         return false;
     m_App.UpdateFiltersFromGrids();
     std::string error;
@@ -68,6 +70,7 @@ bool CMorvaneDoc::SaveFilterParametersTo(std::string& path)
         ReportSaveFailure(error);
         return false;
     }
+    m_ParameterFile.Written(path);
     m_ParameterFile.TurnOn();
     m_ParameterFile.m_ChangedMode.TurnOff();
     return true;

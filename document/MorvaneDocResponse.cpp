@@ -104,7 +104,7 @@ bool CMorvaneDoc::OpenRawResponseFile(std::string path)
     m_RawFile.TurnOn();
     m_RawFile.m_ChangedMode.TurnOff();
     m_bRawResampledSinceRead = false;
-    m_strRawFileNotWrittenBack = notWrittenBack;
+    m_RawFile.SetNotWrittenBack(notWrittenBack);
     m_RawFrequencies = frequencies;
     SetFrequencyLimitsFromRaw();
     m_LogFrequencies = logFrequencies;
@@ -211,6 +211,11 @@ bool CMorvaneDoc::SaveShownResponse(std::string& path, bool bModified)
     // without one.
     if (!file.OpenForWrite(path, bModified ? std::string() : m_RawFile.GetName()))
         return false;
+    // The file the response was read from keeps the measurement, and what a save does not
+    // write back, until the user agrees to replace it.
+    CFileRecord& record = bModified ? m_ModifiedRawFile : m_RawFile;
+    if (!AgreesToReplace(record, path, IDS_WRITES_RESPONSE, !bModified && m_bRawResampledSinceRead))
+        return false;
     if (!WriteShownResponse(file, bModified))
     {
         // The file names a point it refused; curves of another length say nothing.
@@ -226,6 +231,7 @@ bool CMorvaneDoc::SaveShownResponse(std::string& path, bool bModified)
         ReportSaveFailure(file.GetError());
         return false;
     }
+    record.Written(path);
     return true;
 }
 
@@ -233,32 +239,12 @@ bool CMorvaneDoc::SaveRawResponseTo(std::string& path)
 {
     if (m_RawFile.IsOff() || !m_pResponseView)
         return false;
-    // The file the response was read from keeps the measurement, and what a save does not
-    // write back, until the user agrees to replace it.
-    const bool bMeasurementFile = !path.empty() && path == m_RawFile.GetName();
-    if (bMeasurementFile && !AgreesToReplaceMeasurement(path))
-        return false;
     if (!SaveShownResponse(path, false))
         return false;
     // The record's file (the callers keep path in it) now holds the response shown.
     m_bRawResampledSinceRead = false;
-    m_strRawFileNotWrittenBack.clear();
     m_RawFile.m_ChangedMode.TurnOff();
     return true;
-}
-
-bool CMorvaneDoc::AgreesToReplaceMeasurement(const std::string& path)
-{
-    const std::string& more = m_strRawFileNotWrittenBack;
-    if (!m_bRawResampledSinceRead && more.empty())
-        return true;
-    const std::string question =
-        more.empty() ? std::string(CResourceString(IDS_REPLACE_MEASUREMENT))
-                     : FormatC(CResourceString(m_bRawResampledSinceRead ? IDS_REPLACE_RESAMPLED_MORE
-                                                                        : IDS_REPLACE_HOLDING_MORE)
-                                   .c_str(),
-                               more.c_str());
-    return m_App.AskQuestion(question + "\n\n" + path);
 }
 
 void CMorvaneDoc::OnFileSaveRawResponse()
@@ -276,7 +262,6 @@ void CMorvaneDoc::OnFileSaveAsRawResponse()
         return;
     m_RawFile.SetName(path);
     m_bRawResampledSinceRead = false;
-    m_strRawFileNotWrittenBack.clear();
     m_RawFile.m_ChangedMode.TurnOff();
     m_App.SetDocumentPathName(path);
     m_App.AddToRecentFileList(path);

@@ -261,7 +261,7 @@ bool CRawResponseFile::ReadRows(const CTextLines& lines)
 void CRawResponseFile::NoteWhatIsNotWritten(const CTextLines& lines, int nMostNumbers)
 {
     m_strFurtherColumnsNotice.clear();
-    m_strNotWrittenBack.clear();
+    std::vector<std::string> parts;
     const int nColumns = m_bPhaseColumn ? 3 : 2;
     if (nMostNumbers > nColumns)
     {
@@ -271,7 +271,7 @@ void CRawResponseFile::NoteWhatIsNotWritten(const CTextLines& lines, int nMostNu
             FormatC(CResourceString(IDS_RAW_FURTHER_COLUMNS).c_str(),
                     m_bPhaseColumn ? "frequency, magnitude and phase" : "frequency and magnitude",
                     (columns + (bOne ? " is" : " are")).c_str(), bOne ? "it" : "them");
-        m_strNotWrittenBack = columns;
+        parts.push_back(columns);
     }
     // The title and column header a save writes are the program's own.
     auto line = lines.begin();
@@ -280,8 +280,8 @@ void CRawResponseFile::NoteWhatIsNotWritten(const CTextLines& lines, int nMostNu
     const bool bOwnHeader =
         line != lines.end() && *line == title && ++line != lines.end() && *line == header;
     if (!bOwnHeader)
-        m_strNotWrittenBack += std::string(m_strNotWrittenBack.empty() ? "" : " and ") +
-                               "its own title and column header";
+        parts.push_back("its own title and column header");
+    m_strNotWrittenBack = JoinAsList(parts);
 }
 
 bool CRawResponseFile::Parse(mwMatrix* pFrequencies, mwMatrix* pMagnitudes, mwMatrix* pPhases)

@@ -187,6 +187,7 @@ void CDigFilterBase::ParseFields(const std::string& line, std::span<mwMatrix* co
         ++f;
     }
     const std::string order = field(f);
+    m_bFieldsAfterKind = nPresent > f + 1;
     m_bWholeOutputOrder = IsOutputOrderText(order);
     // A whole order too large for a long is above the largest filter number all the same.
     const long nDefault = m_bWholeOutputOrder && !IsBlankField(order) ? LONG_MAX : 0;

@@ -99,6 +99,10 @@ public:
         std::string text; // the field as the line holds it, blanks around it dropped
     };
     const CFieldFault& GetFieldFault() const { return m_FieldFault; }
+    // The last parsed line holds fields after those of the filter's kind that are not
+    // blank (a note: "HPB-1, 40.0, Yes, 2, woofer"), which Parse does not read and the
+    // filter's line does not write.
+    bool HasFieldsAfterKind() const { return m_bFieldsAfterKind; }
 
     // What keeps a filter, as its line gave it, out of the grids; the first that holds in
     // this order: a field that does not read as what it stands for (GetFieldFault), a
@@ -136,6 +140,7 @@ protected:
     std::string m_strPrefix;
     int m_nOutputOrder = 0;
     bool m_bWholeOutputOrder = true;
+    bool m_bFieldsAfterKind = false;
     CFieldFault m_FieldFault;
     std::string m_strLine;
 };

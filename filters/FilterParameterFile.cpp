@@ -6,6 +6,7 @@
 #include "graph/BinaryStream.h"
 #include "graph/CFormat.h"
 #include "graph/ResourceString.h"
+#include "graph/StringUtility.h"
 
 #include <istream>
 #include <memory>
@@ -20,6 +21,13 @@ constexpr unsigned kNoFilterLineId = 5155;
 constexpr unsigned kNotWrittenNotFiniteId = 5166;
 constexpr unsigned kNotTakenId = 5167;
 constexpr unsigned kNotWrittenNotDesignedId = 5168;
+
+// The line holds blanks, tabs and line-end characters only: it gives no filter, and is no
+// content a save loses.
+bool HasNoText(const std::string& line)
+{
+    return line.find_first_not_of(" \t\r\v\f") == std::string::npos;
+}
 
 // The line as a filter of the first kind whose prefix its field 0 holds, appended to that
 // kind's list; nullptr, with the lists unchanged, for a line of no kind.
@@ -141,6 +149,7 @@ bool CFilterParameterFile::OpenFile(const std::string& path, CFilterLists& lists
 {
     m_nErrorLine = 0;
     m_strNotice.clear();
+    m_strNotWrittenBack.clear();
     std::vector<std::uint8_t> bytes;
     if (!ReadWholeFile(path, kMaxFileBytes, bytes, error))
         return false;
@@ -157,7 +166,36 @@ bool CFilterParameterFile::OpenFile(const std::string& path, CFilterLists& lists
     std::istringstream in(text);
     ReadFilters(lists, in, nSampleRate);
     m_strNotice = FiltersAboveSampleRateMessage(UndesignedAtOwnRate(lists), nSampleRate);
+    m_strNotWrittenBack = FindNotWrittenBack(text, nSampleRate);
     return true;
+}
+
+std::string CFilterParameterFile::FindNotWrittenBack(const std::string& text, int nSampleRate)
+{
+    std::vector<int> noFilter;
+    std::vector<int> furtherFields;
+    CFilterLists scratch;
+    std::istringstream in(text);
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n)
+    {
+        if (HasNoText(line))
+            continue;
+        const CDigFilterBase* pFilter = AddFilterOfLine(scratch, line, nSampleRate);
+        if (!pFilter)
+            noFilter.push_back(n);
+        else if (pFilter->HasFieldsAfterKind())
+            furtherFields.push_back(n);
+        scratch.RemoveAll();
+    }
+    // The clause on the lines of no filter comes last, where it reads as theirs.
+    std::vector<std::string> parts;
+    if (!furtherFields.empty())
+        parts.push_back("the fields after a filter's own on " + NameLines(furtherFields));
+    if (!noFilter.empty())
+        parts.push_back(NameLines(noFilter) + (noFilter.size() == 1 ? ", which gives no filter"
+                                                                    : ", which give no filter"));
+    return JoinAsList(parts);
 }
 
 int CFilterParameterFile::FindRefusedLine(const std::string& text, int nSampleRate,
@@ -190,7 +228,7 @@ int CFilterParameterFile::FindForeignText(const std::string& text)
     {
         if (FindLabelKind(line) >= 0)
             return 0;
-        if (nFirst == 0 && line.find_first_not_of(" \t\r\v\f") != std::string::npos)
+        if (nFirst == 0 && !HasNoText(line))
             nFirst = n;
     }
     return nFirst;

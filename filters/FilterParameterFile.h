@@ -47,6 +47,9 @@ public:
     const std::string& GetNotice() const { return m_strNotice; }
     // The 1-based line of the file that OpenFile refused the file at; 0 for none.
     int GetErrorLine() const { return m_nErrorLine; }
+    // After OpenFile took the file: what it holds that SaveFile does not write back
+    // (FindNotWrittenBack); empty when a save writes back all it holds.
+    const std::string& GetNotWrittenBack() const { return m_strNotWrittenBack; }
 
     // 0 when the text holds a filter line or nothing but blank lines; otherwise the
     // 1-based number of its first line that is not blank.
@@ -56,6 +59,15 @@ public:
     // line, pReason (when given) receives the message that refuses the file.
     static int FindRefusedLine(const std::string& text, int nSampleRate,
                                std::string* pReason = nullptr);
+
+    // What the text holds that writing its filters does not write back, as the question
+    // before a save replaces the file names it: lines that are not blank and give no
+    // filter, and fields after a filter's own that are not blank (a note: "EQ-1,-3,200,
+    // 1000,No,Yes,1, woofer"), by their lines ("the fields after a filter's own on line 3
+    // and line 1, which gives no filter"); empty when it holds neither. The filters
+    // come back in the file's order of kinds with their values written with six decimals,
+    // which reads back as the same filter (IncomingLineProblem): no loss.
+    static std::string FindNotWrittenBack(const std::string& text, int nSampleRate);
 
     // Field 0 of the line contains the text of the prefix string anywhere.
     static bool LineHasPrefix(std::string line, unsigned prefixId);
@@ -72,4 +84,5 @@ private:
     std::string m_strDefaultFileName; // "*.par"
     int m_nErrorLine = 0;
     std::string m_strNotice;
+    std::string m_strNotWrittenBack;
 };

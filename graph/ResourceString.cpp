@@ -171,8 +171,8 @@ constexpr CStringEntry kStringTable[] = {
     {5133, "The file was opened with the columns %s, as its first row gives them.  Its rows "
            "hold more numbers: %s not read, and Save Raw Response File does not write %s "
            "back."},
-    {5134, "This file holds what a save does not write back: %s.  Saving replaces it with "
-           "the response as the program writes it.  Do you want to replace it?"},
+    {5134, "This file holds what a save does not write back: %s.  Saving replaces it with %s.  "
+           "Do you want to replace it?"},
     {5135, "The raw response was log sampled or smoothed after it was read from this file, "
            "and the file holds what a save does not write back: %s.  Saving replaces the "
            "measurement in the file.  Do you want to replace it?"},
@@ -180,6 +180,10 @@ constexpr CStringEntry kStringTable[] = {
            "\"%s\"."},
     {5137, "The points after line %d (\"%s\") were not read: that line names a section a "
            "second time, and the points of the first \"%s\" section were read."},
+    {5138, "the response as the program writes it"},
+    {5139, "the points of the master point grids as the program writes them"},
+    {5140, "the filters of the grids as the program writes them"},
+    {5141, "the desired response curves as the program writes them"},
     {5150, "The frequency limits leave fewer than two response points to calculate on.  "
            "Calculation ended."},
     {5155, "This line is no filter, and no line of the file is one: this is no filter parameter "

@@ -161,3 +161,29 @@ int FindStringInArray(const std::string& text, const std::vector<std::string>& a
             return int(i);
     return -1;
 }
+
+std::string NameLines(const std::vector<int>& lines)
+{
+    constexpr std::size_t kNamed = 10;
+    if (lines.empty())
+        return {};
+    const std::size_t nNamed = std::min(lines.size(), kNamed);
+    std::string list = nNamed == 1 ? "line " : "lines ";
+    for (std::size_t i = 0; i < nNamed; ++i)
+    {
+        if (i > 0)
+            list += i + 1 == nNamed && lines.size() == nNamed ? " and " : ", ";
+        list += std::to_string(lines[i]);
+    }
+    if (lines.size() > nNamed)
+        list += " and " + std::to_string(lines.size() - nNamed) + " more";
+    return list;
+}
+
+std::string JoinAsList(const std::vector<std::string>& parts)
+{
+    std::string list;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return list;
+}

@@ -56,3 +56,10 @@ CNumberRow ReadNumberRow(std::string_view row, double* values, int nMax);
 
 // The index of the first element that contains text (case-sensitive); -1 when none does.
 int FindStringInArray(const std::string& text, const std::vector<std::string>& array);
+
+// Line numbers as a message names them: "line 3", "lines 1 and 5", "lines 1, 2 and 7"; the
+// first ten by number and the rest counted ("lines 1, 2, ..., 10 and 4 more"). Empty for
+// none.
+std::string NameLines(const std::vector<int>& lines);
+// The parts as a text lists them: "a", "a and b", "a, b and c"; empty for none.
+std::string JoinAsList(const std::vector<std::string>& parts);

@@ -390,3 +390,36 @@ TEST(MasterPtFile, UnknownSectionIsAReportedProgramError)
     EXPECT_TRUE(capture.reported("false"));
     EXPECT_EQ(PointsOf(grid), Points{});
 }
+
+// What a save does not write back is named by its lines: notes, numbers after a point's
+// first two in a section read, the points of a section named a second time; blank lines,
+// section names in another case or with blanks around them and a file the program wrote name
+// nothing.
+TEST(MasterPtFile, WhatASaveDoesNotWriteBackIsNamedByItsLines)
+{
+    const struct
+    {
+        const char* text;
+        const char* lost;
+    } cases[] = {
+        {"; woofer\nDesired Response\n100, 1\n", "the note on line 1"},
+        {"Desired Response\n100, 1, 0.5\n; a\n1000 2 3\n",
+         "the note on line 3 and the numbers after the first two on lines 2 and 4"},
+        {"Desired Response\n100, 1\nUpper Tolerance\n100, 2\ndesired response\n200, 3, 4\n",
+         "the points of the section named a second time on line 5"},
+        {"; a\nDesired Response\n100, 1, 2\nDesired Response\n200, 3\n",
+         "the note on line 1, the numbers after the first two on line 3 and the points of the "
+         "section named a second time on line 4"},
+        {"  desired RESPONSE \n\n100, 1\n\tLower Tolerance\n100 -1\nDesired Response\n", ""},
+        {"Desired Response\r\n100.000000, 1.000000\r\nUpper Tolerance\r\nLower "
+         "Tolerance\r\n",
+         ""},
+    };
+    for (const auto& c : cases)
+    {
+        CMasterPtFile file;
+        ASSERT_TRUE(file.OpenText(c.text, "notes.mpt")) << c.text;
+        EXPECT_EQ(file.GetNotWrittenBack(), c.lost) << c.text;
+        file.Close();
+    }
+}

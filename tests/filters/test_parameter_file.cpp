@@ -664,3 +664,27 @@ TEST(ParameterFile, WhatOpensIsSavedAndOpensAgainAsTheSameFilters)
     EXPECT_GT(nTaken, 40);
     EXPECT_GT(nRefused, 10);
 }
+
+// What a save does not write back is named by its lines: fields after a filter's own and
+// lines that give no filter; blank lines, blank fields at the end, fields missing at the end
+// and the program's own lines name nothing.
+TEST(ParameterFile, WhatASaveDoesNotWriteBackIsNamedByItsLines)
+{
+    const struct
+    {
+        const char* text;
+        const char* lost;
+    } cases[] = {
+        {"EQ-1,-3,200,1000,No,Yes,1, woofer\r\n", "the fields after a filter's own on line 1"},
+        {"HPB-1, 40.0, Yes, 2, woofer\r\nHPB-2, 30.0, Yes, 3,,x\r\n",
+         "the fields after a filter's own on lines 1 and 2"},
+        {"; woofer\r\nHPB-1, 40.0, Yes, 2\r\n", "line 1, which gives no filter"},
+        {"woofer\n\n2019\nHPB-1, 40.0, Yes, 2, x\n",
+         "the fields after a filter's own on line 4 and lines 1 and 3, which give no filter"},
+        {"HPB-1, 40.0, Yes, 2, , \t\r\n\r\n  \r\nHPB-2, 30.0\r\n", ""},
+        {"HPB-1, 40.000000, Yes, 2\r\nEQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1\r\n",
+         ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CFilterParameterFile::FindNotWrittenBack(c.text, kFs), c.lost) << c.text;
+}

@@ -12,6 +12,7 @@
 #include "filters/FilterParameterFile.h"
 #include "graph/Convert.h"
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +34,26 @@ inline bool AllTakeable(CFilterLists& lists)
     return bTakeable;
 }
 
+// The fields of a parameter line split at every comma, its line end dropped, and without the
+// blank fields at its end, which read as missing.
+inline std::vector<std::string> ParameterFields(std::string line)
+{
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    std::vector<std::string> fields;
+    for (std::size_t start = 0;;)
+    {
+        const std::size_t comma = line.find(',', start);
+        fields.push_back(line.substr(start, comma == std::string::npos ? comma : comma - start));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    while (fields.size() > 1 && fields.back().find_first_not_of(" \t") == std::string::npos)
+        fields.pop_back();
+    return fields;
+}
+
 // The filter's line as the writers write it reads back whole, field by field
 // (ParseWholeDouble, ParseYesNo, ParseWholeLong), as its six-decimal parameters, its modes
 // (Modifiable then Active for the peaking kind) and its output order; a new filter parsing
@@ -44,15 +65,7 @@ template <class TFilter> bool LineReadsWhole(TFilter& filter)
     if (line.empty() || line.back() != '\n')
         return false;
     line.pop_back();
-    std::vector<std::string> fields;
-    for (std::size_t start = 0;;)
-    {
-        const std::size_t comma = line.find(',', start);
-        fields.push_back(line.substr(start, comma == std::string::npos ? comma : comma - start));
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
+    const std::vector<std::string> fields = ParameterFields(line);
     const std::vector<double> values = filter.GetParameterValues();
     const std::vector<const CMode*> modes =
         FindLabelKind(filter.GetPrefix()) == kKindEQ
@@ -133,4 +146,70 @@ inline bool DecimalCommaAdviceOpens(const std::string& line, const std::string& 
             return true;
     }
     return false;
+}
+
+// What the filters read from the text (lists just read, whose line buffers hold their
+// lines) lose as a save writes them: a line that is not blank and gave none of the filters
+// (bLinesOfNoFilter), a field of a filter's line that is not blank and has no field of the
+// written line at its place (bFieldsAfter), a field whose written field is another text (the
+// label), another number to the six decimals written, or another Yes or No (bChanged).
+// Fields missing or blank are no loss: they read as their defaults.
+struct CParameterLoss
+{
+    bool bLinesOfNoFilter = false;
+    bool bFieldsAfter = false;
+    bool bChanged = false;
+    bool Any() const { return bLinesOfNoFilter || bFieldsAfter || bChanged; }
+};
+
+inline CParameterLoss WritingBackLoses(const std::string& text, CFilterLists& read)
+{
+    int nLines = 0;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        nLines += line.find_first_not_of(" \t\r\v\f") != std::string::npos ? 1 : 0;
+    CParameterLoss loss;
+    loss.bLinesOfNoFilter = nLines > read.GetTotalCount();
+    read.ForEach(
+        [&](EFilterKind, auto& list)
+        {
+            std::vector<std::string> held;
+            for (int i = 0; i < list.GetSize(); ++i)
+                held.push_back(list.GetAt(i)->GetLineBuffer());
+            list.LabelUnnamedFilters();
+            for (int i = 0; i < list.GetSize(); ++i)
+            {
+                std::string line;
+                list.GetAt(i)->FormatLine(line);
+                const std::vector<std::string> was = ParameterFields(held[std::size_t(i)]);
+                const std::vector<std::string> is = ParameterFields(line);
+                loss.bFieldsAfter = loss.bFieldsAfter || was.size() > is.size();
+                loss.bChanged = loss.bChanged || was[0] != is[0];
+                for (std::size_t f = 1; f < was.size() && f < is.size(); ++f)
+                {
+                    // A blank field holds nothing: it reads as its default.
+                    const bool bBlank = was[f].find_first_not_of(" \t") == std::string::npos;
+                    const std::optional<double> number = ParseWholeDouble(was[f]);
+                    const std::optional<bool> answer = ParseYesNo(was[f]);
+                    const bool bSame =
+                        bBlank || (number ? ParseWholeDouble(is[f]) == WrittenValue(*number)
+                                          : answer && ParseYesNo(is[f]) == answer);
+                    loss.bChanged = loss.bChanged || !bSame;
+                }
+            }
+        });
+    return loss;
+}
+
+// A save written back and the text's names of what it does not write back agree: lost is
+// empty exactly when nothing is lost, names the lines of no filter and the fields after a
+// filter's own exactly when there are some, and no field that is written changes.
+inline bool NamesWhatWritingBackLoses(const std::string& text, CFilterLists& read,
+                                      const std::string& lost)
+{
+    const CParameterLoss loss = WritingBackLoses(text, read);
+    const auto names = [&lost](const char* what) { return lost.find(what) != std::string::npos; };
+    return !loss.bChanged && lost.empty() == !loss.Any() &&
+           names("which give") == loss.bLinesOfNoFilter &&
+           names("the fields after a filter's own on ") == loss.bFieldsAfter;
 }

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 inline void FuzzQuiet(const char*, const char*, int) {}
 inline void FuzzQuietPrint(const char*) {}
@@ -46,6 +47,19 @@ inline std::string ReadFuzzFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A save of a file the user opened went as the question before it replaces such a file
+// wants it, answered No: asked once, naming what the file holds that the save does not
+// write back (lost) and the path, the file keeping its bytes (opened); not asked at all when
+// lost is empty.
+inline bool AskedBeforeReplacing(const std::vector<std::string>& questions, const std::string& lost,
+                                 const std::string& path, const std::string& opened)
+{
+    if (lost.empty())
+        return questions.empty();
+    return questions.size() == 1 && questions[0].find(": " + lost + ".  ") != std::string::npos &&
+           questions[0].find("\n\n" + path) != std::string::npos && ReadFuzzFile(path) == opened;
 }
 
 // The services of one input: installed by the constructor, removed by the destructor.

@@ -11,8 +11,10 @@
 // desired response file gives the three curves the raw curve's length and x; a refused
 // one leaves them as they were. A curve file is accepted only when the frequencies of its
 // curves never go backwards, and every level taken lies within the levels of the curve it
-// came from. Every point taken is one a response holds, and the curves saved with Save As
-// Desired Response open again as the same points.
+// came from. Every point taken is one a response holds; Save Desired Response File asks
+// before it replaces the file opened where it holds what the save does not write back, and
+// No keeps its bytes; the curves saved with Save As Desired Response open again as the same
+// points, and hold nothing that a save does not write back.
 //
 // Input: one selector byte (phase column mode, sample rate, whether a raw file is opened
 // or the start-up response kept, whether the curve file is taken as it is or built from
@@ -106,7 +108,7 @@ void CheckMeasurementSave(CMorvaneDoc& doc, CHeadlessAppServices& app, FakeRespo
     if (!file.OpenText(text, path))
         std::abort();
     const std::string notice = file.GetFurtherColumnsNotice();
-    if (doc.m_strRawFileNotWrittenBack != file.GetNotWrittenBack() ||
+    if (doc.m_RawFile.GetNotWrittenBack() != file.GetNotWrittenBack() ||
         messages.texts !=
             (notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{notice}))
         std::abort();
@@ -131,8 +133,8 @@ void CheckMeasurementSave(CMorvaneDoc& doc, CHeadlessAppServices& app, FakeRespo
         messages.texts.clear();
         return;
     }
-    if (!doc.m_strRawFileNotWrittenBack.empty() || !doc.OpenRawResponseFile(path) ||
-        !doc.m_strRawFileNotWrittenBack.empty() || !messages.texts.empty())
+    if (!doc.m_RawFile.GetNotWrittenBack().empty() || !doc.OpenRawResponseFile(path) ||
+        !doc.m_RawFile.GetNotWrittenBack().empty() || !messages.texts.empty())
         std::abort();
 }
 
@@ -232,9 +234,11 @@ void CheckTakenFromFile(const std::string& path, FakeResponseView& response)
     }
 }
 
-// The three curves taken, saved with Save As Desired Response and opened again, are the
-// same points.
-void CheckSaveAndOpenAgain(CMorvaneDoc& doc, FakeResponseView& response,
+// Save Desired Response File asks before it replaces the file opened when the file holds
+// what the save does not write back, naming it, and No keeps its bytes. The three curves
+// taken, saved with Save As Desired Response and opened again, are the same points, and the
+// file the program wrote holds nothing that a save does not write back.
+void CheckSaveAndOpenAgain(CMorvaneDoc& doc, CHeadlessAppServices& app, FakeResponseView& response,
                            CScriptedFileDialogs& dialogs)
 {
     const auto kinds = {IResponseView::kDesiredCurve, IResponseView::kUpperBound,
@@ -245,6 +249,14 @@ void CheckSaveAndOpenAgain(CMorvaneDoc& doc, FakeResponseView& response,
         taken.push_back(Points(*response.curves[kind]));
         CheckCurvePoints(taken.back());
     }
+    const std::string opened = doc.m_DesiredCurveFile.GetName();
+    const std::string bytes = ReadFuzzFile(opened);
+    app.questions.clear();
+    app.questionAnswer = false;
+    doc.OnFileSaveDesiredResponse();
+    if (!AskedBeforeReplacing(app.questions, doc.m_DesiredCurveFile.GetNotWrittenBack(), opened,
+                              bytes))
+        std::abort();
     const std::string saved = Folder() + "/saved.crv";
     dialogs.answers.push_back(saved);
     doc.OnFileSaveAsDesiredResponse();
@@ -253,7 +265,7 @@ void CheckSaveAndOpenAgain(CMorvaneDoc& doc, FakeResponseView& response,
     dialogs.answers.push_back(saved);
     doc.m_DesiredCurveFile.TurnOff();
     doc.OnFileOpenDesiredResponse();
-    if (doc.m_DesiredCurveFile.IsOff())
+    if (doc.m_DesiredCurveFile.IsOff() || !doc.m_DesiredCurveFile.GetNotWrittenBack().empty())
         std::abort();
     std::size_t i = 0;
     for (auto kind : kinds)
@@ -351,7 +363,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         // Without a raw response there are no points to save (the command is not offered).
         if (bRead && rawCurve.GetTotalPoints() > 0)
-            CheckSaveAndOpenAgain(*doc, response, dialogs);
+            CheckSaveAndOpenAgain(*doc, app, response, dialogs);
     }
     return 0;
 }

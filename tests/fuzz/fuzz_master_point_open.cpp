@@ -7,7 +7,10 @@
 // grid ends in its one new-entry row, every point a frequency from 0.001 Hz to 10 MHz and
 // an amplitude from -1000 dB to 1000 dB; the lines that hold no point, and the lines that
 // points follow when those points go into the section before or are not read, are named in
-// one message, and there is no other. Saved with Save As Master Point File and opened again,
+// one message, and there is no other. Save Master Point File asks before it replaces the
+// file opened exactly when the file holds what a save does not write back (no notes, no
+// further numbers, no second section with points: WritesBackAllItHolds), naming it, and No
+// keeps the file's bytes. Saved with Save As Master Point File and opened again,
 // every grid holds the same points (rows of 0 Hz and 0 dB are not written, so they are not
 // compared), without a message.
 #include "document/HeadlessAppServices.h"
@@ -15,6 +18,7 @@
 #include "document/MorvaneDoc.h"
 #include "tests/document/MasterPointTyping.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/fuzz/MasterPointContent.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -119,6 +123,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     if (!(f >= 0.001 && f <= 1e7) || !(a >= -1000.0 && a <= 1000.0))
                         std::abort();
             }
+            // Save Master Point File asks before it replaces the file opened exactly when the
+            // file holds what the save does not write back, naming it; No keeps the file's
+            // bytes, Yes writes, and then the file holds all a save writes.
+            const std::string opened(data, data + size);
+            const std::string lost = doc->m_MasterPointFile.GetNotWrittenBack();
+            app.questionAnswer = false;
+            const bool bSaved = doc->OnFileSaveMasterPointFile();
+            if (bSaved != lost.empty() || !AskedBeforeReplacing(app.questions, lost, path, opened))
+                std::abort();
+            app.questionAnswer = true;
+            if (!doc->OnFileSaveMasterPointFile() ||
+                lost.empty() != WritesBackAllItHolds(opened, ReadFuzzFile(path)) ||
+                !doc->m_MasterPointFile.GetNotWrittenBack().empty() ||
+                !doc->OnFileSaveMasterPointFile() ||
+                app.questions.size() != (lost.empty() ? 0u : 2u) || !messages.texts.empty())
+                std::abort();
             dialogs.answers.push_back(again);
             if (!doc->OnFileSaveAsMasterPointFile())
                 std::abort();

@@ -8,11 +8,15 @@
 // no point goes into a section, or past one, without a word: the last note before points
 // of a section read is named with that section, and a second section of a name that points
 // follow is named as not read. The writer puts the points out so that they read back as
-// the same points, to the six decimals written.
+// the same points, to the six decimals written. What the reader names as not written back
+// is empty exactly when the text written keeps all the file held (WritesBackAllItHolds),
+// and names the notes, further numbers and second sections the file holds; the text written
+// holds nothing that is not written back.
 #include "document/MasterPointGrid.h"
 #include "document/MasterPtFile.h"
 #include "document/TextFile.h"
 #include "graph/Assert.h"
+#include "tests/fuzz/MasterPointContent.h"
 #include "tests/fuzz/StrictRow.h"
 
 #include <algorithm>
@@ -51,30 +55,6 @@ std::vector<CPointRow> CheckedPoints(const CMemoryMasterPointGrid& grid)
     return points;
 }
 
-double SixDecimals(double v)
-{
-    char text[400];
-    std::snprintf(text, sizeof text, "%lf", v);
-    return std::strtod(text, nullptr);
-}
-
-// The section the line names (1 to 3): its text without the blanks and tabs around it is
-// a section name in any letter case; 0 for none.
-int SectionOf(std::string_view line)
-{
-    static const char* const kNames[] = {"desired response", "upper tolerance", "lower tolerance"};
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return 0;
-    std::string name(line.substr(first, line.find_last_not_of(" \t") + 1 - first));
-    for (char& c : name)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    for (int section = 1; section <= 3; ++section)
-        if (name == kNames[section - 1])
-            return section;
-    return 0;
-}
-
 // The sentence that names a line that points follow: a note, whose points were read into
 // the section, or a second section of a name, whose points were not.
 std::string PointsAfter(int nLine, std::string_view line, int section, bool bNote)
@@ -100,45 +80,39 @@ std::vector<CPointRow> WrittenPoints(const std::string& text, int section, bool&
                                      std::vector<std::string>& before)
 {
     std::vector<CPointRow> points;
-    int nSection = 0;
-    bool bRead = false, bSeen[3] = {false, false, false};
     std::string pending;
     bNotes = false;
     before.clear();
-    int nLine = 0;
-    for (const std::string_view line : CTextLines(text))
-    {
-        ++nLine;
-        if (IsBlankLine(line))
-            continue;
-        if (const int named = SectionOf(line))
+    ForEachMasterPointLine(
+        text,
+        [&](int nLine, std::string_view line, int named, int nSection, bool bRead)
         {
-            nSection = named;
-            bRead = !bSeen[named - 1];
-            bSeen[named - 1] = true;
-            pending = bRead ? std::string() : PointsAfter(nLine, line, named, false);
-            continue;
-        }
-        if (!IsNumberLine(line))
-        {
-            bNotes = true;
-            if (bRead)
-                pending = PointsAfter(nLine, line, nSection, true);
-            continue;
-        }
-        const std::optional<std::vector<double>> fields = StrictFields(line);
-        if (!fields || fields->size() < 2 || nSection == 0)
-            std::abort();
-        if (!pending.empty())
-            before.push_back(pending);
-        pending.clear();
-        if (bRead && nSection == section)
-            points.push_back({(*fields)[0], (*fields)[1]});
-    }
+            if (named)
+            {
+                pending = bRead ? std::string() : PointsAfter(nLine, line, named, false);
+                return;
+            }
+            if (!IsNumberLine(line))
+            {
+                bNotes = true;
+                if (bRead)
+                    pending = PointsAfter(nLine, line, nSection, true);
+                return;
+            }
+            const std::optional<std::vector<double>> fields = StrictFields(line);
+            if (!fields || fields->size() < 2 || nSection == 0)
+                std::abort();
+            if (!pending.empty())
+                before.push_back(pending);
+            pending.clear();
+            if (bRead && nSection == section)
+                points.push_back({(*fields)[0], (*fields)[1]});
+        });
     return points;
 }
 
-bool ReadAll(const std::string& text, CMemoryMasterPointGrid (&grids)[3], std::string* pNote)
+bool ReadAll(const std::string& text, CMemoryMasterPointGrid (&grids)[3], std::string* pNote,
+             std::string* pNotWrittenBack = nullptr)
 {
     CMasterPtFile file;
     if (!file.OpenText(text, "fuzz.mpt"))
@@ -155,6 +129,8 @@ bool ReadAll(const std::string& text, CMemoryMasterPointGrid (&grids)[3], std::s
         file.ReadSection(section, &grids[section - 1]);
     if (pNote)
         *pNote = file.GetSkippedLinesNote();
+    if (pNotWrittenBack)
+        *pNotWrittenBack = file.GetNotWrittenBack();
     file.Close();
     return true;
 }
@@ -165,8 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mclSetAssertionHandler(&Quiet);
     const std::string text(data, data + size);
     CMemoryMasterPointGrid grids[3];
-    std::string note;
-    if (!ReadAll(text, grids, &note))
+    std::string note, notWrittenBack;
+    if (!ReadAll(text, grids, &note, &notWrittenBack))
         return 0;
     // Every row is a point line of its section, read as written; the lines that points
     // follow are named, the first ten of them, each once.
@@ -203,9 +179,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
 
-    // What is written reads back as the same points, to the six decimals of "%lf".
+    // Nothing is named as not written back exactly when the text written keeps all the file
+    // held, and what is named is what it holds beside its points.
+    const CMasterPointContent held = MasterPointContentOf(text);
+    const auto names = [&notWrittenBack](const char* what)
+    { return notWrittenBack.find(what) != std::string::npos; };
+    if (notWrittenBack.empty() != WritesBackAllItHolds(text, writer.GetText()) ||
+        names("the note") != held.bNotes ||
+        names("the numbers after the first two on ") != held.bFurtherNumbers ||
+        names("the points of the section named a second time on ") != held.bRepeatedSection)
+        std::abort();
+
+    // What is written reads back as the same points, to the six decimals of "%lf", and holds
+    // nothing that a save would not write back.
     CMemoryMasterPointGrid again[3];
-    if (!ReadAll(writer.GetText(), again, nullptr))
+    std::string againNotWrittenBack;
+    if (!ReadAll(writer.GetText(), again, nullptr, &againNotWrittenBack) ||
+        !againNotWrittenBack.empty())
         std::abort();
     for (int section = 0; section < 3; ++section)
     {

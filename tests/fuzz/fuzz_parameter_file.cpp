@@ -5,8 +5,10 @@
 // only filters a reader may take (AllTakeable), whose lines as written read back field by
 // field through the one parse of numbers and of Yes/No (AllReadWhole); written and checked
 // again, it is taken again, as the same filters (the same text) that are still takeable:
-// what the program took reads back as what it wrote, or was refused where it came in. A
-// line refused for a decimal comma is given advice that makes it open.
+// what the program took reads back as what it wrote, or was refused where it came in. What
+// the reader names as not written back is empty exactly when the lines written keep all the
+// file's lines held (NamesWhatWritingBackLoses), and the text written holds nothing that is
+// not written back. A line refused for a decimal comma is given advice that makes it open.
 #include "filters/FilterLists.h"
 #include "filters/FilterParameterFile.h"
 #include "graph/Assert.h"
@@ -55,8 +57,14 @@ void CheckRoundTrip(const std::string& text)
     Read(taken, text);
     if (!AllTakeable(taken) || !AllReadWhole(taken))
         std::abort();
+    // What is named as not written back is what the lines written lose of the file's lines.
+    CFilterLists fresh;
+    Read(fresh, text);
+    if (!NamesWhatWritingBackLoses(text, fresh,
+                                   CFilterParameterFile::FindNotWrittenBack(text, kFs)))
+        std::abort();
     const std::string written = Written(taken);
-    if (!Opens(written))
+    if (!Opens(written) || !CFilterParameterFile::FindNotWrittenBack(written, kFs).empty())
         std::abort();
     CFilterLists again;
     Read(again, written);

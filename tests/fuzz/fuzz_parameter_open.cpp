@@ -11,9 +11,11 @@
 // the file wrote them, sections that a sample rate designs, six-decimal texts that read
 // back as the same filter, lines that read back whole: AllReadWhole), names in one message
 // the filters the document's rate cannot design, and fills the grids from
-// the lists, and the grids number new rows and orders no higher than kMaxFilterNumber;
-// saved with Save As Filter Parameters (which reads the grids first) and opened again, the
-// grids hold the same filter rows and the lists the same filters.
+// the lists, and the grids number new rows and orders no higher than kMaxFilterNumber.
+// Save Filter Parameters asks before it replaces the file opened exactly when the file
+// holds what a save does not write back (NamesWhatWritingBackLoses), naming it, and No keeps
+// the file's bytes. Saved with Save As Filter Parameters (which reads the grids first) and
+// opened again, the grids hold the same filter rows and the lists the same filters.
 #include "filters/FilterLists.h"
 #include "filters/FilterParameterFile.h"
 #include "tests/document/FilterGridApp.h"
@@ -126,6 +128,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     std::abort();
                 return 0;
             }
+            // Save Filter Parameters asks before it replaces the file opened exactly when the
+            // file holds what the save does not write back, naming it; No keeps the file's
+            // bytes, Yes writes, and then the file holds all a save writes.
+            const std::string opened(data, data + size);
+            const std::string lost = doc->m_ParameterFile.GetNotWrittenBack();
+            CFilterLists fresh;
+            std::istringstream in(opened);
+            CFilterParameterFile::ReadFilters(fresh, in, kFs);
+            if (!NamesWhatWritingBackLoses(opened, fresh, lost))
+                std::abort();
+            app.questionAnswer = false;
+            doc->OnFileSaveFilterParameters();
+            if (!AskedBeforeReplacing(app.questions, lost, path, opened))
+                std::abort();
+            app.questionAnswer = true;
+            doc->OnFileSaveFilterParameters();
+            doc->OnFileSaveFilterParameters();
+            if (app.questions.size() != (lost.empty() ? 0u : 2u) ||
+                !doc->m_ParameterFile.GetNotWrittenBack().empty() || !messages.texts.empty())
+                std::abort();
             dialogs.answers.push_back(again);
             doc->OnFileSaveAsFilterParameters();
             if (doc->m_ParameterFile.GetName() != again || !messages.texts.empty())

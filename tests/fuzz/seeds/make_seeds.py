@@ -393,3 +393,17 @@ COMMA_LINES = [b'EQ-1,-3,200,1000,No,Yes,1, woofer', b'HPB-1, 40,5', b'HPB-2, 40
 write('fuzz_parameter_file', 'commas', lines(COMMA_LINES))
 for i, line in enumerate(COMMA_LINES):
     write('fuzz_parameter_open', 'commas_%d' % i, line + b'\r\n')
+
+# Files that hold what a save does not write back, which the save asks about before it
+# replaces them: notes, numbers after a point's two, a section named a second time with
+# points; fields after a filter's own and lines that give no filter.
+POINTS_NOT_WRITTEN_BACK = (b'; woofer, measured 2019\r\nDesired Response\r\n100, 1, 0.5\r\n'
+                           b'1000, 2\r\nUpper Tolerance\r\n100, 4\r\nupper tolerance\r\n200, 9\r\n')
+write('fuzz_master_pt_file', 'not_written_back', POINTS_NOT_WRITTEN_BACK)
+write('fuzz_master_point_open', 'not_written_back', POINTS_NOT_WRITTEN_BACK)
+FILTERS_NOT_WRITTEN_BACK = lines([b'; woofer', b'EQ-1,-3,200,1000,No,Yes,1, woofer',
+                                  b'HPB-1, 40.0, Yes, 2, woofer', b'HPB-2, 30.0, Yes, 3'])
+write('fuzz_parameter_file', 'not_written_back', FILTERS_NOT_WRITTEN_BACK)
+write('fuzz_parameter_open', 'not_written_back', FILTERS_NOT_WRITTEN_BACK)
+write('fuzz_parameter_file', 'fields_after',
+      lines([b'EQ-1,-3,200,1000,No,Yes,1, woofer', b'HPB-2, 30.0, Yes, 3']))
