@@ -180,7 +180,8 @@ public:
     CCommandState OnUpdateEditSmoothRawCurve() const;
     CCommandState OnUpdateEditCopyGeneratedFiltersToGrid() const;
     // File > Open Filter Coefficient File for Additive Restart (32815); Additive Restart
-    // Using Filter Coefficient File (32816). An empty path asks for the file.
+    // Using Filter Coefficient File (32816), enabled while the rows of an opened file are
+    // at hand (m_RestartFileNumerators). An empty path asks for the file.
     bool OnFileOpenCoefficientsForAdditiveRestart(std::string path = {});
     void OnAdditiveRestartFromCoefficientFile();
     CCommandState OnUpdateFileOpenCoefficientsForAdditiveRestart() const;
@@ -318,6 +319,13 @@ public:
     // opened.
     CMatrixPtrArray m_RestartNumerators;
     CMatrixPtrArray m_RestartDenominators;
+    // The rows of the coefficient file opened for an additive restart, one numerator and
+    // one denominator per filter, kept apart from the coefficient file's collection
+    // (m_CoeffNumerators, m_CoeffDenominators), which every coefficient save fills anew: the
+    // restart applies them however often it runs, until another file is opened or a raw
+    // response is. An open that is cancelled or refused leaves them as they were.
+    CMatrixPtrArray m_RestartFileNumerators;
+    CMatrixPtrArray m_RestartFileDenominators;
     // The raw response was log sampled or smoothed after it was read from (or last saved
     // to) the file of m_RawFile: saving it there replaces the measurement.
     bool m_bRawResampledSinceRead = false;
