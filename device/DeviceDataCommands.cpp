@@ -353,11 +353,21 @@ void CDeviceDataCommands::OnEditGenerateDeviceData()
 void CDeviceDataCommands::OnFileSaveAsLoudnessData()
 {
     ILoudnessFileSaver* saver = m_Services.pFamilyLoudness;
-    const EDeviceId id = m_Services.device.device.GetDeviceId();
-    if (saver && id == kDeviceQZX2410)
-        saver->SaveAsLD241X();
-    else if (saver && id == kDeviceQZX6060)
+    if (!saver || !IsFamilyDevice())
+        return;
+    // The file of the chip the loudness data was made for, whatever is selected now.
+    const EDeviceId selected = m_Services.device.device.GetDeviceId();
+    const EDeviceId made = saver->LoudnessDataDevice();
+    if (const std::string notice = OtherDeviceDataNotice(
+            made, selected, "loudness data",
+            "Adding a loudness filter to the data file makes loudness data of the %s, now "
+            "selected.");
+        !notice.empty())
+        Services::MessageBox().Show(notice);
+    if ((made ? made : selected) == kDeviceQZX6060)
         saver->SaveAsLD606X();
+    else
+        saver->SaveAsLD241X();
 }
 
 std::vector<std::string> CDeviceDataCommands::GatherParameterLines() const

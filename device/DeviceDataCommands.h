@@ -76,6 +76,8 @@ public:
     void OnEditDeviceData();
     // Generates the lines from the grids and shows them in the editor.
     void OnEditGenerateDeviceData();
+    // The loudness file of the chip the loudness data was made for (".LD241X" or ".LD606X"),
+    // told when the other chip of the family is selected.
     void OnFileSaveAsLoudnessData();
     void OnEditAddDeviceDataToGrid();
     void OnReplaceGridWithDeviceData();

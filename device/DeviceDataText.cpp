@@ -1,5 +1,7 @@
 #include "device/DeviceDataText.h"
 
+#include "graph/CFormat.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -190,7 +192,8 @@ std::string ParameterLineNotTakenMessage(const std::string& line, const std::str
     return "The device data line \"" + text + "\" " + why + "; the filter was not taken.";
 }
 
-std::string OtherDeviceDataNotice(EDeviceId made, EDeviceId selected)
+std::string OtherDeviceDataNotice(EDeviceId made, EDeviceId selected, const char* what,
+                                  const char* remaking)
 {
     const auto holderOf = [](EDeviceId id)
     {
@@ -200,8 +203,7 @@ std::string OtherDeviceDataNotice(EDeviceId made, EDeviceId selected)
     };
     if (made == selected || holderOf(made) == 0 || holderOf(made) != holderOf(selected))
         return {};
-    return std::string("The device data was made for the ") + DeviceNameOf(made) +
-           ": it is saved as it is, as data of the " + DeviceNameOf(made) +
-           ". Generate Device Data makes data of the " + DeviceNameOf(selected) +
-           ", now selected, from the filter grids.";
+    return std::string("The ") + what + " was made for the " + DeviceNameOf(made) +
+           ": it is saved as it is, as data of the " + DeviceNameOf(made) + ". " +
+           FormatC(remaking, DeviceNameOf(selected));
 }

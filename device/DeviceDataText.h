@@ -86,10 +86,14 @@ int TextLineOfEntry(const std::vector<std::string>& lines, std::size_t i);
 // The message for a register line that is not taken because of the word.
 std::string WordOutOfRangeMessage(int nLine, const std::string& word);
 // What a save of data made for one device says while the other device of its holder is
-// selected (the QZX2201 and the QZX2202, or the QZX2410 and the QZX6060): that it is saved
-// as the data of the device it was made for, as it is, and how to make the selected
-// device's. Empty when made is selected, or when the selected device holds other data.
-std::string OtherDeviceDataNotice(EDeviceId made, EDeviceId selected);
+// selected (the QZX2201 and the QZX2202, or the QZX2410 and the QZX6060): that the data
+// (named by what) is saved as the data of the device it was made for, as it is, and how
+// to make the selected device's (remaking, a C format whose one %s takes the selected
+// device's name). Empty when made is selected, or when the selected device holds other data.
+std::string OtherDeviceDataNotice(
+    EDeviceId made, EDeviceId selected, const char* what = "device data",
+    const char* remaking = "Generate Device Data makes data of the %s, now selected, from "
+                           "the filter grids.");
 // The message for a parameter line (its line break dropped) that is not taken, and why:
 // "The device data line "<line>" <why>; the filter was not taken."
 std::string ParameterLineNotTakenMessage(const std::string& line, const std::string& why);
