@@ -108,6 +108,15 @@ bool CDeviceDataCommands::RefusesNonFinite(const std::vector<std::string>& nonFi
     return true;
 }
 
+bool CDeviceDataCommands::RefusesOtherSampleRate(const std::vector<std::string>& lines,
+                                                 const char* what) const
+{
+    const std::string message = OtherSampleRateMessage(lines, m_Doc.m_nSamplingFrequency, what);
+    if (!message.empty())
+        Services::MessageBox().Show(message);
+    return !message.empty();
+}
+
 bool CDeviceDataCommands::Execute(int id)
 {
     struct CEntry
@@ -434,6 +443,8 @@ void CDeviceDataCommands::OnReplaceDeviceDataWithGrid()
 bool CDeviceDataCommands::ReplaceEqFilterBlock()
 {
     CEqFileStatus& status = m_Doc.m_EqFileStatus;
+    if (RefusesOtherSampleRate(m_Doc.m_DeviceDataLines, kDeviceDataKept))
+        return false;
     const CFilterBlock block = CollectFilterBlock();
     if (RefusesNonFinite(block.nonFinite, kDeviceDataKept))
         return false;
@@ -450,6 +461,9 @@ bool CDeviceDataCommands::ReplaceEqFilterBlock()
 
 void CDeviceDataCommands::OnAdditiveRestartFromDeviceData()
 {
+    if (RefusesOtherSampleRate(IsFamilyDevice() ? m_Family.m_DataLines : m_Doc.m_DeviceDataLines,
+                               "The additive restart was not made"))
+        return;
     CMatrixPtrArray listA, listB;
     std::vector<std::string> refused;
     if (IsFamilyDevice())

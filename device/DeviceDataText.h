@@ -6,6 +6,7 @@
 #include "device/DeviceServices.h"
 #include "device/FilterBlock.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,17 @@ inline constexpr CFixedSetting kFixedSettings[] = {{"4", "-6.0", "Volume"},
 void GenerateDeviceDataLines(std::vector<std::string>& lines, const CDeviceDataHeader& header,
                              const CFilterBlock& block, int registerCount,
                              std::vector<std::string>& warnings);
+
+// The sample rate the lines' header claims: the whole number between the colon and " K Hz"
+// of the first line that begins "! Sample Rate" (kHz, the Hz divided by 1000 with the
+// remainder dropped, as DeviceDataHeaderLines writes it); nothing when no line claims one.
+std::optional<long> ClaimedSampleRateKHz(const std::vector<std::string>& lines);
+// Why filters designed at nSampleRate (Hz), the sample rate set, cannot go with the lines:
+// what + ".  The device data is for a sample rate of 48 kHz, as its Sample Rate line says,
+// and ..." when the lines claim another rate, to the kHz; empty when they claim the same or
+// none. Coefficients of one rate give other filters at another.
+std::string OtherSampleRateMessage(const std::vector<std::string>& lines, int nSampleRate,
+                                   const std::string& what);
 
 // Line 0 from "NAME:" on becomes "NAME: " + name. False, nothing changed, when there is no
 // line 0, it holds no "NAME:", or it holds "!#" (a filter's line, read back as one).

@@ -90,6 +90,10 @@ public:
     void OnViewSettings();
     void FillSettingsSheet(CSettingsSheetValues& values) const;
     void TakeSettingsSheet(const CSettingsSheetValues& values);
+    // The sample rate of the design (Hz): every filter of the grids' lists and every
+    // calculated filter is designed at it from now on, as the grids design every filter
+    // they hold, so that no writer puts a filter of another rate beside them.
+    void SetSamplingFrequency(int nHz);
     // Copies the document's settings and the views' ranges (in Hz) to the application.
     void ApplySettings();
 

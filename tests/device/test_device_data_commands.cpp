@@ -297,6 +297,7 @@ TEST_F(CommandsTest, AFailedWriteIsReportedAndNotRecordedAsSaved)
 TEST_F(CommandsTest, ReplacingDeviceDataFromTheGridsKeepsEveryOtherLine)
 {
     device.id = kDeviceQZX2202;
+    doc->m_nSamplingFrequency = 44100; // the file's
     Answer(Golden("qzx2202.eq"));
     commands->Execute(Cmd::kOpenDeviceData);
     Lines()[3] = "! Speaker Serial #    : 42\r\n";
@@ -1396,6 +1397,7 @@ TEST_F(CommandsTest, ReplacingTheBlockLeavesNoOldFilterBesideTheNewOnes)
         SCOPED_TRACE(id);
         device.id = id;
         const bool eq = id == kDeviceQZX2202;
+        doc->m_nSamplingFrequency = eq ? 44100 : 48000; // the file's
         std::vector<std::string> lines =
             SplitDeviceDataText(ReadFile(eq ? "qzx2202.eq" : "speaker.EQ241X"));
         // After the second "!#" line (QZX2202) or the first entry's words (QZX2410).
