@@ -288,6 +288,17 @@ TEST_F(LoudnessWindowTest, TheLoudnessBlockFollowsTheChipTheFamilyDataWasMadeFor
                               "was. Add the filter to the data file while the " +
                               data.name + " is selected to merge a block of the " + data.name +
                               ".");
+                // The data as Edit Device Data shows it: the chip's own lines alone.
+                const std::string picture =
+                    std::string("loudness_refused_into_") + data.name + "_data.png";
+                OnNextModal<QDialog>(
+                    [&picture](QDialog& editor)
+                    {
+                        SaveScreenshot(editor, picture.c_str());
+                        editor.reject();
+                    });
+                ASSERT_TRUE(app->ExecuteCommand(CLoudnessDoc::ID_EDIT_DEVICE_DATA));
+                EXPECT_EQ(FamilyLines(*app), generated);
             }
             // Saved with the other chip selected: the file of the block's chip.
             ASSERT_TRUE(app->ExecuteCommand(added.id == chips[0].id ? chips[1].id : chips[0].id));
