@@ -108,6 +108,15 @@ bool CDeviceDataCommands::RefusesNonFinite(const std::vector<std::string>& nonFi
     return true;
 }
 
+bool CDeviceDataCommands::RefusesOtherSampleRate(const std::vector<std::string>& lines,
+                                                 const char* what) const
+{
+    const std::string message = OtherSampleRateMessage(lines, m_Doc.m_nSamplingFrequency, what);
+    if (!message.empty())
+        Services::MessageBox().Show(message);
+    return !message.empty();
+}
+
 bool CDeviceDataCommands::Execute(int id)
 {
     struct CEntry
@@ -353,11 +362,21 @@ void CDeviceDataCommands::OnEditGenerateDeviceData()
 void CDeviceDataCommands::OnFileSaveAsLoudnessData()
 {
     ILoudnessFileSaver* saver = m_Services.pFamilyLoudness;
-    const EDeviceId id = m_Services.device.device.GetDeviceId();
-    if (saver && id == kDeviceQZX2410)
-        saver->SaveAsLD241X();
-    else if (saver && id == kDeviceQZX6060)
+    if (!saver || !IsFamilyDevice())
+        return;
+    // The file of the chip the loudness data was made for, whatever is selected now.
+    const EDeviceId selected = m_Services.device.device.GetDeviceId();
+    const EDeviceId made = saver->LoudnessDataDevice();
+    if (const std::string notice = OtherDeviceDataNotice(
+            made, selected, "loudness data",
+            "Adding a loudness filter to the data file makes loudness data of the %s, now "
+            "selected.");
+        !notice.empty())
+        Services::MessageBox().Show(notice);
+    if ((made ? made : selected) == kDeviceQZX6060)
         saver->SaveAsLD606X();
+    else
+        saver->SaveAsLD241X();
 }
 
 std::vector<std::string> CDeviceDataCommands::GatherParameterLines() const
@@ -424,6 +443,8 @@ void CDeviceDataCommands::OnReplaceDeviceDataWithGrid()
 bool CDeviceDataCommands::ReplaceEqFilterBlock()
 {
     CEqFileStatus& status = m_Doc.m_EqFileStatus;
+    if (RefusesOtherSampleRate(m_Doc.m_DeviceDataLines, kDeviceDataKept))
+        return false;
     const CFilterBlock block = CollectFilterBlock();
     if (RefusesNonFinite(block.nonFinite, kDeviceDataKept))
         return false;
@@ -440,6 +461,9 @@ bool CDeviceDataCommands::ReplaceEqFilterBlock()
 
 void CDeviceDataCommands::OnAdditiveRestartFromDeviceData()
 {
+    if (RefusesOtherSampleRate(IsFamilyDevice() ? m_Family.m_DataLines : m_Doc.m_DeviceDataLines,
+                               "The additive restart was not made"))
+        return;
     CMatrixPtrArray listA, listB;
     std::vector<std::string> refused;
     if (IsFamilyDevice())

@@ -76,12 +76,16 @@ public:
     void OnEditDeviceData();
     // Generates the lines from the grids and shows them in the editor.
     void OnEditGenerateDeviceData();
+    // The loudness file of the chip the loudness data was made for (".LD241X" or ".LD606X"),
+    // told when the other chip of the family is selected.
     void OnFileSaveAsLoudnessData();
     void OnEditAddDeviceDataToGrid();
     void OnReplaceGridWithDeviceData();
     // The grids' filters in place of the data's filter block, every other line kept, then
     // the editor: OK takes the lines, Cancel leaves the data and its modes as they were.
+    // Data whose header claims another sample rate than the one set is left as it was.
     void OnReplaceDeviceDataWithGrid();
+    // Refused while the data's header claims another sample rate than the one set.
     void OnAdditiveRestartFromDeviceData();
     void OnDspGenerateHeaderFile();
     void OnDspEditHeaderFile();
@@ -128,6 +132,10 @@ private:
     // True, with a message naming the filters and saying what, when nonFinite names any:
     // those filters cannot be designed, and the command writes nothing.
     bool RefusesNonFinite(const std::vector<std::string>& nonFinite, const char* what) const;
+    // True, with a message saying what, when the lines claim another sample rate than the
+    // one set (OtherSampleRateMessage): their words and the grids' filters would not go
+    // together, nor would their words and the raw response at the rate set.
+    bool RefusesOtherSampleRate(const std::vector<std::string>& lines, const char* what) const;
 
     CMorvaneDoc& m_Doc;
     CDeviceCommandServices m_Services;

@@ -1,5 +1,8 @@
 #include "device/DeviceDataText.h"
 
+#include "graph/CFormat.h"
+#include "graph/Convert.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -9,6 +12,7 @@ const char* const kRegisterNames1[] = {"0A", "0B", "0C", "0D", "0E", "0F", "10"}
 const char* const kRegisterNames2[] = {"13", "14", "15", "16", "17", "18", "19"};
 constexpr int kMaxRegisters = 7;
 const char kDatePrefix[] = "! Date                : ";
+const char kSampleRatePrefix[] = "! Sample Rate";
 
 void PutLine(std::vector<std::string>& lines, std::size_t i, std::string text)
 {
@@ -81,6 +85,33 @@ void GenerateDeviceDataLines(std::vector<std::string>& lines, const CDeviceDataH
     for (const CFixedSetting& setting : kFixedSettings)
         lines.push_back(std::string(setting.reg) + " " + setting.level + " " + setting.name +
                         "\r\n");
+}
+
+std::optional<long> ClaimedSampleRateKHz(const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines)
+        if (line.rfind(kSampleRatePrefix, 0) == 0)
+        {
+            const std::size_t colon = line.find(':');
+            const std::size_t unit = line.find(" K Hz");
+            if (colon == std::string::npos || unit == std::string::npos || unit < colon)
+                return std::nullopt;
+            return ParseWholeLong(line.substr(colon + 1, unit - colon - 1));
+        }
+    return std::nullopt;
+}
+
+std::string OtherSampleRateMessage(const std::vector<std::string>& lines, int nSampleRate,
+                                   const std::string& what)
+{
+    const std::optional<long> claimed = ClaimedSampleRateKHz(lines);
+    if (!claimed || *claimed == nSampleRate / 1000)
+        return {};
+    return FormatC("%s.  The device data is for a sample rate of %ld kHz, as its Sample Rate "
+                   "line says, and the sample rate set in Settings is %d Hz: coefficients made "
+                   "for one rate give other filters at the other.\n\nSet the data's sample "
+                   "rate in Settings, or generate device data at %d Hz from the filter grids.",
+                   what.c_str(), *claimed, nSampleRate, nSampleRate);
 }
 
 bool SetNameLine(const std::string& name, std::vector<std::string>& lines)
@@ -190,7 +221,8 @@ std::string ParameterLineNotTakenMessage(const std::string& line, const std::str
     return "The device data line \"" + text + "\" " + why + "; the filter was not taken.";
 }
 
-std::string OtherDeviceDataNotice(EDeviceId made, EDeviceId selected)
+std::string OtherDeviceDataNotice(EDeviceId made, EDeviceId selected, const char* what,
+                                  const char* remaking)
 {
     const auto holderOf = [](EDeviceId id)
     {
@@ -200,8 +232,7 @@ std::string OtherDeviceDataNotice(EDeviceId made, EDeviceId selected)
     };
     if (made == selected || holderOf(made) == 0 || holderOf(made) != holderOf(selected))
         return {};
-    return std::string("The device data was made for the ") + DeviceNameOf(made) +
-           ": it is saved as it is, as data of the " + DeviceNameOf(made) +
-           ". Generate Device Data makes data of the " + DeviceNameOf(selected) +
-           ", now selected, from the filter grids.";
+    return std::string("The ") + what + " was made for the " + DeviceNameOf(made) +
+           ": it is saved as it is, as data of the " + DeviceNameOf(made) + ". " +
+           FormatC(remaking, DeviceNameOf(selected));
 }

@@ -6,6 +6,7 @@
 #include "device/DeviceServices.h"
 #include "device/FilterBlock.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,17 @@ void GenerateDeviceDataLines(std::vector<std::string>& lines, const CDeviceDataH
                              const CFilterBlock& block, int registerCount,
                              std::vector<std::string>& warnings);
 
+// The sample rate the lines' header claims: the whole number between the colon and " K Hz"
+// of the first line that begins "! Sample Rate" (kHz, the Hz divided by 1000 with the
+// remainder dropped, as DeviceDataHeaderLines writes it); nothing when no line claims one.
+std::optional<long> ClaimedSampleRateKHz(const std::vector<std::string>& lines);
+// Why filters designed at nSampleRate (Hz), the sample rate set, cannot go with the lines:
+// what + ".  The device data is for a sample rate of 48 kHz, as its Sample Rate line says,
+// and ..." when the lines claim another rate, to the kHz; empty when they claim the same or
+// none. Coefficients of one rate give other filters at another.
+std::string OtherSampleRateMessage(const std::vector<std::string>& lines, int nSampleRate,
+                                   const std::string& what);
+
 // Line 0 from "NAME:" on becomes "NAME: " + name. False, nothing changed, when there is no
 // line 0, it holds no "NAME:", or it holds "!#" (a filter's line, read back as one).
 bool SetNameLine(const std::string& name, std::vector<std::string>& lines);
@@ -86,10 +98,14 @@ int TextLineOfEntry(const std::vector<std::string>& lines, std::size_t i);
 // The message for a register line that is not taken because of the word.
 std::string WordOutOfRangeMessage(int nLine, const std::string& word);
 // What a save of data made for one device says while the other device of its holder is
-// selected (the QZX2201 and the QZX2202, or the QZX2410 and the QZX6060): that it is saved
-// as the data of the device it was made for, as it is, and how to make the selected
-// device's. Empty when made is selected, or when the selected device holds other data.
-std::string OtherDeviceDataNotice(EDeviceId made, EDeviceId selected);
+// selected (the QZX2201 and the QZX2202, or the QZX2410 and the QZX6060): that the data
+// (named by what) is saved as the data of the device it was made for, as it is, and how
+// to make the selected device's (remaking, a C format whose one %s takes the selected
+// device's name). Empty when made is selected, or when the selected device holds other data.
+std::string OtherDeviceDataNotice(
+    EDeviceId made, EDeviceId selected, const char* what = "device data",
+    const char* remaking = "Generate Device Data makes data of the %s, now selected, from "
+                           "the filter grids.");
 // The message for a parameter line (its line break dropped) that is not taken, and why:
 // "The device data line "<line>" <why>; the filter was not taken."
 std::string ParameterLineNotTakenMessage(const std::string& line, const std::string& why);

@@ -80,13 +80,15 @@ public:
     virtual bool MergeIntoDataFile(std::vector<std::string>& lines) = 0;
 };
 
-// The QZX241X loudness manager's files.
+// The QZX241X loudness manager's files: each takes the loudness data made for its chip.
 class ILoudnessFileSaver
 {
 public:
     virtual ~ILoudnessFileSaver() = default;
     virtual bool SaveAsLD241X() = 0;
     virtual bool SaveAsLD606X() = 0;
+    // The chip the loudness data was made for (QZX2410 or QZX6060); 0 while there is none.
+    virtual EDeviceId LoudnessDataDevice() const = 0;
 };
 
 // What the family manager and the document's device commands share.

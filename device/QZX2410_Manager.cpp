@@ -418,6 +418,15 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
 {
     std::vector<std::string> block;
     m_Warnings.clear();
+    if (std::string other = m_pDoc ? OtherSampleRateMessage(
+                                         m_DataLines, m_pDoc->m_nSamplingFrequency, kDeviceDataKept)
+                                   : std::string();
+        !other.empty())
+    {
+        m_Warnings.push_back(std::move(other));
+        ShowWarnings();
+        return false;
+    }
     const int end = WriteChannelBlock(block, 0);
     if (end < 0)
     {

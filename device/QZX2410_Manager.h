@@ -62,7 +62,8 @@ public:
     // (GenerateDeviceData) shows no editor: false.
     bool EditDeviceData(bool bRegenerate);
     // Writes the grids' filters in place of the old channel block; every other line stays.
-    // False, the lines and modes as they were, when the block is refused (WriteChannelBlock).
+    // False, the lines and modes as they were, when the block is refused (WriteChannelBlock)
+    // or the lines claim another sample rate than the document's (OtherSampleRateMessage).
     bool ReplaceFilterBlock();
     // Appends every line that holds "!#".
     bool GetCommentLines(std::vector<std::string>& lines) const;

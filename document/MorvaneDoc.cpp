@@ -69,7 +69,7 @@ void CMorvaneDoc::CopySettings()
     m_JointOptParam = mwMatrix(settings.m_dJointOptParam);
     m_nLowerFrequencyLimit = settings.m_nLowerFrequencyLimit;
     m_nHigherFrequencyLimit = settings.m_nHigherFrequencyLimit;
-    m_nSamplingFrequency = settings.m_nSamplingFrequency;
+    SetSamplingFrequency(settings.m_nSamplingFrequency);
     m_dUpperToleranceDb = settings.m_dUpperTolerance;
     m_dLowerToleranceDb = settings.m_dLowerTolerance;
     m_LimitNumberOfFilters = settings.m_LimitNumberOfFilters;

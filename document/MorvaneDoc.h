@@ -90,6 +90,10 @@ public:
     void OnViewSettings();
     void FillSettingsSheet(CSettingsSheetValues& values) const;
     void TakeSettingsSheet(const CSettingsSheetValues& values);
+    // The sample rate of the design (Hz): every filter of the grids' lists and every
+    // calculated filter is designed at it from now on, as the grids design every filter
+    // they hold, so that no writer puts a filter of another rate beside them.
+    void SetSamplingFrequency(int nHz);
     // Copies the document's settings and the views' ranges (in Hz) to the application.
     void ApplySettings();
 
@@ -180,7 +184,8 @@ public:
     CCommandState OnUpdateEditSmoothRawCurve() const;
     CCommandState OnUpdateEditCopyGeneratedFiltersToGrid() const;
     // File > Open Filter Coefficient File for Additive Restart (32815); Additive Restart
-    // Using Filter Coefficient File (32816). An empty path asks for the file.
+    // Using Filter Coefficient File (32816), enabled while the rows of an opened file are
+    // at hand (m_RestartFileNumerators). An empty path asks for the file.
     bool OnFileOpenCoefficientsForAdditiveRestart(std::string path = {});
     void OnAdditiveRestartFromCoefficientFile();
     CCommandState OnUpdateFileOpenCoefficientsForAdditiveRestart() const;
@@ -319,6 +324,13 @@ public:
     // opened.
     CMatrixPtrArray m_RestartNumerators;
     CMatrixPtrArray m_RestartDenominators;
+    // The rows of the coefficient file opened for an additive restart, one numerator and
+    // one denominator per filter, kept apart from the coefficient file's collection
+    // (m_CoeffNumerators, m_CoeffDenominators), which every coefficient save fills anew: the
+    // restart applies them however often it runs, until another file is opened or a raw
+    // response is. An open that is cancelled or refused leaves them as they were.
+    CMatrixPtrArray m_RestartFileNumerators;
+    CMatrixPtrArray m_RestartFileDenominators;
     // The raw response was log sampled or smoothed after it was read from (or last saved
     // to) the file of m_RawFile: saving it there replaces the measurement. What that file
     // holds that a save does not write back (columns beyond the response's, a title and

@@ -145,6 +145,8 @@ void CMorvaneDoc::ForgetCalculation()
     m_WorkingResponse = empty();
     m_RestartNumerators.RemoveAll();
     m_RestartDenominators.RemoveAll();
+    m_RestartFileNumerators.RemoveAll();
+    m_RestartFileDenominators.RemoveAll();
     m_CoeffNumerators.RemoveAll();
     m_CoeffDenominators.RemoveAll();
     m_AdditiveRestartMode.TurnOff();

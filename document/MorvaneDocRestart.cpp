@@ -22,8 +22,6 @@ void CopyRows(const CMatrixPtrArray& from, CMatrixPtrArray& to)
 
 bool CMorvaneDoc::OnFileOpenCoefficientsForAdditiveRestart(std::string path)
 {
-    m_CoeffDenominators.RemoveAll();
-    m_CoeffNumerators.RemoveAll();
     FilterCoeffFile file(&m_App);
     if (!file.OpenForRead(path))
     {
@@ -33,8 +31,8 @@ bool CMorvaneDoc::OnFileOpenCoefficientsForAdditiveRestart(std::string path)
     }
     if (!file.Validate())
         return false;
-    // The rows are read into local lists first, so that a file that ends early leaves
-    // the document's lists empty rather than of different lengths.
+    // The rows are read into local lists first: a file that ends early leaves the rows of
+    // the file opened before, rather than lists of different lengths.
     CMatrixPtrArray numerators, denominators;
     const int n = file.GetRowCount();
     bool bRead = file.SkipToNumeratorRows();
@@ -46,8 +44,8 @@ bool CMorvaneDoc::OnFileOpenCoefficientsForAdditiveRestart(std::string path)
     file.Close();
     if (!bRead)
         return false;
-    CopyRows(numerators, m_CoeffNumerators);
-    CopyRows(denominators, m_CoeffDenominators);
+    CopyRows(numerators, m_RestartFileNumerators);
+    CopyRows(denominators, m_RestartFileDenominators);
     m_AdditiveRestartMode.TurnOn();
     return true;
 }
@@ -59,7 +57,7 @@ void CMorvaneDoc::OnAdditiveRestartFromCoefficientFile()
         return;
     try
     {
-        const int n = m_CoeffDenominators.GetSize();
+        const int n = m_RestartFileDenominators.GetSize();
         m_ResultMagnitudes.RemoveAll();
         m_ResultPhases.RemoveAll();
         m_DrawnLabels.clear();
@@ -68,14 +66,14 @@ void CMorvaneDoc::OnAdditiveRestartFromCoefficientFile()
         mwMatrix modified = m_RawResponse;
         for (int i = 0; i < n; ++i)
         {
-            modified = times(modified, AddFilterCurves(m_CoeffNumerators.GetAt(i),
-                                                       m_CoeffDenominators.GetAt(i),
+            modified = times(modified, AddFilterCurves(m_RestartFileNumerators.GetAt(i),
+                                                       m_RestartFileDenominators.GetAt(i),
                                                        m_ResultMagnitudes, m_ResultPhases));
         }
         // Taken only when every response was computed.
         m_ModifiedPhase = PhaseDegrees(modified);
         m_ModifiedResponse = MagnitudeDb(modified);
-        KeepRestartFilters(m_CoeffNumerators, m_CoeffDenominators);
+        KeepRestartFilters(m_RestartFileNumerators, m_RestartFileDenominators);
         UpdateAllViews(m_pFilterView, kHintFiltersDrawnOrRestart);
         UpdateAllViews(m_pResponseView, kHintRestartFilterViews);
         m_ModifiedRawFile.MarkNewContent();
@@ -117,5 +115,7 @@ CCommandState CMorvaneDoc::OnUpdateFileOpenCoefficientsForAdditiveRestart() cons
 
 CCommandState CMorvaneDoc::OnUpdateAdditiveRestartFromCoefficientFile() const
 {
-    return {!m_bInCalculationCommand && m_AdditiveRestartMode.IsOn() != 0, false};
+    return {!m_bInCalculationCommand && m_AdditiveRestartMode.IsOn() != 0 &&
+                !m_RestartFileDenominators.IsEmpty(),
+            false};
 }

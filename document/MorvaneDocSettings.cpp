@@ -1,5 +1,6 @@
 // The speaker document's Settings command: the values the settings sheet shows and takes
 // back, and the copy of the document's settings into the application's.
+#include "document/GridListOrder.h"
 #include "document/MorvaneDoc.h"
 #include "document/MorvaneSettings.h"
 #include "graph/MorvaneUtilities.h"
@@ -68,7 +69,7 @@ void CMorvaneDoc::FillSettingsSheet(CSettingsSheetValues& values) const
 
 void CMorvaneDoc::TakeSettingsSheet(const CSettingsSheetValues& values)
 {
-    m_nSamplingFrequency = TruncToInt(values.dSamplingFrequency);
+    SetSamplingFrequency(TruncToInt(values.dSamplingFrequency));
     m_nLowerFrequencyLimit = TruncToInt(values.dLowerFrequencyLimit);
     m_nHigherFrequencyLimit = TruncToInt(values.dHigherFrequencyLimit);
     CapHigherFrequencyLimit();
@@ -96,6 +97,20 @@ void CMorvaneDoc::TakeSettingsSheet(const CSettingsSheetValues& values)
         window.top = range.dUpperValue;
         g.pView->SetDataWindow(window);
     }
+}
+
+void CMorvaneDoc::SetSamplingFrequency(int nHz)
+{
+    m_nSamplingFrequency = nHz;
+    // A filter's parameters (gains, frequencies in Hz) are the design; its coefficients
+    // follow from them at the rate it is designed at.
+    const auto designAt = [nHz](auto& list)
+    {
+        for (int i = 0; i < list.GetSize(); ++i)
+            list.GetAt(i)->SetSampleRate(nHz);
+    };
+    ForEachGridList(m_FilterLists, designAt);
+    designAt(m_CalculatedEQFilters);
 }
 
 void CMorvaneDoc::OnViewSettings()

@@ -91,8 +91,8 @@ void CLoudnessDoc::OnCommand(int id)
 {
     if (IsForwarded(id))
     {
-        // Both loudness-file items save the selected device's file, as the speaker
-        // document's command does.
+        // Both loudness-file items save the file of the chip the loudness data was made
+        // for, as the speaker document's command does.
         if (m_Services.runSpeakerCommand)
             m_Services.runSpeakerCommand(id == ID_FILE_SAVE_AS_LD606X ? int(ID_FILE_SAVE_AS_LD241X)
                                                                       : id);

@@ -3,6 +3,7 @@
 // A manager is connected to the objects of its own chip family only.
 #pragma once
 
+#include "device/DeviceServices.h"
 #include "framework/core/GdiTypes.h"
 
 #include <span>
@@ -65,6 +66,8 @@ public:
     virtual std::vector<std::string>& DeviceDataLines() = 0;
     // The QZX241X channel (1 to 3) whose register the merge replaces.
     virtual int CurrentChannel() const { return 1; }
+    // The device the lines were made for (their status's m_nDevice); 0 while none is known.
+    virtual int DataDevice() const { return 0; }
 };
 
 // Designs the section of an EQ (kind 0), treble (1) or bass (2) loudness filter from the

@@ -270,8 +270,11 @@ bool CQZX2410_LoudnessManager::FormatDataFileLines(const CLoudnessInfo* pRecord)
     if (!MORVANE_CHECK(pRecord) || !IsWritable(*pRecord))
         return false;
     bool bLimited = false;
+    const bool bQZX6060 = m_IsQZX6060();
     m_strLoudnessText =
-        m_IsQZX6060() ? QZX6060Text(*pRecord, bLimited) : QZX2410Text(*pRecord, bLimited);
+        bQZX6060 ? QZX6060Text(*pRecord, bLimited) : QZX2410Text(*pRecord, bLimited);
+    m_TextDevice = bQZX6060 ? kDeviceQZX6060 : kDeviceQZX2410;
+    m_strTextFilterName = pRecord->m_strName;
     if (bLimited)
         Services::MessageBox().Show("A loudness value of " + pRecord->m_strName +
                                     " is outside the range of the device word and was limited.");
@@ -294,6 +297,17 @@ bool CQZX2410_LoudnessManager::MergeIntoDataFile(std::vector<std::string>& lines
 {
     if (m_AddToDataFileMode.IsOff() || !m_pQZX2410_Manager)
         return false;
+    if (const int nData = m_pQZX2410_Manager->DataDevice(); nData != 0 && nData != m_TextDevice)
+    {
+        const char* const dataChip = DeviceNameOf(EDeviceId(nData));
+        Services::MessageBox().Show(
+            "The loudness block of " + m_strTextFilterName + " is laid out for the " +
+            DeviceNameOf(m_TextDevice) + ", and the device data was made for the " + dataChip +
+            ": the block was not merged, and the device data was left as it was. Add the filter "
+            "to the data file while the " +
+            dataChip + " is selected to merge a block of the " + dataChip + ".");
+        return false;
+    }
     const int c = m_pQZX2410_Manager->CurrentChannel();
     if (c < 1 || c > 3)
         return true;
@@ -368,7 +382,7 @@ bool CQZX2410_LoudnessManager::RemoveLoudnessFilter(const std::string& name)
     return RemoveLoudnessFilterByName(name);
 }
 
-bool CQZX2410_LoudnessManager::SaveAs(unsigned extensionId, unsigned filterId) const
+bool CQZX2410_LoudnessManager::SaveAs(EDeviceId chip) const
 {
     if (m_strLoudnessText.empty())
     {
@@ -376,16 +390,27 @@ bool CQZX2410_LoudnessManager::SaveAs(unsigned extensionId, unsigned filterId) c
             "There is no loudness data to save: add a loudness filter to the data file first.");
         return false;
     }
-    return AskAndWriteDeviceTextFile(CResourceString(extensionId), CResourceString(filterId),
+    const bool bQZX6060 = chip == kDeviceQZX6060;
+    const CResourceString extension(bQZX6060 ? kLD606XExtensionId : kLD241XExtensionId);
+    if (chip != m_TextDevice)
+    {
+        // The other chip's file would hold a layout its chip does not read.
+        Services::MessageBox().Show(std::string("The loudness data was made for the ") +
+                                    DeviceNameOf(m_TextDevice) + ": it is not saved as a " +
+                                    extension + " file of the " + DeviceNameOf(chip) + ".");
+        return false;
+    }
+    return AskAndWriteDeviceTextFile(extension,
+                                     CResourceString(bQZX6060 ? kLD606XFilterId : kLD241XFilterId),
                                      m_strLoudnessText);
 }
 
 bool CQZX2410_LoudnessManager::SaveAsLD241X() const
 {
-    return SaveAs(kLD241XExtensionId, kLD241XFilterId);
+    return SaveAs(kDeviceQZX2410);
 }
 
 bool CQZX2410_LoudnessManager::SaveAsLD606X() const
 {
-    return SaveAs(kLD606XExtensionId, kLD606XFilterId);
+    return SaveAs(kDeviceQZX6060);
 }

@@ -1,7 +1,9 @@
 // Loudness manager of the QZX2410 and QZX6060: one gain and offset record per filter with
 // the chip's four loudness scaling values, the loudness text (QZX6060 or QZX2410 layout)
 // that is merged into the family's device data and saved as ".LD241X"/".LD606X", and the
-// plot gain of the scaling values.
+// plot gain of the scaling values. The loudness text is laid out for the chip selected when
+// its filter was added to the data file (its chip, LoudnessTextDevice): it goes only into
+// data made for that chip and only into that chip's loudness file.
 #pragma once
 
 #include "loudness/LoudnessManager.h"
@@ -50,6 +52,8 @@ public:
     // (the block placed before, else a block of the layout, as a file saved after a merge
     // reads, else the channel's register line "A6"/"AB"/"B0"), every other block of the
     // layout removed; appended where there is none. Every other line stays in its order.
+    // Data made for the other chip of the family (ILoudnessDeviceData::DataDevice) takes no
+    // block: refused with a message naming both chips, the lines as they were; false.
     bool MergeIntoDataFile(std::vector<std::string>& deviceDataLines) override;
     // Whether a text line stands where model stands in a loudness block of model's layout,
     // whatever its values: a comment line ("// EQ Gain          =  1.00") is the model up to
@@ -60,8 +64,12 @@ public:
     static bool IsLineShapedAs(const std::string& line, const std::string& model);
 
     const std::string& LoudnessText() const { return m_strLoudnessText; }
+    // The chip the loudness text is laid out for (kDeviceQZX2410 or kDeviceQZX6060); 0
+    // while there is no text.
+    EDeviceId LoudnessTextDevice() const { return m_TextDevice; }
     // Ask for a file and write the loudness text; refused with a message while there is
-    // none, a failed write is reported.
+    // none or when it is laid out for the other chip (".LD241X" takes the QZX2410's text,
+    // ".LD606X" the QZX6060's), a failed write is reported.
     bool SaveAsLD241X() const;
     bool SaveAsLD606X() const;
 
@@ -72,12 +80,14 @@ private:
     std::string QZX6060Text(const CLoudnessInfo& record, bool& bLimited) const;
     std::string QZX2410Text(const CLoudnessInfo& record, bool& bLimited) const;
     const CLoudnessGainOffset* GainOffsetOf(const CLoudnessInfo& record) const;
-    bool SaveAs(unsigned extensionId, unsigned filterId) const;
+    bool SaveAs(EDeviceId chip) const;
 
     std::array<CLoudnessGainOffsetArray, kLoudnessKindCount> m_GainOffsets;
     ILoudnessDeviceData* m_pQZX2410_Manager = nullptr;
     std::function<bool()> m_IsQZX6060;
     std::string m_strLoudnessText;
+    EDeviceId m_TextDevice = EDeviceId(0);
+    std::string m_strTextFilterName; // the filter the text was formatted from
     // The block merged last into each channel, so that the next merge replaces it.
     std::array<std::string, 3> m_MergedBlocks;
 };

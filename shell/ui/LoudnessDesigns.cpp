@@ -60,6 +60,11 @@ int CLoudnessDesigns::CFamilyDeviceData::CurrentChannel() const
     return m_App.m_QZX2410_Manager.m_nChannelNumber;
 }
 
+int CLoudnessDesigns::CFamilyDeviceData::DataDevice() const
+{
+    return m_App.m_QZX2410_Manager.m_FileStatus.m_nDevice;
+}
+
 void CLoudnessDesigns::CEditor::EditFilter(int nKind, const CLoudnessInfo& record,
                                            const CLoudnessGainOffset* pGainOffset)
 {

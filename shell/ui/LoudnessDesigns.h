@@ -41,6 +41,7 @@ public:
     // ILoudnessFileSaver: the QZX2410/QZX6060 loudness text.
     bool SaveAsLD241X() override { return m_QZX241X.SaveAsLD241X(); }
     bool SaveAsLD606X() override { return m_QZX241X.SaveAsLD606X(); }
+    EDeviceId LoudnessDataDevice() const override { return m_QZX241X.LoudnessTextDevice(); }
 
     // True until the family's design was first opened in this run.
     bool m_bFirstQZX2202Loudness = true;
@@ -73,6 +74,7 @@ private:
         bool HasDeviceData() const override;
         std::vector<std::string>& DeviceDataLines() override;
         int CurrentChannel() const override;
+        int DataDevice() const override;
 
     private:
         CMorvaneApp& m_App;

@@ -46,7 +46,9 @@ struct CRecordingLoudnessFiles : ILoudnessFileSaver
 {
     bool SaveAsLD241X() override { return saved.emplace_back("LD241X"), true; }
     bool SaveAsLD606X() override { return saved.emplace_back("LD606X"), true; }
+    EDeviceId LoudnessDataDevice() const override { return made; }
     std::vector<std::string> saved;
+    EDeviceId made = EDeviceId(0); // the chip of the loudness data; 0: none yet
 };
 
 // Filters whose parameters are numbers but that cannot be designed: a cut-off of 0 Hz gives
@@ -295,6 +297,7 @@ TEST_F(CommandsTest, AFailedWriteIsReportedAndNotRecordedAsSaved)
 TEST_F(CommandsTest, ReplacingDeviceDataFromTheGridsKeepsEveryOtherLine)
 {
     device.id = kDeviceQZX2202;
+    doc->m_nSamplingFrequency = 44100; // the file's
     Answer(Golden("qzx2202.eq"));
     commands->Execute(Cmd::kOpenDeviceData);
     Lines()[3] = "! Speaker Serial #    : 42\r\n";
@@ -562,6 +565,50 @@ TEST_F(CommandsTest, FamilyCommandsGoToTheManager)
     device.id = kDeviceDsp;
     EXPECT_FALSE(Enabled(Cmd::kSaveAsLoudnessData));
     EXPECT_EQ(files.saved, (std::vector<std::string>{"LD241X", "LD606X"}));
+}
+
+// Save As .LD241X/.LD606X Data writes the loudness file of the chip the loudness data was
+// made for, whatever chip of the family is selected, and tells so when the other is; with
+// no loudness data yet, the selected chip's (its manager then says there is none).
+TEST_F(CommandsTest, TheLoudnessFileFollowsTheChipTheLoudnessDataWasMadeFor)
+{
+    const EDeviceId kNone = EDeviceId(0);
+    const struct
+    {
+        EDeviceId selected, made;
+        const char* saved;
+        bool bNotice;
+    } cases[] = {
+        {kDeviceQZX2410, kNone, "LD241X", false},
+        {kDeviceQZX6060, kNone, "LD606X", false},
+        {kDeviceQZX2410, kDeviceQZX2410, "LD241X", false},
+        {kDeviceQZX6060, kDeviceQZX6060, "LD606X", false},
+        {kDeviceQZX2410, kDeviceQZX6060, "LD606X", true},
+        {kDeviceQZX6060, kDeviceQZX2410, "LD241X", true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(DeviceNameOf(c.selected)) + " selected, data of the " +
+                     (c.made ? DeviceNameOf(c.made) : "(none)"));
+        device.id = c.selected;
+        files.made = c.made;
+        files.saved.clear();
+        messages.texts.clear();
+        ASSERT_TRUE(Enabled(Cmd::kSaveAsLoudnessData));
+        commands->Execute(Cmd::kSaveAsLoudnessData);
+        EXPECT_EQ(files.saved, std::vector<std::string>{c.saved});
+        if (!c.bNotice)
+        {
+            EXPECT_TRUE(messages.texts.empty());
+            continue;
+        }
+        EXPECT_EQ(messages.texts,
+                  std::vector<std::string>{
+                      std::string("The loudness data was made for the ") + DeviceNameOf(c.made) +
+                      ": it is saved as it is, as data of the " + DeviceNameOf(c.made) +
+                      ". Adding a loudness filter to the data file makes loudness data of the " +
+                      DeviceNameOf(c.selected) + ", now selected."});
+    }
 }
 
 TEST_F(CommandsTest, DspHeaderIsGeneratedUnderTheLabelEditedAndSaved)
@@ -1350,6 +1397,7 @@ TEST_F(CommandsTest, ReplacingTheBlockLeavesNoOldFilterBesideTheNewOnes)
         SCOPED_TRACE(id);
         device.id = id;
         const bool eq = id == kDeviceQZX2202;
+        doc->m_nSamplingFrequency = eq ? 44100 : 48000; // the file's
         std::vector<std::string> lines =
             SplitDeviceDataText(ReadFile(eq ? "qzx2202.eq" : "speaker.EQ241X"));
         // After the second "!#" line (QZX2202) or the first entry's words (QZX2410).

@@ -98,12 +98,15 @@ std::vector<std::string> ParameterLines(const std::vector<std::string>& lines)
 }
 
 // A stored file of the family with a serial and a volume the user set, or a line of
-// their own after the filters.
+// their own after the filters; data for the document's sample rate, 48 kHz.
 std::string StoredFile(bool eq)
 {
     std::vector<std::string> lines =
         SplitDeviceDataText(ReadFile(eq ? "qzx2202.eq" : "speaker.EQ241X"));
     ChangeSerial(lines, "42");
+    for (std::string& line : lines)
+        if (line.rfind("! Sample Rate", 0) == 0)
+            line = "! Sample Rate         : 48 K Hz\r\n";
     if (eq)
     {
         for (std::string& line : lines)

@@ -346,3 +346,181 @@ TEST_F(SampleRateDesignsTest, ReplacedGridsTakeTheCurvesOfTheLastDrawAway)
         EXPECT_FALSE(doc->OnUpdateEditGraphicalMode(IFilterView::kDeleteFilters).bEnabled);
     }
 }
+
+namespace
+{
+// The sample rate Settings takes next (Hz).
+int g_nSettingsRate = 48000;
+void SetSettingsRate(CSettingsSheetValues& values)
+{
+    values.dSamplingFrequency = g_nSettingsRate;
+}
+} // namespace
+
+class RateChangeTest : public SampleRateDesignsTest
+{
+protected:
+    // View > Settings with the sample rate changed to nRate and OK.
+    void SetRateInSettings(int nRate)
+    {
+        g_nSettingsRate = nRate;
+        app.settingsEdit = &SetSettingsRate;
+        app.settingsAnswer = true;
+        doc->OnViewSettings();
+        ASSERT_EQ(doc->m_nSamplingFrequency, nRate);
+    }
+    // The design: a peaking filter, a low pass and a high plateau in the grids, and two
+    // peaking filters a calculation placed, all made at the rate set now.
+    void MakeDesign()
+    {
+        doc->m_FilterLists.RemoveAll();
+        SetGrids(std::string(kDesignedLine) +
+                 "\nLPB-1, 3000.000000, Yes, 2\n"
+                 "HIPT-1, 3.000000, 500.000000, 2000.000000, Yes, 3\n");
+        const double rows[2][8] = {{1, 4.0, 300.0, 2500.0, 0, 0, 0, 0},
+                                   {1, -5.0, 900.0, 9000.0, 0, 0, 0, 0}};
+        double columns[16];
+        for (int c = 0; c < 8; ++c)
+            for (int r = 0; r < 2; ++r)
+                columns[c * 2 + r] = rows[r][c];
+        doc->m_EQParameters = mwMatrix(2, 8, columns, nullptr, 1);
+        ASSERT_TRUE(doc->CreateEQFiltersFromResults());
+    }
+};
+
+// A design made at 48 kHz, then the sample rate set to 96 kHz in Settings: each writer
+// writes what it writes of the same design made at 96 kHz, the filters of the grids and
+// the calculated filters alike designed at the rate set (the writers' headers claim it),
+// none of them at the rate it was made at.
+TEST_F(RateChangeTest, AfterARateChangeEveryWriterWritesTheDesignAtTheRateSet)
+{
+    const auto file = [this](const char* name)
+    {
+        return [this, name]
+        {
+            const std::string path = Path(name);
+            dialogs.requests.clear();
+            dialogs.answers = {path};
+            doc->SaveFilterCoefficients(true);
+            return ReadFileBytes(path);
+        };
+    };
+    const auto generated = [this](EDeviceId id)
+    {
+        return [this, id]
+        {
+            device.id = id;
+            doc->m_DeviceDataLines.clear();
+            doc->m_EqFileStatus.Reset();
+            family->m_DataLines.clear();
+            family->m_FileStatus.Reset();
+            commands->Execute(Cmd::kGenerateDeviceData);
+            return JoinDeviceDataLines(id == kDeviceQZX2410 || id == kDeviceQZX6060
+                                           ? family->m_DataLines
+                                           : doc->m_DeviceDataLines);
+        };
+    };
+    const struct
+    {
+        const char* name;
+        std::function<std::string()> write;
+    } writers[] = {
+        {".flt Save As", file("design.flt")},
+        {"QZX2201 Generate", generated(kDeviceQZX2201)},
+        {"QZX2202 Generate", generated(kDeviceQZX2202)},
+        {"QZX2410 Generate", generated(kDeviceQZX2410)},
+        {"QZX6060 Generate", generated(kDeviceQZX6060)},
+        {"DSP header",
+         [this]
+         {
+             device.id = kDeviceDsp;
+             commands->Execute(Cmd::kDspGenerateHeaderFile);
+             return JoinDeviceDataLines(header.m_HeaderLines);
+         }},
+    };
+    for (const auto& writer : writers)
+    {
+        SCOPED_TRACE(writer.name);
+        ASSERT_NO_FATAL_FAILURE(SetRateInSettings(96000));
+        ASSERT_NO_FATAL_FAILURE(MakeDesign());
+        const std::string atTheRate = writer.write();
+        ASSERT_NE(atTheRate, "");
+        ASSERT_NO_FATAL_FAILURE(SetRateInSettings(48000));
+        ASSERT_NO_FATAL_FAILURE(MakeDesign());
+        const std::string atTheOldRate = writer.write();
+        ASSERT_NE(atTheOldRate, atTheRate);
+        ASSERT_NO_FATAL_FAILURE(SetRateInSettings(96000));
+        EXPECT_EQ(writer.write(), atTheRate);
+        EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+    }
+}
+
+// Device data whose Sample Rate line claims another rate than the one set takes no filter
+// block of the grids, which are designed at the rate set, and gives no additive restart,
+// whose words the rate set would make other filters: refused, naming both rates, the data
+// and the modified response as they were. At the rate the data claims, or for data that
+// claims none, both go on.
+TEST_F(RateChangeTest, DataOfAnotherRateTakesNoBlockAndGivesNoRestart)
+{
+    const std::string kRefusal =
+        ".  The device data is for a sample rate of 48 kHz, as its Sample Rate line says, and "
+        "the sample rate set in Settings is 96000 Hz: coefficients made for one rate give "
+        "other filters at the other.\n\nSet the data's sample rate in Settings, or generate "
+        "device data at 96000 Hz from the filter grids.";
+    const auto dataOf = [this](EDeviceId id) -> std::vector<std::string>&
+    {
+        return id == kDeviceQZX2410 || id == kDeviceQZX6060 ? family->m_DataLines
+                                                            : doc->m_DeviceDataLines;
+    };
+    for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060})
+        for (const int nRate : {48000, 96000})
+            for (const bool bClaimed : {true, false})
+            {
+                SCOPED_TRACE(std::string(DeviceNameOf(id)) + " data of 48 kHz at " +
+                             std::to_string(nRate) + (bClaimed ? " Hz" : " Hz, no rate line"));
+                device.id = id;
+                ASSERT_NO_FATAL_FAILURE(SetRateInSettings(48000));
+                ASSERT_NO_FATAL_FAILURE(MakeDesign());
+                commands->Execute(Cmd::kGenerateDeviceData);
+                std::vector<std::string>& data = dataOf(id);
+                if (!bClaimed)
+                    data.erase(data.begin() + 5); // "! Sample Rate         : 48 K Hz"
+                ASSERT_NO_FATAL_FAILURE(SetRateInSettings(nRate));
+                const bool bRefused = bClaimed && nRate != 48000;
+                messages.texts.clear();
+                const std::vector<std::string> before = data;
+                commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+                if (bRefused)
+                {
+                    EXPECT_EQ(data, before);
+                    EXPECT_EQ(messages.texts, std::vector<std::string>{
+                                                  "The device data was left as it was" + kRefusal});
+                }
+                else
+                {
+                    // The grids' block at the rate set: the same words at 48 kHz.
+                    EXPECT_EQ(data == before, nRate == 48000);
+                    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+                }
+                messages.texts.clear();
+                doc->m_ModifiedResponse = doc->m_RawMagnitudeDb;
+                const std::vector<double> shown = Values(doc->m_ModifiedResponse);
+                commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+                if (bRefused)
+                {
+                    EXPECT_EQ(Values(doc->m_ModifiedResponse), shown);
+                    EXPECT_EQ(messages.texts, std::vector<std::string>{
+                                                  "The additive restart was not made" + kRefusal});
+                }
+                else
+                {
+                    // Generated QZX2410/QZX6060 data holds entries, no register lines to
+                    // restart from.
+                    if (&data == &doc->m_DeviceDataLines)
+                    {
+                        EXPECT_NE(Values(doc->m_ModifiedResponse), shown);
+                    }
+                    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+                }
+            }
+}

@@ -282,23 +282,73 @@ TEST_F(WorkflowTest, RestartFilterWithAZeroGivesFiniteDecibels)
         EXPECT_TRUE(std::isfinite(db)) << db;
 }
 
-TEST_F(WorkflowTest, CancelledOrBadCoefficientFileEmptiesTheLists)
+// Additive Restart Using Filter Coefficient File is enabled only while the rows of an opened
+// file are at hand, and then applies them, whatever came between the open and the restart:
+// a coefficient save, which collects the design's filters (an EQ filter of the grids here),
+// an open that is refused or cancelled. Opening another response forgets them.
+TEST_F(WorkflowTest, TheRestartAppliesTheOpenedFileWhateverCameBetween)
 {
     Prepare({{1000.0, 4.0}});
-    ASSERT_TRUE(OpenCoefficients(CoefficientText({"  1  0  0 "}, {"  1  0  0 "})));
-    ASSERT_EQ(doc->m_CoeffNumerators.GetSize(), 1);
-    EXPECT_FALSE(OpenCoefficients(CoefficientText({"  1  x  0 "}, {"  1  0  0 "})));
-    EXPECT_EQ(app.fileReadErrors.size(), 1u);
-    EXPECT_TRUE(doc->m_CoeffNumerators.IsEmpty());
-    EXPECT_TRUE(doc->m_CoeffDenominators.IsEmpty());
-    ASSERT_TRUE(OpenCoefficients(CoefficientText({"  1  0  0 "}, {"  1  0  0 "})));
-    EXPECT_FALSE(doc->OnFileOpenCoefficientsForAdditiveRestart());
-    EXPECT_TRUE(doc->m_CoeffNumerators.IsEmpty());
-    const std::vector<double> before = Values(doc->m_ModifiedResponse);
-    ClearRecords();
-    doc->OnAdditiveRestartFromCoefficientFile();
-    EXPECT_EQ(Values(doc->m_ModifiedResponse), before);
-    EXPECT_TRUE(response.hints.empty());
+    doc->m_FilterLists.m_EQFilters.Add(MakeEQ(-8.0, 400.0, 3000.0, true, true));
+    doc->m_FiltersInGridMode.TurnOn();
+    app.OpenFilterEditor();
+    const std::vector<double> raw = Values(doc->m_RawMagnitudeDb);
+    const double gainDb = 20.0 * std::log10(2.0);
+    const auto expectRestartFromTheFile = [&](const char* after)
+    {
+        SCOPED_TRACE(after);
+        ASSERT_TRUE(doc->OnUpdateAdditiveRestartFromCoefficientFile().bEnabled);
+        doc->OnAdditiveRestartFromCoefficientFile();
+        const std::vector<double> modified = Values(doc->m_ModifiedResponse);
+        ASSERT_EQ(modified.size(), raw.size());
+        for (std::size_t i = 0; i < raw.size(); ++i)
+            EXPECT_NEAR(modified[i], raw[i] + gainDb, 1e-9) << i;
+        EXPECT_EQ(doc->m_RestartNumerators.GetSize(), 1);
+    };
+    EXPECT_FALSE(doc->OnUpdateAdditiveRestartFromCoefficientFile().bEnabled);
+    const std::string file = CoefficientText({"  2  0  0 "}, {"  1  0  0 "});
+    const struct
+    {
+        const char* what;
+        std::function<void()> run;
+    } between[] = {
+        {"nothing", [] {}},
+        {"Save As Filter Coefficients",
+         [&]
+         {
+             dialogs.requests.clear();
+             dialogs.answers = {folder.Path("design.flt")};
+             ASSERT_TRUE(doc->SaveFilterCoefficients(true));
+         }},
+        {"Save Filter Coefficients", [&] { ASSERT_TRUE(doc->SaveFilterCoefficients(false)); }},
+        {"a refused open",
+         [&]
+         {
+             app.fileReadErrors.clear();
+             EXPECT_FALSE(OpenCoefficients(CoefficientText({"  1  x  0 "}, {"  1  0  0 "})));
+             EXPECT_EQ(app.fileReadErrors.size(), 1u);
+         }},
+        {"a cancelled open",
+         [&]
+         {
+             dialogs.requests.clear();
+             dialogs.answers.clear();
+             EXPECT_FALSE(doc->OnFileOpenCoefficientsForAdditiveRestart());
+         }},
+    };
+    for (const auto& b : between)
+    {
+        ASSERT_TRUE(OpenCoefficients(file));
+        b.run();
+        expectRestartFromTheFile(b.what);
+        // Once more: the rows stay for the next restart.
+        b.run();
+        expectRestartFromTheFile(b.what);
+    }
+    ASSERT_TRUE(Open("spk.raw", RawText({{1000.0, 4.0}})));
+    EXPECT_FALSE(doc->OnUpdateAdditiveRestartFromCoefficientFile().bEnabled);
+    EXPECT_TRUE(doc->m_RestartFileNumerators.IsEmpty());
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
 }
 
 // Finite coefficients whose response is no finite number made a modified response of inf
@@ -335,7 +385,7 @@ TEST_F(WorkflowTest, RestartCoefficientsWhoseResponseIsNoFiniteNumberAreRefusedA
         ASSERT_EQ(app.fileReadErrors.size(), 1u) << c.a.back();
         EXPECT_EQ(app.fileReadErrors[0].nLine, c.nLine) << c.a.back();
         EXPECT_EQ(app.fileReadErrors[0].error, *c.error) << c.a.back();
-        EXPECT_TRUE(doc->m_CoeffNumerators.IsEmpty());
+        EXPECT_TRUE(doc->m_RestartFileNumerators.IsEmpty());
         EXPECT_TRUE(doc->m_RestartNumerators.IsEmpty());
         doc->OnAdditiveRestartFromCoefficientFile();
         EXPECT_EQ(Values(doc->m_ModifiedResponse), before);

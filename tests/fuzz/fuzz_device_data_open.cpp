@@ -369,7 +369,8 @@ bool OnlyRateNotices(const std::vector<std::string>& texts)
 }
 
 // The Edit menu's read-back commands and the additive restart on the opened data (lines,
-// of the holder of the device selected).
+// of the holder of the device selected); the restart and the block written back are refused
+// for data whose Sample Rate line claims another rate than the document's.
 void CheckReadBack(CDeviceDataCommands& commands, CMorvaneDoc& doc, CQZX2410_Manager& family,
                    EDeviceId device, CRecordingMessageBox& messages)
 {
@@ -391,11 +392,23 @@ void CheckReadBack(CDeviceDataCommands& commands, CMorvaneDoc& doc, CQZX2410_Man
         std::abort();
     commands.Execute(CDeviceDataCommands::kReplaceGridWithDeviceData);
 
-    // The additive restart: one section per register line read, as its words give it.
+    // The additive restart: one section per register line read, as its words give it; none,
+    // with one message naming the rate the data claims, while that is another than the
+    // document's.
     CMatrixPtrArray listA, listB;
-    DataSections(lines, device, family, listA, listB);
+    const bool bOtherRate = !OtherSampleRateMessage(lines, doc.m_nSamplingFrequency, "x").empty();
+    if (bOtherRate)
+        doc.KeepRestartFilters(listB, listA); // none applied before: the refusal leaves none
+    else
+        DataSections(lines, device, family, listA, listB);
     messages.texts.clear();
     commands.Execute(CDeviceDataCommands::kAdditiveRestartFromDeviceData);
+    if (bOtherRate &&
+        (messages.texts.size() != 1 ||
+         messages.texts[0].rfind(
+             "The additive restart was not made.  The device data is for a sample rate of ", 0) !=
+             0))
+        std::abort();
     if (doc.m_RestartNumerators.GetSize() != listB.GetSize() ||
         doc.m_RestartDenominators.GetSize() != listA.GetSize())
         std::abort();

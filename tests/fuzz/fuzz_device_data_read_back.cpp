@@ -10,7 +10,9 @@
 // written as the device data writes it (the block of the active ones is never refused) and read
 // back from that, every line taken again, to the same text (in output order; equal orders may
 // change places); the family's comment lines are exactly its lines with "!#"; and the filters
-// written in place of the old block keep every other line.
+// written in place of the old block keep every other line. The sample rate the lines claim
+// (their "! Sample Rate" line) refuses filters of another rate exactly when it is one, named,
+// stays after the block is replaced, and the header the generator writes claims its rate.
 //
 // Input: one selector byte (sample rate, family or not, register count), then the text.
 #include "device/DeviceDataReadBack.h"
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace
@@ -80,6 +83,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     else
         parameterLines = LinesWithMarker(lines);
+
+    const std::optional<long> claimed = ClaimedSampleRateKHz(lines);
+    const std::string otherRate = OtherSampleRateMessage(lines, fs, "x");
+    if (otherRate.empty() != (!claimed || *claimed == fs / 1000) ||
+        (claimed && !otherRate.empty() &&
+         otherRate.find(" of " + std::to_string(*claimed) + " kHz,") == std::string::npos) ||
+        ClaimedSampleRateKHz(DeviceDataHeaderLines("x", "3/7/26", std::to_string(fs / 1000))) !=
+            fs / 1000)
+        std::abort();
 
     CFilterLists lists;
     std::vector<std::string> messages;
@@ -167,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<std::string> warnings;
         const std::size_t before = lines.size();
         ReplaceFilterBlockInPlace(lines, block, registerCount, warnings);
-        if (!HasFilterParameterSection(lines) ||
+        if (!HasFilterParameterSection(lines) || ClaimedSampleRateKHz(lines) != claimed ||
             lines.size() > before + 1 + 2 * std::size_t(registerCount) + block.texts.size())
             std::abort();
     }

@@ -7,10 +7,12 @@
 // merge: in place of the block the data held (a block of the layout, as a file saved after
 // a merge reads, or the block placed before), or of the channel's register line, every
 // other block of the layout removed; and so after another filter is merged into the data
-// saved and opened again.
+// saved and opened again. Family data made for the other chip than the one the block is
+// laid out for takes no block: its lines stay as they were, however the merge is reached.
 //
-// Input: one selector byte (chip, channel, QZX6060 layout), five coefficient bytes, then
-// the device data text.
+// Input: one selector byte (chip, channel, QZX6060 layout, the device the family data was
+// made for: none known, the QZX2410 or the QZX6060), five coefficient bytes, then the
+// device data text.
 #include "device/DeviceDataText.h"
 #include "graph/Assert.h"
 #include "loudness/DigitalSectionDesigner.h"
@@ -144,13 +146,14 @@ void CheckOneBlock(const std::vector<std::string>& opened, const std::vector<std
 }
 
 void CheckFamily(const std::vector<std::string>& opened, const std::uint8_t* c, int channel,
-                 bool bQZX6060)
+                 bool bQZX6060, int nDataDevice)
 {
     CDigitalSectionDesigner designer;
     CFakeLoudnessDocument document;
     CFakeDeviceData data;
     data.lines = opened;
     data.nChannel = channel;
+    data.nDevice = nDataDevice;
     CQZX2410_LoudnessManager manager(&designer, [bQZX6060] { return bQZX6060; });
     manager.SetDocument(&document);
     manager.SetManager(&data);
@@ -159,6 +162,12 @@ void CheckFamily(const std::vector<std::string>& opened, const std::uint8_t* c, 
     AddAndMerge(manager, c, name);
     if (manager.AddToDataFileMode().IsOff())
         return;
+    if (nDataDevice != 0 && nDataDevice != manager.LoudnessTextDevice())
+    {
+        if (data.lines != opened || manager.MergeIntoDataFile(data.lines) || data.lines != opened)
+            std::abort();
+        return;
+    }
     CheckOneBlock(opened, data.lines, manager.LoudnessText(), tag);
     CheckMergeStays(manager, data.lines);
     // Saved and opened again, then another filter merged: its block in place of the one the
@@ -181,8 +190,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t selector = data[0];
     const std::vector<std::string> opened =
         SplitDeviceDataText(std::string(reinterpret_cast<const char*>(data + 6), size - 6));
+    const int kDataDevices[3] = {0, kDeviceQZX2410, kDeviceQZX6060};
     if (selector & 1)
-        CheckFamily(opened, data + 1, 1 + (selector >> 1) % 3, (selector & 8) != 0);
+        CheckFamily(opened, data + 1, 1 + (selector >> 1) % 3, (selector & 8) != 0,
+                    kDataDevices[(selector >> 4) % 3]);
     else
         CheckQZX2202(opened, data + 1);
     return 0;

@@ -3,12 +3,13 @@
 // the fuzzed bytes, then the restart itself, Save As Filter Coefficients and the open again.
 //
 // A refused file is reported once as a File Read Error and leaves the document's restart
-// rows empty and the restart off. A file taken gives, for every filter, a numerator and a
-// denominator row of the same length of two or more, each coefficient the value its text
-// reads as through the one parse of numbers (ParseWholeDouble), an a0 that is not 0, also
-// as the file's fifteen decimals write it, and a response that is a finite number over the
-// check grid. The restart applied, the coefficient file saved and opened again gives the
-// same rows to the file's fifteen decimals, and writes again to the same text.
+// rows as they were (none, here) and the restart off. A file taken gives, for every filter, a
+// numerator and a denominator row of the same length of two or more, each coefficient the value its
+// text reads as through the one parse of numbers (ParseWholeDouble), an a0 that is not 0, also as
+// the file's fifteen decimals write it, and a response that is a finite number over the check grid.
+// The restart applied and the coefficient file saved, the restart is still enabled and applies the
+// rows opened; the saved file opened again gives the same rows to the file's fifteen decimals, and
+// writes again to the same text.
 #include "document/FilterCoeffFile.h"
 #include "document/HeadlessAppServices.h"
 #include "document/MorvaneDoc.h"
@@ -16,6 +17,7 @@
 #include "filters/MatrixPtrArray.h"
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
+#include "graph/MatrixUtilities.h"
 #include "tests/fuzz/CoefficientRows.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -71,13 +73,13 @@ bool IsRowOfLine(const mwMatrix& row, const std::string& line)
 // the file's lines.
 bool AllRowsTakeable(const CMorvaneDoc& doc, const std::vector<std::string>& lines)
 {
-    const int n = doc.m_CoeffNumerators.GetSize();
-    if (doc.m_CoeffDenominators.GetSize() != n || int(lines.size()) < 2 * n + 3)
+    const int n = doc.m_RestartFileNumerators.GetSize();
+    if (doc.m_RestartFileDenominators.GetSize() != n || int(lines.size()) < 2 * n + 3)
         return false;
     for (int i = 0; i < n; ++i)
     {
-        const mwMatrix& b = doc.m_CoeffNumerators.GetAt(i);
-        const mwMatrix& a = doc.m_CoeffDenominators.GetAt(i);
+        const mwMatrix& b = doc.m_RestartFileNumerators.GetAt(i);
+        const mwMatrix& a = doc.m_RestartFileDenominators.GetAt(i);
         if (b.NumberOfElements() < 2 || a.NumberOfElements() != b.NumberOfElements() ||
             !IsRowOfLine(b, lines[std::size_t(i) + 2]) ||
             !IsRowOfLine(a, lines[std::size_t(n + i) + 3]) || a.RealElement(1) == 0.0 ||
@@ -115,19 +117,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!doc->OnFileOpenCoefficientsForAdditiveRestart(path))
         {
             if (app.fileReadErrors.size() != 1 || app.fileReadErrors[0].error.empty() ||
-                !doc->m_CoeffNumerators.IsEmpty() || !doc->m_CoeffDenominators.IsEmpty() ||
-                doc->m_AdditiveRestartMode.IsOn() || !messages.texts.empty())
+                !doc->m_RestartFileNumerators.IsEmpty() ||
+                !doc->m_RestartFileDenominators.IsEmpty() ||
+                doc->OnUpdateAdditiveRestartFromCoefficientFile().bEnabled ||
+                !messages.texts.empty())
                 std::abort();
             return 0;
         }
         if (!app.fileReadErrors.empty() || !messages.texts.empty() ||
             doc->m_AdditiveRestartMode.IsOff() || !AllRowsTakeable(*doc, Lines(text)))
             std::abort();
-        if (doc->m_CoeffNumerators.IsEmpty())
+        if (doc->m_RestartFileNumerators.IsEmpty())
             return 0;
         CMatrixPtrArray numerators, denominators;
-        Copy(doc->m_CoeffNumerators, numerators);
-        Copy(doc->m_CoeffDenominators, denominators);
+        Copy(doc->m_RestartFileNumerators, numerators);
+        Copy(doc->m_RestartFileDenominators, denominators);
 
         // The restart keeps the filters; the coefficient file written afterwards holds them.
         doc->OnAdditiveRestartFromCoefficientFile();
@@ -139,18 +143,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         doc->OnFileSaveAsFilterCoefficients();
         if (!messages.texts.empty() || !app.fileReadErrors.empty())
             std::abort();
+        // The save collected the design's filters apart from the rows opened: the restart
+        // is enabled and applies them again.
+        const std::vector<double> restarted = Values(doc->m_ModifiedResponse);
+        if (!doc->OnUpdateAdditiveRestartFromCoefficientFile().bEnabled ||
+            !SameRows(doc->m_RestartFileNumerators, numerators) ||
+            !SameRows(doc->m_RestartFileDenominators, denominators))
+            std::abort();
+        doc->OnAdditiveRestartFromCoefficientFile();
+        if (!messages.texts.empty() || Values(doc->m_ModifiedResponse) != restarted)
+            std::abort();
 
         // Opened again: the same rows, which write the same text.
         const std::string written = ReadFuzzFile(saved);
         if (!doc->OnFileOpenCoefficientsForAdditiveRestart(saved) || !app.fileReadErrors.empty() ||
             !AllRowsTakeable(*doc, Lines(written)) ||
-            !SameRows(doc->m_CoeffNumerators, numerators) ||
-            !SameRows(doc->m_CoeffDenominators, denominators))
+            !SameRows(doc->m_RestartFileNumerators, numerators) ||
+            !SameRows(doc->m_RestartFileDenominators, denominators))
             std::abort();
         FilterCoeffFile again(nullptr);
         std::string againPath = Folder() + "/again.flt";
         if (!again.OpenForWrite(againPath) ||
-            !again.Write(doc->m_CoeffDenominators, doc->m_CoeffNumerators) ||
+            !again.Write(doc->m_RestartFileDenominators, doc->m_RestartFileNumerators) ||
             again.GetText() != written)
             std::abort();
         again.Close();

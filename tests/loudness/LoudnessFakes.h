@@ -91,9 +91,11 @@ public:
     bool HasDeviceData() const override { return bHasData; }
     std::vector<std::string>& DeviceDataLines() override { return lines; }
     int CurrentChannel() const override { return nChannel; }
+    int DataDevice() const override { return nDevice; }
     bool bHasData = true;
     std::vector<std::string> lines;
     int nChannel = 1;
+    int nDevice = 0; // the device the lines were made for; 0: none known
 };
 
 // A section with a fixed, known response: b = [g 0 0], a = [1 0 0], g = 10^(gain/20),

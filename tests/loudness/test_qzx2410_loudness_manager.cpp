@@ -330,3 +330,96 @@ TEST_F(QZX2410LoudnessTest, LinesThatOnlyLookLikeABlockStay)
         EXPECT_EQ(m_Data.lines, expected);
     }
 }
+
+// The loudness block merged into device data follows the chip the data was made for: a
+// block laid out for the chip selected when its filter was added goes into data of that
+// chip (or data made for none known); into data of the other chip it is refused, with a
+// message naming both chips, and the lines stay as they were, whichever way the merge is
+// reached.
+TEST_F(QZX2410LoudnessTest, TheMergedBlockFollowsTheChipTheDataWasMadeFor)
+{
+    const std::vector<std::string> data = {"! NAME: x\r\n", "Q1\r\n", "A6 00 00\r\n"};
+    const EDeviceId kNone = EDeviceId(0);
+    for (const EDeviceId textChip : {kDeviceQZX2410, kDeviceQZX6060})
+        for (const EDeviceId dataChip : {kNone, kDeviceQZX2410, kDeviceQZX6060})
+            for (const bool bDirect : {false, true})
+            {
+                SCOPED_TRACE(std::string(DeviceNameOf(textChip)) + " block into data of the " +
+                             (dataChip ? DeviceNameOf(dataChip) : "(none known)") +
+                             (bDirect ? ", merged again" : ", added"));
+                CQZX2410_LoudnessManager manager{&m_Designer,
+                                                 [textChip] { return textChip == kDeviceQZX6060; }};
+                CFakeDeviceData lines;
+                manager.SetDocument(&m_Doc);
+                manager.SetManager(&lines);
+                std::string name;
+                ASSERT_TRUE(manager.AddLoudnessCoefficients(0.5, 0, 0, 0.25, 0, 1, 1, name));
+                // Merged again: added while no data existed, the data made since.
+                lines.bHasData = !bDirect;
+                lines.nDevice = dataChip;
+                lines.lines = data;
+                m_Box.texts.clear();
+                ASSERT_TRUE(manager.AddToDataFile(kLoudnessCoeff, name));
+                EXPECT_EQ(manager.LoudnessTextDevice(), textChip);
+                const bool bMerged =
+                    bDirect ? manager.MergeIntoDataFile(lines.lines) : lines.lines != data;
+                if (dataChip == kNone || dataChip == textChip)
+                {
+                    EXPECT_TRUE(bMerged);
+                    EXPECT_EQ(lines.lines,
+                              (std::vector<std::string>{data[0], data[1], manager.LoudnessText()}));
+                    EXPECT_TRUE(m_Box.texts.empty());
+                    continue;
+                }
+                const EDeviceId other =
+                    textChip == kDeviceQZX6060 ? kDeviceQZX2410 : kDeviceQZX6060;
+                EXPECT_FALSE(bMerged);
+                EXPECT_EQ(lines.lines, data);
+                ASSERT_EQ(m_Box.texts.size(), 1u);
+                EXPECT_EQ(m_Box.texts[0],
+                          "The loudness block of " + name + " is laid out for the " +
+                              DeviceNameOf(textChip) + ", and the device data was made for the " +
+                              DeviceNameOf(other) +
+                              ": the block was not merged, and the device data was left as it "
+                              "was. Add the filter to the data file while the " +
+                              DeviceNameOf(other) + " is selected to merge a block of the " +
+                              DeviceNameOf(other) + ".");
+            }
+}
+
+// Each loudness file takes the text of its chip alone: ".LD241X" the QZX2410 layout,
+// ".LD606X" the QZX6060 layout, whatever is selected when it is saved; the other is refused
+// with a message, and no file is written.
+TEST_F(QZX2410LoudnessTest, EachLoudnessFileTakesTheTextOfItsChip)
+{
+    for (const bool bTextQZX6060 : {false, true})
+    {
+        m_bQZX6060 = bTextQZX6060;
+        const std::string name = AddFilter(0.5, 0.25, {-0.5, 0.25, 1.0, -1.0});
+        ASSERT_TRUE(m_Manager.AddToDataFile(kLoudnessCoeff, name));
+        const std::string text = m_Manager.LoudnessText();
+        for (const bool bSelectedQZX6060 : {false, true})
+            for (const bool bFileQZX6060 : {false, true})
+            {
+                SCOPED_TRACE(std::string(bTextQZX6060 ? "QZX6060" : "QZX2410") + " text saved as " +
+                             (bFileQZX6060 ? ".LD606X" : ".LD241X"));
+                m_bQZX6060 = bSelectedQZX6060;
+                m_Box.texts.clear();
+                const std::string saved = SaveToTemp(bFileQZX6060);
+                if (bFileQZX6060 == bTextQZX6060)
+                {
+                    EXPECT_EQ(saved, text);
+                    EXPECT_TRUE(m_Box.texts.empty());
+                    continue;
+                }
+                EXPECT_EQ(saved, "<not saved>");
+                EXPECT_EQ(m_Box.texts,
+                          std::vector<std::string>{
+                              std::string("The loudness data was made for the ") +
+                              (bTextQZX6060 ? "QZX6060: it is not saved as a .LD241X file of "
+                                              "the QZX2410."
+                                            : "QZX2410: it is not saved as a .LD606X file of "
+                                              "the QZX6060.")});
+            }
+    }
+}

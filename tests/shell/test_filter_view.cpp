@@ -205,8 +205,8 @@ TEST_F(FilterViewTest, AnAdditiveRestartNamesItsFiltersFrom301)
     std::vector<double> b{0.5, 0.25, 0.125}, a{1.0, 0.0, 0.0};
     for (int i = 0; i < 3; ++i)
     {
-        doc->m_CoeffNumerators.Add(mwMatrix(1, 3, b.data(), nullptr, 1));
-        doc->m_CoeffDenominators.Add(mwMatrix(1, 3, a.data(), nullptr, 1));
+        doc->m_RestartFileNumerators.Add(mwMatrix(1, 3, b.data(), nullptr, 1));
+        doc->m_RestartFileDenominators.Add(mwMatrix(1, 3, a.data(), nullptr, 1));
     }
     doc->m_DrawnLabels = {"EQ-1, old"};
     doc->OnAdditiveRestartFromCoefficientFile();

@@ -33,26 +33,39 @@ std::vector<std::string> LoudnessGoldenLines(const char* name)
         lines.push_back(text.substr(start, end + 2 - start));
     return lines;
 }
+
+// A peaking filter typed into the speaker's EQ grid: -6 dB, 200 Hz wide, at 1 kHz.
+void TypePeakingFilter(CMorvaneApp& app)
+{
+    ASSERT_TRUE(app.ExecuteCommand(A::ID_EDIT_FILTER_PARAMETERS));
+    CFilterEditGrid& eq = app.GetFilterEditor()->Page(0).Grid();
+    TypeIntoCell(eq, 1, 1, "-6");
+    TypeIntoCell(eq, 1, 2, "200");
+    TypeIntoCell(eq, 1, 3, "1000");
+    ASSERT_TRUE(app.m_pMorvaneDoc->m_FiltersInGridMode.IsOn());
+}
+
+// The loudness coefficients page typed: B0, B1, B2, A1, A2.
+std::pair<int, LoudnessWindowTest::CTyped>
+CoefficientPage(const char* b0, const char* b1, const char* b2, const char* a1, const char* a2)
+{
+    return {kLoudnessCoeff,
+            {{P::IDC_COEFF_1, b0},
+             {P::IDC_COEFF_1 + 1, b1},
+             {P::IDC_COEFF_1 + 2, b2},
+             {P::IDC_COEFF_1 + 3, a1},
+             {P::IDC_COEFF_1 + 4, a2}}};
+}
 } // namespace
 
 TEST_F(LoudnessWindowTest, GeneratedQZX2202DataCarriesTheLoudnessLines)
 {
     // A peaking filter in the speaker's grids.
     ASSERT_TRUE(app->ExecuteCommand(A::ID_DEVICE_QZX2202));
-    ASSERT_TRUE(app->ExecuteCommand(A::ID_EDIT_FILTER_PARAMETERS));
-    CFilterEditGrid& eq = app->GetFilterEditor()->Page(0).Grid();
-    TypeIntoCell(eq, 1, 1, "-6");
-    TypeIntoCell(eq, 1, 2, "200");
-    TypeIntoCell(eq, 1, 3, "1000");
-    ASSERT_TRUE(app->m_pMorvaneDoc->m_FiltersInGridMode.IsOn());
+    ASSERT_NO_FATAL_FAILURE(TypePeakingFilter(*app));
 
     // The loudness coefficients of the golden lines: B0 1, B1 -1, B2 0.5, A1 0, A2 0.
-    OnNextSheet({{kLoudnessCoeff,
-                  {{P::IDC_COEFF_1, "1"},
-                   {P::IDC_COEFF_1 + 1, "-1"},
-                   {P::IDC_COEFF_1 + 2, "0.5"},
-                   {P::IDC_COEFF_1 + 3, "0"},
-                   {P::IDC_COEFF_1 + 4, "0"}}}});
+    OnNextSheet({CoefficientPage("1", "-1", "0.5", "0", "0")});
     ASSERT_TRUE(app->ExecuteCommand(A::ID_DESIGN_QZX2202_LOUDNESS));
     ASSERT_EQ(Manager(k2202).List(kLoudnessCoeff)->GetSize(), 1);
     // Added to the data file from the grid before any data exists: the lines wait.
@@ -212,4 +225,141 @@ TEST_F(LoudnessWindowTest, PicturesOfBothWindowsWithThreeFilters)
             sheet.reject();
         });
     ASSERT_TRUE(app->ExecuteCommand(CLoudnessDoc::ID_CREATE_LOUDNESS_FILTERS));
+}
+
+namespace
+{
+// The device data of a chip of the family the test selects: its lines.
+const std::vector<std::string>& FamilyLines(CMorvaneApp& app)
+{
+    return app.m_QZX2410_Manager.m_DataLines;
+}
+} // namespace
+
+// QZX2410/QZX6060 data made for one chip and a loudness filter added to the data file with
+// either chip selected: the block, laid out for the chip selected, goes into data of that
+// chip, and data of the other chip is left as it was with a message naming both; the
+// loudness file saved afterwards with either chip selected is that of the block's chip.
+TEST_F(LoudnessWindowTest, TheLoudnessBlockFollowsTheChipTheFamilyDataWasMadeFor)
+{
+    ASSERT_TRUE(app->ExecuteCommand(A::ID_DEVICE_QZX2410));
+    ASSERT_NO_FATAL_FAILURE(TypePeakingFilter(*app));
+    OnNextSheet({CoefficientPage("0.5", "0", "0", "0.25", "0")});
+    Open(A::ID_DEVICE_QZX2410, A::ID_DESIGN_QZX2410_LOUDNESS);
+    CLoudnessGrid& grid = *Grid(k241X, kLoudnessCoeff);
+    ASSERT_EQ(Rows(grid), std::vector<std::string>{"LDC-1"});
+    const auto& manager = dynamic_cast<const CQZX2410_LoudnessManager&>(Manager(k241X));
+    const struct
+    {
+        int id;
+        const char* name;
+        const char* extension;
+    } chips[] = {{A::ID_DEVICE_QZX2410, "QZX2410", ".LD241X"},
+                 {A::ID_DEVICE_QZX6060, "QZX6060", ".LD606X"}};
+    int nSaved = 0;
+    for (const auto& data : chips)
+        for (const auto& added : chips)
+        {
+            SCOPED_TRACE(std::string("data of the ") + data.name + ", the filter added with the " +
+                         added.name + " selected");
+            ASSERT_TRUE(app->ExecuteCommand(data.id));
+            OnNextModal<QDialog>([](QDialog& editor) { editor.accept(); });
+            ASSERT_TRUE(app->ExecuteCommand(CLoudnessDoc::ID_EDIT_GENERATE_DEVICE_DATA));
+            const std::vector<std::string> generated = FamilyLines(*app);
+            ASSERT_GT(generated.size(), 10u);
+            ASSERT_TRUE(app->ExecuteCommand(added.id));
+            messages.texts.clear();
+            ASSERT_TRUE(Popup(grid, 1, CLoudnessGridRows::ID_LOUDNESS_ADD_TO_DATA_FILE));
+            if (data.id == added.id)
+            {
+                std::vector<std::string> merged = generated;
+                merged.push_back(manager.LoudnessText());
+                EXPECT_EQ(FamilyLines(*app), merged);
+                EXPECT_TRUE(messages.texts.empty());
+            }
+            else
+            {
+                EXPECT_EQ(FamilyLines(*app), generated);
+                ASSERT_EQ(messages.texts.size(), 1u);
+                EXPECT_EQ(messages.texts[0],
+                          std::string("The loudness block of LDC-1 is laid out for the ") +
+                              added.name + ", and the device data was made for the " + data.name +
+                              ": the block was not merged, and the device data was left as it "
+                              "was. Add the filter to the data file while the " +
+                              data.name + " is selected to merge a block of the " + data.name +
+                              ".");
+                // The data as Edit Device Data shows it: the chip's own lines alone.
+                const std::string picture =
+                    std::string("loudness_refused_into_") + data.name + "_data.png";
+                OnNextModal<QDialog>(
+                    [&picture](QDialog& editor)
+                    {
+                        SaveScreenshot(editor, picture.c_str());
+                        editor.reject();
+                    });
+                ASSERT_TRUE(app->ExecuteCommand(CLoudnessDoc::ID_EDIT_DEVICE_DATA));
+                EXPECT_EQ(FamilyLines(*app), generated);
+            }
+            // Saved with the other chip selected: the file of the block's chip.
+            ASSERT_TRUE(app->ExecuteCommand(added.id == chips[0].id ? chips[1].id : chips[0].id));
+            const std::string path =
+                (Folder() / ("loudness" + std::to_string(++nSaved) + added.extension)).string();
+            m_Dialogs.requests.clear();
+            m_Dialogs.answers = {path};
+            messages.texts.clear();
+            ASSERT_TRUE(app->ExecuteCommand(CLoudnessDoc::ID_FILE_SAVE_AS_LD241X));
+            ASSERT_EQ(m_Dialogs.requests.size(), 1u);
+            EXPECT_EQ(m_Dialogs.requests[0].defaultExtension, added.extension);
+            EXPECT_EQ(ReadFileBytes(path), manager.LoudnessText());
+            EXPECT_EQ(messages.texts.size(), 1u);
+        }
+}
+
+// The QZX2202 loudness lines, registers 21 and 22, are the same for data of the QZX2201 and
+// of the QZX2202: a loudness filter added to data made for either chip, with either chip
+// selected, replaces the two lines, or appends them, and leaves every other line as it was.
+TEST_F(LoudnessWindowTest, TheQZX2202LoudnessLinesGoAlikeIntoDataOfEitherChip)
+{
+    ASSERT_TRUE(app->ExecuteCommand(A::ID_DEVICE_QZX2202));
+    ASSERT_NO_FATAL_FAILURE(TypePeakingFilter(*app));
+    OnNextSheet({CoefficientPage("1", "-1", "0.5", "0", "0")});
+    Open(A::ID_DEVICE_QZX2202, A::ID_DESIGN_QZX2202_LOUDNESS);
+    CLoudnessGrid& grid = *Grid(k2202, kLoudnessCoeff);
+    const std::vector<std::string> golden = LoudnessGoldenLines("qzx2202_merged_appended.txt");
+    const std::vector<std::string> loudness = {golden[2], golden[3]};
+    const std::vector<std::string>& lines = app->m_pMorvaneDoc->m_DeviceDataLines;
+    for (const int data : {A::ID_DEVICE_QZX2201, A::ID_DEVICE_QZX2202})
+        for (const int added : {A::ID_DEVICE_QZX2201, A::ID_DEVICE_QZX2202})
+        {
+            SCOPED_TRACE(std::to_string(data) + " data, added with " + std::to_string(added));
+            // Generated without the loudness lines first.
+            if (Manager(k2202).AddToDataFileMode().IsOn())
+            {
+                ASSERT_TRUE(app->ExecuteCommand(CLoudnessDoc::ID_TURN_OFF_LOUDNESS_ADDITION));
+            }
+            ASSERT_TRUE(app->ExecuteCommand(data));
+            OnNextModal<QDialog>([](QDialog& editor) { editor.accept(); });
+            ASSERT_TRUE(app->ExecuteCommand(CLoudnessDoc::ID_EDIT_GENERATE_DEVICE_DATA));
+            const std::vector<std::string> generated = lines;
+            ASSERT_EQ(generated.back(), "$8 -70.0 Mixer2\r\n");
+            ASSERT_TRUE(app->ExecuteCommand(added));
+            ASSERT_TRUE(Popup(grid, 1, CLoudnessGridRows::ID_LOUDNESS_ADD_TO_DATA_FILE));
+            std::vector<std::string> merged = generated;
+            merged.insert(merged.end(), loudness.begin(), loudness.end());
+            EXPECT_EQ(lines, merged);
+            // Generated again with the other chip selected: its own filter block, the same
+            // two lines once.
+            ASSERT_TRUE(app->ExecuteCommand(data == A::ID_DEVICE_QZX2201 ? A::ID_DEVICE_QZX2202
+                                                                         : A::ID_DEVICE_QZX2201));
+            OnNextModal<QDialog>([](QDialog& editor) { editor.accept(); });
+            ASSERT_TRUE(app->ExecuteCommand(CLoudnessDoc::ID_EDIT_GENERATE_DEVICE_DATA));
+            EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()), loudness);
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                    [](const std::string& line) {
+                                        return line.rfind("21", 0) == 0 || line.rfind("22", 0) == 0;
+                                    }),
+                      2);
+        }
+    for (const std::string& text : messages.texts)
+        ADD_FAILURE() << text;
 }
