@@ -64,7 +64,7 @@ std::string FiltersAboveSampleRateMessage(const std::vector<std::string>& faults
 // half of the last decimal that the text may lose (5e-7 dB is no change to any filter);
 // a frequency, bandwidth, Q or ripple scales the filter, and its text must keep the value
 // within kSixDecimalTolerance of itself (SixDecimalProblem): 4e-7 Hz written "0.000000"
-// is a filter of 0 Hz, 0.0012345 written "0.001235" another corner.
+// is a filter of 0 Hz, 0.0012345 written "0.001234" another corner.
 std::string WrittenValueProblem(const std::string& heading, double value);
 // Why the six-decimal text of a value typed into the parameter cell headed heading would
 // read back as another value: the rule of every typed value (SixDecimalProblem) for every

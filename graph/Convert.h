@@ -74,7 +74,7 @@ double ReadBackValue(double value, const char* format);
 bool ReadsBack(double value, const char* format);
 // Files keep a typed value with six decimals ("%lf": the parameter files, device data,
 // master point files). A value may lose in them what lies within kSixDecimalTolerance of
-// itself (0.70710678 written "0.707107"), not more: 0.0012345 written "0.001235" is
+// itself (0.70710678 written "0.707107"), not more: 0.0012345 written "0.001234" is
 // another corner or point, 4e-7 written "0.000000" is zero.
 inline constexpr double kSixDecimalTolerance = 1e-4;
 // The one check of a typed value against that rule: why the value named name, written

@@ -70,9 +70,11 @@ std::string CFilterEditGrid::RefusalOf(int nRow, int nCol, std::string& text) co
     {
     case ECellValue::Number:
         if (const std::optional<double> value = DialogData::ParseDouble(text))
+        {
             // The files and the device data keep six decimals of it.
             return DialogData::AnotherNumberMessage(
                 TypedValueProblem(Info().m_Headings[std::size_t(nCol)], *value));
+        }
         return DialogData::kEnterNumber;
     case ECellValue::Integer:
         if (const std::optional<long> n = DialogData::ParseLong(text))
