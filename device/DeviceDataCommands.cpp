@@ -396,8 +396,15 @@ bool CDeviceDataCommands::CanReadBack() const
     return (IsQZX2201Or2202Device() || IsFamilyDevice()) && !m_Doc.IsCalculationCommandActive();
 }
 
-void CDeviceDataCommands::ParameterLinesToGrid()
+void CDeviceDataCommands::ParameterLinesToGrid(bool bReplace)
 {
+    // The lines go into the lists as the grids hold them, an edit open in one taken into
+    // its cell first as a command that reads the grids takes it (a refused one told once):
+    // a page writes its grid into its list only when it is left, and every page is
+    // refilled from the lists below.
+    m_Doc.App().UpdateFiltersFromGrids();
+    if (bReplace)
+        m_Doc.m_FilterLists.RemoveAll();
     std::vector<std::string> refused;
     ParameterLinesToFilters(GatherParameterLines(), m_Doc.m_FilterLists, m_Doc.m_nSamplingFrequency,
                             &refused);
@@ -413,15 +420,14 @@ void CDeviceDataCommands::ParameterLinesToGrid()
 void CDeviceDataCommands::OnEditAddDeviceDataToGrid()
 {
     if (CanReadBack())
-        ParameterLinesToGrid();
+        ParameterLinesToGrid(false);
 }
 
 void CDeviceDataCommands::OnReplaceGridWithDeviceData()
 {
     if (!CanReadBack())
         return;
-    m_Doc.m_FilterLists.RemoveAll();
-    ParameterLinesToGrid();
+    ParameterLinesToGrid(true);
     m_Doc.m_FiltersInGridMode.TurnOn();
 }
 

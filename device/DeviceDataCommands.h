@@ -123,7 +123,9 @@ private:
     int GetRegisterCount() const;
     // The "!#" lines of the selected device's data.
     std::vector<std::string> GatherParameterLines() const;
-    void ParameterLinesToGrid();
+    // The "!#" lines into the filter lists, added to the filters the grids hold or, when
+    // bReplace, in their place; every page then shows its list again.
+    void ParameterLinesToGrid(bool bReplace);
     // A device with data to read back, and no calculation running.
     bool CanReadBack() const;
     bool HasEqFilterSection() const;

@@ -167,7 +167,8 @@ public:
 
     // The file commands' part of the windows (MasterPointEditing.h, SaveFilesChoice.h).
     // Every page of the filter editor, when it exists, shows its document list again; an
-    // edit open in a grid is dropped.
+    // edit open in a grid is ended first as a command that reads the grid ends it
+    // (CGridCells::Clear): a refused one is told once.
     virtual void ReloadFilterGrids() {}
     // A question with the buttons Yes and No: true for Yes.
     virtual bool AskQuestion(const std::string& /*question*/) { return false; }

@@ -63,7 +63,6 @@ bool DeleteMatchingRow(int nRow, CMasterPtGridRows& desired, CMasterPtGridRows& 
 
 bool ClearGrid(CMasterPtGridRows& grid)
 {
-    // What is being typed goes with the points (Initialize drops the open edit).
     return grid.Initialize();
 }
 

@@ -33,13 +33,13 @@ CMasterPtGridRows::CMasterPtGridRows(unsigned uID, bool bReadOnly)
 
 bool CMasterPtGridRows::Initialize()
 {
-    DiscardCellEdit();
+    // Before a row goes: an open edit is ended with the cells it was typed over.
+    Clear();
     while (GetRows() > 1)
         RemoveItem(GetRows() - 1);
     if (GetRows() == 0)
         AddItem("", 0);
     LayoutColumns(kColumns);
-    Clear();
     SetTextMatrix(0, 0, CResourceString(IDS_POINT_HEADING));
     SetTextMatrix(0, kFrequencyColumn, CResourceString(IDS_FREQUENCY_HEADING));
     SetTextMatrix(0, kAmplitudeColumn, CResourceString(IDS_AMPLITUDE_HEADING));

@@ -25,7 +25,9 @@ public:
     bool IsReadOnly() const { return m_bReadOnly; }
 
     // Empties the grid and lays it out again: the headings, then point 1 and the
-    // new-entry row (editable), or one empty row (read-only). An open edit is dropped.
+    // new-entry row (editable), or one empty row (read-only). An open edit is ended first
+    // as a command that reads the grid ends it (Clear): every command that gives a grid
+    // new points (a file, the curves, Clear, an offset button) comes here.
     bool Initialize();
     // Appends rows (holding the number) until the row exists, then writes the number into
     // column 0.

@@ -148,10 +148,10 @@ public:
     // One message after the drawing names the filters left out and why.
     void OnViewDrawFilters();
     CCommandState OnUpdateDrawFilters() const;
-    // The filters the grids hold were replaced (a parameter file, device data read back):
-    // the curves of the last Draw, which show filters the grids no longer hold, leave the
-    // filter views, and the graphical edit commands wait for the next Draw. Curves of a
-    // calculation stay.
+    // The filters the grids hold were replaced or emptied (a parameter file, device data
+    // read back, Clear, Clear All): the curves of the last Draw, which show filters the
+    // grids no longer hold, leave the filter views, and the graphical edit commands wait
+    // for the next Draw. Curves of a calculation stay.
     void ForgetDrawnFilters();
     // The active grid filters' coefficients, then those of the last additive restart and
     // of the calculated filters, into m_CoeffDenominators and m_CoeffNumerators; false

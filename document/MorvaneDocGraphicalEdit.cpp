@@ -1,6 +1,10 @@
 // Single filters changed by label, from a filter edit grid or a click on a filter's curve.
 // The lists are searched for the exact label (case-sensitive), first match in list order;
-// the calculated EQ filters are not user filters and are never touched here.
+// the calculated EQ filters are not user filters and are never touched here. A page writes
+// its grid into its list only when it is left, and a mark reloads the page from its list:
+// the grids are read into the lists first, as a command that reads them does (an edit open
+// in one taken into its cell, a refused one told once), so that a mark changes the filters
+// as the user typed them and drops none of the typing.
 #include "document/MorvaneDoc.h"
 #include "filters/FilterKinds.h"
 
@@ -42,6 +46,7 @@ namespace
 bool SetEQModifiable(CDigEQFilterArray& list, IMorvaneAppServices& app, const std::string& label,
                      bool bModifiable)
 {
+    app.UpdateFiltersFromGrids();
     const int i = FindByLabel(list, label);
     if (i < 0)
         return false;
@@ -63,6 +68,7 @@ bool CMorvaneDoc::SetEQFilterFixed(const std::string& label)
 
 bool CMorvaneDoc::SetFilterActive(const std::string& label, int nState)
 {
+    m_App.UpdateFiltersFromGrids();
     UpdateAllViews(m_pFilterView, kHintSettingsApplied);
     // A label lives in one list only, so the order the lists are offered it in does not
     // change the outcome; the list that holds it posts its page's refresh itself.

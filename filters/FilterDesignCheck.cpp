@@ -186,14 +186,7 @@ std::string WrittenValueProblem(const std::string& heading, double value)
 
 std::string TypedValueProblem(const std::string& heading, double value)
 {
-    const double written = WrittenValue(value);
-    if (written == value || !std::isfinite(value))
-        return {};
-    if (std::fabs(written - value) <= kWrittenValueTolerance * std::fabs(value))
-        return {};
-    return FormatC("the %s %.10g would be written with six decimals as %s, and read back as "
-                   "another filter.",
-                   heading.c_str(), value, DoubleToString(value).c_str());
+    return SixDecimalProblem(heading, value, "filter");
 }
 
 namespace

@@ -63,14 +63,13 @@ std::string FiltersAboveSampleRateMessage(const std::vector<std::string>& faults
 // filter; empty when it reads back the same. A gain in dB keeps its meaning within the
 // half of the last decimal that the text may lose (5e-7 dB is no change to any filter);
 // a frequency, bandwidth, Q or ripple scales the filter, and its text must keep the value
-// within kWrittenValueTolerance of itself: 4e-7 Hz written "0.000000" is a filter of 0
-// Hz, 0.0012345 written "0.001235" another corner.
-inline constexpr double kWrittenValueTolerance = 1e-4;
+// within kSixDecimalTolerance of itself (SixDecimalProblem): 4e-7 Hz written "0.000000"
+// is a filter of 0 Hz, 0.0012345 written "0.001234" another corner.
 std::string WrittenValueProblem(const std::string& heading, double value);
 // Why the six-decimal text of a value typed into the parameter cell headed heading would
-// read back as another value: the rule above for every parameter, a gain included, which
-// the filter grid's cells keep (a gain of 0.0012345 dB would be written "0.001234"); empty
-// when it reads back within kWrittenValueTolerance of itself.
+// read back as another value: the rule of every typed value (SixDecimalProblem) for every
+// parameter, a gain included, which the filter grid's cells keep (a gain of 0.0012345 dB
+// would be written "0.001234"), as the master point grids' value cells do.
 std::string TypedValueProblem(const std::string& heading, double value);
 
 // The value that the six-decimal text of value reads back as (ReadBackValue).

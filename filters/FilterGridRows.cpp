@@ -5,7 +5,6 @@
 #include "graph/Convert.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <optional>
 
@@ -75,10 +74,7 @@ bool CFilterGridRows::GetYes(int nRow, CColumn column) const
 {
     if (!CheckCell(nRow, column))
         return false;
-    std::string text = GetTextMatrix(nRow, column.nColumn);
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
-    return text.find("YES") != std::string::npos;
+    return ParseYesNo(GetTextMatrix(nRow, column.nColumn)).value_or(false);
 }
 
 bool CFilterGridRows::SetYes(int nRow, CColumn column, bool bState)

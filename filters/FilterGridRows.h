@@ -5,7 +5,8 @@
 // widget on screen, a plain table elsewhere.
 //
 // Cell texts: parameters "%lf", modes "Yes"/"No", output orders "%d". Numeric getters read
-// a cell with "%lf" or "%ld" and give 0 when it holds no number. Every cell operation
+// a cell with "%lf" or "%ld" and give 0 when it holds no number; a mode reads as the
+// parameter file reads it (ParseYesNo), off for any other text. Every cell operation
 // checks its row against the row count and that the kind has the column (a failed check
 // names the column's field); it then reads 0 or false, or writes nothing and returns
 // false.
@@ -52,7 +53,8 @@ public:
     // nParamIndex 0 to 2: the generic kinds' parameter columns.
     double GetParam(int nRow, int nParamIndex) const;
     bool SetParam(int nRow, int nParamIndex, double value);
-    // True when the cell, upper-cased, contains "YES" anywhere.
+    // True when the cell reads as Yes through the one Yes/No parse (ParseYesNo), as the
+    // cells hold it ("Yes", "No"); false for any other text.
     bool GetActive(int nRow) const;
     bool SetActive(int nRow, bool bState);
     bool GetModifiable(int nRow) const;

@@ -300,6 +300,18 @@ bool ReadsBack(double value, const char* format)
     return ReadBackValue(value, format) == value;
 }
 
+std::string SixDecimalProblem(const std::string& name, double value, const std::string& thing)
+{
+    const std::string text = DoubleToString(value);
+    const double written = WholeDoubleOrNaN(text);
+    if (written == value || !std::isfinite(value) ||
+        std::fabs(written - value) <= kSixDecimalTolerance * std::fabs(value))
+        return {};
+    return FormatC("the %s %.10g would be written with six decimals as %s, and read back as "
+                   "another %s.",
+                   name.c_str(), value, text.c_str(), thing.c_str());
+}
+
 std::string GetDelimitedField(const std::string& text, int n, char delimiter)
 {
     if (n < 0)

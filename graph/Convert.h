@@ -72,6 +72,17 @@ std::optional<bool> ParseTrueFalse(const std::string& text);
 double ReadBackValue(double value, const char* format);
 // The text of value in format reads back as value itself.
 bool ReadsBack(double value, const char* format);
+// Files keep a typed value with six decimals ("%lf": the parameter files, device data,
+// master point files). A value may lose in them what lies within kSixDecimalTolerance of
+// itself (0.70710678 written "0.707107"), not more: 0.0012345 written "0.001234" is
+// another corner or point, 4e-7 written "0.000000" is zero.
+inline constexpr double kSixDecimalTolerance = 1e-4;
+// The one check of a typed value against that rule: why the value named name, written
+// with six decimals, would read back as another thing ("the Frequency 0.0012345 would be
+// written with six decimals as 0.001234, and read back as another point."); empty when it
+// reads back within kSixDecimalTolerance of itself, or is no finite number (which its
+// reader refuses already).
+std::string SixDecimalProblem(const std::string& name, double value, const std::string& thing);
 
 // Field n (from 0) of the text, the text taken as if a delimiter stood before and after
 // it; an empty text for n beyond the last field.

@@ -22,13 +22,22 @@ public:
     // Inserts a row at nIndex with text in column 0.
     virtual void AddItem(const std::string& text, int nIndex) = 0;
     virtual void RemoveItem(int nIndex) = 0;
-    // Empties every cell; rows and columns stay.
-    virtual void Clear() = 0;
+    // Empties every cell for new contents; rows and columns stay. An open in-cell edit is
+    // ended first, as a command that reads the grid ends it (EndCellEdit): every command
+    // that gives the grid new contents begins here (a refill from the filter lists, a file
+    // or the curves, Clear, Clear All, a tolerance grid rebuilt), so no typing is dropped in
+    // silence or left open over a cell that then holds another value.
+    void Clear()
+    {
+        EndCellEdit();
+        EmptyCells();
+    }
     // Gives the grid nCount columns laid out over its width.
     virtual void LayoutColumns(int nCount) = 0;
 
     // Who ends an open in-cell edit: the user, leaving its cell or its page, or a command
-    // that reads or restructures the grid (a save, Draw, Exit, a page's buttons).
+    // that reads, restructures or refills the grid (a save, Draw, Exit, a page's buttons,
+    // a file opened into it).
     enum class EEditEnd
     {
         kUserLeaves,
@@ -52,11 +61,11 @@ public:
     // was taken; false when it was refused, after telling why again: the edit then stays
     // open for correcting and the user stays where it is.
     bool LeaveCellEdit() { return CommitCellEdit(EEditEnd::kUserLeaves) != ECellEdit::kRefused; }
-    // Closes an open in-cell edit without writing it.
-    virtual void DiscardCellEdit() {}
 
 protected:
     virtual ECellEdit CommitCellEdit(EEditEnd /*how*/) { return ECellEdit::kNoneOpen; }
+    // Empties every cell (Clear).
+    virtual void EmptyCells() = 0;
 };
 
 // The cells as a plain table of texts: a grid without a screen, for headless runs and
@@ -98,15 +107,15 @@ public:
         if (nIndex >= 0 && nIndex < GetRows())
             m_Cells.erase(m_Cells.begin() + nIndex);
     }
-    void Clear() override
+    void LayoutColumns(int nCount) override { m_nCols = nCount; }
+
+protected:
+    void EmptyCells() override
     {
         for (auto& row : m_Cells)
             for (auto& cell : row)
                 cell.clear();
     }
-    void LayoutColumns(int nCount) override { m_nCols = nCount; }
-
-protected:
     // nRows empty rows of nCols columns.
     void ResetCells(int nRows, int nCols)
     {

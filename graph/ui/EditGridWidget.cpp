@@ -1,5 +1,6 @@
 #include "graph/ui/EditGridWidget.h"
 
+#include "framework/ui/TypedText.h"
 #include "graph/MorvaneUtilities.h"
 
 #include <QHeaderView>
@@ -294,10 +295,10 @@ void CEditGridWidget::keyPressEvent(QKeyEvent* event)
         MoveByKey(bBack ? GridCellEdit::EEndKey::kShiftTab : GridCellEdit::EEndKey::kTab);
         return;
     }
-    const QString text = event->text();
-    if (text.size() == 1 && text[0].isPrint())
+    // A key with Alt, Ctrl or Meta held is a command even where it carries a letter.
+    if (IsTypedText(*event) && event->text().size() == 1)
     {
-        OnKeyPressGrid(text[0].unicode());
+        OnKeyPressGrid(event->text()[0].unicode());
         return;
     }
     QTableWidget::keyPressEvent(event);

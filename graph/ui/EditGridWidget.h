@@ -3,22 +3,24 @@
 // and an in-cell editor laid over the current cell. Row 0 is shown in the table's heading
 // bar, which stays in place while the rows scroll; the row itself is hidden.
 //
-// Every grid is edited as a spreadsheet is. A printable key opens the editor on the
-// current cell with that character as the new text; Return or a double click opens it on
-// the cell's text, selected. Return, Tab and Shift+Tab take the edit and move: Tab and
-// Shift+Tab to the next and the previous cell, Return one row down, to the column where
-// the Tabs began. A click on another cell takes it and moves there; Escape drops it and
-// stays. The highlighted cell is always the one the typing goes to.
+// Every grid is edited as a spreadsheet is. A key that types (IsTypedText: no Alt, Ctrl or
+// Meta held) opens the editor on the current cell with its character as the new text;
+// Return or a double click opens it on the cell's text, selected. Return, Tab and
+// Shift+Tab take the edit and move: Tab and Shift+Tab to the next and the previous cell,
+// Return one row down, to the column where the Tabs began. A click on another cell takes
+// it and moves there; Escape drops it and stays. The highlighted cell is always the one
+// the typing goes to.
 //
 // A text the grid refuses for its column (RefusalOf) keeps the user in its cell, the typing
 // selected for correcting and the cell keeping its value, with a message naming the cell:
 // Return, Tab, a click elsewhere or another page tell why again and move nowhere, until
-// the text is corrected or Escape drops it. A command that reads the grid with a refused
-// edit open (a save, Draw, Exit) tells why once, with the note that the cell keeps its last
-// value, drops the typing and goes on (CGridCells::EndCellEdit); nothing is told once the
-// main window has closed. The edit stays with the cell it was opened on: rows inserted or
-// removed before it move it along, and an edit whose row was removed is dropped, never
-// written into another cell.
+// the text is corrected or Escape drops it. A command that reads the grid or gives it new
+// contents (a save, Draw, Exit, a file opened into it, Clear) takes an edit open into its
+// cell first; a refused one it tells once, with the note that the cell keeps its last
+// value, drops the typing and goes on (CGridCells::EndCellEdit, Clear); nothing is told
+// once the main window has closed. The edit stays with the cell it was opened on: rows
+// inserted or removed before it move it along, and an edit whose row was removed is
+// dropped, never written into another cell.
 //
 // CTableGridOf joins the widget to a grid's row logic (a CGridCells class).
 #pragma once
@@ -145,8 +147,6 @@ public:
     }
     void AddItem(const std::string& text, int nIndex) override { InsertRowWithText(text, nIndex); }
     void RemoveItem(int nIndex) override { removeRow(nIndex); }
-    void Clear() override { ClearCells(); }
-    void DiscardCellEdit() override { DiscardEditor(); }
 
 protected:
     using EEditEnd = CGridCells::EEditEnd;
@@ -154,4 +154,5 @@ protected:
 
     CGridCells& Cells() override { return *this; }
     ECellEdit CommitCellEdit(EEditEnd how) override { return CommitEditorText(how); }
+    void EmptyCells() override { ClearCells(); }
 };

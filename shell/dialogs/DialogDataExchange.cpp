@@ -31,6 +31,11 @@ std::string IntegerRangeMessage(long nMin, long nMax)
     return "Please enter an integer between " + FormatLong(nMin) + " and " + FormatLong(nMax) + ".";
 }
 
+std::string AnotherNumberMessage(const std::string& problem)
+{
+    return problem.empty() ? problem : "Please enter another number: " + problem;
+}
+
 std::optional<double> ParseDouble(const std::string& text)
 {
     return ParseWholeDouble(text);

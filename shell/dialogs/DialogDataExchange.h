@@ -19,6 +19,9 @@ inline constexpr const char* kEnterYesOrNo = "Please enter Yes or No.";
 // digits, as the field shows them.
 std::string RealRangeMessage(double dMin, double dMax);
 std::string IntegerRangeMessage(long nMin, long nMax);
+// The message refusing a number that the files' six decimals would write as another
+// (SixDecimalProblem): "Please enter another number: " and why; empty for no problem.
+std::string AnotherNumberMessage(const std::string& problem);
 
 // The text a field shows: up to 15 significant digits, no trailing zeros ("24000",
 // "0.01", "1e-11").

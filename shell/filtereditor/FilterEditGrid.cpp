@@ -72,9 +72,8 @@ std::string CFilterEditGrid::RefusalOf(int nRow, int nCol, std::string& text) co
         if (const std::optional<double> value = DialogData::ParseDouble(text))
         {
             // The files and the device data keep six decimals of it.
-            const std::string problem =
-                TypedValueProblem(Info().m_Headings[std::size_t(nCol)], *value);
-            return problem.empty() ? problem : "Please enter another number: " + problem;
+            return DialogData::AnotherNumberMessage(
+                TypedValueProblem(Info().m_Headings[std::size_t(nCol)], *value));
         }
         return DialogData::kEnterNumber;
     case ECellValue::Integer:

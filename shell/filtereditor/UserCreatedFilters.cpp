@@ -81,11 +81,12 @@ bool CUserCreatedFilters::ClearGrid(CFilterEditGrid& grid, bool bAsk)
 {
     if (bAsk && !Ask("Do you want to delete all the filters on this page?"))
         return false;
-    // What is being typed goes with the filters.
-    grid.DiscardCellEdit();
     grid.Clear();
     grid.SetupGrid();
     grid.AddNewFilterRow();
+    // The curves of the last Draw show filters the grid no longer holds.
+    if (CMorvaneDoc* pDoc = m_Document ? m_Document() : nullptr)
+        pDoc->ForgetDrawnFilters();
     return true;
 }
 
@@ -111,10 +112,7 @@ bool CUserCreatedFilters::UpdateFiltersFromGrids()
 void CUserCreatedFilters::FiltersToAllGrids()
 {
     for (CFilterPage* page : m_Pages)
-    {
-        page->Grid().DiscardCellEdit();
         page->FiltersToGrid();
-    }
 }
 
 void CUserCreatedFilters::hideEvent(QHideEvent* event)

@@ -19,7 +19,9 @@ public:
     explicit CUserCreatedFilters(CDocumentSource document, QWidget* parent = nullptr);
 
     // "Clear" of a page: after the question when bAsk (No: false, nothing changed), the
-    // grid is emptied and laid out anew. The document is not touched.
+    // grid is emptied and laid out anew, an edit open in it ended first as a command that
+    // reads the grid ends it (CGridCells::Clear), and the document forgets the filters of
+    // the last Draw (ForgetDrawnFilters). The lists are not touched.
     bool ClearGrid(CFilterEditGrid& grid, bool bAsk);
     // "Clear All": after the question, every grid is emptied, every list rebuilt from it
     // and the document's filters-present mode turned off.
@@ -28,7 +30,7 @@ public:
     // LPLR, NT, C1HP, C1LP, B1HP, B1LP, LOPT, HIPT, VQLP, VQHP, ALPS.
     bool UpdateFiltersFromGrids();
     // Every page fills its grid from its list again, after the lists were replaced; an
-    // edit open in a grid is dropped.
+    // edit open in a grid is ended first as a command that reads the grid ends it.
     void FiltersToAllGrids();
     // The page of a filter kind (0 to 16).
     CFilterPage& Page(int kind) const;

@@ -49,6 +49,13 @@ void CEditMasterPoints::CommitEdits()
     m_pDesired->TakeTypedOffsets();
 }
 
+void CEditMasterPoints::ShowFirstPage()
+{
+    if (auto* page = dynamic_cast<CMasterPointPage*>(currentWidget()))
+        page->Grid().EndCellEdit();
+    setCurrentIndex(0);
+}
+
 void CEditMasterPoints::hideEvent(QHideEvent* event)
 {
     CEditorSheet::hideEvent(event);

@@ -29,6 +29,10 @@ public:
     // Ends what the user is typing: open cell edits are committed, offsets typed on the
     // desired page go into the document (what is refused stays typed, after its message).
     void CommitEdits();
+    // A command makes the desired page current (a master point file opened): an edit open
+    // on the page left is ended as a command that reads the grid ends it, told once when
+    // refused, not kept as a page change of the user's keeps it.
+    void ShowFirstPage();
     CMorvaneDoc* Document() const { return m_Document ? m_Document() : nullptr; }
 
     // The page made current last.

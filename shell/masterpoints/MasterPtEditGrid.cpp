@@ -1,5 +1,6 @@
 #include "shell/masterpoints/MasterPtEditGrid.h"
 
+#include "graph/Convert.h"
 #include "graph/PointBounds.h"
 #include "graph/ResourceString.h"
 #include "shell/dialogs/DialogDataExchange.h"
@@ -53,14 +54,14 @@ std::string CMasterPtEditGrid::RefusalOf(int /*nRow*/, int nCol, std::string& te
     const std::optional<double> value = DialogData::ParseDouble(text);
     if (!value)
         return DialogData::kEnterNumber;
-    // A cell takes what a point may hold (PointBounds).
-    if (nCol == 1)
-        return PointBounds::IsFrequency(*value)
-                   ? std::string()
-                   : DialogData::RealRangeMessage(PointBounds::kMinHz, PointBounds::kMaxHz);
-    return PointBounds::IsLevel(*value)
-               ? std::string()
-               : DialogData::RealRangeMessage(-PointBounds::kMaxDb, PointBounds::kMaxDb);
+    // A cell takes what a point may hold (PointBounds) ...
+    if (nCol == 1 && !PointBounds::IsFrequency(*value))
+        return DialogData::RealRangeMessage(PointBounds::kMinHz, PointBounds::kMaxHz);
+    if (nCol != 1 && !PointBounds::IsLevel(*value))
+        return DialogData::RealRangeMessage(-PointBounds::kMaxDb, PointBounds::kMaxDb);
+    // ... as the master point file's six decimals keep it.
+    return DialogData::AnotherNumberMessage(
+        SixDecimalProblem(GetTextMatrix(0, nCol), *value, "point"));
 }
 
 std::string CMasterPtEditGrid::RowName(int nRow) const

@@ -5,8 +5,10 @@
 // asks "Delete Point <n>?" and deletes it. Every opened or committed edit and every
 // deletion is reported to the page that holds the grid. The frequency and amplitude cells
 // take only numbers inside PointBounds (0.001 Hz to 10 MHz, -1000 dB to 1000 dB): other
-// text is refused with the settings sheet's message and the cell keeps its value. The
-// Point cells keep the numbers the grid gives them: typing there is refused.
+// text is refused with the settings sheet's message and the cell keeps its value. So is a
+// number that the master point file's six decimals would write as another, by the rule of
+// the filter cells (SixDecimalProblem: 0.0012345 Hz is written "0.001234"). The Point
+// cells keep the numbers the grid gives them: typing there is refused.
 #pragma once
 
 #include "document/MasterPtGridRows.h"

@@ -92,7 +92,7 @@ bool CMorvaneApp::OpenMasterPointEditor(bool bFirstPage)
     if (!frame || !GetMasterPointEditor())
         return false;
     if (bFirstPage)
-        frame->GetSheet()->setCurrentIndex(0);
+        GetMasterPointEditor()->ShowFirstPage();
     return true;
 }
 

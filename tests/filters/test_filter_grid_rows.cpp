@@ -75,9 +75,10 @@ TEST_F(FilterGridRowsTest, TypingAnOrderAssignsNoOrderByItself)
     EXPECT_EQ(CFilterGridRows::GetNextOutputOrder(), 0);
 }
 
-// A mode cell is read leniently; an order cell as the one parse reads a whole number, as
-// typing takes it: "5x" holds none.
-TEST_F(FilterGridRowsTest, ModeAndOrderCellsAreReadLeniently)
+// A mode cell is read as the one Yes/No parse reads it, as a parameter file's field and
+// typing are: a text that merely holds "yes" ("eyes", "Yes please") is no Yes. An order cell
+// as the one parse reads a whole number, as typing takes it: "5x" holds none.
+TEST_F(FilterGridRowsTest, ModeAndOrderCellsAreReadAsTheOneParseReadsThem)
 {
     CFilterGridTable grid(1047, kKindEQ);
     const struct
@@ -85,9 +86,11 @@ TEST_F(FilterGridRowsTest, ModeAndOrderCellsAreReadLeniently)
         const char* text;
         bool yes;
         long order;
-    } cases[] = {{"yes", true, 0}, {"YES", true, 0},  {"eyes", true, 0}, {"No", false, 0},
-                 {"", false, 0},   {"Y", false, 0},   {"abc", false, 0}, {" 12", false, 12},
-                 {"5x", false, 0}, {"-3", false, -3}, {"+7 ", false, 7}, {"2.5", false, 0}};
+    } cases[] = {{"yes", true, 0},    {"YES", true, 0},   {" Yes\t", true, 0},
+                 {"Y", true, 0},      {"eyes", false, 0}, {"Yes please", false, 0},
+                 {"noyes", false, 0}, {"No", false, 0},   {"", false, 0},
+                 {"abc", false, 0},   {" 12", false, 12}, {"5x", false, 0},
+                 {"-3", false, -3},   {"+7 ", false, 7},  {"2.5", false, 0}};
     for (const auto& c : cases)
     {
         grid.SetTextMatrix(1, 4, c.text);

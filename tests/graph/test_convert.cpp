@@ -168,6 +168,39 @@ TEST(Convert, ReadBackValueIsTheValueItsTextReadsAs)
     EXPECT_FALSE(ReadsBack(std::nan(""), "%lf"));
 }
 
+// The one rule of a typed value against the files' six decimals: a value whose text would
+// read back further than kSixDecimalTolerance times itself from it is named with its text;
+// one that keeps its meaning, or is no finite number (its reader refuses it), is not.
+TEST(Convert, SixDecimalProblemNamesAValueItsTextWouldWriteAsAnother)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double value;
+        const char* problem; // empty: none
+    } cases[] = {
+        {0.0012345, "the Frequency 0.0012345 would be written with six decimals as 0.001234, and "
+                    "read back as another point."},
+        {-0.0012345, "the Frequency -0.0012345 would be written with six decimals as -0.001234, "
+                     "and read back as another point."},
+        {4e-7, "the Frequency 4e-07 would be written with six decimals as 0.000000, and read back "
+               "as another point."},
+        {1.5e-6, "the Frequency 1.5e-06 would be written with six decimals as 0.000002, and read "
+                 "back as another point."},
+        {85.1234567, ""},
+        {0.70710678, ""},
+        {0.1, ""},
+        {0.0, ""},
+        {1e-6, ""},
+        {1e300, ""},
+        {inf, ""},
+        {-inf, ""},
+        {std::nan(""), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SixDecimalProblem("Frequency", c.value, "point"), c.problem) << c.value;
+}
+
 TEST(Convert, BytesToText)
 {
     EXPECT_EQ("ff", ByteToHexText(255));

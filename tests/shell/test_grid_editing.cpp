@@ -3,20 +3,26 @@
 // Shift+Tab take it and move; a click on another cell takes it and moves there; Escape
 // drops it and stays. A refused edit keeps the user in its cell with the typing until it
 // is corrected or dropped: a click elsewhere or a page change tells why again and moves
-// nowhere; a command that reads the grid tells it once, says that the cell keeps its last
-// value and goes on. After each sequence every cell of the grid is checked, and what the
-// grid writes through to.
+// nowhere; a command that reads the grid or gives it new contents tells it once, says that
+// the cell keeps its last value and goes on. A key with Ctrl held types nothing.
+// After each sequence every cell of the grid is checked, and what the grid writes through
+// to.
 #include "tests/shell/GridEvents.h"
 #include "tests/shell/MasterPointAppFixture.h"
 
+#include "device/DeviceDataCommands.h"
 #include "filters/FilterGridTransfer.h"
 #include "shell/dialogs/SaveFilesDlg.h"
 #include "shell/filtereditor/UserCreatedFilters.h"
 #include "shell/masterpoints/LowerToleranceMasterPoints.h"
 #include "shell/masterpoints/UpperToleranceMasterPts.h"
+#include "shell/views/FilterView.h"
 #include "shell/views/MorvaneView.h"
+#include "tests/document/CalculationFixture.h"
+#include "tests/shell/GraphPixels.h"
 
 #include <QDir>
+#include <QPushButton>
 
 #include <cmath>
 #include <fstream>
@@ -37,6 +43,9 @@ struct CStep
         kKey,
         kPage,    // a click on the tab of another page
         kCommand, // a command of the main window that reads the grid
+        kReplace, // a command of the main window that gives the grid new contents: a file
+                  // of other values opened into it
+        kOwnPage, // a click on the tab of the grid's own page, when another is current
     } kind;
     int r = 0;
     int c = 0;
@@ -68,10 +77,14 @@ const CStep kEscape = Key(Qt::Key_Escape);
 const CStep kDown = Key(Qt::Key_Down);
 const CStep kPage = {CStep::kPage, 0, 0, {}};
 const CStep kCommand = {CStep::kCommand, 0, 0, {}};
+const CStep kReplace = {CStep::kReplace, 0, 0, {}};
+const CStep kOwnPage = {CStep::kOwnPage, 0, 0, {}};
+const CStep kCtrlD = Key(Qt::Key_D, Qt::ControlModifier);
 
 // A sequence and what it leaves: the cells it changes, the current cell, the typing still
-// open (null for none), how many messages it told and whether another page is current.
-// Column 1 takes "20" and column 2 "1.5" in every grid; "abc" is no number.
+// open (null for none), how many messages it told, whether another page is current and
+// whether the grid holds the other file's values (kReplace) before the changes. Column 1
+// takes "20" and column 2 "1.5" in every grid; "abc" is no number.
 struct CSequence
 {
     const char* name;
@@ -82,6 +95,7 @@ struct CSequence
     const char* open;
     int nMessages;
     bool bOtherPage = false;
+    bool bReplaced = false;
 };
 
 const CSequence kSequences[] = {
@@ -208,6 +222,63 @@ const CSequence kSequences[] = {
      1,
      nullptr,
      2},
+    // A command that gives the grid new contents takes the open edit into its cell first,
+    // then fills the grid: no typing is left open over another value, none is dropped in
+    // silence.
+    {"OpenEditThenReplacement",
+     {Click(1, 2), Type("1.5"), kReplace, kOwnPage, Click(1, 2)},
+     {},
+     1,
+     2,
+     nullptr,
+     0,
+     false,
+     true},
+    {"OpenEditThenReplacementAndTyping",
+     {Click(1, 2), Type("1.5"), kReplace, kOwnPage, Click(1, 2), Type("20"), kReturn},
+     {{1, 2, "20"}},
+     2,
+     2,
+     nullptr,
+     0,
+     false,
+     true},
+    {"RefusedThenReplacement",
+     {Click(1, 1), Type("abc"), kReturn, kReplace, kOwnPage, Click(1, 1)},
+     {},
+     1,
+     1,
+     nullptr,
+     2,
+     false,
+     true},
+    {"RefusedThenReplacementAndTyping",
+     {Click(1, 1), Type("abc"), kReturn, kReplace, kOwnPage, Click(2, 1), Type("20"), kReturn},
+     {{2, 1, "20"}},
+     3,
+     1,
+     nullptr,
+     2,
+     false,
+     true},
+    // A key with Ctrl held is a command, even where it carries a letter: it opens no edit,
+    // and what is typed next is the cell's text.
+    {"CtrlLetterTypesNothing", {Click(1, 1), kCtrlD}, {}, 1, 1, nullptr, 0},
+    {"CtrlLetterThenTyping",
+     {Click(1, 1), kCtrlD, Type("20"), kReturn},
+     {{1, 1, "20"}},
+     2,
+     1,
+     nullptr,
+     0},
+    // Shift types.
+    {"ShiftLetterTypes",
+     {Click(1, 1), Key(Qt::Key_A, Qt::ShiftModifier), kReturn},
+     {},
+     1,
+     1,
+     "a",
+     1},
 };
 
 void PrintTo(const CSequence& sequence, std::ostream* os)
@@ -233,7 +304,8 @@ const char* GridName(EGrid grid)
 class GridEditingTest : public MasterPointAppTest
 {
 protected:
-    // The grid with three filled rows, shown and focused in its active editor.
+    // The grid with three filled rows, shown and focused in its active editor. What the
+    // grid holds once the other file (kReplace) is opened into it goes to m_Replaced.
     void Open(EGrid kind)
     {
         m_Kind = kind;
@@ -242,6 +314,10 @@ protected:
             std::ofstream(Path("three.par")) << "EQ-1, -6.5, 1, 100, Yes, Yes, 1\n"
                                                 "EQ-2, 3, 2, 1000, Yes, No, 2\n"
                                                 "EQ-3, -2, 0.5, 10000, Yes, No, 3\n";
+            std::ofstream(Path("other.par")) << "EQ-1, 4, 3, 200, No, Yes, 1\n"
+                                                "EQ-2, -1, 0.7, 2000, Yes, Yes, 2\n";
+            ReplaceContents();
+            m_Replaced = AllCells(m_pApp->GetFilterEditor()->Page(kKindEQ).Grid());
             AnswerNextFileDialog(Path("three.par"));
             ASSERT_TRUE(m_pApp->ExecuteCommand(kOpenParameters));
             CUserCreatedFilters& sheet = *m_pApp->GetFilterEditor();
@@ -256,12 +332,17 @@ protected:
             std::ofstream(Path("three.mpt")) << "Desired Response\n100, 0\n1000, -2\n10000, 1\n"
                                                 "Upper Tolerance\n100, 3\n1000, 1\n10000, 4\n"
                                                 "Lower Tolerance\n100, -3\n1000, -5\n10000, -2\n";
-            AnswerNextFileDialog(Path("three.mpt"));
-            ASSERT_TRUE(m_pApp->ExecuteCommand(kOpenMasterPoints));
+            std::ofstream(Path("other.mpt")) << "Desired Response\n50, 1\n500, -1\n5000, 2\n"
+                                                "Upper Tolerance\n50, 4\n500, 2\n5000, 5\n"
+                                                "Lower Tolerance\n50, -2\n500, -4\n5000, -1\n";
+            const int nPage = kind - kDesiredGrid;
+            ReplaceContents();
             CEditMasterPoints& sheet = *m_pApp->GetMasterPointEditor();
             CMasterPointPage* const pages[] = {&sheet.DesiredPage(), &sheet.UpperPage(),
                                                &sheet.LowerPage()};
-            const int nPage = kind - kDesiredGrid;
+            m_Replaced = AllCells(pages[nPage]->Grid());
+            AnswerNextFileDialog(Path("three.mpt"));
+            ASSERT_TRUE(m_pApp->ExecuteCommand(kOpenMasterPoints));
             m_pSheet = &sheet;
             m_pPage = pages[nPage];
             m_pOtherPage = pages[(nPage + 1) % 3];
@@ -280,6 +361,13 @@ protected:
     {
         m_Dialogs.answers.resize(m_Dialogs.requests.size());
         m_Dialogs.answers.push_back(path);
+    }
+    // The other file of the grid's kind opened into the grid by its command.
+    void ReplaceContents()
+    {
+        AnswerNextFileDialog(Path(m_Kind == kEQGrid ? "other.par" : "other.mpt"));
+        ASSERT_TRUE(
+            m_pApp->ExecuteCommand(m_Kind == kEQGrid ? kOpenParameters : kOpenMasterPoints));
     }
 
     void Do(const CStep& step)
@@ -304,7 +392,46 @@ protected:
         case CStep::kCommand:
             ASSERT_TRUE(m_pApp->ExecuteCommand(m_Kind == kEQGrid ? kDrawFilters : kGenerateCurves));
             break;
+        case CStep::kReplace:
+            ReplaceContents();
+            break;
+        case CStep::kOwnPage:
+            if (m_pSheet->currentWidget() != m_pPage)
+                ClickTab(*m_pSheet, m_pSheet->indexOf(m_pPage));
+            break;
         }
+    }
+
+    // A click on a button of the page shown.
+    static void ClickButton(QWidget& page, const char* name)
+    {
+        auto* button = page.findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    }
+    // A click on the filter's curve in the filter view, in the graphical edit mode that the
+    // command turns on, where the curve lies farthest from 0 dB; the mark's confirmation
+    // (and the grid's, for a deletion) is answered with OK.
+    void ClickFilterCurve(int nModeCommand, const std::string& label)
+    {
+        auto* view = dynamic_cast<CFilterView*>(m_pDoc->m_pFilterView);
+        ASSERT_NE(view, nullptr);
+        if (!m_pApp->GetCommandState(nModeCommand).bChecked)
+        {
+            ASSERT_TRUE(m_pApp->ExecuteCommand(nModeCommand));
+        }
+        view->m_Confirm = [](EConfirmMark, const std::string&) { return true; };
+        m_pApp->GetFilterEditor()->Page(kKindEQ).Grid().m_AskDeletion = [](const std::string&)
+        { return true; };
+        view->repaint();
+        const CCurve* curve = view->FindCurve(label);
+        ASSERT_NE(curve, nullptr) << label;
+        long nFarthest = 0;
+        for (long i = 0; i < curve->GetTotalPoints(); ++i)
+            if (std::fabs(curve->m_pDblPt[i].y) > std::fabs(curve->m_pDblPt[nFarthest].y))
+                nFarthest = i;
+        const CPoint pixel = PixelOfPoint(view->GetGraph(), *curve, nFarthest);
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(pixel.x, pixel.y));
     }
 
     // The document's EQ list holds the filter rows of the grid.
@@ -365,6 +492,7 @@ protected:
     QWidget* m_pOtherPage = nullptr;
     CEditGridWidget* m_pGrid = nullptr;
     CGridCells* m_pCells = nullptr;
+    std::vector<std::vector<std::string>> m_Replaced;
 };
 
 class GridSequenceTest : public GridEditingTest,
@@ -376,7 +504,7 @@ TEST_P(GridSequenceTest, LeavesEveryCellAsTheUserTypedIt)
 {
     const auto& [kind, sequence] = GetParam();
     Open(kind);
-    auto expected = AllCells(*m_pCells);
+    auto expected = sequence.bReplaced ? m_Replaced : AllCells(*m_pCells);
     for (const auto& [r, c, text] : sequence.changed)
         expected[std::size_t(r)][std::size_t(c)] = text;
     for (std::size_t i = 0; i < sequence.steps.size(); ++i)
@@ -401,10 +529,12 @@ TEST_P(GridSequenceTest, LeavesEveryCellAsTheUserTypedIt)
     {
         EXPECT_NE(m_Messages.texts[i].find("Please enter a number."), std::string::npos)
             << m_Messages.texts[i];
-        // A command that reads the grid says what it read.
-        const bool bCommand = i + 1 == m_Messages.texts.size() &&
-                              std::any_of(sequence.steps.begin(), sequence.steps.end(),
-                                          [](const CStep& s) { return s.kind == CStep::kCommand; });
+        // A command that reads the grid or gives it new contents says what it read.
+        const bool bCommand =
+            i + 1 == m_Messages.texts.size() &&
+            std::any_of(sequence.steps.begin(), sequence.steps.end(),
+                        [](const CStep& s)
+                        { return s.kind == CStep::kCommand || s.kind == CStep::kReplace; });
         EXPECT_EQ(m_Messages.texts[i].find("keeps its last value") != std::string::npos, bCommand)
             << m_Messages.texts[i];
     }
@@ -594,6 +724,95 @@ TEST_F(GridEditingTest, NothingIsToldAfterTheMainWindowHasClosed)
     EXPECT_EQ(m_pCells->GetTextMatrix(2, 2), "-2.000000");
 }
 
+// The files keep six decimals of a typed value (".par", device data, ".mpt"): a value cell
+// of every grid refuses a number that six decimals would write as another, by one rule,
+// naming the cell, and keeps its value; more decimals that keep the value within the
+// rule's tolerance are taken, as a gain of -3.14159265 is.
+TEST_F(GridEditingTest, AValueCellRefusesANumberThatSixDecimalsWouldWriteAsAnother)
+{
+    const struct
+    {
+        EGrid grid;
+        int nCol;
+        const char* typed;
+        const char* why; // null: taken
+    } cases[] = {
+        {kDesiredGrid, 1, "0.0012345",
+         "Frequency of point 1: Please enter another number: the Frequency 0.0012345 would be "
+         "written with six decimals as 0.001234, and read back as another point."},
+        {kUpperGrid, 2, "0.0000004",
+         "Amplitude of point 1: Please enter another number: the Amplitude 4e-07 would be "
+         "written with six decimals as 0.000000, and read back as another point."},
+        {kLowerGrid, 2, "-0.0012345",
+         "Amplitude of point 1: Please enter another number: the Amplitude -0.0012345 would be "
+         "written with six decimals as -0.001234, and read back as another point."},
+        {kEQGrid, 1, "0.0012345",
+         "Gain in DB of EQ-1: Please enter another number: the Gain in DB 0.0012345 would be "
+         "written with six decimals as 0.001234, and read back as another filter."},
+        {kDesiredGrid, 2, "85.1234567", nullptr},
+        {kLowerGrid, 1, "1234.5678901", nullptr},
+        {kDesiredGrid, 1, "0.001", nullptr},
+        {kUpperGrid, 2, "0.000001", nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(GridName(c.grid)) + " " + c.typed);
+        Open(c.grid);
+        const std::string before = m_pCells->GetTextMatrix(1, c.nCol);
+        ClickCell(*m_pGrid, 1, c.nCol);
+        TypeKeys(c.typed);
+        PressKey(Qt::Key_Return);
+        if (c.why)
+        {
+            EXPECT_EQ(m_Messages.texts, std::vector<std::string>{c.why});
+            EXPECT_TRUE(m_pGrid->IsEditing());
+            PressKey(Qt::Key_Escape);
+            EXPECT_EQ(m_pCells->GetTextMatrix(1, c.nCol), before);
+        }
+        else
+        {
+            EXPECT_EQ(m_Messages.texts, std::vector<std::string>{});
+            EXPECT_EQ(m_pCells->GetTextMatrix(1, c.nCol), c.typed);
+        }
+        ExpectWrittenThrough();
+    }
+}
+
+// Clear and Clear All empty the grid lists as opening a parameter file replaces them: the
+// curves of the last Draw leave the filter view, where a click would find no filter, and
+// the graphical edits wait for the next Draw. Answered No, they change nothing.
+TEST_F(GridEditingTest, ClearAndClearAllForgetTheDrawnFilters)
+{
+    const struct
+    {
+        const char* button;
+        bool bYes;
+    } cases[] = {{"Clear", true}, {"Clear All", true}, {"Clear", false}, {"Clear All", false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.button) + (c.bYes ? ", Yes" : ", No"));
+        Open(kEQGrid);
+        ASSERT_TRUE(m_pApp->ExecuteCommand(kDrawFilters));
+        auto* view = dynamic_cast<CFilterView*>(m_pDoc->m_pFilterView);
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->GetCurves().size(), 3u);
+        ASSERT_TRUE(m_pApp->GetCommandState(32823).bEnabled);
+        ActivateGrid(*m_pGrid);
+        dynamic_cast<CEditorSheet&>(*m_pSheet).m_Ask = [&c](const std::string&) { return c.bYes; };
+        ClickButton(*m_pPage, c.button);
+        EXPECT_EQ(m_pDoc->m_FiltersDrawnMode.IsOn(), !c.bYes);
+        EXPECT_EQ(view->GetCurves().empty(), c.bYes);
+        for (const int nMode : {32823, 32877, 32878, 32847, 32848})
+            EXPECT_EQ(m_pApp->GetCommandState(nMode).bEnabled, !c.bYes) << nMode;
+        if (c.bYes)
+        {
+            EXPECT_TRUE(view->window()->grab().save(QString(MORVANE_TEST_OUTPUT_DIR) +
+                                                    "/drawn_filters_forgotten_by_" +
+                                                    QString(c.button).replace(' ', '_') + ".png"));
+        }
+    }
+}
+
 // The Point cells hold the numbers the grid gives: typing there is refused, as typing that
 // is no number is in the value cells.
 TEST_F(GridEditingTest, APointNumberIsNotTyped)
@@ -697,5 +916,179 @@ TEST_F(GridEditingTest, EveryGridKeepsARefusedTextOpenForCorrecting)
             << m_Messages.texts[4];
         ExpectTypingGoesToTheCurrentCell(grid);
     }
+}
+
+// The commands that change the filter lists beside what the grids show: device data added,
+// a graphical edit in the filter view, the calculated filters copied. A page writes its
+// grid into its list only when it is left, and these commands refill the page from its
+// list: they read the grids first, as the commands that read them do. So a value taken in
+// one cell and a value still open in another stay where they were typed, in the grid and
+// in the list, and the command changes what the user typed. A refused edit is told once,
+// the cell keeping its last value, and its typing lands nowhere.
+TEST_F(GridEditingTest, ACommandThatChangesTheFiltersKeepsWhatIsTyped)
+{
+    const struct
+    {
+        const char* name;
+        bool bDrawFirst;
+        std::function<void()> command;
+        // What the command did, in the grid (a mark reloads the page once the event loop
+        // comes round).
+        std::function<bool(const CFilterGridRows&)> isDone;
+    } commands[] = {
+        {"Add QZX2xxx Data to Filter Parameters Grid", false,
+         [this]
+         {
+             m_pDoc->m_DeviceDataLines = {
+                 "!# Filter Parameters\r\n",
+                 "!# EQ-9, 1.000000, 2.000000, 900.000000, No, Yes, 9\r\n"};
+             m_pDoc->m_EqFileStatus.m_GeneratedMode.TurnOn();
+             ASSERT_TRUE(m_pApp->ExecuteCommand(CDeviceDataCommands::kAddDeviceDataToGrid));
+         },
+         [](const CFilterGridRows& grid)
+         { return grid.GetRows() >= 5 && grid.GetName(4) == "EQ-9" && grid.GetGain(4) == 1.0; }},
+        {"Mark Filters As Active Graphically", true, [this] { ClickFilterCurve(32877, "EQ-3"); },
+         [](const CFilterGridRows& grid) { return grid.GetActive(3); }},
+        {"Mark Filters Fixed Graphically", true, [this] { ClickFilterCurve(32848, "EQ-3"); },
+         [](const CFilterGridRows& grid) { return !grid.GetModifiable(3); }},
+        {"Delete Filters Graphically", true, [this] { ClickFilterCurve(32823, "EQ-3"); },
+         [](const CFilterGridRows& grid)
+         {
+             for (int r = 1; r < grid.GetRows(); ++r)
+                 if (grid.GetName(r) == "EQ-3")
+                     return false;
+             return true;
+         }},
+        {"Copy Generated Filters to Edit Grid", false,
+         [this]
+         {
+             m_pDoc->m_CalculatedEQFilters.Add(MakeEQ(5.0, 50.0, 3000.0, true, true));
+             ASSERT_TRUE(m_pApp->ExecuteCommand(32857));
+         },
+         [](const CFilterGridRows& grid)
+         { return grid.GetRows() >= 5 && grid.GetCenterFrequency(4) == 3000.0; }},
+    };
+    for (const auto& command : commands)
+        for (const bool bRefused : {false, true})
+        {
+            SCOPED_TRACE(std::string(command.name) + (bRefused ? ", refused edit" : ", open edit"));
+            Open(kEQGrid);
+            CFilterEditGrid& grid = *dynamic_cast<CFilterEditGrid*>(m_pGrid);
+            if (command.bDrawFirst)
+            {
+                ASSERT_TRUE(m_pApp->ExecuteCommand(kDrawFilters));
+                ActivateGrid(grid);
+            }
+            // Taken, the page not left.
+            ClickCell(grid, 2, 1);
+            TypeAcross({"4"});
+            // Open.
+            ClickCell(grid, 1, 2);
+            TypeKeys(bRefused ? "abc" : "1.5");
+            if (bRefused)
+                PressKey(Qt::Key_Return);
+            command.command();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return command.isDone(grid); }));
+            EXPECT_FALSE(grid.IsEditing());
+            EXPECT_EQ(grid.GetGain(2), 4.0);
+            EXPECT_EQ(grid.GetBandwidth(1), bRefused ? 1.0 : 1.5);
+            for (const auto& row : AllCells(grid))
+                for (const std::string& cell : row)
+                    EXPECT_NE(cell, "abc");
+            const std::string why = "Bandwidth of EQ-1: Please enter a number.";
+            const std::vector<std::string> told = {
+                why, why + " \"abc\" was not taken: the cell keeps its last value, 1.000000."};
+            EXPECT_EQ(m_Messages.texts, bRefused ? told : std::vector<std::string>{});
+            EXPECT_TRUE(m_pSheet->window()->grab().save(
+                QString(MORVANE_TEST_OUTPUT_DIR) + "/grid_typing_kept_by_" +
+                QString(command.name).replace(' ', '_') + (bRefused ? "_refused" : "") + ".png"));
+            ExpectWrittenThrough();
+        }
+}
+
+// Every command that gives a grid new contents or empties it (a file, the curves, Clear,
+// Clear All, device data, an offset button) takes the edit open in it first, through the
+// path of the commands that read the grids: a valid one is taken into its cell, a refused
+// one told once with the note that the cell keeps its last value; no edit stays open over
+// the new contents, and what is typed next goes to the cell clicked.
+TEST_F(GridEditingTest, EveryCommandThatRefillsAGridTakesTheEditOpenInItFirst)
+{
+    const struct
+    {
+        EGrid grid;
+        const char* name;
+        std::function<void()> prepare; // before the typing
+        std::function<void()> command;
+    } commands[] = {
+        {kEQGrid, "Clear", {}, [this] { ClickButton(*m_pPage, "Clear"); }},
+        {kEQGrid, "Clear All", {}, [this] { ClickButton(*m_pPage, "Clear All"); }},
+        {kEQGrid, "Open Filter Parameters", {}, [this] { ReplaceContents(); }},
+        {kEQGrid,
+         "Replace Filter Parameters Grid Data with QZX2xxx Data",
+         {},
+         [this]
+         {
+             m_pDoc->m_DeviceDataLines = {
+                 "!# Filter Parameters\r\n",
+                 "!# EQ-9, 1.000000, 2.000000, 900.000000, No, Yes, 1\r\n"};
+             m_pDoc->m_EqFileStatus.m_GeneratedMode.TurnOn();
+             ASSERT_TRUE(m_pApp->ExecuteCommand(CDeviceDataCommands::kReplaceGridWithDeviceData));
+         }},
+        {kDesiredGrid, "Clear", {}, [this] { ClickButton(*m_pPage, "Clear"); }},
+        {kDesiredGrid,
+         "Offset Upper Pts",
+         {},
+         [this] { ClickButton(*m_pPage, "Offset Upper Pts"); }},
+        {kDesiredGrid, "Open Master Point File", {}, [this] { ReplaceContents(); }},
+        {kUpperGrid, "Open Master Point File", {}, [this] { ReplaceContents(); }},
+        {kLowerGrid, "Copy Master Points From Curves",
+         [this] { ASSERT_TRUE(m_pApp->ExecuteCommand(kGenerateCurves)); },
+         [this] { ASSERT_TRUE(m_pApp->ExecuteCommand(kCopyMasterPoints)); }},
+        {kDesiredGrid, "Copy Master Points From Curves",
+         [this] { ASSERT_TRUE(m_pApp->ExecuteCommand(kGenerateCurves)); },
+         [this] { ASSERT_TRUE(m_pApp->ExecuteCommand(kCopyMasterPoints)); }},
+    };
+    for (const auto& command : commands)
+        for (const bool bRefused : {false, true})
+        {
+            SCOPED_TRACE(std::string(GridName(command.grid)) + ", " + command.name +
+                         (bRefused ? ", refused edit" : ", open edit"));
+            Open(command.grid);
+            if (auto* sheet = dynamic_cast<CEditorSheet*>(m_pSheet))
+                sheet->m_Ask = [](const std::string&) { return true; };
+            if (command.prepare)
+            {
+                command.prepare();
+                ActivateGrid(*m_pGrid);
+            }
+            ClickCell(*m_pGrid, 1, 2);
+            TypeKeys(bRefused ? "abc" : "1.5");
+            if (bRefused)
+                PressKey(Qt::Key_Return);
+            const std::string last = m_pCells->GetTextMatrix(1, 2);
+            m_Messages.texts.clear();
+            command.command();
+            EXPECT_FALSE(m_pGrid->IsEditing());
+            EXPECT_EQ(m_Messages.texts.size(), bRefused ? 1u : 0u);
+            if (bRefused && !m_Messages.texts.empty())
+            {
+                EXPECT_NE(m_Messages.texts[0].find(": Please enter a number. \"abc\" was not "
+                                                   "taken: the cell keeps its last value, " +
+                                                   last + "."),
+                          std::string::npos)
+                    << m_Messages.texts[0];
+            }
+            // What is typed next goes where it is typed.
+            if (m_pSheet->currentWidget() != m_pPage)
+                ClickTab(*m_pSheet, m_pSheet->indexOf(m_pPage));
+            ClickCell(*m_pGrid, 1, 1);
+            TypeAcross({"20"});
+            EXPECT_EQ(m_pCells->GetTextMatrix(1, 1), "20");
+            for (const auto& row : AllCells(*m_pCells))
+                for (const std::string& cell : row)
+                    EXPECT_NE(cell, "abc");
+            if (command.grid == kEQGrid)
+                ExpectWrittenThrough();
+        }
 }
 } // namespace
