@@ -47,20 +47,6 @@ bool FindBadWord(const std::string& line, const CDeviceDataRules& rules, std::st
     return false;
 }
 
-bool IsEntryHead(const std::string& line)
-{
-    return line.size() >= 2 && line.size() <= 3 && line[0] == 'Q' && IsHexWord(line.substr(1));
-}
-
-bool IsFamilyWordInRange(const std::string& line)
-{
-    std::string digits;
-    for (char c : line)
-        if (c != ' ')
-            digits += c;
-    return IsFamilyWordLine(line) && CQZX2410_Manager::IsWordInRange(digits);
-}
-
 const char kFamilyWordLineForm[] =
     "four blank-led pairs of hexadecimal digits of a 28-bit word filled with its sign, such "
     "as \" 00 80 00 00\" or \" FF 80 00 00\"";
@@ -119,13 +105,13 @@ std::string FindDeviceDataFault(const std::vector<std::string>& lines,
         if (const std::string why = rules.findSettingFault ? rules.findSettingFault(line) : "";
             !why.empty())
             return LineText(i, line) + " " + why;
-        if (!rules.bEntries || !IsEntryHead(line))
+        if (!rules.bEntries || !IsFamilyEntryHead(line))
             continue;
         for (std::size_t k = i + 1; k <= i + kWordsPerEntry; ++k)
         {
             if (k >= text.size())
                 return LineText(i, line) + " begins an entry of fewer than five words";
-            if (!IsFamilyWordInRange(text[k]))
+            if (!IsFamilyWordLineInRange(text[k]))
                 return LineText(k, text[k]) + " is no coefficient word of the " + rules.family +
                        ": " + kFamilyWordLineForm;
         }

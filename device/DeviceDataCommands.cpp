@@ -1,7 +1,6 @@
 #include "device/DeviceDataCommands.h"
 
 #include "device/DeviceDataReadBack.h"
-#include "device/DeviceDataRestart.h"
 #include "device/DeviceDataSession.h"
 #include "device/DeviceDataSnapshot.h"
 #include "device/DeviceTextFile.h"
@@ -477,8 +476,13 @@ void CDeviceDataCommands::OnAdditiveRestartFromDeviceData()
     else if (IsQZX2201Or2202Device())
         CollectCoefficientLines(m_Doc.m_DeviceDataLines, GetRegisterCount(), listA, listB,
                                 &refused);
+    // Nothing to restart from: the curves and the restart filters stay as they are.
+    if (listA.IsEmpty())
+        refused.push_back("The additive restart was not made: the device data holds no "
+                          "coefficients of a filter to restart from.");
     ShowMessages(refused);
-    RestartFromDeviceCoefficients(m_Doc, listA, listB);
+    if (!listA.IsEmpty())
+        m_Doc.ApplyRestartFilters(listB, listA, CMorvaneDoc::EFilterCurves::kDeviceRestart);
 }
 
 void CDeviceDataCommands::OnDspGenerateHeaderFile()

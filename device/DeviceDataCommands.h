@@ -85,7 +85,9 @@ public:
     // the editor: OK takes the lines, Cancel leaves the data and its modes as they were.
     // Data whose header claims another sample rate than the one set is left as it was.
     void OnReplaceDeviceDataWithGrid();
-    // Refused while the data's header claims another sample rate than the one set.
+    // The register lines' and the entries' coefficients applied as the restart filters.
+    // Refused while the data's header claims another sample rate than the one set, and
+    // told when the data holds no coefficients of a filter.
     void OnAdditiveRestartFromDeviceData();
     void OnDspGenerateHeaderFile();
     void OnDspEditHeaderFile();

@@ -82,8 +82,8 @@ bool IsFamilyDataLine(const std::string& fileLine)
     const std::string text = AsWritten(fileLine);
     if (text.rfind(kChannelPrefix, 0) == 0)
         return IsDecimal(text.substr(sizeof kChannelPrefix - 1));
-    if (text.size() >= 2 && text.size() <= 3 && text[0] == 'Q')
-        return IsHexWord(text.substr(1));
+    if (IsFamilyEntryHead(text))
+        return true;
     if (IsWordLine(text))
         return true;
     for (int row = 0; row < CQZX2410_Manager::kRegisterRows; ++row)
@@ -117,6 +117,26 @@ bool IsFamilyWordLine(const std::string& line)
 {
     const std::string text = AsWritten(line);
     return text.size() == 12 && IsWordLine(text);
+}
+
+bool IsFamilyEntryHead(const std::string& line)
+{
+    const std::string text = AsWritten(line);
+    return text.size() >= 2 && text.size() <= 3 && text[0] == 'Q' && IsHexWord(text.substr(1));
+}
+
+std::string WordLineDigits(const std::string& line)
+{
+    std::string digits;
+    for (const char c : AsWritten(line))
+        if (c != ' ')
+            digits += c;
+    return digits;
+}
+
+bool IsFamilyWordLineInRange(const std::string& line)
+{
+    return IsFamilyWordLine(line) && CQZX2410_Manager::IsWordInRange(WordLineDigits(line));
 }
 
 bool IsHexWord(const std::string& text)

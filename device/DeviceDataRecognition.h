@@ -34,5 +34,14 @@ bool BeginsWithFamilyRegister(const std::string& line);
 // A QZX241X/QZX606X entry's word line of four blank-led pairs of hexadecimal digits
 // (" 00 80 00 00"), line end aside.
 bool IsFamilyWordLine(const std::string& line);
+// A QZX241X/QZX606X biquad entry's head "Q<n>", n of one or two hexadecimal digits (Q1 to
+// Q10), line end aside.
+bool IsFamilyEntryHead(const std::string& line);
+// The characters of a line up to its line end without its blanks: the word of a word line
+// ("00800000" of " 00 80 00 00").
+std::string WordLineDigits(const std::string& line);
+// A word line (IsFamilyWordLine) of a word the chip's 28-bit word holds
+// (CQZX2410_Manager::IsWordInRange).
+bool IsFamilyWordLineInRange(const std::string& line);
 // A text of hexadecimal digits only, at least one.
 bool IsHexWord(const std::string& text);

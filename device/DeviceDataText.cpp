@@ -101,12 +101,18 @@ std::optional<long> ClaimedSampleRateKHz(const std::vector<std::string>& lines)
     return std::nullopt;
 }
 
+bool ClaimsOtherSampleRate(const std::vector<std::string>& lines, int nSampleRate)
+{
+    const std::optional<long> claimed = ClaimedSampleRateKHz(lines);
+    return claimed && *claimed != nSampleRate / 1000;
+}
+
 std::string OtherSampleRateMessage(const std::vector<std::string>& lines, int nSampleRate,
                                    const std::string& what)
 {
-    const std::optional<long> claimed = ClaimedSampleRateKHz(lines);
-    if (!claimed || *claimed == nSampleRate / 1000)
+    if (!ClaimsOtherSampleRate(lines, nSampleRate))
         return {};
+    const std::optional<long> claimed = ClaimedSampleRateKHz(lines);
     return FormatC("%s.  The device data is for a sample rate of %ld kHz, as its Sample Rate "
                    "line says, and the sample rate set in Settings is %d Hz: coefficients made "
                    "for one rate give other filters at the other.\n\nSet the data's sample "
@@ -211,6 +217,13 @@ std::string WordOutOfRangeMessage(int nLine, const std::string& word)
     return "Line " + std::to_string(nLine) + " of the device data: the word \"" + word +
            "\" is outside the range of the device's coefficient words; the register line "
            "was not taken.";
+}
+
+std::string EntryNotTakenMessage(int nLine, const std::string& head)
+{
+    return "Line " + std::to_string(nLine) + " of the device data: the entry \"" + head +
+           "\" is not followed by five coefficient words of the chip; the entry was not "
+           "taken.";
 }
 
 std::string ParameterLineNotTakenMessage(const std::string& line, const std::string& why)

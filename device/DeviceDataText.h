@@ -58,6 +58,9 @@ void GenerateDeviceDataLines(std::vector<std::string>& lines, const CDeviceDataH
 // of the first line that begins "! Sample Rate" (kHz, the Hz divided by 1000 with the
 // remainder dropped, as DeviceDataHeaderLines writes it); nothing when no line claims one.
 std::optional<long> ClaimedSampleRateKHz(const std::vector<std::string>& lines);
+// True when the lines claim a sample rate (ClaimedSampleRateKHz) other than nSampleRate
+// (Hz), to the kHz: words made at nSampleRate give other filters in them.
+bool ClaimsOtherSampleRate(const std::vector<std::string>& lines, int nSampleRate);
 // Why filters designed at nSampleRate (Hz), the sample rate set, cannot go with the lines:
 // what + ".  The device data is for a sample rate of 48 kHz, as its Sample Rate line says,
 // and ..." when the lines claim another rate, to the kHz; empty when they claim the same or
@@ -97,6 +100,9 @@ std::string FindWordOutOfRange(const std::vector<std::string>& fields,
 int TextLineOfEntry(const std::vector<std::string>& lines, std::size_t i);
 // The message for a register line that is not taken because of the word.
 std::string WordOutOfRangeMessage(int nLine, const std::string& word);
+// The message for an entry "Q<n>" (head) on text line nLine that is not taken: five word
+// lines of words in range do not follow it.
+std::string EntryNotTakenMessage(int nLine, const std::string& head);
 // What a save of data made for one device says while the other device of its holder is
 // selected (the QZX2201 and the QZX2202, or the QZX2410 and the QZX6060): that the data
 // (named by what) is saved as the data of the device it was made for, as it is, and how

@@ -55,18 +55,16 @@ std::string WithoutLineEnd(const std::string& line)
     return end == std::string::npos ? std::string() : line.substr(0, end + 1);
 }
 
-bool IsHexText(const std::string& text)
-{
-    return !text.empty() && text.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
-}
-
 // An entry whose first text line is its head "Q1" ... "Q10" (with its words in the same
 // entry as generated, or alone as read from a file).
 bool IsEntry(const std::string& line)
 {
-    const std::string first = WithoutLineEnd(line.substr(0, line.find('\n')));
-    return first.size() >= 2 && first.size() <= 3 && first[0] == 'Q' && IsHexText(first.substr(1));
+    return IsFamilyEntryHead(line.substr(0, line.find('\n')));
 }
+
+// The names of an entry's five words in the order of the chip's data.
+const char* const kQZX6060WordOrder[] = {"B0", "B1", "B2", "A1", "A2"};
+const char* const kQZX2410WordOrder[] = {"A1", "A2", "B0", "B1", "B2"};
 
 mwMatrix Row(double x0, double x1, double x2)
 {
@@ -184,22 +182,16 @@ bool CQZX2410_Manager::FormatCoefficientWords(std::string& out, int k, const CMa
                                               const CMatrixPtrArray& listB,
                                               std::vector<std::string>* saturated) const
 {
-    struct CWord
+    for (const char* name : IsQZX6060Data() ? kQZX6060WordOrder : kQZX2410WordOrder)
     {
-        const char* name;
-        const mwMatrix& vector;
-        int column;
-    };
-    const CWord b0{"B0", listB.GetAt(k), 1}, b1{"B1", listB.GetAt(k), 2},
-        b2{"B2", listB.GetAt(k), 3}, a1{"A1", listA.GetAt(k), 2}, a2{"A2", listA.GetAt(k), 3};
-    const CWord qzx6060[] = {b0, b1, b2, a1, a2};
-    const CWord qzx2410[] = {a1, a2, b0, b1, b2};
-    for (const CWord& w : IsQZX6060Data() ? qzx6060 : qzx2410)
-    {
+        // B0 B1 B2 are the numerator's elements 1 to 3, A1 A2 the denominator's 2 and 3.
+        const bool bFeedback = name[0] == 'A';
+        const mwMatrix& vector = bFeedback ? listA.GetAt(k) : listB.GetAt(k);
+        const int column = name[1] - '0' + 1;
         bool clipped = false;
-        out += CoefficientToHex(w.vector.RealElement(w.column), w.name, &clipped) + "\r\n";
+        out += CoefficientToHex(vector.RealElement(column), name, &clipped) + "\r\n";
         if (clipped && saturated)
-            saturated->push_back(w.name);
+            saturated->push_back(name);
     }
     return true;
 }
@@ -496,25 +488,56 @@ bool CQZX2410_Manager::ParseRegisterLine(const std::string& line, CMatrixPtrArra
     return true;
 }
 
+bool CQZX2410_Manager::ParseEntry(const std::vector<std::string>& text, std::size_t head,
+                                  CMatrixPtrArray& listA, CMatrixPtrArray& listB) const
+{
+    if (head + kWordsPerEntry >= text.size())
+        return false;
+    double a[3] = {1.0, 0.0, 0.0};
+    double b[3] = {0.0, 0.0, 0.0};
+    const char* const* order = IsQZX6060Data() ? kQZX6060WordOrder : kQZX2410WordOrder;
+    for (std::size_t w = 0; w < kWordsPerEntry; ++w)
+    {
+        const std::string& line = text[head + 1 + w];
+        if (!IsFamilyWordLineInRange(line))
+            return false;
+        const char* name = order[w];
+        (name[0] == 'A' ? a : b)[name[1] - '0'] = HexToCoefficient(WordLineDigits(line), name);
+    }
+    listA.Add(Row(a[0], a[1], a[2]));
+    listB.Add(Row(b[0], b[1], b[2]));
+    return true;
+}
+
 int CQZX2410_Manager::ImportCoefficients(CMatrixPtrArray& listA, CMatrixPtrArray& listB,
                                          std::vector<std::string>* refused) const
 {
+    // The lines as a file of them reads: an entry generated as one line of six text lines
+    // is its head and its five word lines, as when it was opened.
+    const std::vector<std::string> text = SplitDeviceDataText(DeviceDataFileText(m_DataLines));
     int pairs = 0;
-    for (std::size_t k = 0; k < m_DataLines.size(); ++k)
+    for (std::size_t k = 0; k < text.size(); ++k)
     {
-        const std::string& line = m_DataLines[k];
-        bool isRegister = false;
-        for (int row = 0; row < kRegisterRows && !isRegister; ++row)
-            for (int i = 0; i < 16 && !isRegister; ++i)
-                isRegister = line.compare(0, 2, kRegisterNames[row][i]) == 0;
-        if (!isRegister)
-            continue;
-        if (ParseRegisterLine(line, listA, listB))
-            ++pairs;
-        else if (refused)
-            refused->push_back(WordOutOfRangeMessage(
-                TextLineOfEntry(m_DataLines, k),
-                FindWordOutOfRange(SplitRegisterFields(line), &IsWordInRange)));
+        const std::string& line = text[k];
+        const int nLine = int(k) + 1;
+        if (BeginsWithFamilyRegister(line))
+        {
+            if (ParseRegisterLine(line, listA, listB))
+                ++pairs;
+            else if (refused)
+                refused->push_back(WordOutOfRangeMessage(
+                    nLine, FindWordOutOfRange(SplitRegisterFields(line), &IsWordInRange)));
+        }
+        else if (IsFamilyEntryHead(line))
+        {
+            if (ParseEntry(text, k, listA, listB))
+            {
+                ++pairs;
+                k += kWordsPerEntry;
+            }
+            else if (refused)
+                refused->push_back(EntryNotTakenMessage(nLine, WithoutLineEnd(line)));
+        }
     }
     return pairs;
 }

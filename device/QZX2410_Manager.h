@@ -67,9 +67,11 @@ public:
     bool ReplaceFilterBlock();
     // Appends every line that holds "!#".
     bool GetCommentLines(std::vector<std::string>& lines) const;
-    // One pair [1 A1 A2], [B0 B1 B2] per register line; returns the number of pairs. A
-    // line holding a word outside the word's range is not taken; refused (when given)
-    // gets a message naming its line.
+    // One pair [1 A1 A2], [B0 B1 B2] per register line and per entry "Q<n>" (its five words
+    // in the order of the device the data was made for, DataDevice), in the order of the
+    // text; returns the number of pairs. A register line holding a word outside the word's
+    // range, and an entry not followed by five word lines of words in range, are not taken;
+    // refused (when given) gets a message naming the text line.
     int ImportCoefficients(CMatrixPtrArray& listA, CMatrixPtrArray& listB,
                            std::vector<std::string>* refused = nullptr) const;
 
@@ -115,6 +117,11 @@ public:
     // False, nothing added, when a word of the line is outside the range.
     bool ParseRegisterLine(const std::string& line, CMatrixPtrArray& listA,
                            CMatrixPtrArray& listB) const;
+    // The entry whose head is text line head (text in the one form, SplitDeviceDataText):
+    // its five words from the lines after it. False, nothing added, when one of them is no
+    // word line of a word in range, or missing.
+    bool ParseEntry(const std::vector<std::string>& text, std::size_t head, CMatrixPtrArray& listA,
+                    CMatrixPtrArray& listB) const;
     bool HasFilterParameterSection() const;
     bool GridHasFilters() const;
     static const char* RegisterName(int row, int i);

@@ -133,6 +133,9 @@ public:
     virtual bool AskVerifyNewCurves() = 0;
     // The settings sheet, modal; true when closed with OK (values then hold the edit).
     virtual bool EditSettings(CSettingsSheetValues& values) = 0;
+    // The document's sample rate became nHz: the designs held beside the document (the
+    // loudness filters of both chip families) follow it as the document's own filters do.
+    virtual void SampleRateChanged(int /*nHz*/) {}
 
     // The calculation workflow's part of the windows. The defaults are those of a host
     // without a filter editor and without dialogs.

@@ -92,7 +92,10 @@ public:
     void TakeSettingsSheet(const CSettingsSheetValues& values);
     // The sample rate of the design (Hz): every filter of the grids' lists and every
     // calculated filter is designed at it from now on, as the grids design every filter
-    // they hold, so that no writer puts a filter of another rate beside them.
+    // they hold, so that no writer puts a filter of another rate beside them. Set to
+    // another rate, the application's loudness filters follow it (SampleRateChanged), and
+    // what the filter views and the modified response show is drawn again at it
+    // (RedrawFilterCurves).
     void SetSamplingFrequency(int nHz);
     // Copies the document's settings and the views' ranges (in Hz) to the application.
     void ApplySettings();
@@ -134,6 +137,30 @@ public:
     // Keeps the sections b/a of an additive restart (from a coefficient file or from
     // device data) as the restart filters, replacing those of an earlier restart.
     void KeepRestartFilters(const CMatrixPtrArray& numerators, const CMatrixPtrArray& denominators);
+    // What the filter views show: the curves of the last Draw, of the calculated filters,
+    // of the additive restart from a coefficient file or from device data, or none of them.
+    enum class EFilterCurves
+    {
+        kNone,
+        kDrawn,
+        kCalculated,
+        kFileRestart,
+        kDeviceRestart,
+    };
+    // The sections b/a (one numerator and one denominator row each) applied to the raw
+    // response and kept as the restart filters (KeepRestartFilters): the modified response
+    // and each section's curves go to the views as the restart from a coefficient file
+    // (kFileRestart, curves named from 301) or from device data (kDeviceRestart, from 201)
+    // shows them. The per-section curves and the drawn labels are emptied first; with no
+    // section nothing else changes, and nothing at all while a calculation command runs. A
+    // matrix-layer error is shown, the modified response and the restart filters as they
+    // were.
+    void ApplyRestartFilters(const CMatrixPtrArray& numerators, const CMatrixPtrArray& denominators,
+                             EFilterCurves from);
+    // The filter views and the modified response drawn again at the document's rate, as
+    // what they show (m_ShownFilterCurves) was drawn; nothing while a calculation command
+    // runs, whose next step draws at the rate.
+    void RedrawFilterCurves();
     // The calculated EQ filters from the parameter matrix, their curves to the views.
     void LoadCalculationResults();
     bool CreateEQFiltersFromResults();
@@ -297,6 +324,7 @@ public:
     CMode m_FiltersInGridMode;
     CMode m_FiltersDrawnMode;
     CMode m_ResultsDrawnMode;
+    EFilterCurves m_ShownFilterCurves = EFilterCurves::kNone;
     CMode m_ReplaceSectionMode;
     CMatrixPtrArray m_ResultMagnitudes;
     CMatrixPtrArray m_ResultPhases;
@@ -349,6 +377,9 @@ private:
                              CMatrixPtrArray& phases) const;
     template <class Collect>
     bool ApplyGridFilters(mwMatrix& response, mwMatrix& phase, Collect collect);
+    // Draw Filters once the filter editor exists: the grids' filters read, drawn and
+    // applied (OnViewDrawFilters).
+    void DrawGridFilters();
     // The limits from the smallest and largest raw frequency, brought within the
     // settings' rules (CMorvaneSettings::ClampFrequencyLimit, the higher one capped at
     // half the sampling frequency, the lower not above the higher).

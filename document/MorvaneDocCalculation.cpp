@@ -61,6 +61,7 @@ bool CMorvaneDoc::RunCalculation()
         m_bCalculationRunning = 1;
         g_nUserAbort = 0;
         m_bCalculationIdle = 0;
+        m_ShownFilterCurves = EFilterCurves::kNone;
         UpdateAllViews(nullptr, kHintCalculationStarts);
         // The phase of the fixed filters is not kept: the results bring their own.
         mwMatrix fixedResponse = RestartedRawResponse();

@@ -135,6 +135,7 @@ void CMorvaneDoc::LoadCalculationResults()
         m_ModifiedResponse = MagnitudeDb(modified);
         m_FiltersDrawnMode.TurnOff();
         m_ResultsDrawnMode.TurnOn();
+        m_ShownFilterCurves = EFilterCurves::kCalculated;
         UpdateAllViews(m_pResponseView, kHintCalculationResults);
     }
     catch (const mwException& e)
@@ -175,6 +176,11 @@ bool CMorvaneDoc::CheckActiveFilterDesigns(const char* what)
 void CMorvaneDoc::OnViewDrawFilters()
 {
     m_App.OpenFilterEditor();
+    DrawGridFilters();
+}
+
+void CMorvaneDoc::DrawGridFilters()
+{
     m_App.UpdateFiltersFromGrids();
     // The filters of an additive restart stay applied, as they are for the calculation.
     m_ModifiedResponse = RestartedRawResponse();
@@ -204,6 +210,7 @@ void CMorvaneDoc::OnViewDrawFilters()
                             }
                         });
         m_FiltersDrawnMode.TurnOn();
+        m_ShownFilterCurves = EFilterCurves::kDrawn;
         UpdateAllViews(m_pResponseView, kHintDrawFilters);
     }
     catch (const mwException& e)
@@ -231,7 +238,29 @@ void CMorvaneDoc::ForgetDrawnFilters()
     m_DrawnLabels.clear();
     m_DrawnActiveFlags.clear();
     m_FiltersDrawnMode.TurnOff();
+    m_ShownFilterCurves = EFilterCurves::kNone;
     UpdateAllViews(m_pResponseView, kHintRebuildFilterCurves);
+}
+
+void CMorvaneDoc::RedrawFilterCurves()
+{
+    if (m_bInCalculationCommand)
+        return;
+    switch (m_ShownFilterCurves)
+    {
+    case EFilterCurves::kDrawn:
+        DrawGridFilters();
+        break;
+    case EFilterCurves::kCalculated:
+        LoadCalculationResults();
+        break;
+    case EFilterCurves::kFileRestart:
+    case EFilterCurves::kDeviceRestart:
+        ApplyRestartFilters(m_RestartNumerators, m_RestartDenominators, m_ShownFilterCurves);
+        break;
+    case EFilterCurves::kNone:
+        break;
+    }
 }
 
 CCommandState CMorvaneDoc::OnUpdateDrawFilters() const

@@ -173,6 +173,7 @@ void CMorvaneDoc::ShowReplacedRawResponse()
     m_App.ShowResponseWindow();
     m_App.ShowFilterWindow();
     RefreshFilterView();
+    m_ShownFilterCurves = EFilterCurves::kNone;
     UpdateAllViews(m_pFilterView, kHintRawResponseReplaced);
     UpdateAllViews(m_pResponseView, kHintRebuildFilterCurves);
     UpdateAllViews(m_pResponseView, kHintRawPhaseChanged);

@@ -52,38 +52,58 @@ bool CMorvaneDoc::OnFileOpenCoefficientsForAdditiveRestart(std::string path)
 
 void CMorvaneDoc::OnAdditiveRestartFromCoefficientFile()
 {
+    ApplyRestartFilters(m_RestartFileNumerators, m_RestartFileDenominators,
+                        EFilterCurves::kFileRestart);
+}
+
+void CMorvaneDoc::ApplyRestartFilters(const CMatrixPtrArray& numerators,
+                                      const CMatrixPtrArray& denominators, EFilterCurves from)
+{
     // The restart filters stay as they are while a calculation applies them.
     if (m_bInCalculationCommand)
         return;
+    // The views take the sections of a coefficient file from the result lists and those of
+    // device data from the restart lists.
+    const bool bDevice = from == EFilterCurves::kDeviceRestart;
+    CMatrixPtrArray& magnitudes = bDevice ? m_RestartMagnitudes : m_ResultMagnitudes;
+    CMatrixPtrArray& phases = bDevice ? m_RestartPhases : m_ResultPhases;
+    // Copies: the sections may be the restart filters themselves, which are replaced.
+    const CMatrixPtrArray b = numerators;
+    const CMatrixPtrArray a = denominators;
+    magnitudes.RemoveAll();
+    phases.RemoveAll();
+    m_DrawnLabels.clear();
+    const int n = std::min(a.GetSize(), b.GetSize());
+    if (n <= 0)
+        return;
     try
     {
-        const int n = m_RestartFileDenominators.GetSize();
-        m_ResultMagnitudes.RemoveAll();
-        m_ResultPhases.RemoveAll();
-        m_DrawnLabels.clear();
-        if (n <= 0)
-            return;
         mwMatrix modified = m_RawResponse;
         for (int i = 0; i < n; ++i)
-        {
-            modified = times(modified, AddFilterCurves(m_RestartFileNumerators.GetAt(i),
-                                                       m_RestartFileDenominators.GetAt(i),
-                                                       m_ResultMagnitudes, m_ResultPhases));
-        }
+            modified = times(modified, AddFilterCurves(b.GetAt(i), a.GetAt(i), magnitudes, phases));
         // Taken only when every response was computed.
         m_ModifiedPhase = PhaseDegrees(modified);
         m_ModifiedResponse = MagnitudeDb(modified);
-        KeepRestartFilters(m_RestartFileNumerators, m_RestartFileDenominators);
-        UpdateAllViews(m_pFilterView, kHintFiltersDrawnOrRestart);
-        UpdateAllViews(m_pResponseView, kHintRestartFilterViews);
+        KeepRestartFilters(b, a);
+        m_ShownFilterCurves = from;
+        if (bDevice)
+        {
+            UpdateAllViews(nullptr, kHintDeviceRestartResponse);
+            UpdateAllViews(nullptr, kHintDeviceRestartFilters);
+        }
+        else
+        {
+            UpdateAllViews(m_pFilterView, kHintFiltersDrawnOrRestart);
+            UpdateAllViews(m_pResponseView, kHintRestartFilterViews);
+        }
         m_ModifiedRawFile.MarkNewContent();
     }
     catch (const mwException& e)
     {
         ShowMessage(e.Message() ? e.Message() : "");
     }
-    m_ResultMagnitudes.RemoveAll();
-    m_ResultPhases.RemoveAll();
+    magnitudes.RemoveAll();
+    phases.RemoveAll();
 }
 
 void CMorvaneDoc::KeepRestartFilters(const CMatrixPtrArray& numerators,

@@ -69,9 +69,10 @@ void CMorvaneDoc::FillSettingsSheet(CSettingsSheetValues& values) const
 
 void CMorvaneDoc::TakeSettingsSheet(const CSettingsSheetValues& values)
 {
-    SetSamplingFrequency(TruncToInt(values.dSamplingFrequency));
+    // The limits first: the loudness windows follow a new rate on the band they take.
     m_nLowerFrequencyLimit = TruncToInt(values.dLowerFrequencyLimit);
     m_nHigherFrequencyLimit = TruncToInt(values.dHigherFrequencyLimit);
+    SetSamplingFrequency(TruncToInt(values.dSamplingFrequency));
     CapHigherFrequencyLimit();
     m_dUpperToleranceDb = values.dUpperTolerance;
     m_dLowerToleranceDb = values.dLowerTolerance;
@@ -101,6 +102,7 @@ void CMorvaneDoc::TakeSettingsSheet(const CSettingsSheetValues& values)
 
 void CMorvaneDoc::SetSamplingFrequency(int nHz)
 {
+    const bool bChanged = nHz != m_nSamplingFrequency;
     m_nSamplingFrequency = nHz;
     // A filter's parameters (gains, frequencies in Hz) are the design; its coefficients
     // follow from them at the rate it is designed at.
@@ -111,6 +113,10 @@ void CMorvaneDoc::SetSamplingFrequency(int nHz)
     };
     ForEachGridList(m_FilterLists, designAt);
     designAt(m_CalculatedEQFilters);
+    if (!bChanged)
+        return;
+    m_App.SampleRateChanged(nHz);
+    RedrawFilterCurves();
 }
 
 void CMorvaneDoc::OnViewSettings()

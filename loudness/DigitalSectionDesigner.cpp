@@ -3,6 +3,7 @@
 #include "filters/DigBassShelf.h"
 #include "filters/DigEQFilter.h"
 #include "filters/DigTrebleShelf.h"
+#include "filters/FilterDesignCheck.h"
 #include "loudness/LoudnessInfo.h"
 #include "loudness/LoudnessManager.h"
 #include "matrix/matrix.h"
@@ -11,10 +12,11 @@
 
 namespace
 {
-// The coefficient rows of a designed filter; false unless both are three numbers.
+// The coefficient rows of a designed filter; false unless it passes the design check and
+// both rows are three numbers.
 bool TakeRows(CDigFilterBase& filter, const std::string& label, double (&b)[3], double (&a)[3])
 {
-    if (!filter.SetLabel(label) || !filter.Calculate())
+    if (!filter.SetLabel(label) || !FilterDesignProblem(filter).empty())
         return false;
     const mwMatrix B = *filter.GetB();
     const mwMatrix A = *filter.GetA();
@@ -29,33 +31,57 @@ bool TakeRows(CDigFilterBase& filter, const std::string& label, double (&b)[3], 
 }
 
 template <class TFilter, class TParams>
-bool DesignShelf(const CLoudnessInfo& r, int nSampleRate, double (&b)[3], double (&a)[3])
+std::unique_ptr<CDigFilterBase> Shelf(const CLoudnessInfo& r, int nSampleRate)
 {
     TParams params;
     params.m_Gain = mwMatrix(r.m_dFilterGain);
     params.m_CutFrequency = mwMatrix(r.m_dCutFrequency);
     params.m_SampleRate = mwMatrix(nSampleRate);
-    TFilter filter;
-    filter.SetParameters(params);
-    return TakeRows(filter, r.m_strName, b, a);
+    auto filter = std::make_unique<TFilter>();
+    filter->SetParameters(params);
+    return filter;
+}
+
+// The digital filter of a record of kind 0 to 2 at the rate; null for another kind.
+std::unique_ptr<CDigFilterBase> FilterOf(int nKind, const CLoudnessInfo& r, int nSampleRate)
+{
+    std::unique_ptr<CDigFilterBase> filter;
+    if (nKind == kLoudnessTrebleBased)
+        filter = Shelf<CDigTrebleShelf, CDigTrebleShelfParams>(r, nSampleRate);
+    else if (nKind == kLoudnessBassBased)
+        filter = Shelf<CDigBassShelf, CDigBassShelfParams>(r, nSampleRate);
+    else if (nKind == kLoudnessEQBased)
+    {
+        CDigEQFilterParams params;
+        params.m_Gain = mwMatrix(r.m_dFilterGain);
+        params.m_Bandwidth = mwMatrix(r.m_dBandwidth);
+        params.m_CenterFrequency = mwMatrix(r.m_dCenterFrequency);
+        params.m_SampleRate = mwMatrix(nSampleRate);
+        auto eq = std::make_unique<CDigEQFilter>();
+        eq->SetParameters(params);
+        filter = std::move(eq);
+    }
+    return filter;
 }
 } // namespace
 
 bool CDigitalSectionDesigner::Design(int nKind, const CLoudnessInfo& r, int nSampleRate,
                                      double (&b)[3], double (&a)[3])
 {
-    if (nKind == kLoudnessTrebleBased)
-        return DesignShelf<CDigTrebleShelf, CDigTrebleShelfParams>(r, nSampleRate, b, a);
-    if (nKind == kLoudnessBassBased)
-        return DesignShelf<CDigBassShelf, CDigBassShelfParams>(r, nSampleRate, b, a);
-    if (nKind != kLoudnessEQBased)
-        return false;
-    CDigEQFilterParams params;
-    params.m_Gain = mwMatrix(r.m_dFilterGain);
-    params.m_Bandwidth = mwMatrix(r.m_dBandwidth);
-    params.m_CenterFrequency = mwMatrix(r.m_dCenterFrequency);
-    params.m_SampleRate = mwMatrix(nSampleRate);
-    CDigEQFilter filter;
-    filter.SetParameters(params);
-    return TakeRows(filter, r.m_strName, b, a);
+    const std::unique_ptr<CDigFilterBase> filter = FilterOf(nKind, r, nSampleRate);
+    return filter && TakeRows(*filter, r.m_strName, b, a);
+}
+
+std::string CDigitalSectionDesigner::DesignFault(int nKind, const CLoudnessInfo& r, int nSampleRate)
+{
+    const std::unique_ptr<CDigFilterBase> filter = FilterOf(nKind, r, nSampleRate);
+    if (!filter)
+        return {};
+    filter->SetLabel(r.m_strName);
+    // "label: why", the sample rate named where another rate designs it.
+    std::string fault = FilterDesignFault(*filter);
+    const std::string label = filter->GetLabel() + ": ";
+    if (fault.rfind(label, 0) == 0)
+        fault.erase(0, label.size());
+    return fault;
 }

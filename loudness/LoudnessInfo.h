@@ -32,4 +32,7 @@ public:
     double m_dLogSpaceGain = 0.0;   // register 0x91
     double m_dLogSpaceOffset = 0.0; // register 0x92
     double m_dPlotGain = 0.0;
+    // The sample rate (Hz) m_dB0 .. m_dA2 were designed at from the values above (an EQ,
+    // treble or bass based filter); 0 for coefficients as typed, which no rate changes.
+    int m_nSampleRate = 0;
 };

@@ -79,4 +79,12 @@ public:
     virtual ~ILoudnessSectionDesigner() = default;
     virtual bool Design(int nKind, const CLoudnessInfo& record, int nSampleRate, double (&b)[3],
                         double (&a)[3]) = 0;
+    // Why Design gives no section for the record at the rate, as a clause ("its Cut
+    // Frequency of 30000 Hz is not below half the sample rate of 48000 Hz: it needs a
+    // sample rate above 60000 Hz."); empty when it gives one, or when it tells no reason.
+    virtual std::string DesignFault(int /*nKind*/, const CLoudnessInfo& /*record*/,
+                                    int /*nSampleRate*/)
+    {
+        return {};
+    }
 };

@@ -1,5 +1,6 @@
 #include "loudness/LoudnessManager.h"
 
+#include "device/DeviceDataText.h"
 #include "framework/core/Services.h"
 #include "graph/Assert.h"
 #include "graph/CFormat.h"
@@ -159,8 +160,14 @@ bool CLoudnessManager::AddLoudnessCoefficients(double B0, double B1, double B2, 
         CoefficientRecord(kLoudnessMembers, {B0, B1, B2, A1, A2}, plotGain, plotVolume), name);
 }
 
-bool CLoudnessManager::DesignSection(int nKind, const CLoudnessInfo& r, double (&X)[3],
+bool CLoudnessManager::DesignSection(int nKind, const CLoudnessInfo& record, double (&X)[3],
                                      double (&Y)[3]) const
+{
+    return DesignSectionAt(nKind, record, m_pDocument ? m_pDocument->SamplingFrequency() : 0, X, Y);
+}
+
+bool CLoudnessManager::DesignSectionAt(int nKind, const CLoudnessInfo& r, int nSampleRate,
+                                       double (&X)[3], double (&Y)[3]) const
 {
     double b[3] = {r.m_dB0, r.m_dB1, r.m_dB2};
     double a[3] = {1.0, r.m_dA1, r.m_dA2};
@@ -174,8 +181,7 @@ bool CLoudnessManager::DesignSection(int nKind, const CLoudnessInfo& r, double (
     }
     else if (nKind != kLoudnessCoeff)
     {
-        if (!m_pDesigner || !m_pDocument ||
-            !m_pDesigner->Design(nKind, r, m_pDocument->SamplingFrequency(), b, a))
+        if (!m_pDesigner || nSampleRate <= 0 || !m_pDesigner->Design(nKind, r, nSampleRate, b, a))
             return false;
     }
     // The typed loudness coefficients are the loudness path itself.
@@ -208,17 +214,84 @@ bool CLoudnessManager::IsWritable(const CLoudnessInfo& r)
     return false;
 }
 
-bool CLoudnessManager::Section(int nKind, CLoudnessInfo& r, double (&X)[3], double (&Y)[3])
+bool CLoudnessManager::Section(int nKind, CLoudnessInfo& r, int nSampleRate, double (&X)[3],
+                               double (&Y)[3])
 {
     // A section that is not finite is never stored: the record keeps what it held.
-    if (!DesignSection(nKind, r, X, Y))
+    if (!DesignSectionAt(nKind, r, nSampleRate, X, Y))
         return false;
     r.m_dB0 = Y[0];
     r.m_dB1 = Y[1];
     r.m_dB2 = Y[2];
     r.m_dA1 = X[1];
     r.m_dA2 = X[2];
+    const bool bDesigned = nKind != kLoudnessBaseTypeCoeff && nKind != kLoudnessCoeff;
+    r.m_nSampleRate = bDesigned ? nSampleRate : 0;
     return true;
+}
+
+void CLoudnessManager::TookDataFileLines(const CLoudnessInfo& record)
+{
+    m_strDataFileFilter = record.m_strName;
+    m_nDataFileRate = record.m_nSampleRate;
+}
+
+bool CLoudnessManager::RefusesDataOfOtherRate(const std::vector<std::string>& lines) const
+{
+    if (m_nDataFileRate == 0 || !ClaimsOtherSampleRate(lines, m_nDataFileRate))
+        return false;
+    Services::MessageBox().Show(FormatC(
+        "The loudness lines of %s were not merged into the device data: their coefficients "
+        "were designed at a sample rate of %d Hz, and the device data is for a sample rate "
+        "of %ld kHz, as its Sample Rate line says: coefficients made for one rate give other "
+        "filters at the other.\n\nSet the data's sample rate in Settings, which designs "
+        "the loudness filters at it, or generate the device data at %d Hz.",
+        m_strDataFileFilter.c_str(), m_nDataFileRate, ClaimedSampleRateKHz(lines).value_or(0),
+        m_nDataFileRate));
+    return true;
+}
+
+std::string CLoudnessManager::OtherRateOfLines(const std::string& what) const
+{
+    if (m_nDataFileRate == 0 || m_nSampleRate == 0 || m_nDataFileRate == m_nSampleRate)
+        return {};
+    return FormatC("%s.  The loudness data of %s was designed at a sample rate of %d Hz, and the "
+                   "sample rate set in Settings is %d Hz: coefficients made for one rate give "
+                   "other filters at the other.\n\nAdd a loudness filter to the data file "
+                   "again to design it at %d Hz.",
+                   what.c_str(), m_strDataFileFilter.c_str(), m_nDataFileRate, m_nSampleRate,
+                   m_nSampleRate);
+}
+
+bool CLoudnessManager::DesignAt(int nSampleRate)
+{
+    m_nSampleRate = nSampleRate;
+    bool ok = true;
+    for (int kind = kLoudnessEQBased; kind <= kLoudnessBassBased; ++kind)
+    {
+        CLoudnessInfoArray& list = m_Lists[std::size_t(kind)];
+        for (int i = 0; i < list.GetSize(); ++i)
+        {
+            CLoudnessInfo& record = *list.GetAt(i);
+            double X[3];
+            double Y[3];
+            if (!Section(kind, record, nSampleRate, X, Y))
+            {
+                ok = false;
+                continue;
+            }
+            if (ILoudnessGrid* pGrid = Grid(kind))
+                pGrid->UpdateRow(record);
+        }
+    }
+    if (m_nDataFileRate == 0 || m_nDataFileRate == nSampleRate)
+        return ok;
+    // The lines follow their filter when it is still there and was designed at the rate.
+    const int nKind = GetKindFromName(m_strDataFileFilter);
+    const CLoudnessInfo* pRecord = List(nKind)->Find(m_strDataFileFilter);
+    if (!pRecord || pRecord->m_nSampleRate != nSampleRate)
+        return false;
+    return FormatDataFileLinesAgain(*pRecord) && ok;
 }
 
 bool CLoudnessManager::Compute(int nKind, CLoudnessInfo& record)
@@ -229,15 +302,19 @@ bool CLoudnessManager::Compute(int nKind, CLoudnessInfo& record)
     {
         double X[3];
         double Y[3];
-        if (!Section(nKind, record, X, Y))
+        const int nSampleRate = m_pDocument->SamplingFrequency();
+        if (!Section(nKind, record, nSampleRate, X, Y))
         {
+            const std::string why =
+                m_pDesigner ? m_pDesigner->DesignFault(nKind, record, nSampleRate) : "";
             Services::MessageBox().Show("The loudness filter " + record.m_strName +
-                                        " cannot be designed with these values.");
+                                        (why.empty() ? " cannot be designed with these values."
+                                                     : " cannot be designed: " + why));
             return false;
         }
         const std::vector<double> response =
-            ComputeResponse(m_pDocument->Frequencies(), m_pDocument->SamplingFrequency(), X, Y,
-                            record.m_dPlotGain, record.m_dPlotVolume);
+            ComputeResponse(m_pDocument->Frequencies(), nSampleRate, X, Y, record.m_dPlotGain,
+                            record.m_dPlotVolume);
         const COLORREF color = PaletteIndex(m_nColorIndex++);
         if (m_pView)
             m_pView->AddLoudnessCurve(m_pDocument->LogFrequencies(), response, color,

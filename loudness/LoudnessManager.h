@@ -69,12 +69,24 @@ public:
         return Recalculate(kLoudnessCoeff, p);
     }
     bool RecalculateAll();
+    // The sample rate set became nSampleRate (Hz): every filter designed from its values
+    // (EQ, treble and bass based) is designed again at it, its row showing what the device
+    // data would receive, and the lines chosen for the data file (and the loudness text)
+    // are made again from their filter, in their layout, at that rate; coefficients as
+    // typed stay as typed. A filter the rate cannot design keeps the coefficients of the
+    // rate it was designed at, as do lines whose filter is gone (they then go into no
+    // device data of another rate, RefusesDataOfOtherRate). False when a filter or the
+    // lines could not follow.
+    bool DesignAt(int nSampleRate);
 
     // The section a record of the kind designs at the document's sampling frequency: the
     // loudness path Y and the denominator X, as they would be stored (the record is not
     // changed). False when it designs none, or one with a coefficient that is not finite.
     bool DesignSection(int nKind, const CLoudnessInfo& record, double (&X)[3],
                        double (&Y)[3]) const;
+    // The same at nSampleRate (Hz).
+    bool DesignSectionAt(int nKind, const CLoudnessInfo& record, int nSampleRate, double (&X)[3],
+                         double (&Y)[3]) const;
     // True when the five loudness coefficients of the record are finite numbers.
     static bool HasFiniteCoefficients(const CLoudnessInfo& record);
 
@@ -107,6 +119,9 @@ public:
     ILoudnessView* GetView() const { return m_pView; }
     void SetEditor(ILoudnessEditor* pEditor) { m_pEditor = pEditor; }
     const std::vector<std::string>& DataFileLines() const { return m_DataFileLines; }
+    // The sample rate (Hz) the words of the data-file lines were designed at; 0 while they
+    // hold the default lines or coefficients as typed, which go with data of any rate.
+    int DataFileRate() const { return m_nDataFileRate; }
     CMode& AddToDataFileMode() { return m_AddToDataFileMode; }
     int ColorIndex() const { return m_nColorIndex; }
 
@@ -117,8 +132,28 @@ protected:
     // A record that may go to a device file: with finite coefficients. Otherwise the user
     // is told that nothing was written, and false.
     static bool IsWritable(const CLoudnessInfo& record);
+    // The derived class made its data-file lines from the record: the lines hold its words,
+    // designed at its rate.
+    void TookDataFileLines(const CLoudnessInfo& record);
+    // The data-file lines made again from their record after it was designed at another
+    // rate, in the layout they were made in; the derived class's FormatDataFileLines unless
+    // the layout follows a choice made since.
+    virtual bool FormatDataFileLinesAgain(const CLoudnessInfo& record)
+    {
+        return FormatDataFileLines(&record);
+    }
+    // True, with a message naming the filter and both rates, when the device data lines
+    // claim another sample rate (ClaimsOtherSampleRate) than the one the data-file lines'
+    // words were designed at: merged, they would give another filter there.
+    bool RefusesDataOfOtherRate(const std::vector<std::string>& deviceDataLines) const;
+    // Why the data-file lines go into no file of the sample rate set: their words were
+    // designed at another rate, and their filter could not follow the rate set (DesignAt);
+    // what + ".  The loudness data of ..." naming both rates, or empty.
+    std::string OtherRateOfLines(const std::string& what) const;
 
     std::vector<std::string> m_DataFileLines;
+    // The filter the data-file lines were made from ("" for the default lines).
+    std::string m_strDataFileFilter;
     CMode m_AddToDataFileMode;
     ILoudnessEditor* m_pEditor = nullptr;
 
@@ -126,13 +161,15 @@ private:
     std::string NextName(int nKind);
     bool AddRecord(int nKind, std::unique_ptr<CLoudnessInfo> record, std::string& name);
     bool Compute(int nKind, CLoudnessInfo& record);
-    bool Section(int nKind, CLoudnessInfo& record, double (&X)[3], double (&Y)[3]);
+    bool Section(int nKind, CLoudnessInfo& record, int nSampleRate, double (&X)[3], double (&Y)[3]);
     void ClearList(CLoudnessInfoArray* pList, ILoudnessGrid* pGrid);
 
     std::array<CLoudnessInfoArray, kLoudnessKindCount> m_Lists;
     std::array<int, kLoudnessKindCount> m_Counts{};
     std::array<ILoudnessGrid*, kLoudnessKindCount> m_Grids{};
     int m_nColorIndex = 0;
+    int m_nDataFileRate = 0;
+    int m_nSampleRate = 0; // Hz, as DesignAt was last told; 0 before
     ILoudnessSectionDesigner* m_pDesigner;
     ILoudnessDocument* m_pDocument = nullptr;
     ILoudnessView* m_pView = nullptr;

@@ -44,12 +44,13 @@ bool CQZX2202LoudnessManager::FormatDataFileLines(const CLoudnessInfo* pRecord)
         Services::MessageBox().Show("A loudness coefficient of " + pRecord->m_strName +
                                     " is outside the range of the device word and was limited.");
     m_DataFileLines = {"21 " + middle + kLeftTail, "22 " + middle + kRightTail};
+    TookDataFileLines(*pRecord);
     return true;
 }
 
 bool CQZX2202LoudnessManager::MergeIntoDataFile(std::vector<std::string>& lines)
 {
-    if (m_AddToDataFileMode.IsOff())
+    if (m_AddToDataFileMode.IsOff() || RefusesDataOfOtherRate(lines))
         return false;
     bool bLeft = false;
     bool bRight = false;

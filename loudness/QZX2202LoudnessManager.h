@@ -16,6 +16,8 @@ public:
     // Finite coefficients outside the word range are limited and the user is warned; a
     // record with a coefficient that is not finite changes no line (false).
     bool FormatDataFileLines(const CLoudnessInfo* pLoudnessInfo) override;
+    // False, the lines as they were, while no filter is chosen or when the lines claim
+    // another sample rate than the chosen lines' words were designed at (with a message).
     bool MergeIntoDataFile(std::vector<std::string>& deviceDataLines) override;
 
     // The speaker document's device data; not owned.

@@ -267,18 +267,26 @@ std::string CQZX2410_LoudnessManager::QZX2410Text(const CLoudnessInfo& r, bool& 
 
 bool CQZX2410_LoudnessManager::FormatDataFileLines(const CLoudnessInfo* pRecord)
 {
-    if (!MORVANE_CHECK(pRecord) || !IsWritable(*pRecord))
+    return MORVANE_CHECK(pRecord) && FormatLinesFor(*pRecord, m_IsQZX6060());
+}
+
+bool CQZX2410_LoudnessManager::FormatDataFileLinesAgain(const CLoudnessInfo& record)
+{
+    return FormatLinesFor(record, m_TextDevice == kDeviceQZX6060);
+}
+
+bool CQZX2410_LoudnessManager::FormatLinesFor(const CLoudnessInfo& record, bool bQZX6060)
+{
+    if (!IsWritable(record))
         return false;
     bool bLimited = false;
-    const bool bQZX6060 = m_IsQZX6060();
-    m_strLoudnessText =
-        bQZX6060 ? QZX6060Text(*pRecord, bLimited) : QZX2410Text(*pRecord, bLimited);
+    m_strLoudnessText = bQZX6060 ? QZX6060Text(record, bLimited) : QZX2410Text(record, bLimited);
     m_TextDevice = bQZX6060 ? kDeviceQZX6060 : kDeviceQZX2410;
-    m_strTextFilterName = pRecord->m_strName;
     if (bLimited)
-        Services::MessageBox().Show("A loudness value of " + pRecord->m_strName +
+        Services::MessageBox().Show("A loudness value of " + record.m_strName +
                                     " is outside the range of the device word and was limited.");
     m_DataFileLines.assign(3, m_strLoudnessText);
+    TookDataFileLines(record);
     return true;
 }
 
@@ -295,13 +303,13 @@ bool CQZX2410_LoudnessManager::AddToDataFile(int nKind, const std::string& name)
 
 bool CQZX2410_LoudnessManager::MergeIntoDataFile(std::vector<std::string>& lines)
 {
-    if (m_AddToDataFileMode.IsOff() || !m_pQZX2410_Manager)
+    if (m_AddToDataFileMode.IsOff() || !m_pQZX2410_Manager || RefusesDataOfOtherRate(lines))
         return false;
     if (const int nData = m_pQZX2410_Manager->DataDevice(); nData != 0 && nData != m_TextDevice)
     {
         const char* const dataChip = DeviceNameOf(EDeviceId(nData));
         Services::MessageBox().Show(
-            "The loudness block of " + m_strTextFilterName + " is laid out for the " +
+            "The loudness block of " + m_strDataFileFilter + " is laid out for the " +
             DeviceNameOf(m_TextDevice) + ", and the device data was made for the " + dataChip +
             ": the block was not merged, and the device data was left as it was. Add the filter "
             "to the data file while the " +
@@ -392,6 +400,13 @@ bool CQZX2410_LoudnessManager::SaveAs(EDeviceId chip) const
     }
     const bool bQZX6060 = chip == kDeviceQZX6060;
     const CResourceString extension(bQZX6060 ? kLD606XExtensionId : kLD241XExtensionId);
+    if (const std::string other =
+            OtherRateOfLines(std::string("The ") + extension.c_str() + " file was not written");
+        !other.empty())
+    {
+        Services::MessageBox().Show(other);
+        return false;
+    }
     if (chip != m_TextDevice)
     {
         // The other chip's file would hold a layout its chip does not read.

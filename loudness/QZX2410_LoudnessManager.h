@@ -52,8 +52,10 @@ public:
     // (the block placed before, else a block of the layout, as a file saved after a merge
     // reads, else the channel's register line "A6"/"AB"/"B0"), every other block of the
     // layout removed; appended where there is none. Every other line stays in its order.
-    // Data made for the other chip of the family (ILoudnessDeviceData::DataDevice) takes no
-    // block: refused with a message naming both chips, the lines as they were; false.
+    // Data made for the other chip of the family (ILoudnessDeviceData::DataDevice), or
+    // claiming another sample rate than the block's words were designed at, takes no
+    // block: refused with a message naming both chips or both rates, the lines as they
+    // were; false.
     bool MergeIntoDataFile(std::vector<std::string>& deviceDataLines) override;
     // Whether a text line stands where model stands in a loudness block of model's layout,
     // whatever its values: a comment line ("// EQ Gain          =  1.00") is the model up to
@@ -75,8 +77,12 @@ public:
 
 protected:
     bool UsesQZX6060Law() const override { return m_IsQZX6060(); }
+    // In the layout of the chip the text was laid out for, whatever is selected now.
+    bool FormatDataFileLinesAgain(const CLoudnessInfo& record) override;
 
 private:
+    // The text and the lines of the record in the layout of the QZX6060 or the QZX2410.
+    bool FormatLinesFor(const CLoudnessInfo& record, bool bQZX6060);
     std::string QZX6060Text(const CLoudnessInfo& record, bool& bLimited) const;
     std::string QZX2410Text(const CLoudnessInfo& record, bool& bLimited) const;
     const CLoudnessGainOffset* GainOffsetOf(const CLoudnessInfo& record) const;
@@ -87,7 +93,6 @@ private:
     std::function<bool()> m_IsQZX6060;
     std::string m_strLoudnessText;
     EDeviceId m_TextDevice = EDeviceId(0);
-    std::string m_strTextFilterName; // the filter the text was formatted from
     // The block merged last into each channel, so that the next merge replaces it.
     std::array<std::string, 3> m_MergedBlocks;
 };

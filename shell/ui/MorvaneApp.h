@@ -225,6 +225,9 @@ public:
     std::string DesignBaseName() const;
     bool AskVerifyNewCurves() override;
     bool EditSettings(CSettingsSheetValues& values) override;
+    // The loudness filters of both families designed at the rate (MorvaneAppLoudness.cpp),
+    // an open design window plotting them on the frequency axis of the rate.
+    void SampleRateChanged(int nHz) override;
     void Beep() override;
     bool IsFrameVisible(ESpeakerFrame frame) const override;
     // Creates and shows the filter editor (the main frame's mini frame).

@@ -277,6 +277,23 @@ void CMorvaneApp::RefreshLoudnessCurves(ELoudnessFamily family)
     }
 }
 
+void CMorvaneApp::SampleRateChanged(int nHz)
+{
+    if (!m_pLoudness)
+        return;
+    for (ELoudnessFamily family : {ELoudnessFamily::QZX2202, ELoudnessFamily::QZX241X})
+    {
+        m_pLoudness->Manager(family).DesignAt(nHz);
+        // An open window plots up to half the sampling frequency; without a band between the
+        // lower limit and it, nothing.
+        CLoudnessDoc* pDoc = GetLoudnessDoc(family);
+        if (pDoc && pDoc->BuildFrequencyAxis())
+            RefreshLoudnessCurves(family);
+        else if (CLoudnessView* pView = pDoc ? GetLoudnessView(family) : nullptr)
+            pView->OnUpdate(CLoudnessDoc::kHintRefresh);
+    }
+}
+
 void CMorvaneApp::WireLoudnessEditors()
 {
     for (ELoudnessFamily family : {ELoudnessFamily::QZX2202, ELoudnessFamily::QZX241X})

@@ -514,13 +514,248 @@ TEST_F(RateChangeTest, DataOfAnotherRateTakesNoBlockAndGivesNoRestart)
                 }
                 else
                 {
-                    // Generated QZX2410/QZX6060 data holds entries, no register lines to
-                    // restart from.
-                    if (&data == &doc->m_DeviceDataLines)
-                    {
-                        EXPECT_NE(Values(doc->m_ModifiedResponse), shown);
-                    }
+                    EXPECT_NE(Values(doc->m_ModifiedResponse), shown);
                     EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
                 }
             }
+}
+
+namespace
+{
+// The grids' active filters of the restart tests: three active, one inactive, in output
+// order.
+const char kRestartGrids[] = "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1\n"
+                             "LPB-1, 3000.000000, Yes, 2\n"
+                             "HIPT-1, 3.000000, 500.000000, 2000.000000, Yes, 3\n"
+                             "TS-1, 6.000000, 8000.000000, No, 4\n";
+} // namespace
+
+// The additive restart from device data takes the filters the data holds, whatever the chip
+// and however the data came: generated, saved and opened again, or taken from the editor,
+// which holds an entry generated as one line of six text lines as six lines. The
+// QZX2410/QZX6060 data holds each filter as an entry "Q<n>" of five words in the chip's
+// order, the QZX2201/QZX2202 data as register lines: either way the restart filters are
+// the grids' active filters to the word's precision, in output order. Data that holds no
+// filter's coefficients restarts nothing and says so.
+TEST_F(RateChangeTest, TheRestartFromDeviceDataTakesTheFiltersTheDataHolds)
+{
+    ASSERT_NO_FATAL_FAILURE(SetRateInSettings(48000));
+    SetGrids(kRestartGrids);
+    Draw();
+    CFilterLists& grids = doc->m_FilterLists;
+    CDigFilterBase* active[] = {grids.m_EQFilters.GetAt(0), grids.m_LowPass_BFilters.GetAt(0),
+                                grids.m_HighPlateauFilters.GetAt(0)};
+    const auto dataOf = [this](EDeviceId id) -> std::vector<std::string>&
+    {
+        return id == kDeviceQZX2410 || id == kDeviceQZX6060 ? family->m_DataLines
+                                                            : doc->m_DeviceDataLines;
+    };
+    const auto forget = [this]
+    {
+        doc->m_DeviceDataLines.clear();
+        doc->m_EqFileStatus.Reset();
+        family->m_DataLines.clear();
+        family->m_FileStatus.Reset();
+        doc->m_RestartNumerators.RemoveAll();
+        doc->m_RestartDenominators.RemoveAll();
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(EDeviceId)> came;
+    } ways[] = {
+        {"generated", [](EDeviceId) {}},
+        {"saved and opened again",
+         [&](EDeviceId id)
+         {
+             const std::string path = Path(std::string("restart.") + DeviceNameOf(id));
+             dialogs.requests.clear();
+             dialogs.answers = {path};
+             ASSERT_TRUE(commands->OnFileSaveAsDeviceData());
+             forget();
+             dialogs.requests.clear();
+             dialogs.answers = {path};
+             commands->Execute(Cmd::kOpenDeviceData);
+         }},
+        {"taken from the editor",
+         [&](EDeviceId)
+         {
+             editor.edit = [](std::vector<std::string>& lines)
+             { lines = SplitDeviceDataText(JoinDeviceDataLines(lines)); };
+             commands->Execute(Cmd::kEditDeviceData);
+             editor.edit = nullptr;
+         }},
+    };
+    for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060})
+        for (const auto& way : ways)
+        {
+            SCOPED_TRACE(std::string(DeviceNameOf(id)) + ", " + way.name);
+            forget();
+            device.id = id;
+            commands->Execute(Cmd::kGenerateDeviceData);
+            ASSERT_NO_FATAL_FAILURE(way.came(id));
+            ASSERT_FALSE(dataOf(id).empty());
+            messages.texts.clear();
+            doc->m_ModifiedResponse = doc->m_RawMagnitudeDb;
+            commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+            EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+            ASSERT_EQ(doc->m_RestartDenominators.GetSize(), 3);
+            ASSERT_EQ(doc->m_RestartNumerators.GetSize(), 3);
+            for (int k = 0; k < 3; ++k)
+            {
+                const std::vector<double> a = Values(doc->m_RestartDenominators.GetAt(k));
+                const std::vector<double> b = Values(doc->m_RestartNumerators.GetAt(k));
+                const std::vector<double> aGrid = Values(*active[k]->GetA());
+                const std::vector<double> bGrid = Values(*active[k]->GetB());
+                ASSERT_EQ(a.size(), 3u);
+                ASSERT_EQ(b.size(), 3u);
+                for (std::size_t i = 0; i < 3; ++i)
+                {
+                    EXPECT_NEAR(a[i], aGrid[i], 1e-5) << k << " a" << i;
+                    EXPECT_NEAR(b[i], bGrid[i], 1e-5) << k << " b" << i;
+                }
+            }
+            EXPECT_NE(Values(doc->m_ModifiedResponse), Values(doc->m_RawMagnitudeDb));
+        }
+
+    // No filter's coefficients in the data: nothing restarts, and the user is told why.
+    SetGrids("TS-1, 6.000000, 8000.000000, No, 4\n");
+    for (const EDeviceId id : {kDeviceQZX2410, kDeviceQZX6060})
+    {
+        SCOPED_TRACE(DeviceNameOf(id));
+        forget();
+        device.id = id;
+        commands->Execute(Cmd::kGenerateDeviceData);
+        ASSERT_TRUE(commands->GetCommandState(Cmd::kAdditiveRestartFromDeviceData).bEnabled);
+        messages.texts.clear();
+        const std::vector<double> shown = Values(doc->m_ModifiedResponse);
+        commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+        EXPECT_EQ(messages.texts,
+                  std::vector<std::string>{"The additive restart was not made: the device data "
+                                           "holds no coefficients of a filter to restart from."});
+        EXPECT_EQ(Values(doc->m_ModifiedResponse), shown);
+        EXPECT_TRUE(doc->m_RestartDenominators.IsEmpty());
+    }
+}
+
+// What the filter views show is drawn again when another sample rate is set in Settings:
+// the curves of a Draw, of a calculation, of an additive restart from a coefficient file and
+// from device data, made at 48 kHz and the rate then set to 96 kHz, are those the same
+// command makes at 96 kHz, and so is the modified response. What the views do not show is
+// not drawn.
+TEST_F(RateChangeTest, WhatTheViewsShowIsDrawnAgainAtTheRateSet)
+{
+    // The curves the filter view holds: those of the last hint that loads curves, none
+    // after one that empties the view.
+    std::vector<std::vector<double>> shown;
+    int nLoads = 0;
+    view.onHint = [&](int nHint)
+    {
+        const CMatrixPtrArray* list = nullptr;
+        switch (nHint)
+        {
+        case kHintDrawFilters:
+            list = &doc->m_DrawnMagnitudes;
+            break;
+        case kHintCalculationResults:
+        case kHintRestartFilterViews:
+            list = &doc->m_ResultMagnitudes;
+            break;
+        case kHintDeviceRestartFilters:
+            list = &doc->m_RestartMagnitudes;
+            break;
+        case kHintRebuildFilterCurves:
+        case kHintCalculationStarts:
+            shown.clear();
+            return;
+        default:
+            return;
+        }
+        ++nLoads;
+        shown.clear();
+        for (int i = 0; i < list->GetSize(); ++i)
+            shown.push_back(Values(list->GetAt(i)));
+    };
+
+    // A coefficient file and QZX2202 device data of the design at 48 kHz; the data without
+    // its Sample Rate line, so that its words go with either rate.
+    ASSERT_NO_FATAL_FAILURE(SetRateInSettings(48000));
+    ASSERT_NO_FATAL_FAILURE(MakeDesign());
+    dialogs.answers = {Path("restart.flt")};
+    ASSERT_TRUE(doc->SaveFilterCoefficients(true));
+    device.id = kDeviceQZX2202;
+    commands->Execute(Cmd::kGenerateDeviceData);
+    std::vector<std::string> deviceData = doc->m_DeviceDataLines;
+    ASSERT_EQ(deviceData[5].rfind("! Sample Rate", 0), 0u);
+    deviceData.erase(deviceData.begin() + 5);
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> make;
+    } contents[] = {
+        {"Draw",
+         [&]
+         {
+             MakeDesign();
+             Draw();
+         }},
+        {"a calculation",
+         [&]
+         {
+             MakeDesign();
+             doc->LoadCalculationResults();
+         }},
+        {"a restart from a coefficient file",
+         [&]
+         {
+             ASSERT_TRUE(doc->OnFileOpenCoefficientsForAdditiveRestart(Path("restart.flt")));
+             doc->OnAdditiveRestartFromCoefficientFile();
+         }},
+        {"a restart from device data",
+         [&]
+         {
+             doc->m_DeviceDataLines = deviceData;
+             doc->m_EqFileStatus.m_GeneratedMode.TurnOn();
+             commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+         }},
+    };
+    const auto makeAt = [&](int nRate, const std::function<void()>& make)
+    {
+        SetRateInSettings(nRate);
+        doc->m_RestartNumerators.RemoveAll();
+        doc->m_RestartDenominators.RemoveAll();
+        make();
+    };
+    for (const auto& content : contents)
+    {
+        SCOPED_TRACE(content.name);
+        ASSERT_NO_FATAL_FAILURE(makeAt(96000, content.make));
+        const std::vector<std::vector<double>> at96 = shown;
+        const std::vector<double> modified96 = Values(doc->m_ModifiedResponse);
+        ASSERT_FALSE(at96.empty());
+        ASSERT_NO_FATAL_FAILURE(makeAt(48000, content.make));
+        ASSERT_FALSE(shown.empty());
+        ASSERT_NE(shown, at96);
+        ASSERT_NE(Values(doc->m_ModifiedResponse), modified96);
+        messages.texts.clear();
+        ASSERT_NO_FATAL_FAILURE(SetRateInSettings(96000));
+        EXPECT_EQ(shown, at96);
+        EXPECT_EQ(Values(doc->m_ModifiedResponse), modified96);
+        EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+    }
+
+    // A parameter file opened takes the curves of the last Draw away: another rate draws
+    // nothing into the views.
+    MakeDesign();
+    Draw();
+    std::ofstream(Path("other.par")) << "EQ-1, -6.000000, 100.000000, 5000.000000, No, Yes, 1\n";
+    dialogs.requests.clear();
+    dialogs.answers = {Path("other.par")};
+    doc->OnFileOpenFilterParameterFile();
+    ASSERT_TRUE(shown.empty());
+    const int nLoadsBefore = nLoads;
+    ASSERT_NO_FATAL_FAILURE(SetRateInSettings(48000));
+    EXPECT_EQ(nLoads, nLoadsBefore);
+    EXPECT_TRUE(shown.empty());
 }

@@ -1,15 +1,18 @@
 // Feeds arbitrary text to the QZX241X/QZX606X device data reader as an opened file: the
-// register-line import, the comment lines and the rewrite of the channel block. Every
-// decoded coefficient must lie within the 28-bit word's range [-16, 16], every register line
-// is taken or named as refused, and a word within the writer's range must read back as the
+// import of register lines and entries "Q<n>", the comment lines and the rewrite of the
+// channel block. Every decoded coefficient must lie within the 28-bit word's range [-16,
+// 16], every register line and entry is taken or named as refused, a taken entry's words
+// are those its section writes, and a word within the writer's range must read back as the
 // value it was written from. A text that the open and the editor take (FindDeviceDataFault)
 // has every register line taken. The lines, written as a file and read back, are the
 // same lines, before and after the rewrite of the channel block.
 #include "device/DeviceDataCheck.h"
+#include "device/DeviceDataRecognition.h"
 #include "device/DeviceDataText.h"
 #include "device/QZX2410_Manager.h"
 #include "document/MorvaneSettings.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -51,6 +54,52 @@ void CheckWordRoundTrip(const std::string& field)
             std::abort();
     }
 }
+// The register lines and entries of the manager's lines, in their text's order: each gives
+// the next pair or one refusal. The pair of a taken entry written as the chip's words gives
+// the entry's word lines (upper case).
+void CheckEntriesAndRegisters(const CQZX2410_Manager& manager, const CMatrixPtrArray& listA,
+                              const CMatrixPtrArray& listB, std::size_t nRefused)
+{
+    const std::vector<std::string> text =
+        SplitDeviceDataText(DeviceDataFileText(manager.m_DataLines));
+    int nPair = 0;
+    std::size_t nRefusedSeen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (BeginsWithFamilyRegister(text[i]))
+        {
+            const bool bTaken =
+                FindWordOutOfRange(SplitRegisterFields(text[i]), &CQZX2410_Manager::IsWordInRange)
+                    .empty();
+            bTaken ? ++nPair : ++nRefusedSeen;
+            continue;
+        }
+        if (!IsFamilyEntryHead(text[i]))
+            continue;
+        bool bTaken = i + 5 < text.size();
+        for (std::size_t w = 1; bTaken && w <= 5; ++w)
+            bTaken = IsFamilyWordLineInRange(text[i + w]);
+        if (!bTaken)
+        {
+            ++nRefusedSeen;
+            continue;
+        }
+        if (nPair >= listA.GetSize())
+            std::abort();
+        std::string written;
+        manager.FormatCoefficientWords(written, nPair++, listA, listB, nullptr);
+        std::string words;
+        for (std::size_t w = 1; w <= 5; ++w)
+            words += text[i + w];
+        for (char& c : words)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        if (written != words)
+            std::abort();
+        i += 5;
+    }
+    if (nPair != listA.GetSize() || nRefusedSeen != nRefused)
+        std::abort();
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -70,15 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (manager.ImportCoefficients(listA, listB, &refused) != listA.GetSize() ||
         listA.GetSize() != listB.GetSize())
         std::abort();
-    // Every register line is either taken or named as refused.
-    std::size_t registerLines = 0;
-    for (const std::string& line : manager.m_DataLines)
-        for (int row = 0; row < CQZX2410_Manager::kRegisterRows; ++row)
-            for (int i = 0; i < 16; ++i)
-                if (line.compare(0, 2, CQZX2410_Manager::RegisterName(row, i)) == 0)
-                    ++registerLines;
-    if (std::size_t(listA.GetSize()) + refused.size() != registerLines)
-        std::abort();
+    // Every register line and every entry "Q<n>" is either taken or named as refused; a
+    // taken entry's five word lines are the words its section writes.
+    CheckEntriesAndRegisters(manager, listA, listB, refused.size());
     // A text the family's open and editor take holds no register line the read-back refuses.
     if (FindDeviceDataFault(manager.m_DataLines, FamilyDataRules(false, 48000)).empty() &&
         !refused.empty())

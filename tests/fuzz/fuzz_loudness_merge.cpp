@@ -8,11 +8,13 @@
 // a merge reads, or the block placed before), or of the channel's register line, every
 // other block of the layout removed; and so after another filter is merged into the data
 // saved and opened again. Family data made for the other chip than the one the block is
-// laid out for takes no block: its lines stay as they were, however the merge is reached.
+// laid out for takes no block, nor does data whose Sample Rate line claims another rate
+// than the one a designed filter's words were made at: its lines stay as they were,
+// however the merge is reached.
 //
 // Input: one selector byte (chip, channel, QZX6060 layout, the device the family data was
-// made for: none known, the QZX2410 or the QZX6060), five coefficient bytes, then the
-// device data text.
+// made for: none known, the QZX2410 or the QZX6060), five coefficient bytes (an odd last
+// one: an EQ based filter designed from them at 48000 Hz), then the device data text.
 #include "device/DeviceDataText.h"
 #include "graph/Assert.h"
 #include "loudness/DigitalSectionDesigner.h"
@@ -37,15 +39,35 @@ std::vector<std::string> EditorRoundTrip(const std::vector<std::string>& lines)
     return SplitDeviceDataText(JoinDeviceDataLines(lines));
 }
 
-// Adds one loudness filter of the given coefficients and merges it into the data.
+// Adds one loudness filter and merges it into the data: the coefficients typed, or, when
+// the last byte is odd, an EQ based filter designed at the document's rate from the bytes.
 template <class Manager>
 void AddAndMerge(Manager& manager, const std::uint8_t* c, std::string& name)
 {
     auto value = [](std::uint8_t byte) { return (int(byte) - 128) / 16.0; };
+    if (c[4] & 1)
+    {
+        if (manager.AddEQBasedFilter(value(c[0]), 10.0 + 40.0 * c[1], 20.0 + 90.0 * c[2], 1.0, 1.0,
+                                     value(c[3]), 0.0, 1.0, 0.0, name))
+            manager.AddToDataFile(kLoudnessEQBased, name);
+        return;
+    }
     if (!manager.AddLoudnessCoefficients(value(c[0]), value(c[1]), value(c[2]), value(c[3]),
                                          value(c[4]), 1.0, 1.0, name))
         return;
     manager.AddToDataFile(kLoudnessCoeff, name);
+}
+
+// Lines designed at a rate go into no data claiming another rate: the data stays as it was
+// opened, however often the merge is tried. True when it claims another.
+bool KeptAsOfAnotherRate(CLoudnessManager& manager, const std::vector<std::string>& opened,
+                         std::vector<std::string>& lines)
+{
+    if (manager.DataFileRate() == 0 || !ClaimsOtherSampleRate(opened, manager.DataFileRate()))
+        return false;
+    if (lines != opened || manager.MergeIntoDataFile(lines) || lines != opened)
+        std::abort();
+    return true;
 }
 
 // Merging again changes nothing, and after the editor's round trip a merge gives the same
@@ -71,7 +93,7 @@ void CheckQZX2202(const std::vector<std::string>& opened, const std::uint8_t* c)
     data.lines = opened;
     std::string name;
     AddAndMerge(manager, c, name);
-    if (manager.AddToDataFileMode().IsOff())
+    if (manager.AddToDataFileMode().IsOff() || KeptAsOfAnotherRate(manager, opened, data.lines))
         return;
     const std::vector<std::string>& loudness = manager.DataFileLines();
     // Every other line is kept in its place; registers 21 and 22 carry the new words.
@@ -168,6 +190,8 @@ void CheckFamily(const std::vector<std::string>& opened, const std::uint8_t* c, 
             std::abort();
         return;
     }
+    if (KeptAsOfAnotherRate(manager, opened, data.lines))
+        return;
     CheckOneBlock(opened, data.lines, manager.LoudnessText(), tag);
     CheckMergeStays(manager, data.lines);
     // Saved and opened again, then another filter merged: its block in place of the one the
@@ -176,6 +200,8 @@ void CheckFamily(const std::vector<std::string>& opened, const std::uint8_t* c, 
     data.lines = saved;
     const std::uint8_t other[5] = {c[4], c[3], c[2], c[1], std::uint8_t(c[0] ^ 0x55)};
     AddAndMerge(manager, other, name);
+    if (KeptAsOfAnotherRate(manager, saved, data.lines))
+        return;
     CheckOneBlock(saved, data.lines, manager.LoudnessText(), tag);
     CheckMergeStays(manager, data.lines);
 }

@@ -3,6 +3,7 @@
 // show every filter it designs and nothing of an earlier Draw (the opening already took
 // that away), and Delete Filters Graphically offers only what they show.
 #include "document/MorvaneDoc.h"
+#include "graph/MatrixUtilities.h"
 #include "shell/filtereditor/UserCreatedFilters.h"
 #include "shell/ui/FilterMDIChild.h"
 #include "shell/ui/MainFrm.h"
@@ -11,6 +12,7 @@
 #include "shell/views/PhaseFilterView.h"
 #include "tests/document/DocumentFakes.h"
 #include "tests/shell/AppWindowFixture.h"
+#include "tests/shell/SettingsTyping.h"
 
 #include <QMouseEvent>
 
@@ -143,4 +145,50 @@ TEST_F(DrawDesignsTest, DrawShowsWhatItDesignsAndDeleteOffersOnlyThat)
     EXPECT_EQ(asked.back(), "EQ-1");
     EXPECT_EQ(std::count(asked.begin(), asked.end(), "EQ-3"), 0);
     EXPECT_EQ(doc->m_FilterLists.GetTotalCount(), 2);
+}
+
+// A sample rate set in Settings draws what Draw drew again at it: the filter views show
+// every filter the new rate designs (LPB-1 at 30 kHz comes in at 96 kHz), their curves those
+// of the rate, and the modified response in the response view follows. Set back to 48 kHz,
+// Draw's own message names what the rate leaves out.
+TEST_F(DrawDesignsTest, ASampleRateSetInSettingsDrawsTheFiltersAgainAtIt)
+{
+    OpenParameters("design.par", "EQ-1, -6.000000, 3000.000000, 15000.000000, No, Yes, 1\r\n"
+                                 "LPB-1, 30000.000000, No, 2\r\n");
+    messages.texts.clear();
+    ASSERT_TRUE(app->ExecuteCommand(kDrawFilters));
+    Settle();
+    ASSERT_EQ(Names(pFilterView->GetCurves()), std::vector<std::string>{"EQ-1"});
+    ASSERT_EQ(messages.texts.size(), 1u);
+    const std::string leftOut = messages.texts[0];
+    messages.texts.clear();
+    const auto yValues = [](const CCurve& curve)
+    {
+        std::vector<double> y;
+        for (long i = 0; i < curve.GetTotalPoints(); ++i)
+            y.push_back(curve.m_pDblPt[i].y);
+        return y;
+    };
+    const std::vector<double> eq48 = yValues(*pFilterView->GetCurves().front());
+    const std::vector<double> modified48 = Values(doc->m_ModifiedResponse);
+
+    ASSERT_NO_FATAL_FAILURE(SetSampleRateInSettings(*app, "96000"));
+    Settle();
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+    ASSERT_EQ(Names(pFilterView->GetCurves()), (std::vector<std::string>{"EQ-1", "LPB-1"}));
+    EXPECT_EQ(Names(pPhaseView->GetCurves()), (std::vector<std::string>{"EQ-1", "LPB-1"}));
+    EXPECT_NE(yValues(*pFilterView->GetCurves().front()), eq48);
+    const CCurve* modified = doc->m_pResponseView->GetCurve(IResponseView::kModifiedCurve);
+    ASSERT_NE(modified, nullptr);
+    EXPECT_EQ(yValues(*modified), Values(doc->m_ModifiedResponse));
+    EXPECT_NE(Values(doc->m_ModifiedResponse), modified48);
+    EXPECT_TRUE(app->GetCommandState(kDeleteFiltersGraphically).bEnabled);
+    SaveScreenshot("draw_designs_at_96000_hz.png");
+
+    ASSERT_NO_FATAL_FAILURE(SetSampleRateInSettings(*app, "48000"));
+    Settle();
+    EXPECT_EQ(Names(pFilterView->GetCurves()), std::vector<std::string>{"EQ-1"});
+    EXPECT_EQ(yValues(*pFilterView->GetCurves().front()), eq48);
+    EXPECT_EQ(Values(doc->m_ModifiedResponse), modified48);
+    EXPECT_EQ(messages.texts, std::vector<std::string>{leftOut});
 }

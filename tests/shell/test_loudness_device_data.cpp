@@ -8,6 +8,7 @@
 #include "shell/filtereditor/FilterPage.h"
 #include "shell/filtereditor/UserCreatedFilters.h"
 #include "tests/shell/GridTyping.h"
+#include "tests/shell/SettingsTyping.h"
 
 #include <QDialog>
 
@@ -56,7 +57,68 @@ CoefficientPage(const char* b0, const char* b1, const char* b2, const char* a1, 
              {P::IDC_COEFF_1 + 3, a1},
              {P::IDC_COEFF_1 + 4, a2}}};
 }
+// The words of a QZX2202 loudness line, its register and tail aside.
+std::string WordsOf(const std::string& line)
+{
+    return line.substr(3, 35);
+}
 } // namespace
+
+TEST_F(LoudnessWindowTest, ASampleRateSetInSettingsDesignsTheLoudnessFiltersAtIt)
+{
+    // A peak of 6 dB at 15 kHz, 2 kHz wide, added to the QZX2202 data file at 48 kHz.
+    ASSERT_TRUE(app->ExecuteCommand(A::ID_DEVICE_QZX2202));
+    ASSERT_NO_FATAL_FAILURE(TypePeakingFilter(*app));
+    const CTyped peak = {
+        {P::IDC_EQ_GAIN, "6"}, {P::IDC_BANDWIDTH, "2000"}, {P::IDC_CENTER_FREQUENCY, "15000"}};
+    ASSERT_NO_FATAL_FAILURE(SetSampleRateInSettings(*app, "48000"));
+    OnNextSheet({{kLoudnessEQBased, peak}});
+    Open(A::ID_DEVICE_QZX2202, A::ID_DESIGN_QZX2202_LOUDNESS);
+    ASSERT_TRUE(
+        Popup(*Grid(k2202, kLoudnessEQBased), 1, CLoudnessGridRows::ID_LOUDNESS_ADD_TO_DATA_FILE));
+    const std::vector<std::string> at48 = Manager(k2202).DataFileLines();
+
+    // Back at the speaker windows, 96000 Hz set; the device data generated takes the filter
+    // designed at it.
+    ASSERT_TRUE(app->ExecuteCommand(A::ID_DESIGN_EQ_FILTERS));
+    ASSERT_NO_FATAL_FAILURE(SetSampleRateInSettings(*app, "96000"));
+    OnNextModal<QDialog>([](QDialog& editor) { editor.accept(); });
+    ASSERT_TRUE(app->ExecuteCommand(CLoudnessDoc::ID_EDIT_GENERATE_DEVICE_DATA));
+    const std::vector<std::string> generated = app->m_pMorvaneDoc->m_DeviceDataLines;
+    ASSERT_GE(generated.size(), 2u);
+    ASSERT_EQ(generated[generated.size() - 2].substr(0, 3), "21 ");
+    EXPECT_NE(WordsOf(generated[generated.size() - 2]), WordsOf(at48[0]));
+
+    // The same peak made at 96 kHz: its lines are those generated.
+    Open(A::ID_DEVICE_QZX2202, A::ID_DESIGN_QZX2202_LOUDNESS);
+    OnNextSheet({{kLoudnessEQBased, peak}});
+    ASSERT_TRUE(app->ExecuteCommand(CLoudnessDoc::ID_CREATE_LOUDNESS_FILTERS));
+    CLoudnessGrid& grid = *Grid(k2202, kLoudnessEQBased);
+    ASSERT_EQ(Rows(grid), (std::vector<std::string>{"LDEQ-1", "LDEQ-2"}));
+    ASSERT_TRUE(Popup(grid, 2, CLoudnessGridRows::ID_LOUDNESS_ADD_TO_DATA_FILE));
+    const std::vector<std::string> at96 = Manager(k2202).DataFileLines();
+    EXPECT_EQ(WordsOf(generated[generated.size() - 2]), WordsOf(at96[0]));
+    EXPECT_EQ(WordsOf(generated[generated.size() - 1]), WordsOf(at96[1]));
+
+    // Set again while the window is open: the chosen lines, both curves and the frequency
+    // axis follow, the axis up to half of 48 kHz.
+    CLoudnessView* view = View(k2202);
+    ASSERT_TRUE(view && view->GetCurves().size() == 2);
+    ASSERT_NO_FATAL_FAILURE(SetSampleRateInSettings(*app, "48000"));
+    EXPECT_EQ(Manager(k2202).DataFileLines(), at48);
+    ASSERT_EQ(view->GetCurves().size(), 2u);
+    const CCurve& first = *view->GetCurves()[0];
+    const CCurve& second = *view->GetCurves()[1];
+    ASSERT_EQ(first.GetTotalPoints(), second.GetTotalPoints());
+    for (long i = 0; i < first.GetTotalPoints(); ++i)
+        ASSERT_EQ(first.m_pDblPt[i].y, second.m_pDblPt[i].y) << i;
+    EXPECT_DOUBLE_EQ(first.m_pDblPt[first.GetTotalPoints() - 1].x, std::log10(24000.0));
+    EXPECT_EQ(Rows(grid), (std::vector<std::string>{"LDEQ-1", "LDEQ-2"}));
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+    view->resize(900, 600);
+    QCoreApplication::processEvents();
+    SaveScreenshot(*app->m_pMainFrame, "loudness_qzx2202_after_rate_change.png");
+}
 
 TEST_F(LoudnessWindowTest, GeneratedQZX2202DataCarriesTheLoudnessLines)
 {

@@ -111,6 +111,21 @@ saved = device_file('speaker.EQ241X')
 write('fuzz_loudness_merge', 'family_saved_block', bytes([0x01]) + coefficients + saved + block_qzx2410)
 write('fuzz_loudness_merge', 'family_qzx6060_saved_block',
       bytes([0x09]) + coefficients + saved + block_qzx6060)
+# An odd last coefficient byte: an EQ based filter designed at 48000 Hz, merged into data of
+# that rate and refused by data whose Sample Rate line claims another (44 or 96 kHz).
+designed = bytes([0x90, 0x05, 0x40, 0x80, 0x81])
+write('fuzz_loudness_merge', 'qzx2202_designed_other_rate',
+      bytes([0x00]) + designed + device_file('qzx2202.eq'))
+write('fuzz_loudness_merge', 'qzx2202_designed', bytes([0x00]) + designed +
+      device_file('qzx2202.eq').replace(b': 44 K Hz', b': 48 K Hz'))
+write('fuzz_loudness_merge', 'family_designed', bytes([0x01]) + designed +
+      device_file('speaker.EQ241X'))
+write('fuzz_loudness_merge', 'family_designed_other_rate', bytes([0x01]) + designed +
+      device_file('speaker.EQ241X').replace(b': 48 K Hz', b': 96 K Hz'))
+
+# The family files as they are generated: entries "Q<n>" of five words.
+for name in ['speaker.EQ241X', 'speaker.EQ606X']:
+    write('fuzz_family_device_data', name, device_file(name))
 
 # Selector: bit 0 phase column, bits 1-2 sample rate, bit 3 open the raw file, bit 4
 # build the curves from points; raw length (2 bytes), raw text, curve bytes.
