@@ -256,6 +256,9 @@ class IFilterView : public IDocumentView
 {
 public:
     virtual void RebuildFilterCurves() = 0;
+    // A filter that left its grid leaves the drawing: its curve goes from this view and
+    // from the phase filter view.
+    virtual void RemoveFilterCurve(const std::string& label) = 0;
     // The graphical edit modes, of which the view's mode set lets one be on at a time.
     enum EEditMode
     {

@@ -188,6 +188,16 @@ bool CMasterPtGridRows::PrepareRowForEdit(int nRow)
     return true;
 }
 
+int CMasterPtGridRows::EntryRow() const
+{
+    if (m_bReadOnly)
+        return 1;
+    int nRow = GetRows() - 1;
+    while (nRow > 1 && AreValuesEmpty(nRow - 1))
+        --nRow;
+    return nRow;
+}
+
 bool CMasterPtGridRows::DeleteRowAsked(int nRow)
 {
     if (m_bReadOnly || nRow < 1 || nRow >= GetRows() || IsNewEntryRow(nRow))

@@ -60,6 +60,9 @@ public:
     // The row that follows a key press into nRow: the last row of an editable grid takes
     // its number and a new-entry row is appended. True when the row was added.
     bool PrepareRowForEdit(int nRow);
+    // An editable grid: the first of the rows at its end whose values are empty (the
+    // new-entry row, or point 1 of an empty grid); a read-only grid: row 1.
+    int EntryRow() const override;
     // A right click on nRow: nothing for a read-only grid, the heading row and the
     // new-entry row; otherwise the point after ConfirmDeletion ("Delete Point <n>?")
     // and then NotifyPointDeleted. True when the point was deleted.

@@ -192,9 +192,13 @@ public:
     void OnEditGraphicalMode(IFilterView::EEditMode mode);
     // Single filters by label (MorvaneDocGraphicalEdit.cpp); each answers whether the
     // document's list changed. The calculated EQ filters are never searched.
-    // Deletes the grid row (confirmed when bAsk) and then the filter; false, changing
+    // Deletes the grid row (confirmed when bAsk), then the filter and its drawn curves,
+    // whether the user deleted it in the grid or clicked its curve; false, changing
     // nothing, without a filter editor, for a label of no kind or when the grid refuses.
     bool DeleteFilterByName(const std::string& label, bool bAsk);
+    // The filter whose row left its grid goes from its list and from the drawing, and the
+    // parameter file holds a change; true when the list held it.
+    bool ForgetDeletedFilter(const std::string& label);
     // The peaking EQ filter's modifiable mode on or off; its page reloads on the posted
     // refresh command.
     bool SetEQFilterModifiable(const std::string& label);

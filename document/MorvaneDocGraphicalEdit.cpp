@@ -25,6 +25,12 @@ bool CMorvaneDoc::DeleteFilterByName(const std::string& label, bool bAsk)
     const int kind = FindLabelKind(label);
     if (kind < 0 || !m_App.DeleteGridFilter(kind, label, bAsk))
         return false;
+    return ForgetDeletedFilter(label);
+}
+
+bool CMorvaneDoc::ForgetDeletedFilter(const std::string& label)
+{
+    const int kind = FindLabelKind(label);
     bool bRemoved = false;
     m_FilterLists.ForEach(
         [&](EFilterKind listKind, auto& list)
@@ -38,6 +44,11 @@ bool CMorvaneDoc::DeleteFilterByName(const std::string& label, bool bAsk)
                 bRemoved = true;
             }
         });
+    // No curve is left for a filter that is gone: a later click on it would offer to
+    // delete a filter that no grid holds.
+    if (m_pFilterView)
+        m_pFilterView->RemoveFilterCurve(label);
+    m_ParameterFile.MarkNewContent();
     return bRemoved;
 }
 

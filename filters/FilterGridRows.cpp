@@ -294,6 +294,14 @@ bool CFilterGridRows::AddNewFilterRow()
     return true;
 }
 
+int CFilterGridRows::EntryRow() const
+{
+    int nRow = GetRows() - 1;
+    while (nRow > 1 && (IsNewFilterRow(nRow - 1) || GetOutputOrder(nRow - 1) <= 0))
+        --nRow;
+    return nRow;
+}
+
 bool CFilterGridRows::DeleteFilter(const std::string& name, bool bAsk)
 {
     if (name == kGridNameHeading || name == kGridNewFilterRow)

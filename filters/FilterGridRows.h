@@ -73,6 +73,9 @@ public:
     // Renumbers duplicate names, then leaves an empty filter row with a generated name
     // and the "*" row at the end. Always true.
     bool AddNewFilterRow();
+    // The first of the rows after the last filter: the empty row named for the next
+    // filter, or the "*" row.
+    int EntryRow() const override;
     // Removes the first row named exactly name, after ConfirmDeletion when bAsk. False
     // for the heading's name, for "*" and when the user cancels; true when no row has
     // the name.

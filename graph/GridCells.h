@@ -34,6 +34,10 @@ public:
     }
     // Gives the grid nCount columns laid out over its width.
     virtual void LayoutColumns(int nCount) = 0;
+    // The row where a new entry is typed (its first value cell, column 1, is made current
+    // where the grid has no cell of the user's to keep): row 1 unless the row logic has a
+    // row for new entries.
+    virtual int EntryRow() const { return 1; }
 
     // Who ends an open in-cell edit: the user, leaving its cell or its page, or a command
     // that reads, restructures or refills the grid (a save, Draw, Exit, a page's buttons,

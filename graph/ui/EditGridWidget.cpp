@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 CEditGridWidget::CEditGridWidget(QWidget* parent)
     : QTableWidget(parent), m_CellEdit(new GridCellEdit(viewport()))
 {
@@ -19,8 +21,29 @@ CEditGridWidget::CEditGridWidget(QWidget* parent)
     m_CellEdit->m_OnEndKey = [this](GridCellEdit::EEndKey key) { OnEndKey(key); };
     connect(model(), &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) { OnRowsInserted(first, last); });
-    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { ShowHeadings(); });
-    connect(model(), &QAbstractItemModel::columnsInserted, this, [this] { ShowHeadings(); });
+    connect(model(), &QAbstractItemModel::rowsRemoved, this,
+            [this]
+            {
+                m_bCellsGoing = false;
+                ShowHeadings();
+                PlaceCurrentCell();
+            });
+    connect(model(), &QAbstractItemModel::columnsInserted, this,
+            [this]
+            {
+                ShowHeadings();
+                PlaceCurrentCell();
+            });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] { PlaceCurrentCell(); });
+    connect(model(), &QAbstractItemModel::columnsRemoved, this, [this] { PlaceCurrentCell(); });
+    // A row's texts decide which is the entry row.
+    connect(model(), &QAbstractItemModel::dataChanged, this, [this] { PlaceCurrentCell(); });
+}
+
+CEditGridWidget::~CEditGridWidget()
+{
+    // The row logic is gone already: the rows the table removes as it goes are not placed.
+    disconnect(model(), nullptr, this, nullptr);
 }
 
 int CEditGridWidget::HeadingHeight() const
@@ -35,6 +58,7 @@ void CEditGridWidget::OnRowsInserted(int first, int last)
         for (int r = 0; r <= last - first + 1 && r < rowCount(); ++r)
             setRowHidden(r, false);
     ShowHeadings();
+    PlaceCurrentCell();
 }
 
 void CEditGridWidget::ShowHeadings()
@@ -81,8 +105,62 @@ void CEditGridWidget::InsertRowWithText(const std::string& text, int nIndex)
 
 void CEditGridWidget::ClearCells()
 {
+    // New contents follow: the cell the user had is made current again where it exists.
+    m_bRefilled = true;
+    // Emptied, the table drops its current cell.
+    m_bCellsGoing = true;
     clearContents();
+    m_bCellsGoing = false;
     ShowHeadings();
+    PlaceCurrentCell();
+}
+
+QModelIndex CEditGridWidget::DataCell(int nRow, int nCol) const
+{
+    const bool bExists = nRow >= 1 && nRow < rowCount() && nCol >= 0 && nCol < columnCount();
+    return bExists ? model()->index(nRow, nCol) : QModelIndex();
+}
+
+QModelIndex CEditGridWidget::CellToKeepCurrent()
+{
+    if (m_bRefilled)
+    {
+        if (const QModelIndex users = DataCell(m_nUserRow, m_nUserColumn); users.isValid())
+            return users;
+    }
+    else if (const QModelIndex current = DataCell(currentRow(), currentColumn());
+             current.isValid())
+        return current;
+    // Column 0 names the row; the values begin in column 1.
+    return DataCell(Cells().EntryRow(), std::min(1, columnCount() - 1));
+}
+
+void CEditGridWidget::TakeCurrentAsTheUsers()
+{
+    m_nUserRow = currentRow();
+    m_nUserColumn = currentColumn();
+    m_bRefilled = false;
+}
+
+void CEditGridWidget::PlaceCurrentCell()
+{
+    if (m_bPlacing || m_bCellsGoing || IsEditing())
+        return;
+    const QModelIndex cell = CellToKeepCurrent();
+    if (!cell.isValid() || cell == currentIndex())
+        return;
+    m_bPlacing = true;
+    // Selected as the user's click selects it: the highlight shows where typing goes.
+    setCurrentIndex(cell);
+    m_bPlacing = false;
+}
+
+void CEditGridWidget::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    // The view moves the current cell off the rows that go; the cell is placed once they
+    // have gone.
+    m_bCellsGoing = true;
+    QTableWidget::rowsAboutToBeRemoved(parent, start, end);
 }
 
 void CEditGridWidget::SetColumnWidths(const std::vector<int>& widths)
@@ -118,6 +196,7 @@ bool CEditGridWidget::OpenCellEditor(int c)
     else
         // A typed character starts the cell's new text, as in a spreadsheet.
         m_CellEdit->setText(QString(QChar(c)));
+    TakeCurrentAsTheUsers();
     m_EditCell = QPersistentModelIndex(model()->index(nRow, nCol));
     m_CellEdit->setGeometry(visualRect(model()->index(nRow, nCol)));
     m_CellEdit->show();
@@ -262,6 +341,8 @@ void CEditGridWidget::currentChanged(const QModelIndex& current, const QModelInd
     QTableWidget::currentChanged(current, previous);
     if (!m_bMovingByKey)
         m_nReturnColumn = -1;
+    if (!m_bPlacing && !m_bCellsGoing)
+        TakeCurrentAsTheUsers();
     // The user's ways out of a cell take the edit before the move; anything else that moves
     // the current cell away ends it as a command does, so that it never lands elsewhere.
     if (IsEditing() && current != QModelIndex(m_EditCell))
@@ -322,6 +403,7 @@ void CEditGridWidget::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
+    TakeCurrentAsTheUsers();
     if (event->button() == Qt::RightButton)
         OnRButtonDown();
     QTableWidget::mousePressEvent(event);

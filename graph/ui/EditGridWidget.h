@@ -3,7 +3,11 @@
 // and an in-cell editor laid over the current cell. Row 0 is shown in the table's heading
 // bar, which stays in place while the rows scroll; the row itself is hidden.
 //
-// Every grid is edited as a spreadsheet is. A key that types (IsTypedText: no Alt, Ctrl or
+// Every grid is edited as a spreadsheet is. It always has a current cell, highlighted,
+// while it has a data row: given new contents (a file, a command, a page entered), it
+// keeps the cell the user had where that still exists, else it makes the first value cell
+// of its entry row current (CGridCells::EntryRow: the row of the next filter or point),
+// so that what is typed before any click goes into a cell. A key that types (IsTypedText: no Alt, Ctrl or
 // Meta held) opens the editor on the current cell with its character as the new text;
 // Return or a double click opens it on the cell's text, selected. Return, Tab and
 // Shift+Tab take the edit and move: Tab and Shift+Tab to the next and the previous cell,
@@ -39,6 +43,7 @@ class CEditGridWidget : public QTableWidget
 {
 public:
     explicit CEditGridWidget(QWidget* parent = nullptr);
+    ~CEditGridWidget() override;
 
     // An edit is open, on a page shown or not.
     bool IsEditing() const { return !m_CellEdit->isHidden(); }
@@ -103,6 +108,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
 private:
     // The heading bar shows row 0; the row itself stays hidden wherever rows go.
@@ -119,12 +125,31 @@ private:
     void KeepRefusedEdit(const std::string& message);
     // Tells what a command did with a refused edit, unless the program is ending.
     void TellDropped(const std::string& message);
+    // The current cell is the user's from now on: the user moved there or acts on it.
+    void TakeCurrentAsTheUsers();
+    // Makes the cell that CellToKeepCurrent gives current after the cells changed; nothing
+    // while an edit is open (it stays over its cell) or cells are going.
+    void PlaceCurrentCell();
+    // Given new contents: the user's cell, where it exists; else the current data cell;
+    // else the first value cell of the entry row.
+    QModelIndex CellToKeepCurrent();
+    // The cell of a data row (row 1 on) and column, or none where the grid has none.
+    QModelIndex DataCell(int nRow, int nCol) const;
 
     GridCellEdit* m_CellEdit;
     QPersistentModelIndex m_EditCell;
     int m_nReturnColumn = -1;    // where the Tabs of the current row began; -1 for none
     bool m_bMovingByKey = false; // the current cell moves by Return, Tab or Shift+Tab
     bool m_bTelling = false;     // a refusal's message is showing
+    // The cell the user (or a command) made current last, or acted on (-1 for none).
+    int m_nUserRow = -1;
+    int m_nUserColumn = -1;
+    // Given new contents (ClearCells) since: the user's cell is made current again where
+    // it exists.
+    bool m_bRefilled = false;
+    bool m_bPlacing = false;   // PlaceCurrentCell moves the current cell
+    bool m_bCellsGoing = false; // rows are removed or cells emptied (the view moves or drops
+                                // the current cell)
 };
 
 // A grid's row logic (TRows, a CGridCells class) over the table widget. TRows's

@@ -1,5 +1,7 @@
 #include "shell/filtereditor/EditorSheet.h"
 
+#include "graph/ui/EditGridWidget.h"
+
 #include <QKeyEvent>
 #include <QMessageBox>
 
@@ -29,4 +31,16 @@ void CEditorSheet::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTabWidget::keyPressEvent(event);
+}
+
+void CEditorSheet::showEvent(QShowEvent* event)
+{
+    QTabWidget::showEvent(event);
+    FocusPageGrid(currentWidget());
+}
+
+void CEditorSheet::FocusPageGrid(QWidget* page)
+{
+    if (auto* grid = page ? page->findChild<CEditGridWidget*>() : nullptr)
+        grid->setFocus(Qt::OtherFocusReason);
 }

@@ -1,7 +1,9 @@
 // The sheet of a modeless editor that lives in a mini frame (the filter editor, the
 // master point editor): a tab widget of pages that closes its frame on Escape or Enter
 // and asks its Yes/No questions over itself. A page is left only once the edit open in
-// its grid is taken: a refused one keeps the page current, told over it.
+// its grid is taken: a refused one keeps the page current, told over it. The grid of the
+// page shown has the keyboard whenever the editor is shown or a page entered, so that what
+// the user types then goes into its current cell.
 #pragma once
 
 #include <QTabWidget>
@@ -23,6 +25,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    // The grid of the page takes the keyboard (once its window is active): the page was
+    // entered or the editor shown.
+    static void FocusPageGrid(QWidget* page);
 
     // The user changes from the page left to the page at nEntered: an edit open in the
     // grid of the page left is taken with that page current again, so that a refusal is

@@ -73,13 +73,16 @@ void CFilterPage::OnClear()
     GridToFilters();
 }
 
-// The filter goes from the grid and, at once, from the document's list, so that the
-// drawn filters and the files never hold a filter the grid no longer shows.
+// The filter goes from the grid and, at once, from the document's list and the drawing,
+// as it goes when its curve is clicked: the drawn filters and the files never hold a
+// filter the grid no longer shows.
 void CFilterPage::OnDeleteRequest(const std::string& name)
 {
     const int nRows = Grid().GetRows();
     if (!Grid().DeleteFilter(name, true) || Grid().GetRows() == nRows)
         return;
+    if (CMorvaneDoc* pDoc = Document())
+        pDoc->ForgetDeletedFilter(name);
     OnGridEdited();
     GridToFilters();
 }

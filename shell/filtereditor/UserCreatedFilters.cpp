@@ -70,6 +70,7 @@ void CUserCreatedFilters::OnCurrentChanged(int index)
         pLeft->OnKillActive();
     }
     page->OnSetActive();
+    FocusPageGrid(page);
 }
 
 CFilterPage& CUserCreatedFilters::Page(int kind) const
@@ -125,7 +126,7 @@ void CUserCreatedFilters::hideEvent(QHideEvent* event)
 
 void CUserCreatedFilters::showEvent(QShowEvent* event)
 {
-    QTabWidget::showEvent(event);
+    CEditorSheet::showEvent(event);
     if (m_pPageOnHide)
         setCurrentWidget(m_pPageOnHide);
     m_pPageOnHide = nullptr;

@@ -40,6 +40,7 @@ void CEditMasterPoints::OnCurrentChanged(int index)
         return;
     }
     page->OnSetActive();
+    FocusPageGrid(page);
 }
 
 void CEditMasterPoints::CommitEdits()

@@ -99,15 +99,15 @@ bool CFilterView::DeleteFilterCurve(CCurve* pCurve)
 {
     if (std::find(m_Curves.begin(), m_Curves.end(), pCurve) == m_Curves.end())
         return false;
-    const std::string name = pCurve->GetName();
-    if (!m_EditActions.deleteFilter || !m_EditActions.deleteFilter(name))
-        return false;
+    return m_EditActions.deleteFilter && m_EditActions.deleteFilter(pCurve->GetName());
+}
+
+void CFilterView::RemoveFilterCurve(const std::string& label)
+{
     if (auto* pPhaseView = dynamic_cast<CPhaseFilterView*>(m_Doc.m_pPhaseFilterView))
-        pPhaseView->RemoveFilterCurve(name);
-    EraseCurve(pCurve);
-    m_Doc.m_ParameterFile.MarkNewContent();
-    Invalidate(true);
-    return true;
+        pPhaseView->RemoveFilterCurve(label);
+    if (EraseCurve(FindCurve(label)))
+        Invalidate(true);
 }
 
 bool CFilterView::Mark(CCurve* pCurve, const std::function<bool(const std::string&)>& action)

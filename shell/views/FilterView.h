@@ -28,6 +28,7 @@ public:
     CDoubleRect GetDataWindow() const override { return GetViewWindow(); }
     void SetDataWindow(const CDoubleRect& window) override { SetViewWindow(window); }
     void RebuildFilterCurves() override { CFilterCurveView::RebuildFilterCurves(); }
+    void RemoveFilterCurve(const std::string& label) override;
     CMode& GetEditMode(EEditMode which) override;
     CModeArray& GetEditModeSet() override { return m_EditModes; }
     // Ends the coordinate readout and repaints at once.
@@ -51,7 +52,8 @@ public:
     std::function<bool(EConfirmMark, const std::string&)> m_Confirm;
 
     // Graphical edits of one curve of the view; each returns the document's answer and,
-    // when it is true, marks the filter parameter file as changed. Deleting removes the
+    // when it is true, marks the filter parameter file as changed. Deleting goes the way
+    // a deletion in the grid goes (CMorvaneDoc::DeleteFilterByName), which removes the
     // curve here and the filter's phase curve; marking active or inactive colours the
     // curve or greys it at once, whatever the answer.
     bool DeleteFilterCurve(CCurve* pCurve);

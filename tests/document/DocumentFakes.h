@@ -143,10 +143,12 @@ public:
             editModeSet.Add(&mode);
     }
     void RebuildFilterCurves() override { ++rebuilds; }
+    void RemoveFilterCurve(const std::string& label) override { removedCurves.push_back(label); }
     CMode& GetEditMode(EEditMode which) override { return editModes[which]; }
     CModeArray& GetEditModeSet() override { return editModeSet; }
     void OnEditModeChanged() override { ++editModeChanges; }
     int rebuilds = 0;
+    std::vector<std::string> removedCurves;
     CMode editModes[5];
     CModeArray editModeSet;
     int editModeChanges = 0;

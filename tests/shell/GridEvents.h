@@ -8,6 +8,7 @@
 #include "graph/ui/EditGridWidget.h"
 
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -88,11 +89,25 @@ inline std::vector<std::vector<std::string>> AllCells(const CGridCells& grid)
     return cells;
 }
 
+// A grid with a data row has a current cell in one, highlighted, as a spreadsheet always
+// has: what is typed before any click goes there.
+inline void ExpectACurrentCell(const CEditGridWidget& grid)
+{
+    if (grid.rowCount() < 2)
+        return;
+    EXPECT_GE(grid.currentRow(), 1) << "no cell is current";
+    EXPECT_GE(grid.currentColumn(), 0) << "no cell is current";
+    EXPECT_TRUE(grid.selectionModel()->isSelected(grid.currentIndex()))
+        << "the current cell (" << grid.currentRow() << ", " << grid.currentColumn()
+        << ") is not highlighted";
+}
+
 // What the user sees of the typing: an open edit lies over the highlighted cell and holds
 // the focus, so that what is typed next goes where the highlight is; without one the grid
 // holds the focus.
 inline void ExpectTypingGoesToTheCurrentCell(CEditGridWidget& grid)
 {
+    ExpectACurrentCell(grid);
     if (grid.IsEditing())
     {
         EXPECT_EQ(grid.CellEdit().geometry(), grid.visualRect(grid.currentIndex()));

@@ -319,6 +319,23 @@ void ExpectTypingKept(const QTableWidget& grid, const QString& typed)
     EXPECT_EQ(editor->selectedText(), typed) << "the refused text is not selected for correcting";
 }
 
+// Before any click, what the user types goes into the highlighted cell of the grid, which
+// has the keyboard once its window is in front: the current cell, expected to be the cell
+// of that row and column.
+void ExpectTypingGoesTo(const QTableWidget& grid, int row, int col)
+{
+    if (!QTest::qWaitFor([&grid] { return QApplication::focusWidget() == &grid; }, 1000))
+        ADD_FAILURE() << "the keyboard is not in the grid, but in "
+                      << (QApplication::focusWidget()
+                              ? QApplication::focusWidget()->metaObject()->className()
+                              : "no widget");
+    EXPECT_EQ(grid.currentRow(), row) << "the highlighted cell is in another row";
+    EXPECT_EQ(grid.currentColumn(), col) << "the highlighted cell is in another column";
+    EXPECT_TRUE(grid.currentIndex().isValid() &&
+                grid.selectionModel()->isSelected(grid.currentIndex()))
+        << "no cell is highlighted";
+}
+
 // A new filter typed into a row without an output order takes the next one; typed into
 // the "*" row, it also takes the next name (prefix and the row's number), and a new "*" row
 // follows with the defaults the "*" row had.
@@ -532,15 +549,16 @@ void DailyPathTest::TypeFilters()
         nHighestOrder = std::max(nHighestOrder, int(eq.GetOutputOrder(r)));
 
     // A new peaking filter in the empty row after the generated ones: Gain, Tab, Bandwidth,
-    // Tab, Center Frequency, Return.
+    // Tab, Center Frequency, Return, typed right after the filters were copied, before any
+    // click: that row's Gain is the highlighted cell the editor opened with.
     const int row = nGenerated + 1;
     {
-        SCOPED_TRACE("new filter typed with Tab");
+        SCOPED_TRACE("new filter typed with Tab, before any click");
         NewFilterRow(expected, row, "EQ-", nHighestOrder + 1, order);
         expected[row][gain] = "-3";
         expected[row][bandwidth] = "200";
         expected[row][centre] = "1000";
-        ClickCell(eq, row, gain);
+        ExpectTypingGoesTo(eq, row, gain);
         Type("-3");
         Press(Qt::Key_Tab);
         Type("200");
@@ -607,7 +625,11 @@ void DailyPathTest::TypeFilters()
         const int hpRow = 1;
         NewFilterRow(pass, hpRow, "HPB-", nHighestOrder + 2, 3);
         pass[hpRow][1] = "35";
-        TypeIntoCell(hp, hpRow, 1, "35");
+        // Typed right after the page is entered, before any click: into the cut frequency
+        // of the page's first filter, the highlighted cell.
+        ExpectTypingGoesTo(hp, hpRow, 1);
+        Type("35");
+        Press(Qt::Key_Return);
         CheckTyping(hp, pass, "35 Return");
         CheckTyping(eq, expected, "the peaking filters after the page change");
     }

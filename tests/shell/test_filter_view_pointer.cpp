@@ -60,8 +60,9 @@ protected:
             confirmations.emplace_back(DialogId(kind), name);
             return bConfirm;
         };
+        // The document agreeing forgets the filter, its curves with it.
         filterView->m_EditActions.deleteFilter = [this](const std::string& name)
-        { return Record("delete " + name); };
+        { return Record("delete " + name) && (doc->ForgetDeletedFilter(name), true); };
         filterView->m_EditActions.setModifiable = [this](const std::string& name)
         { return Record("modifiable " + name); };
         filterView->m_EditActions.setFixed = [this](const std::string& name)

@@ -14,7 +14,10 @@
 #include "tests/document/CalculationFixture.h"
 #include "tests/shell/AppWindowFixture.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <filesystem>
 #include <memory>
@@ -57,35 +60,70 @@ TEST_F(FilterViewWiringTest, TheFilterFramesShowTheFilterViewsOfTheDocument)
     EXPECT_FALSE(app->GetCommandState(32823).bEnabled);
 }
 
-// A filter's curve deleted in the window, once the grid's question is answered with OK,
-// leaves the grid, the document's list, and both filter views.
-TEST_F(FilterViewWiringTest, ConfirmedDeleteInTheViewRemovesTheFilter)
+// A filter deleted, by a click on its curve in the window or by a right click on its row,
+// made current, in the grid, once the grid's question is answered with OK, leaves the grid, the
+// document's list and both filter views: no curve is left behind that a later click could
+// offer to delete. Cancel changes nothing.
+TEST_F(FilterViewWiringTest, ADeletedFilterLeavesTheGridTheListAndTheDrawing)
 {
     CMorvaneDoc& doc = *app->m_pMorvaneDoc;
     app->m_pMainFrame->OnEditFilterParameters();
     CUserCreatedFilters* sheet = app->GetFilterEditor();
     ASSERT_NE(sheet, nullptr);
-    for (int n = 1; n <= 2; ++n)
-        doc.m_FilterLists.m_EQFilters.Add(MakeEQ(6.0, 100.0, 1000.0 * n, true, true, n));
     CFilterEditGrid& grid = sheet->Page(kKindEQ).Grid();
-    sheet->Page(kKindEQ).FiltersToGrid();
-    doc.OnViewDrawFilters();
-    ASSERT_EQ(pFilterView->GetCurves().size(), 2u);
+    const auto curveNames = [](const CFilterCurveView& view)
+    {
+        std::vector<std::string> names;
+        for (const CCurve* pCurve : view.GetCurves())
+            names.push_back(pCurve->GetName());
+        return names;
+    };
+    // The row is made current by a click first: the right button deletes the current row.
+    const auto rightClickRow = [&grid](int nRow)
+    {
+        const QPoint cell = grid.visualRect(grid.model()->index(nRow, 1)).center();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseClick(grid.viewport(), Qt::RightButton, {}, cell);
+    };
+    const struct
+    {
+        const char* how;
+        std::function<void()> deleteSecond;
+    } ways[] = {
+        {"its curve clicked", [&] { pFilterView->DeleteFilterCurve(pFilterView->GetCurves()[1]); }},
+        {"its row right-clicked", [&] { rightClickRow(2); }},
+    };
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.how);
+        doc.m_FilterLists.m_EQFilters.RemoveAll();
+        for (int n = 1; n <= 2; ++n)
+            doc.m_FilterLists.m_EQFilters.Add(MakeEQ(6.0, 100.0, 1000.0 * n, true, true, n));
+        sheet->Page(kKindEQ).FiltersToGrid();
+        doc.OnViewDrawFilters();
+        ASSERT_EQ(curveNames(*pFilterView), (std::vector<std::string>{"EQ-1", "EQ-2"}));
+        ASSERT_EQ(grid.GetName(2), "EQ-2");
 
-    bool bConfirm = false;
-    grid.m_AskDeletion = [&](const std::string&) { return bConfirm; };
-    CCurve* pSecond = pFilterView->GetCurves()[1];
-    ASSERT_EQ(pSecond->GetName(), "EQ-2");
-    EXPECT_FALSE(pFilterView->DeleteFilterCurve(pSecond));
-    EXPECT_EQ(doc.m_FilterLists.m_EQFilters.GetSize(), 2);
-    EXPECT_EQ(pFilterView->GetCurves().size(), 2u);
+        bool bConfirm = false;
+        std::vector<std::string> asked;
+        grid.m_AskDeletion = [&](const std::string& name)
+        {
+            asked.push_back(name);
+            return bConfirm;
+        };
+        way.deleteSecond();
+        EXPECT_EQ(asked, std::vector<std::string>{"EQ-2"});
+        EXPECT_EQ(doc.m_FilterLists.m_EQFilters.GetSize(), 2);
+        EXPECT_EQ(curveNames(*pFilterView).size(), 2u);
+        EXPECT_EQ(grid.GetName(2), "EQ-2");
 
-    bConfirm = true;
-    EXPECT_TRUE(pFilterView->DeleteFilterCurve(pSecond));
-    ASSERT_EQ(doc.m_FilterLists.m_EQFilters.GetSize(), 1);
-    EXPECT_EQ(doc.m_FilterLists.m_EQFilters.GetAt(0)->GetLabel(), "EQ-1");
-    EXPECT_EQ(grid.GetName(1), "EQ-1");
-    EXPECT_NE(grid.GetName(2), "EQ-2");
-    ASSERT_EQ(pFilterView->GetCurves().size(), 1u);
-    EXPECT_EQ(pPhaseView->GetCurves().size(), 1u);
+        bConfirm = true;
+        way.deleteSecond();
+        ASSERT_EQ(doc.m_FilterLists.m_EQFilters.GetSize(), 1);
+        EXPECT_EQ(doc.m_FilterLists.m_EQFilters.GetAt(0)->GetLabel(), "EQ-1");
+        EXPECT_EQ(grid.GetName(1), "EQ-1");
+        EXPECT_NE(grid.GetName(2), "EQ-2");
+        EXPECT_EQ(curveNames(*pFilterView), std::vector<std::string>{"EQ-1"});
+        EXPECT_EQ(curveNames(*pPhaseView), std::vector<std::string>{"EQ-1"});
+    }
 }

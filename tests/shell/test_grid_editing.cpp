@@ -20,6 +20,7 @@
 #include "shell/views/MorvaneView.h"
 #include "tests/document/CalculationFixture.h"
 #include "tests/shell/GraphPixels.h"
+#include "tests/shell/UserInput.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -261,6 +262,32 @@ const CSequence kSequences[] = {
      2,
      false,
      true},
+    // Given new contents (another file, the page entered again, which fills it from its
+    // list) the grid keeps the cell the user had: typed before any click, the value goes
+    // there. A command that only reads the grid leaves the cell as it was.
+    {"ReplacementKeepsTheCellForTyping",
+     {Click(2, 2), kReplace, kOwnPage, Type("1.5"), kReturn},
+     {{2, 2, "1.5"}},
+     3,
+     2,
+     nullptr,
+     0,
+     false,
+     true},
+    {"PageChangeKeepsTheCellForTyping",
+     {Click(2, 2), kPage, kOwnPage, Type("1.5"), kReturn},
+     {{2, 2, "1.5"}},
+     3,
+     2,
+     nullptr,
+     0},
+    {"CommandKeepsTheCellForTyping",
+     {Click(2, 1), kCommand, Type("20"), kReturn},
+     {{2, 1, "20"}},
+     3,
+     1,
+     nullptr,
+     0},
     // A key with Ctrl held is a command, even where it carries a letter: it opens no edit,
     // and what is typed next is the cell's text.
     {"CtrlLetterTypesNothing", {Click(1, 1), kCtrlD}, {}, 1, 1, nullptr, 0},
@@ -581,6 +608,98 @@ TEST_F(GridEditingTest, TypingAfterTabReachesTheNextCell)
     EXPECT_EQ(AllCells(desired),
               (CRows{{"Point", "Frequency", "Amplitude"}, {"1", "30", "75"}, {"*", "", ""}}));
     EXPECT_TRUE(m_Messages.texts.empty());
+}
+
+// Right after an editor opens or a page is entered, before any click, every grid has a
+// current cell, highlighted, with the keyboard: the first value cell of its entry row (the
+// empty row of the next filter, the new-point row, row 1 of a tolerance grid) or, once the
+// user has been in the grid, the cell the user had. Typing goes into it; it used to go
+// nowhere until a click.
+TEST_F(GridEditingTest, TypingBeforeAnyClickGoesIntoACell)
+{
+    const auto filterGrid = [this](int kind) -> CEditGridWidget&
+    { return m_pApp->GetFilterEditor()->Page(kind).Grid(); };
+    const auto pointGrid = [this](int nPage) -> CEditGridWidget&
+    {
+        CEditMasterPoints& sheet = *m_pApp->GetMasterPointEditor();
+        CMasterPointPage* const pages[] = {&sheet.DesiredPage(), &sheet.UpperPage(),
+                                           &sheet.LowerPage()};
+        return pages[nPage]->Grid();
+    };
+    // Opens the editor by its command, as the menu does, and waits for it in front.
+    const auto openEditor = [this](int id)
+    {
+        ASSERT_TRUE(m_pApp->ExecuteCommand(id));
+        QWidget* sheet = id == CMorvaneApp::ID_EDIT_MASTER_POINTS
+                             ? static_cast<QWidget*>(m_pApp->GetMasterPointEditor())
+                             : static_cast<QWidget*>(m_pApp->GetFilterEditor());
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet->window()));
+    };
+    // A click on the tab of the grid's page, its window made active by the click.
+    const auto enterPage = [](CEditGridWidget& grid)
+    {
+        QWidget* page = grid.parentWidget();
+        QTabWidget* sheet = nullptr;
+        for (QWidget* w = page; w && !sheet; w = w->parentWidget())
+            sheet = qobject_cast<QTabWidget*>(w);
+        ASSERT_NE(sheet, nullptr);
+        QTabBar& tabs = *sheet->tabBar();
+        user_input::Click(tabs, tabs.tabRect(sheet->indexOf(page)).center());
+        ASSERT_EQ(sheet->currentWidget(), page);
+    };
+    const struct
+    {
+        const char* how;
+        std::function<void()> open;
+        std::function<CEditGridWidget&()> grid;
+        std::vector<QString> typed; // across from the current cell, Tab between, Return after
+        int r;                      // the row it lands in, from column 1
+    } steps[] = {
+        {"the filter editor opened", [&] { openEditor(CMorvaneApp::ID_EDIT_FILTER_PARAMETERS); },
+         [&]() -> CEditGridWidget& { return filterGrid(kKindEQ); }, {"-3", "200", "1000"}, 1},
+        {"the high pass page entered", [&] { enterPage(filterGrid(kKindHPB)); },
+         [&]() -> CEditGridWidget& { return filterGrid(kKindHPB); }, {"35"}, 1},
+        {"the master point editor opened", [&] { openEditor(CMorvaneApp::ID_EDIT_MASTER_POINTS); },
+         [&]() -> CEditGridWidget& { return pointGrid(0); }, {"30", "75"}, 1},
+        {"the upper tolerance page entered", [&] { enterPage(pointGrid(1)); },
+         [&]() -> CEditGridWidget& { return pointGrid(1); }, {"40", "78"}, 1},
+        // The user was last in row 2 of the desired grid; the file gives it three points.
+        {"a master point file opened",
+         [&]
+         {
+             std::ofstream(Path("three.mpt")) << "Desired Response\n100, 0\n1000, -2\n10000, 1\n";
+             AnswerNextFileDialog(Path("three.mpt"));
+             ASSERT_TRUE(m_pApp->ExecuteCommand(kOpenMasterPoints));
+             openEditor(CMorvaneApp::ID_EDIT_MASTER_POINTS);
+         },
+         [&]() -> CEditGridWidget& { return pointGrid(0); }, {"200", "-1"}, 2},
+        {"the peaking EQ page entered again", [&] { enterPage(filterGrid(kKindEQ)); },
+         [&]() -> CEditGridWidget& { return filterGrid(kKindEQ); }, {"-4"}, 2},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.how);
+        step.open();
+        CEditGridWidget& grid = step.grid();
+        ExpectACurrentCell(grid);
+        // The window comes in front in its own time.
+        EXPECT_TRUE(QTest::qWaitFor([&grid] { return QApplication::focusWidget() == &grid; }))
+            << "the keyboard is not in the grid";
+        EXPECT_EQ(grid.currentRow(), step.r);
+        EXPECT_EQ(grid.currentColumn(), 1);
+        EXPECT_TRUE(grid.window()->grab().save(
+            QString(MORVANE_TEST_OUTPUT_DIR) + "/grid_current_after_" +
+            QString(step.how).replace(' ', '_') + ".png"));
+        TypeAcross(step.typed);
+        for (std::size_t i = 0; i < step.typed.size(); ++i)
+        {
+            const std::string cell = grid.item(step.r, int(i) + 1)->text().toStdString();
+            EXPECT_TRUE(user_input::SameCellValue(cell, step.typed[i].toStdString()))
+                << "column " << i + 1 << " holds " << cell;
+        }
+    }
+    EXPECT_EQ(m_Messages.texts, std::vector<std::string>{});
 }
 
 // A click on another cell while a refused edit is open used to move the highlight there
