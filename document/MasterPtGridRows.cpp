@@ -181,11 +181,24 @@ bool CMasterPtGridRows::DeletePoint(int nRow)
 
 bool CMasterPtGridRows::PrepareRowForEdit(int nRow)
 {
+    m_nPreparedRow = -1;
     if (m_bReadOnly || nRow < 1 || nRow != GetRows() - 1)
         return false;
+    m_strPreparedMark = GetTextMatrix(nRow, 0);
     SetPointNumber(nRow, nRow);
     AddItem(CResourceString(IDS_NEW_ENTRY_MARKER), nRow + 1);
+    m_nPreparedRow = nRow;
     return true;
+}
+
+bool CMasterPtGridRows::UndoRowPreparation(int nRow)
+{
+    const int nPrepared = m_nPreparedRow;
+    m_nPreparedRow = -1;
+    if (nPrepared < 1 || nPrepared != nRow || nRow != GetRows() - 2 || !AreValuesEmpty(nRow))
+        return false;
+    RemoveItem(nRow + 1);
+    return SetMarker(nRow, m_strPreparedMark);
 }
 
 int CMasterPtGridRows::EntryRow() const

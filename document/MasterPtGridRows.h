@@ -60,6 +60,10 @@ public:
     // The row that follows a key press into nRow: the last row of an editable grid takes
     // its number and a new-entry row is appended. True when the row was added.
     bool PrepareRowForEdit(int nRow);
+    // The edit PrepareRowForEdit added nRow for was dropped (Escape) with the row's values
+    // empty: the row is what it was again and the one appended after it goes, so that
+    // no empty point is left behind. False, changing nothing, otherwise.
+    bool UndoRowPreparation(int nRow);
     // An editable grid: the first of the rows at its end whose values are empty (the
     // new-entry row, or point 1 of an empty grid); a read-only grid: row 1.
     int EntryRow() const override;
@@ -85,4 +89,6 @@ private:
 
     unsigned m_nControlId;
     bool m_bReadOnly;
+    int m_nPreparedRow = -1;       // the row the last PrepareRowForEdit numbered; -1 for none
+    std::string m_strPreparedMark; // what its first cell held before
 };

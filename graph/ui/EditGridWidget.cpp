@@ -298,7 +298,9 @@ void CEditGridWidget::OnEndKey(GridCellEdit::EEndKey key)
 {
     if (key == GridCellEdit::EEndKey::kEscape)
     {
+        const int nRow = EditRow();
         DiscardEditor();
+        OnEditDropped(nRow);
         return;
     }
     // The row logic takes the edit (and does what follows a typed value); a refused one

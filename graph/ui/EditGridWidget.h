@@ -7,13 +7,15 @@
 // while it has a data row: given new contents (a file, a command, a page entered), it
 // keeps the cell the user had where that still exists, else it makes the first value cell
 // of its entry row current (CGridCells::EntryRow: the row of the next filter or point),
-// so that what is typed before any click goes into a cell. A key that types (IsTypedText: no Alt, Ctrl or
-// Meta held) opens the editor on the current cell with its character as the new text;
+// so that what is typed before any click goes into a cell. A key that types (IsTypedText:
+// no Alt, Ctrl or Meta held) opens the editor on the current cell with its character as
+// the new text;
 // Return or a double click opens it on the cell's text, selected. Return, Tab and
 // Shift+Tab take the edit and move: Tab and Shift+Tab to the next and the previous cell,
 // Return one row down, to the column where the Tabs began. A click on another cell takes
-// it and moves there; Escape drops it and stays. The highlighted cell is always the one
-// the typing goes to.
+// it and moves there; Escape drops it and stays (OnEditDropped: the row logic gives back a
+// new-entry row the typing made its own). The highlighted cell is always the one the
+// typing goes to.
 //
 // A text the grid refuses for its column (RefusalOf) keeps the user in its cell, the typing
 // selected for correcting and the cell keeping its value, with a message naming the cell:
@@ -56,6 +58,8 @@ public:
     virtual void OnKeyPressGrid(int c) = 0;
     // A right click.
     virtual void OnRButtonDown() {}
+    // The user dropped the edit open in nRow with Escape.
+    virtual void OnEditDropped(int /*nRow*/) {}
 
     // The height the heading bar takes above the rows.
     int HeadingHeight() const;

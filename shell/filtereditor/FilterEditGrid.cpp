@@ -130,6 +130,11 @@ CFilterEditGrid::ECellEdit CFilterEditGrid::CommitCellEdit(EEditEnd how)
     return result;
 }
 
+void CFilterEditGrid::OnEditDropped(int nRow)
+{
+    UndoRowPreparation(nRow);
+}
+
 void CFilterEditGrid::OnRButtonDown()
 {
     const int nRow = currentRow();

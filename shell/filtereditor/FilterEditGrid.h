@@ -36,6 +36,8 @@ public:
     void OnKeyPressGrid(int c) override;
     // The current row's filter, after confirmation.
     void OnRButtonDown() override;
+    // A row the typing made a filter row of is given back (UndoRowPreparation).
+    void OnEditDropped(int nRow) override;
 
     // The grid's change notification: an edit was opened (the page marks itself edited).
     std::function<void()> m_OnEdited;

@@ -38,6 +38,11 @@ void CMasterPtEditGrid::OnKeyPressGrid(int c)
     NotifyParent();
 }
 
+void CMasterPtEditGrid::OnEditDropped(int nRow)
+{
+    UndoRowPreparation(nRow);
+}
+
 CMasterPtEditGrid::ECellEdit CMasterPtEditGrid::CommitCellEdit(EEditEnd how)
 {
     const ECellEdit result = CTableGridOf<CMasterPtGridRows>::CommitCellEdit(how);

@@ -26,6 +26,8 @@ public:
     void LayoutColumns(int nCount) override;
     void OnKeyPressGrid(int c) override;
     void OnRButtonDown() override;
+    // A row the typing made a point row of is given back (UndoRowPreparation).
+    void OnEditDropped(int nRow) override;
     bool NotifyParent() override;
     void NotifyPointDeleted(int nRow) override;
     void RelayoutColumns() override { LayoutColumns(columnCount()); }

@@ -527,6 +527,10 @@ class GridSequenceTest : public GridEditingTest,
 {
 };
 
+class GridNewEntryRowTest : public GridEditingTest, public ::testing::WithParamInterface<EGrid>
+{
+};
+
 TEST_P(GridSequenceTest, LeavesEveryCellAsTheUserTypedIt)
 {
     const auto& [kind, sequence] = GetParam();
@@ -567,6 +571,48 @@ TEST_P(GridSequenceTest, LeavesEveryCellAsTheUserTypedIt)
     }
     ExpectWrittenThrough();
 }
+
+// Typing into the new-entry row makes it a row of the grid's own (a filter named and
+// ordered, a point numbered) with a new-entry row after it. Escape used to leave that row
+// behind, empty: a filter of no values that Draw and every writer then refused, a point
+// without values. Escape gives it all back; typing again makes the row as the first typing
+// did, with the name and output order the first typing would have given.
+TEST_P(GridNewEntryRowTest, EscapeGivesTheNewEntryRowBack)
+{
+    Open(GetParam());
+    const int nEntry = m_pGrid->rowCount() - 1;
+    const auto before = AllCells(*m_pCells);
+    const int nOrderBefore = CFilterGridRows::GetNextOutputOrder();
+    ClickCell(*m_pGrid, nEntry, 1);
+    TypeKeys("20");
+    PressKey(Qt::Key_Escape);
+    EXPECT_EQ(AllCells(*m_pCells), before);
+    EXPECT_EQ(m_pGrid->currentRow(), nEntry);
+    EXPECT_EQ(m_pGrid->currentColumn(), 1);
+    EXPECT_FALSE(m_pGrid->IsEditing());
+
+    TypeKeys("30");
+    PressKey(Qt::Key_Tab);
+    TypeKeys("1.5");
+    PressKey(Qt::Key_Return);
+    const auto after = AllCells(*m_pCells);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after[std::size_t(nEntry)][0],
+              (GetParam() == kEQGrid ? "EQ-" : "") + std::to_string(nEntry));
+    EXPECT_TRUE(user_input::SameCellValue(after[std::size_t(nEntry)][1], "30"));
+    EXPECT_TRUE(user_input::SameCellValue(after[std::size_t(nEntry)][2], "1.5"));
+    if (GetParam() == kEQGrid)
+    {
+        EXPECT_EQ(m_pApp->GetFilterEditor()->Page(kKindEQ).Grid().GetOutputOrder(nEntry),
+                  nOrderBefore + 1);
+    }
+    EXPECT_EQ(after.back()[0], "*");
+    EXPECT_TRUE(m_Messages.texts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EditableGrids, GridNewEntryRowTest, ::testing::Values(kEQGrid, kDesiredGrid),
+                         [](const ::testing::TestParamInfo<EGrid>& info)
+                         { return std::string(GridName(info.param)); });
 
 INSTANTIATE_TEST_SUITE_P(EveryGrid, GridSequenceTest,
                          ::testing::Combine(::testing::Values(kEQGrid, kDesiredGrid, kUpperGrid,
