@@ -135,11 +135,11 @@ private:
     struct CPreparedRow
     {
         int nRow = -1;
-        std::string name;           // the row's name before
-        std::string order;          // its Output Order cell before
-        bool bRowAppended = false;  // a new "*" row followed
-        int nOrderCounter = 0;      // the shared counter before
-        FilterGridInfo info;        // the kind's naming before
+        std::string name;          // the row's name before
+        std::string order;         // its Output Order cell before
+        bool bRowAppended = false; // a new "*" row followed
+        int nOrderCounter = 0;     // the shared counter before
+        FilterGridInfo info;       // the kind's naming before
     };
     CPreparedRow m_Prepared;
 

@@ -128,8 +128,7 @@ QModelIndex CEditGridWidget::CellToKeepCurrent()
         if (const QModelIndex users = DataCell(m_nUserRow, m_nUserColumn); users.isValid())
             return users;
     }
-    else if (const QModelIndex current = DataCell(currentRow(), currentColumn());
-             current.isValid())
+    else if (const QModelIndex current = DataCell(currentRow(), currentColumn()); current.isValid())
         return current;
     // Column 0 names the row; the values begin in column 1.
     return DataCell(Cells().EntryRow(), std::min(1, columnCount() - 1));

@@ -151,7 +151,7 @@ private:
     // Given new contents (ClearCells) since: the user's cell is made current again where
     // it exists.
     bool m_bRefilled = false;
-    bool m_bPlacing = false;   // PlaceCurrentCell moves the current cell
+    bool m_bPlacing = false;    // PlaceCurrentCell moves the current cell
     bool m_bCellsGoing = false; // rows are removed or cells emptied (the view moves or drops
                                 // the current cell)
 };

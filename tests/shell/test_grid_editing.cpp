@@ -610,7 +610,8 @@ TEST_P(GridNewEntryRowTest, EscapeGivesTheNewEntryRowBack)
     EXPECT_TRUE(m_Messages.texts.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EditableGrids, GridNewEntryRowTest, ::testing::Values(kEQGrid, kDesiredGrid),
+INSTANTIATE_TEST_SUITE_P(EditableGrids, GridNewEntryRowTest,
+                         ::testing::Values(kEQGrid, kDesiredGrid),
                          [](const ::testing::TestParamInfo<EGrid>& info)
                          { return std::string(GridName(info.param)); });
 
@@ -702,14 +703,26 @@ TEST_F(GridEditingTest, TypingBeforeAnyClickGoesIntoACell)
         std::vector<QString> typed; // across from the current cell, Tab between, Return after
         int r;                      // the row it lands in, from column 1
     } steps[] = {
-        {"the filter editor opened", [&] { openEditor(CMorvaneApp::ID_EDIT_FILTER_PARAMETERS); },
-         [&]() -> CEditGridWidget& { return filterGrid(kKindEQ); }, {"-3", "200", "1000"}, 1},
-        {"the high pass page entered", [&] { enterPage(filterGrid(kKindHPB)); },
-         [&]() -> CEditGridWidget& { return filterGrid(kKindHPB); }, {"35"}, 1},
-        {"the master point editor opened", [&] { openEditor(CMorvaneApp::ID_EDIT_MASTER_POINTS); },
-         [&]() -> CEditGridWidget& { return pointGrid(0); }, {"30", "75"}, 1},
-        {"the upper tolerance page entered", [&] { enterPage(pointGrid(1)); },
-         [&]() -> CEditGridWidget& { return pointGrid(1); }, {"40", "78"}, 1},
+        {"the filter editor opened",
+         [&] { openEditor(CMorvaneApp::ID_EDIT_FILTER_PARAMETERS); },
+         [&]() -> CEditGridWidget& { return filterGrid(kKindEQ); },
+         {"-3", "200", "1000"},
+         1},
+        {"the high pass page entered",
+         [&] { enterPage(filterGrid(kKindHPB)); },
+         [&]() -> CEditGridWidget& { return filterGrid(kKindHPB); },
+         {"35"},
+         1},
+        {"the master point editor opened",
+         [&] { openEditor(CMorvaneApp::ID_EDIT_MASTER_POINTS); },
+         [&]() -> CEditGridWidget& { return pointGrid(0); },
+         {"30", "75"},
+         1},
+        {"the upper tolerance page entered",
+         [&] { enterPage(pointGrid(1)); },
+         [&]() -> CEditGridWidget& { return pointGrid(1); },
+         {"40", "78"},
+         1},
         // The user was last in row 2 of the desired grid; the file gives it three points.
         {"a master point file opened",
          [&]
@@ -719,9 +732,14 @@ TEST_F(GridEditingTest, TypingBeforeAnyClickGoesIntoACell)
              ASSERT_TRUE(m_pApp->ExecuteCommand(kOpenMasterPoints));
              openEditor(CMorvaneApp::ID_EDIT_MASTER_POINTS);
          },
-         [&]() -> CEditGridWidget& { return pointGrid(0); }, {"200", "-1"}, 2},
-        {"the peaking EQ page entered again", [&] { enterPage(filterGrid(kKindEQ)); },
-         [&]() -> CEditGridWidget& { return filterGrid(kKindEQ); }, {"-4"}, 2},
+         [&]() -> CEditGridWidget& { return pointGrid(0); },
+         {"200", "-1"},
+         2},
+        {"the peaking EQ page entered again",
+         [&] { enterPage(filterGrid(kKindEQ)); },
+         [&]() -> CEditGridWidget& { return filterGrid(kKindEQ); },
+         {"-4"},
+         2},
     };
     for (const auto& step : steps)
     {
@@ -734,9 +752,9 @@ TEST_F(GridEditingTest, TypingBeforeAnyClickGoesIntoACell)
             << "the keyboard is not in the grid";
         EXPECT_EQ(grid.currentRow(), step.r);
         EXPECT_EQ(grid.currentColumn(), 1);
-        EXPECT_TRUE(grid.window()->grab().save(
-            QString(MORVANE_TEST_OUTPUT_DIR) + "/grid_current_after_" +
-            QString(step.how).replace(' ', '_') + ".png"));
+        EXPECT_TRUE(grid.window()->grab().save(QString(MORVANE_TEST_OUTPUT_DIR) +
+                                               "/grid_current_after_" +
+                                               QString(step.how).replace(' ', '_') + ".png"));
         TypeAcross(step.typed);
         for (std::size_t i = 0; i < step.typed.size(); ++i)
         {
