@@ -85,6 +85,9 @@ void CMorvaneDoc::ApplyRestartFilters(const CMatrixPtrArray& numerators,
         m_ModifiedPhase = PhaseDegrees(modified);
         m_ModifiedResponse = MagnitudeDb(modified);
         KeepRestartFilters(b, a);
+        // The views show the sections in place of the curves of a Draw, which the
+        // graphical edits and ForgetDrawnFilters then no longer act on.
+        m_FiltersDrawnMode.TurnOff();
         m_ShownFilterCurves = from;
         if (bDevice)
         {

@@ -759,3 +759,29 @@ TEST_F(RateChangeTest, WhatTheViewsShowIsDrawnAgainAtTheRateSet)
     EXPECT_EQ(nLoads, nLoadsBefore);
     EXPECT_TRUE(shown.empty());
 }
+
+// An additive restart replaces the curves of a Draw in the filter views: a parameter file
+// opened afterwards leaves the restart's curves where they are (they show no filter of the
+// grids), and another sample rate still draws them again.
+TEST_F(RateChangeTest, AParameterFileAfterARestartLeavesTheRestartCurves)
+{
+    ASSERT_NO_FATAL_FAILURE(SetRateInSettings(48000));
+    ASSERT_NO_FATAL_FAILURE(MakeDesign());
+    dialogs.answers = {Path("restart.flt")};
+    ASSERT_TRUE(doc->SaveFilterCoefficients(true));
+    Draw();
+    ASSERT_TRUE(doc->OnFileOpenCoefficientsForAdditiveRestart(Path("restart.flt")));
+    doc->OnAdditiveRestartFromCoefficientFile();
+    EXPECT_FALSE(doc->OnUpdateEditGraphicalMode(IFilterView::kDeleteFilters).bEnabled);
+
+    std::ofstream(Path("other.par")) << "EQ-1, -6.000000, 100.000000, 5000.000000, No, Yes, 1\n";
+    dialogs.requests.clear();
+    dialogs.answers = {Path("other.par")};
+    view.hints.clear();
+    doc->OnFileOpenFilterParameterFile();
+    EXPECT_EQ(view.hints, std::vector<int>{});
+
+    ASSERT_NO_FATAL_FAILURE(SetRateInSettings(96000));
+    EXPECT_NE(std::find(view.hints.begin(), view.hints.end(), int(kHintRestartFilterViews)),
+              view.hints.end());
+}
