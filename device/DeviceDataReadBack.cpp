@@ -111,11 +111,7 @@ bool NamesAFilterKind(const std::string& raw)
 {
     if (raw.find("!#") == std::string::npos)
         return false;
-    const std::string line = WithoutCommentMarker(raw);
-    bool named = false;
-    CFilterLists kinds;
-    kinds.ForEach([&](EFilterKind kind, auto&) { named = named || IsKindLabel(line, kind); });
-    return named;
+    return FindLabelKind(WithoutCommentMarker(raw)) >= 0;
 }
 
 std::string FindParameterLineRefusal(const std::string& line, int nSampleRate)

@@ -55,13 +55,6 @@ std::string WithoutLineEnd(const std::string& line)
     return end == std::string::npos ? std::string() : line.substr(0, end + 1);
 }
 
-// An entry whose first text line is its head "Q1" ... "Q10" (with its words in the same
-// entry as generated, or alone as read from a file).
-bool IsEntry(const std::string& line)
-{
-    return IsFamilyEntryHead(line.substr(0, line.find('\n')));
-}
-
 // The names of an entry's five words in the order of the chip's data.
 const char* const kQZX6060WordOrder[] = {"B0", "B1", "B2", "A1", "A2"};
 const char* const kQZX2410WordOrder[] = {"A1", "A2", "B0", "B1", "B2"};
@@ -449,7 +442,9 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
         }
         if (NamesAFilterKind(line) || line.rfind("! Channel Number ", 0) == 0)
             continue;
-        if (IsEntry(line))
+        // An entry's head "Q1" ... "Q10" begins its element: its words follow in the same
+        // element as generated, or in the elements after it as read from a file.
+        if (IsFamilyEntryHead(line))
         {
             // An entry read from a file: its words are the lines after it.
             for (int k = 0; k < kWordsPerEntry && line.find('\n') + 1 == line.size() &&

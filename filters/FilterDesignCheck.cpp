@@ -23,12 +23,18 @@ bool Contains(const std::string& text, const char* part)
     return text.find(part) != std::string::npos;
 }
 
+// A parameter given in Hz, which half the sample rate bounds.
+bool IsFrequencyParameter(const std::string& name)
+{
+    return Contains(name, "Frequency") || Contains(name, "Bandedge");
+}
+
 // Why the named parameter's value makes no filter; empty when it is allowed.
 std::string ParameterProblem(const std::string& name, double value, double dSampleRate)
 {
     if (!std::isfinite(value))
         return "the " + name + " must be a number.";
-    if (Contains(name, "Frequency") || Contains(name, "Bandedge"))
+    if (IsFrequencyParameter(name))
     {
         if (!(value > 0.0 && value < dSampleRate / 2.0))
             return FormatC("the %s must be above 0 Hz and below half the sample rate (%g Hz).",
@@ -136,7 +142,7 @@ std::string SampleRateProblem(CDigFilterBase& filter)
     const std::vector<std::string> headings = ParameterHeadings(filter);
     std::size_t nHighest = values.size();
     for (std::size_t i = 0; i < values.size() && i < headings.size(); ++i)
-        if ((Contains(headings[i], "Frequency") || Contains(headings[i], "Bandedge")) &&
+        if (IsFrequencyParameter(headings[i]) &&
             std::isfinite(values[i]) && (nHighest == values.size() || values[i] > values[nHighest]))
             nHighest = i;
     if (nHighest < values.size() && values[nHighest] > 0.0 && !(values[nHighest] < dOwnRate / 2.0))

@@ -342,7 +342,8 @@ bool CFilterGridRows::PrepareRowForEdit(int nRow, int nCol)
                   nColumnOfOrder > 0 ? GetTextMatrix(nRow, nColumnOfOrder) : std::string(),
                   false,
                   s_nOutputOrderCounter,
-                  Info()};
+                  Info().m_nLastNumber,
+                  Info().m_strName};
     bool bOrdered = false;
     if (nCol != Info().m_nOutputOrderColumn && GetOutputOrder(nRow) == 0)
     {
@@ -374,7 +375,8 @@ bool CFilterGridRows::UndoRowPreparation(int nRow)
     if (Info().m_nOutputOrderColumn > 0)
         SetTextMatrix(nRow, Info().m_nOutputOrderColumn, prepared.order);
     s_nOutputOrderCounter = prepared.nOrderCounter;
-    MutableInfo() = prepared.info;
+    MutableInfo().m_nLastNumber = prepared.nLastNumber;
+    MutableInfo().m_strName = prepared.lastName;
     return true;
 }
 

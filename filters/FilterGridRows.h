@@ -139,7 +139,8 @@ private:
         std::string order;         // its Output Order cell before
         bool bRowAppended = false; // a new "*" row followed
         int nOrderCounter = 0;     // the shared counter before
-        FilterGridInfo info;       // the kind's naming before
+        int nLastNumber = 0;       // the kind's naming before (MakeNextName)
+        std::string lastName;
     };
     CPreparedRow m_Prepared;
 

@@ -168,16 +168,12 @@ std::string NameLines(const std::vector<int>& lines)
     if (lines.empty())
         return {};
     const std::size_t nNamed = std::min(lines.size(), kNamed);
-    std::string list = nNamed == 1 ? "line " : "lines ";
+    std::vector<std::string> parts;
     for (std::size_t i = 0; i < nNamed; ++i)
-    {
-        if (i > 0)
-            list += i + 1 == nNamed && lines.size() == nNamed ? " and " : ", ";
-        list += std::to_string(lines[i]);
-    }
+        parts.push_back(std::to_string(lines[i]));
     if (lines.size() > nNamed)
-        list += " and " + std::to_string(lines.size() - nNamed) + " more";
-    return list;
+        parts.push_back(std::to_string(lines.size() - nNamed) + " more");
+    return (nNamed == 1 ? "line " : "lines ") + JoinAsList(parts);
 }
 
 std::string JoinAsList(const std::vector<std::string>& parts)

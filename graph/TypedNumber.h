@@ -6,6 +6,10 @@
 
 #include <string>
 
+// The messages for a typed text that is no number.
+inline constexpr const char* kEnterNumber = "Please enter a number.";
+inline constexpr const char* kEnterInteger = "Please enter an integer.";
+
 // Empty where the text is one finite number; "Please enter a number." for a text that is
 // none, or, for a decimal comma, `"-3,5" has a decimal comma; please enter the number with
 // a decimal point: -3.5.`

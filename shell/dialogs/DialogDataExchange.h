@@ -4,14 +4,16 @@
 // notation (a point as the decimal separator) whatever the user's locale.
 #pragma once
 
+#include "graph/TypedNumber.h"
+
 #include <optional>
 #include <string>
 
 namespace DialogData
 {
 // The messages for a field whose text is not a number.
-inline constexpr const char* kEnterNumber = "Please enter a number.";
-inline constexpr const char* kEnterInteger = "Please enter an integer.";
+using ::kEnterInteger;
+using ::kEnterNumber;
 // The message for a Yes/No field whose text is neither.
 inline constexpr const char* kEnterYesOrNo = "Please enter Yes or No.";
 
