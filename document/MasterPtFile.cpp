@@ -162,17 +162,8 @@ bool CMasterPtFile::TakeLines(CTextLines lines, const std::string& path)
 
 std::string CMasterPtFile::PointLineProblem(const CNumberRow& row)
 {
-    switch (row.fault)
-    {
-    case CNumberRow::kDecimalComma:
-        return FormatC(CResourceString(IDS_DECIMAL_COMMA).c_str(), row.field.c_str());
-    case CNumberRow::kSeparator:
-        return FormatC(CResourceString(IDS_ROW_SEPARATOR).c_str(), row.field.c_str());
-    case CNumberRow::kNone:
-    case CNumberRow::kNotANumber:
-        break;
-    }
-    return CResourceString(IDS_MASTER_PT_BAD_LINE);
+    const std::string separator = SeparatorProblem(row);
+    return separator.empty() ? std::string(CResourceString(IDS_MASTER_PT_BAD_LINE)) : separator;
 }
 
 std::string CMasterPtFile::GetSkippedLinesNote() const

@@ -99,7 +99,7 @@ double CMasterPtGridRows::GetValue(int nRow, int nCol, bool* pNumber) const
     const std::string text = CheckRow(nRow) ? GetTextMatrix(nRow, nCol) : std::string();
     const double value = CellNumber(text);
     if (pNumber)
-        *pNumber = !Trimmed(text).empty() && std::isfinite(value);
+        *pNumber = !IsBlank(text) && std::isfinite(value);
     return value;
 }
 

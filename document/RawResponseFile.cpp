@@ -67,10 +67,8 @@ struct CRowFault
 std::string RowProblem(const CNumberRow& numbers, const double* values, bool bPhaseColumn,
                        bool bFirst, int nLine)
 {
-    if (numbers.fault == CNumberRow::kDecimalComma)
-        return FormatC(CResourceString(IDS_DECIMAL_COMMA).c_str(), numbers.field.c_str());
-    if (numbers.fault == CNumberRow::kSeparator)
-        return FormatC(CResourceString(IDS_ROW_SEPARATOR).c_str(), numbers.field.c_str());
+    if (std::string separator = SeparatorProblem(numbers); !separator.empty())
+        return separator;
     if (numbers.fault != CNumberRow::kNone || numbers.nNumbers < (bPhaseColumn ? 3 : 2))
     {
         const std::string rule =

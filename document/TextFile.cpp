@@ -1,6 +1,9 @@
 #include "document/TextFile.h"
 
+#include "document/DocumentStrings.h"
 #include "graph/BinaryStream.h"
+#include "graph/CFormat.h"
+#include "graph/ResourceString.h"
 #include "graph/Convert.h"
 #include "graph/PointBounds.h"
 #include "graph/StringUtility.h"
@@ -72,4 +75,19 @@ bool CTextFileWriter::Save(const std::string& path, std::string& error) const
 {
     const auto* data = reinterpret_cast<const std::uint8_t*>(m_strText.data());
     return ReplaceFile(path, std::span<const std::uint8_t>(data, m_strText.size()), error);
+}
+
+std::string SeparatorProblem(const CNumberRow& row)
+{
+    switch (row.fault)
+    {
+    case CNumberRow::kDecimalComma:
+        return FormatC(CResourceString(IDS_DECIMAL_COMMA).c_str(), row.field.c_str());
+    case CNumberRow::kSeparator:
+        return FormatC(CResourceString(IDS_ROW_SEPARATOR).c_str(), row.field.c_str());
+    case CNumberRow::kNone:
+    case CNumberRow::kNotANumber:
+        break;
+    }
+    return {};
 }

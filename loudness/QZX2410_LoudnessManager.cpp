@@ -1,5 +1,7 @@
 #include "loudness/QZX2410_LoudnessManager.h"
 
+#include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataText.h"
 #include "device/DeviceTextFile.h"
 #include "device/QZX2410_Manager.h"
 #include "framework/core/Services.h"
@@ -9,7 +11,6 @@
 #include "numerics/engine/FixedPointLog.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace
@@ -34,22 +35,10 @@ std::vector<std::string> TextLinesOf(const std::string& text)
     return lines;
 }
 
-// A line's words, split at blanks, up to its line end.
-std::vector<std::string> WordsOf(const std::string& line)
-{
-    std::vector<std::string> words(1);
-    for (const char c : line.substr(0, line.find_first_of("\r\n")))
-        if (c == ' ')
-            words.emplace_back();
-        else
-            words.back() += c;
-    return words;
-}
-
+// A two-digit hexadecimal word of a word line.
 bool IsHexPair(const std::string& word)
 {
-    return word.size() == 2 && std::isxdigit(static_cast<unsigned char>(word[0])) &&
-           std::isxdigit(static_cast<unsigned char>(word[1]));
+    return word.size() == 2 && IsHexWord(word);
 }
 
 // The number of lines from first on whose text lines are those of text, a whole number of
@@ -109,7 +98,8 @@ bool CQZX2410_LoudnessManager::IsLineShapedAs(const std::string& line, const std
                line.compare(0, equals + 1, model, 0, equals + 1) == 0 &&
                line.find('=', equals + 1) == std::string::npos;
     }
-    const std::vector<std::string> words = WordsOf(line), modelWords = WordsOf(model);
+    const std::vector<std::string> words = SplitRegisterFields(line),
+                                   modelWords = SplitRegisterFields(model);
     if (words.size() != modelWords.size())
         return false;
     for (std::size_t i = 0; i < words.size(); ++i)

@@ -530,7 +530,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     // The speaker windows follow the client area's size (at start-up the window manager
     // gives the main window its final size only after the windows were placed).
-    if (watched == m_pMDIClient->viewport() && event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize && watched == m_pMDIClient->viewport())
         m_App.OnMDIClientResized();
     // A quit asked of the application from outside the program (the session ending) is a
     // close of this window, as File > Exit is: the question about unsaved files comes
