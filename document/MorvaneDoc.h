@@ -126,8 +126,8 @@ public:
     bool FitsInMemory(std::uint64_t bytesPerPoint, long nPoints, unsigned textId) const;
     // Filter application: the response comes back as a linear magnitude with the filters
     // applied (unchanged when there is none), the phase in degrees; false, with nothing
-    // changed, while the filter editor has never been created. The active response leaves
-    // out an active filter that cannot be designed (FilterDesignProblem), as Draw does.
+    // changed, while the filter editor has never been created. Both leave out a filter
+    // that cannot be designed (FilterDesignProblem), as Draw does.
     bool ComputeFixedFilterResponse(mwMatrix& response, mwMatrix& phase);
     bool ComputeActiveFilterResponse(mwMatrix& response, mwMatrix& phase, bool bReadGrids);
     // The raw response times every filter of the last additive restart (complex); the
@@ -161,7 +161,9 @@ public:
     // what they show (m_ShownFilterCurves) was drawn; nothing while a calculation command
     // runs, whose next step draws at the rate.
     void RedrawFilterCurves();
-    // The calculated EQ filters from the parameter matrix, their curves to the views.
+    // The calculated EQ filters from the parameter matrix, their curves to the views. A
+    // filter the sample rate cannot design (one set since the calculation) is left out of
+    // the curves and the modified response, and named in one message, as Draw does.
     void LoadCalculationResults();
     bool CreateEQFiltersFromResults();
     // "label: why" of each grid filter (each active one when bActiveOnly) that cannot be

@@ -63,9 +63,11 @@ bool CMorvaneDoc::ComputeFixedFilterResponse(mwMatrix& response, mwMatrix& phase
 {
     if (!m_App.UpdateFiltersFromGrids())
         return false;
+    // A filter that cannot be designed is left out, as Draw leaves out its curve (the
+    // calculation starts only when every active filter can be).
     return ApplyGridFilters(response, phase,
                             [](auto& list, CMatrixPtrArray& a, CMatrixPtrArray& b)
-                            { list.GetFixedCoefficients(a, b); });
+                            { list.GetFixedCoefficients(a, b, true); });
 }
 
 bool CMorvaneDoc::ComputeActiveFilterResponse(mwMatrix& response, mwMatrix& phase, bool bReadGrids)
@@ -75,18 +77,7 @@ bool CMorvaneDoc::ComputeActiveFilterResponse(mwMatrix& response, mwMatrix& phas
     // An active filter that cannot be designed is left out, as Draw leaves out its curve.
     return ApplyGridFilters(response, phase,
                             [](auto& list, CMatrixPtrArray& a, CMatrixPtrArray& b)
-                            {
-                                for (int i = 0; i < list.GetSize(); ++i)
-                                {
-                                    auto* pFilter = list.GetAt(i);
-                                    if (pFilter->m_ActiveMode.IsOn() &&
-                                        FilterDesignProblem(*pFilter).empty())
-                                    {
-                                        a.Add(*pFilter->GetA());
-                                        b.Add(*pFilter->GetB());
-                                    }
-                                }
-                            });
+                            { list.GetActiveCoefficients(a, b, true); });
 }
 
 bool CMorvaneDoc::CreateEQFiltersFromResults()
@@ -113,6 +104,7 @@ bool CMorvaneDoc::CreateEQFiltersFromResults()
 
 void CMorvaneDoc::LoadCalculationResults()
 {
+    std::vector<std::string> leftOut;
     try
     {
         m_ResultMagnitudes.RemoveAll();
@@ -122,10 +114,17 @@ void CMorvaneDoc::LoadCalculationResults()
         mwMatrix modified = RestartedRawResponse();
         mwMatrix fixedPhase;
         ComputeFixedFilterResponse(modified, fixedPhase);
+        // A filter the sample rate set since the calculation cannot design is left out
+        // and named, as Draw leaves it out.
+        leftOut = GridFilterDesignFaults(true);
         for (int i = 0; i < m_CalculatedEQFilters.GetSize(); ++i)
         {
             CDigEQFilter* pFilter = m_CalculatedEQFilters.GetAt(i);
-            pFilter->Calculate();
+            if (std::string fault = FilterDesignFault(*pFilter); !fault.empty())
+            {
+                leftOut.push_back(std::move(fault));
+                continue;
+            }
             m_DrawnLabels.push_back(pFilter->GetLabel());
             modified = times(modified, AddFilterCurves(*pFilter->GetB(), *pFilter->GetA(),
                                                        m_ResultMagnitudes, m_ResultPhases));
@@ -144,6 +143,9 @@ void CMorvaneDoc::LoadCalculationResults()
     }
     m_ResultMagnitudes.RemoveAll();
     m_ResultPhases.RemoveAll();
+    if (!leftOut.empty())
+        ShowMessage(UndesignableFiltersMessage(
+            "The calculated design was drawn without the filters below", leftOut));
 }
 
 std::vector<std::string> CMorvaneDoc::GridFilterDesignFaults(bool bActiveOnly)

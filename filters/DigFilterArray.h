@@ -7,6 +7,7 @@
 #pragma once
 
 #include "filters/DigFilterOf.h"
+#include "filters/FilterDesignCheck.h"
 #include "filters/FilterKinds.h"
 #include "filters/MatrixPtrArray.h"
 
@@ -56,15 +57,20 @@ public:
     // appends its A to listA and its B to listB (shared values), so that the k-th entries
     // of both lists belong to one filter. A filter without parameters contributes the A
     // and B it had. Always true.
-    bool GetActiveCoefficients(CMatrixPtrArray& listA, CMatrixPtrArray& listB)
+    // With bDesignableOnly, a filter that cannot be designed at its rate
+    // (FilterDesignProblem) is left out, as Draw leaves out its curve.
+    bool GetActiveCoefficients(CMatrixPtrArray& listA, CMatrixPtrArray& listB,
+                               bool bDesignableOnly = false)
     {
-        return Collect(listA, listB, [](const T& f) { return f.m_ActiveMode.IsOn() != 0; });
+        return Collect(listA, listB, bDesignableOnly,
+                       [](const T& f) { return f.m_ActiveMode.IsOn() != 0; });
     }
     // As GetActiveCoefficients, for the filters the calculation keeps as they are: the
     // active ones, and of the peaking EQ kind only those that are not modifiable.
-    bool GetFixedCoefficients(CMatrixPtrArray& listA, CMatrixPtrArray& listB)
+    bool GetFixedCoefficients(CMatrixPtrArray& listA, CMatrixPtrArray& listB,
+                              bool bDesignableOnly = false)
     {
-        return Collect(listA, listB,
+        return Collect(listA, listB, bDesignableOnly,
                        [](const T& f)
                        {
                            if constexpr (T::kFilterModes == EFilterModes::ModifiableAndActive)
@@ -122,11 +128,12 @@ public:
     void SetRefreshNotifier(Notifier notifier) { m_Notifier = std::move(notifier); }
 
 private:
-    template <class Test> bool Collect(CMatrixPtrArray& listA, CMatrixPtrArray& listB, Test test)
+    template <class Test>
+    bool Collect(CMatrixPtrArray& listA, CMatrixPtrArray& listB, bool bDesignableOnly, Test test)
     {
         for (auto& filter : m_Filters)
         {
-            if (!test(*filter))
+            if (!test(*filter) || (bDesignableOnly && !FilterDesignProblem(*filter).empty()))
                 continue;
             filter->Calculate();
             listA.Add(*filter->GetA());

@@ -785,3 +785,36 @@ TEST_F(RateChangeTest, AParameterFileAfterARestartLeavesTheRestartCurves)
     EXPECT_NE(std::find(view.hints.begin(), view.hints.end(), int(kHintRestartFilterViews)),
               view.hints.end());
 }
+
+// A calculated design whose filters a lower sample rate cannot design, drawn again at that
+// rate: the filters the rate designs are drawn, the one it cannot is left out of the
+// curves and the modified response and named with the rate it needs, as Draw does.
+TEST_F(RateChangeTest, ACalculatedFilterTheNewRateCannotDesignIsLeftOutAndNamed)
+{
+    ASSERT_NO_FATAL_FAILURE(SetRateInSettings(96000));
+    doc->m_FilterLists.RemoveAll();
+    SetGrids(std::string(kDesignedLine) + "\n");
+    const double rows[2][8] = {{1, 4.0, 300.0, 2500.0, 0, 0, 0, 0},
+                               {1, -5.0, 900.0, 30000.0, 0, 0, 0, 0}};
+    double columns[16];
+    for (int c = 0; c < 8; ++c)
+        for (int r = 0; r < 2; ++r)
+            columns[c * 2 + r] = rows[r][c];
+    doc->m_EQParameters = mwMatrix(2, 8, columns, nullptr, 1);
+    doc->LoadCalculationResults();
+    ASSERT_EQ(doc->m_DrawnLabels, (std::vector<std::string>{"EQ-100", "EQ-101"}));
+
+    messages.texts.clear();
+    ASSERT_NO_FATAL_FAILURE(SetRateInSettings(48000));
+    EXPECT_EQ(doc->m_DrawnLabels, std::vector<std::string>{"EQ-100"});
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0].rfind("The calculated design was drawn without the filters "
+                                      "below.  The sample rate set cannot design these "
+                                      "filters:\n\nEQ-101: its Center Frequency of 30000 Hz",
+                                      0),
+              0u)
+        << messages.texts[0];
+    EXPECT_NE(messages.texts[0].find("above 60000 Hz"), std::string::npos) << messages.texts[0];
+    for (const double level : Values(doc->m_ModifiedResponse))
+        ASSERT_TRUE(std::isfinite(level));
+}
