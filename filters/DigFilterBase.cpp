@@ -189,10 +189,7 @@ void CDigFilterBase::ParseFields(const std::string& line, std::span<mwMatrix* co
     const std::string order = field(f);
     m_bFieldsAfterKind = nPresent > f + 1;
     m_bWholeOutputOrder = IsOutputOrderText(order);
-    // A whole order too large for a long is above the largest filter number all the same.
-    const long nDefault = m_bWholeOutputOrder && !IsBlankField(order) ? LONG_MAX : 0;
-    m_nOutputOrder =
-        int(std::clamp<long>(ParseWholeLong(order).value_or(nDefault), INT_MIN, INT_MAX));
+    m_nOutputOrder = ReadWholeNumber(order);
 }
 
 std::string FormatScalar(const mwMatrix& value)

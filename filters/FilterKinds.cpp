@@ -112,12 +112,16 @@ int ReadLabelNumber(const std::string& label)
     const auto dash = label.find('-');
     if (dash == std::string::npos)
         return 0;
+    return ReadWholeNumber(label.substr(dash + 1));
+}
+
+int ReadWholeNumber(const std::string& text)
+{
     // Digits too many for a long are a number above every filter number all the same.
-    const std::string number = label.substr(dash + 1);
     const bool bDigits =
-        IsOutputOrderText(number) && number.find_first_of("0123456789") != std::string::npos;
+        IsOutputOrderText(text) && text.find_first_of("0123456789") != std::string::npos;
     const long nTooLarge = bDigits ? LONG_MAX : 0;
-    return int(std::clamp<long>(ParseWholeLong(number).value_or(nTooLarge), INT_MIN, INT_MAX));
+    return int(std::clamp<long>(ParseWholeLong(text).value_or(nTooLarge), INT_MIN, INT_MAX));
 }
 
 bool IsOutputOrderText(const std::string& field)

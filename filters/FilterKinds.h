@@ -139,6 +139,10 @@ bool FormLabel(const std::string& prefix, int n, std::string& label);
 // are more digits than a long holds); 0 when there is no "-" or the rest is no whole
 // number ("EQ-x3", "EQ-5-6", "EQ-2.5").
 int ReadLabelNumber(const std::string& label);
+// The whole number a text stands for, within the int range: digits too many for a long
+// (IsOutputOrderText) read as the largest int, above every filter number; 0 for a text
+// that is no whole number.
+int ReadWholeNumber(const std::string& text);
 
 // The output order field of a filter line (as split at its commas) is one: a whole number
 // in decimal digits, a '+' in front and blanks (line breaks included) around it allowed,
