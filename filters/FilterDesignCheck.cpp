@@ -169,7 +169,7 @@ bool IsSampleRateFault(const std::string& fault)
 }
 } // namespace
 
-std::string FilterDesignFault(CDigFilterBase& filter)
+std::string FilterDesignReason(CDigFilterBase& filter)
 {
     std::string problem = FilterDesignProblem(filter);
     if (problem.empty())
@@ -177,7 +177,13 @@ std::string FilterDesignFault(CDigFilterBase& filter)
     // Where another rate designs it, the rate is the cause, not the parameters.
     if (std::string rate = SampleRateProblem(filter); !rate.empty())
         problem = std::move(rate);
-    return filter.GetLabel() + ": " + problem;
+    return problem;
+}
+
+std::string FilterDesignFault(CDigFilterBase& filter)
+{
+    const std::string reason = FilterDesignReason(filter);
+    return reason.empty() ? reason : filter.GetLabel() + ": " + reason;
 }
 
 double WrittenValue(double value)

@@ -19,10 +19,12 @@ class mwMatrix;
 // filter comes in. An error of the matrix layer during the design is a refusal too.
 std::string FilterDesignProblem(CDigFilterBase& filter);
 
-// "label: why" for a filter that FilterDesignProblem refuses; empty when it is designed.
-// Where a sample rate the settings accept designs it, its own rate is the cause and why
+// Why a filter that FilterDesignProblem refuses is not designed; empty when it is. Where a
+// sample rate the settings accept designs it, its own rate is the cause and the reason
 // names both: "its Cut Frequency of 30000 Hz is not below half the sample rate of 48000 Hz:
-// it needs a sample rate above 60000 Hz." Otherwise why is FilterDesignProblem's.
+// it needs a sample rate above 60000 Hz." Otherwise it is FilterDesignProblem's.
+std::string FilterDesignReason(CDigFilterBase& filter);
+// "label: why" of FilterDesignReason; empty when the filter is designed.
 std::string FilterDesignFault(CDigFilterBase& filter);
 
 // The sample rates the settings accept (Hz): a filter is one where one of them designs it.

@@ -75,13 +75,6 @@ bool CDigitalSectionDesigner::Design(int nKind, const CLoudnessInfo& r, int nSam
 std::string CDigitalSectionDesigner::DesignFault(int nKind, const CLoudnessInfo& r, int nSampleRate)
 {
     const std::unique_ptr<CDigFilterBase> filter = FilterOf(nKind, r, nSampleRate);
-    if (!filter)
-        return {};
-    filter->SetLabel(r.m_strName);
-    // "label: why", the sample rate named where another rate designs it.
-    std::string fault = FilterDesignFault(*filter);
-    const std::string label = filter->GetLabel() + ": ";
-    if (fault.rfind(label, 0) == 0)
-        fault.erase(0, label.size());
-    return fault;
+    // The sample rate named where another rate designs it.
+    return filter ? FilterDesignReason(*filter) : std::string();
 }
