@@ -3,6 +3,7 @@
 #include "filters/FilterDesignCheck.h"
 #include "graph/Convert.h"
 #include "graph/MorvaneUtilities.h"
+#include "graph/StringUtility.h"
 #include "shell/dialogs/DialogDataExchange.h"
 #include "shell/filtereditor/DeleteFilterDlg.h"
 
@@ -102,12 +103,11 @@ std::string CFilterEditGrid::RefusalOf(int nRow, int nCol, std::string& text) co
 
 std::string CFilterEditGrid::NameRefusal(int nRow, std::string& text) const
 {
-    text = QString::fromStdString(text).trimmed().toStdString();
+    text = std::string(Trimmed(text));
     const std::string& prefix = Info().m_strPrefix;
     const std::string number = text.substr(std::min(text.size(), prefix.size()));
-    const bool bForm =
-        text.compare(0, prefix.size(), prefix) == 0 && !number.empty() &&
-        std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool bForm = text.compare(0, prefix.size(), prefix) == 0 && !number.empty() &&
+                       std::all_of(number.begin(), number.end(), IsDigit);
     // The files find a filter's kind by its name: it must read back as this page's kind,
     // numbered as the grid numbers its rows on from the largest number.
     const int n = ReadLabelNumber(text);
