@@ -3,9 +3,9 @@
 #include "document/DocumentStrings.h"
 #include "graph/BinaryStream.h"
 #include "graph/CFormat.h"
-#include "graph/ResourceString.h"
 #include "graph/Convert.h"
 #include "graph/PointBounds.h"
+#include "graph/ResourceString.h"
 #include "graph/StringUtility.h"
 
 #include <algorithm>

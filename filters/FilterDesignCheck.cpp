@@ -142,8 +142,8 @@ std::string SampleRateProblem(CDigFilterBase& filter)
     const std::vector<std::string> headings = ParameterHeadings(filter);
     std::size_t nHighest = values.size();
     for (std::size_t i = 0; i < values.size() && i < headings.size(); ++i)
-        if (IsFrequencyParameter(headings[i]) &&
-            std::isfinite(values[i]) && (nHighest == values.size() || values[i] > values[nHighest]))
+        if (IsFrequencyParameter(headings[i]) && std::isfinite(values[i]) &&
+            (nHighest == values.size() || values[i] > values[nHighest]))
             nHighest = i;
     if (nHighest < values.size() && values[nHighest] > 0.0 && !(values[nHighest] < dOwnRate / 2.0))
     {

@@ -377,14 +377,20 @@ protected:
         SetGrids(std::string(kDesignedLine) +
                  "\nLPB-1, 3000.000000, Yes, 2\n"
                  "HIPT-1, 3.000000, 500.000000, 2000.000000, Yes, 3\n");
+        SetCalculatedEQs(9000.0);
+        ASSERT_TRUE(doc->CreateEQFiltersFromResults());
+    }
+    // The parameter matrix of a calculation that placed two peaking filters, at 2500 Hz
+    // and at the second centre frequency.
+    void SetCalculatedEQs(double dSecondCenter)
+    {
         const double rows[2][8] = {{1, 4.0, 300.0, 2500.0, 0, 0, 0, 0},
-                                   {1, -5.0, 900.0, 9000.0, 0, 0, 0, 0}};
+                                   {1, -5.0, 900.0, dSecondCenter, 0, 0, 0, 0}};
         double columns[16];
         for (int c = 0; c < 8; ++c)
             for (int r = 0; r < 2; ++r)
                 columns[c * 2 + r] = rows[r][c];
         doc->m_EQParameters = mwMatrix(2, 8, columns, nullptr, 1);
-        ASSERT_TRUE(doc->CreateEQFiltersFromResults());
     }
 };
 
@@ -794,13 +800,7 @@ TEST_F(RateChangeTest, ACalculatedFilterTheNewRateCannotDesignIsLeftOutAndNamed)
     ASSERT_NO_FATAL_FAILURE(SetRateInSettings(96000));
     doc->m_FilterLists.RemoveAll();
     SetGrids(std::string(kDesignedLine) + "\n");
-    const double rows[2][8] = {{1, 4.0, 300.0, 2500.0, 0, 0, 0, 0},
-                               {1, -5.0, 900.0, 30000.0, 0, 0, 0, 0}};
-    double columns[16];
-    for (int c = 0; c < 8; ++c)
-        for (int r = 0; r < 2; ++r)
-            columns[c * 2 + r] = rows[r][c];
-    doc->m_EQParameters = mwMatrix(2, 8, columns, nullptr, 1);
+    SetCalculatedEQs(30000.0);
     doc->LoadCalculationResults();
     ASSERT_EQ(doc->m_DrawnLabels, (std::vector<std::string>{"EQ-100", "EQ-101"}));
 
