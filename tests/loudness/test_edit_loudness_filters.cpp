@@ -7,7 +7,7 @@
 #include "loudness/QZX2410_LoudnessManager.h"
 #include "loudness/ui/EditLoudnessFilters.h"
 #include "loudness/ui/LoudnessGrid.h"
-#include "tests/shell/GridEvents.h"
+#include "tests/shell/UserInput.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -130,28 +130,29 @@ TEST_F(EditLoudnessFiltersTest, KeysAndClicksMoveOverTheLoudnessGridAndChangeNoC
     sheet.setCurrentIndex(kLoudnessTrebleBased);
     CLoudnessGrid& grid = sheet.Page(kLoudnessTrebleBased).Grid();
     sheet.resize(900, 300);
-    ActivateGrid(grid);
-    ClickCell(grid, 1, 1);
-    const auto cells = AllCells(grid);
+    user_input::FocusInActiveWindow(grid);
+    user_input::ClickCell(grid, 1, 1);
+    const auto cells = user_input::CellTexts(grid);
     ASSERT_EQ(cells.size(), 3u);
     const CLoudnessStep steps[] = {
-        {"typing", [](CLoudnessGrid&) { TypeKeys("5x"); }, 1, 1},
-        {"Tab", [](CLoudnessGrid&) { PressKey(Qt::Key_Tab); }, 1, 2},
-        {"Shift+Tab", [](CLoudnessGrid&) { PressKey(Qt::Key_Tab, Qt::ShiftModifier); }, 1, 1},
-        {"Return", [](CLoudnessGrid&) { PressKey(Qt::Key_Return); }, 1, 1},
-        {"Escape", [](CLoudnessGrid&) { PressKey(Qt::Key_Escape); }, 1, 1},
-        {"a click", [](CLoudnessGrid& g) { ClickCell(g, 2, 3); }, 2, 3},
-        {"a double click", [](CLoudnessGrid& g) { DoubleClickCell(g, 1, 4); }, 1, 4},
-        {"Down", [](CLoudnessGrid&) { PressKey(Qt::Key_Down); }, 2, 4},
+        {"typing", [](CLoudnessGrid&) { user_input::Type("5x"); }, 1, 1},
+        {"Tab", [](CLoudnessGrid&) { user_input::Press(Qt::Key_Tab); }, 1, 2},
+        {"Shift+Tab", [](CLoudnessGrid&) { user_input::Press(Qt::Key_Tab, Qt::ShiftModifier); }, 1,
+         1},
+        {"Return", [](CLoudnessGrid&) { user_input::Press(Qt::Key_Return); }, 1, 1},
+        {"Escape", [](CLoudnessGrid&) { user_input::Press(Qt::Key_Escape); }, 1, 1},
+        {"a click", [](CLoudnessGrid& g) { user_input::ClickCell(g, 2, 3); }, 2, 3},
+        {"a double click", [](CLoudnessGrid& g) { user_input::DoubleClickCell(g, 1, 4); }, 1, 4},
+        {"Down", [](CLoudnessGrid&) { user_input::Press(Qt::Key_Down); }, 2, 4},
     };
     for (const CLoudnessStep& step : steps)
     {
         step.act(grid);
-        EXPECT_EQ(AllCells(grid), cells) << step.name;
+        EXPECT_EQ(user_input::CellTexts(grid), cells) << step.name;
         EXPECT_FALSE(grid.IsEditing()) << step.name;
         EXPECT_EQ(grid.currentRow(), step.r) << step.name;
         EXPECT_EQ(grid.currentColumn(), step.c) << step.name;
-        ExpectTypingGoesToTheCurrentCell(grid);
+        user_input::ExpectTypingGoesToTheCurrentCell(grid);
     }
     EXPECT_EQ(m_2410.List(kLoudnessTrebleBased)->GetSize(), 2);
 }

@@ -86,6 +86,12 @@ protected:
     }
 
     std::string Path(const std::string& name) const { return (m_Folder / name).string(); }
+    // The next file dialog chooses the path.
+    void AnswerNextFileDialog(const std::string& path)
+    {
+        m_Dialogs.answers.resize(m_Dialogs.requests.size());
+        m_Dialogs.answers.push_back(path);
+    }
     CMainFrame& Frame() const { return *m_pApp->m_pMainFrame; }
 
     // The editor, opened by its command.
