@@ -156,3 +156,38 @@ TEST_F(EditLoudnessFiltersTest, KeysAndClicksMoveOverTheLoudnessGridAndChangeNoC
     }
     EXPECT_EQ(m_2410.List(kLoudnessTrebleBased)->GetSize(), 2);
 }
+
+// A right click offers the popup for the row under the pointer and makes it the current
+// row, whichever row was current; its commands act on that row's filter. Below the last
+// row nothing is offered. The popup opens where the pointer is.
+TEST_F(EditLoudnessFiltersTest, ARightClickOffersThePopupOfTheRowUnderThePointer)
+{
+    const auto pSheet = SheetOfTwoTrebleFilters();
+    CEditLoudnessFilters& sheet = *pSheet;
+    sheet.setCurrentIndex(kLoudnessTrebleBased);
+    CLoudnessGrid& grid = sheet.Page(kLoudnessTrebleBased).Grid();
+    sheet.resize(900, 300);
+    user_input::FocusInActiveWindow(grid);
+    int nOffered = 0;
+    QPoint at;
+    grid.m_TrackPopup = [&](QMenu& menu, const QPoint& screen) -> QAction*
+    {
+        ++nOffered;
+        at = screen;
+        // Delete Loudness Coefficients.
+        return menu.actions().back();
+    };
+    user_input::ClickCell(grid, 1, 1);
+    const QPoint clicked =
+        grid.viewport()->mapToGlobal(grid.visualRect(grid.model()->index(2, 2)).center());
+    user_input::ClickCell(grid, 2, 2, Qt::RightButton);
+    EXPECT_EQ(nOffered, 1);
+    EXPECT_EQ(at, clicked);
+    EXPECT_EQ(Rows(grid), std::vector<std::string>{"LDTS-1"});
+    ASSERT_EQ(m_2410.List(kLoudnessTrebleBased)->GetSize(), 1);
+    // Below the last row: nothing.
+    QTest::mouseClick(grid.viewport(), Qt::RightButton, Qt::NoModifier,
+                      QPoint(10, grid.viewport()->height() - 5));
+    EXPECT_EQ(nOffered, 1);
+    EXPECT_EQ(m_2410.List(kLoudnessTrebleBased)->GetSize(), 1);
+}

@@ -16,6 +16,7 @@
 #include "shell/masterpoints/UpperToleranceMasterPts.h"
 #include "tests/shell/UserInput.h"
 
+#include <QPushButton>
 #include <QWindow>
 
 #include <fstream>
@@ -420,6 +421,43 @@ TEST_P(GridRowsTest, ReturnOrEscapeWithCtrlOrAltEndsTheEditOnly)
         user_input::ExpectTypingGoesToTheCurrentCell(grid);
     }
     EXPECT_EQ(m_Messages.texts, std::vector<std::string>{});
+}
+
+// A refused text open in a grid keeps its editor open when the editor is closed (its close
+// box, or a page's Close button), told again, as a click elsewhere keeps it; dropped with
+// Escape, the editor closes.
+TEST_P(GridRowsTest, ARefusedTextKeepsItsEditorOpen)
+{
+    Open();
+    CEditGridWidget& grid = Grid();
+    QWidget* editor = Sheet().window();
+    std::vector<std::function<void()>> closes = {[editor] { editor->windowHandle()->close(); }};
+    // The tolerance pages have no Close button.
+    if (auto* close = Page().findChild<QPushButton*>("Close"))
+        closes.push_back([close] { user_input::Click(*close); });
+    ClickCell(grid, 1, 1);
+    user_input::Type("abc");
+    Press(Qt::Key_Return);
+    ASSERT_EQ(m_Messages.texts.size(), 1u);
+    for (const auto& closeEditor : closes)
+    {
+        const std::size_t nTold = m_Messages.texts.size();
+        closeEditor();
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_TRUE(grid.IsEditing());
+        EXPECT_EQ(grid.CellEdit().text(), "abc");
+        EXPECT_EQ(grid.CellEdit().selectedText(), "abc");
+        // Told again for each close.
+        EXPECT_EQ(m_Messages.texts.size(), nTold + 1);
+        EXPECT_EQ(m_Messages.texts.back(), m_Messages.texts.front());
+    }
+    EXPECT_TRUE(editor->grab().save(QString(MORVANE_TEST_OUTPUT_DIR) + "/grid_refused_on_close_" +
+                                    QString::fromStdString(GetParam().name) + ".png"));
+    Press(Qt::Key_Escape);
+    const std::size_t nTold = m_Messages.texts.size();
+    editor->windowHandle()->close();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(m_Messages.texts.size(), nTold);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGrid, GridRowsTest, ::testing::ValuesIn(EveryGrid()),
