@@ -37,6 +37,16 @@ protected:
         sheet->RegisterGrids();
         return sheet;
     }
+    // The sheet on its treble page, shown and wide enough for its columns, the treble grid
+    // with the keyboard.
+    static CLoudnessGrid& ShowTrebleGrid(CEditLoudnessFilters& sheet)
+    {
+        sheet.setCurrentIndex(kLoudnessTrebleBased);
+        CLoudnessGrid& grid = sheet.Page(kLoudnessTrebleBased).Grid();
+        sheet.resize(900, 300);
+        user_input::FocusInActiveWindow(grid);
+        return grid;
+    }
     static std::vector<std::string> Rows(const CLoudnessGrid& grid)
     {
         std::vector<std::string> names;
@@ -126,11 +136,7 @@ struct CLoudnessStep
 TEST_F(EditLoudnessFiltersTest, KeysAndClicksMoveOverTheLoudnessGridAndChangeNoCell)
 {
     const auto pSheet = SheetOfTwoTrebleFilters();
-    CEditLoudnessFilters& sheet = *pSheet;
-    sheet.setCurrentIndex(kLoudnessTrebleBased);
-    CLoudnessGrid& grid = sheet.Page(kLoudnessTrebleBased).Grid();
-    sheet.resize(900, 300);
-    user_input::FocusInActiveWindow(grid);
+    CLoudnessGrid& grid = ShowTrebleGrid(*pSheet);
     user_input::ClickCell(grid, 1, 1);
     const auto cells = user_input::CellTexts(grid);
     ASSERT_EQ(cells.size(), 3u);
@@ -163,11 +169,7 @@ TEST_F(EditLoudnessFiltersTest, KeysAndClicksMoveOverTheLoudnessGridAndChangeNoC
 TEST_F(EditLoudnessFiltersTest, ARightClickOffersThePopupOfTheRowUnderThePointer)
 {
     const auto pSheet = SheetOfTwoTrebleFilters();
-    CEditLoudnessFilters& sheet = *pSheet;
-    sheet.setCurrentIndex(kLoudnessTrebleBased);
-    CLoudnessGrid& grid = sheet.Page(kLoudnessTrebleBased).Grid();
-    sheet.resize(900, 300);
-    user_input::FocusInActiveWindow(grid);
+    CLoudnessGrid& grid = ShowTrebleGrid(*pSheet);
     int nOffered = 0;
     QPoint at;
     grid.m_TrackPopup = [&](QMenu& menu, const QPoint& screen) -> QAction*
