@@ -41,7 +41,9 @@ using A = CMorvaneApp;
 enum class ERoute
 {
     kMenuExit,    // File > Exit, the menu's own action
-    kCloseWindow, // the main window's close box (a close from the window system)
+    kCloseWindow, // a close of the main window's own window (QWindow::close), as its close
+                  // box asks for it; the window system's close, which a modal window in front
+                  // blocks, does not reach it then (the README says so)
     kQuit,        // a quit of the application from outside (the session ending)
 };
 
