@@ -161,9 +161,11 @@ public:
     // what they show (m_ShownFilterCurves) was drawn; nothing while a calculation command
     // runs, whose next step draws at the rate.
     void RedrawFilterCurves();
-    // The calculated EQ filters from the parameter matrix, their curves to the views. A
-    // filter the sample rate cannot design (one set since the calculation) is left out of
-    // the curves and the modified response, and named in one message, as Draw does.
+    // After each pass of the calculation: the calculated EQ filters from the parameter
+    // matrix, their curves to the views, and the working response the next pass starts
+    // from, through every one of them as the optimizer placed it. Nothing is told: the
+    // passes after it tune a filter again (the calculation tells at its end of a filter
+    // that cannot be designed).
     void LoadCalculationResults();
     bool CreateEQFiltersFromResults();
     // "label: why" of each grid filter (each active one when bActiveOnly) that cannot be
@@ -386,6 +388,18 @@ private:
     // Draw Filters once the filter editor exists: the grids' filters read, drawn and
     // applied (OnViewDrawFilters).
     void DrawGridFilters();
+    // The calculated design drawn again (RedrawFilterCurves): a filter the sample rate set
+    // since the calculation cannot design is left out of the curves and the modified
+    // response, and named in one message, as Draw does.
+    void RedrawCalculationResults();
+    // LoadCalculationResults, with bDesignableOnly that of RedrawCalculationResults;
+    // returns "label: why" of each filter left out.
+    std::vector<std::string> ShowCalculationResults(bool bDesignableOnly);
+    // "label: why" of each calculated EQ filter that cannot be designed at its rate.
+    std::vector<std::string> CalculatedFilterDesignFaults();
+    // Once a calculation has ended with calculated filters that cannot be designed: one
+    // message names them and what the user can do.
+    void TellUndesignableCalculatedFilters();
     // The limits from the smallest and largest raw frequency, brought within the
     // settings' rules (CMorvaneSettings::ClampFrequencyLimit, the higher one capped at
     // half the sampling frequency, the lower not above the higher).
