@@ -266,6 +266,51 @@ TEST_F(ChipDataTest, DataOfTheOtherChipIsAppliedOnlyAsTheDataOfTheChipItWasMadeF
         EXPECT_EQ(Said(), std::vector<std::string>{});
         commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
         ExpectSameSections(RestartSections(), sections);
+
+        // Another rate set after the restart from the other chip's data: the restart is
+        // dropped; the data, made at 48 kHz, then gives no restart and takes no block, and
+        // its filters come into the grids (Replace, Add) designed at 96 kHz.
+        Open(c.selected, path);
+        commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+        ASSERT_EQ(RestartSections().size(), sections.size());
+        Said();
+        ASSERT_NO_FATAL_FAILURE(SetRateInSettings(96000));
+        const std::vector<std::string> dropped = Said();
+        ASSERT_EQ(dropped.size(), 1u);
+        EXPECT_EQ(dropped[0].rfind("The additive restart was dropped: its " +
+                                       std::to_string(c.nFilters) +
+                                       " filters are coefficients "
+                                       "made at a sample rate of 48000 Hz, and the sample rate "
+                                       "set in Settings is now 96000 Hz",
+                                   0),
+                  0u)
+            << dropped[0];
+        EXPECT_TRUE(doc->m_RestartDenominators.IsEmpty());
+        EXPECT_EQ(restartCurves, 0);
+        doc->m_FilterLists.RemoveAll();
+        commands->Execute(Cmd::kReplaceGridWithDeviceData);
+        const std::vector<CSection> read = GridSections(c.nFilters);
+        commands->Execute(Cmd::kAddDeviceDataToGrid);
+        EXPECT_EQ(int(GridTexts().size()), 2 * c.nFilters);
+        SetGridsTo(kGrids);
+        ExpectSameSections(read, GridSections(c.nFilters));
+        commands->Execute(Cmd::kReplaceGridWithDeviceData);
+        const std::vector<std::string> data = Text();
+        commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+        commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+        EXPECT_TRUE(doc->m_RestartDenominators.IsEmpty());
+        EXPECT_EQ(Text(), data);
+        const std::vector<std::string> refused = Said();
+        ASSERT_EQ(refused.size(), 2u);
+        EXPECT_EQ(refused[0].rfind("The additive restart was not made.  The device data is for a "
+                                   "sample rate of 48 kHz",
+                                   0),
+                  0u);
+        EXPECT_EQ(refused[1].rfind("The device data was left as it was.  The device data is for a "
+                                   "sample rate of 48 kHz",
+                                   0),
+                  0u);
+        ASSERT_NO_FATAL_FAILURE(SetRateInSettings(48000));
         Forget();
     }
 }
