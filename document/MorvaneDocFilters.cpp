@@ -264,8 +264,12 @@ void CMorvaneDoc::DrawGridFilters()
 
 void CMorvaneDoc::ForgetDrawnFilters()
 {
-    if (m_FiltersDrawnMode.IsOff())
-        return;
+    if (m_FiltersDrawnMode.IsOn())
+        EmptyFilterViews();
+}
+
+void CMorvaneDoc::EmptyFilterViews()
+{
     m_DrawnLabels.clear();
     m_DrawnActiveFlags.clear();
     m_FiltersDrawnMode.TurnOff();
@@ -284,14 +288,37 @@ void CMorvaneDoc::RedrawFilterCurves()
         break;
     case EFilterCurves::kCalculated:
         RedrawCalculationResults();
+        // The response views take the modified response drawn again, as after a Draw: the
+        // result before it (the prior curve) was drawn at the other rate.
+        UpdateAllViews(m_pFilterView, kHintFiltersDrawnOrRestart);
         break;
     case EFilterCurves::kFileRestart:
     case EFilterCurves::kDeviceRestart:
-        ApplyRestartFilters(m_RestartNumerators, m_RestartDenominators, m_ShownFilterCurves);
+        if (m_RestartDenominators.IsEmpty())
+            ShowUnfilteredResponse();
+        else
+            ApplyRestartFilters(m_RestartNumerators, m_RestartDenominators, m_ShownFilterCurves);
         break;
     case EFilterCurves::kNone:
         break;
     }
+}
+
+void CMorvaneDoc::ShowUnfilteredResponse()
+{
+    try
+    {
+        m_ModifiedPhase = PhaseDegrees(m_RawResponse);
+        m_ModifiedResponse = MagnitudeDb(m_RawResponse);
+    }
+    catch (const mwException& e)
+    {
+        ShowMessage(e.Message() ? e.Message() : "");
+        return;
+    }
+    EmptyFilterViews();
+    UpdateAllViews(m_pFilterView, kHintFiltersDrawnOrRestart);
+    m_ModifiedRawFile.MarkNewContent();
 }
 
 CCommandState CMorvaneDoc::OnUpdateDrawFilters() const
