@@ -1,19 +1,31 @@
-// The whole calculation through the speaker document, on the same synthetic two-way
-// speakers and settings as BM_FullCalculation: Calculate > Modified Response on a headless
-// document (parameter matrix, the driver with its band search and tolerance tests, mvq83,
-// calculated filters and their curves for the views after every pass, status texts), at
-// most 20 filters. The difference to BM_FullCalculation is the document's own cost.
+// The whole calculation through the speaker document: Calculate > Modified Response on a
+// headless document with the recording views of the tests, which take every update hint
+// as the windows do, without drawing (parameter matrix, the driver with its band search and
+// tolerance tests, mvq83, after every pass the calculated filters and their curves for the
+// views, status texts). BM_DocumentCalculation holds the synthetic two-way speakers and
+// settings of BM_FullCalculation, at most 20 filters: the difference to BM_FullCalculation
+// is the document's own cost. BM_WideRangeCalculation holds wide-range measurements with
+// the settings a new measurement gets (no filter limit), where a cost the document adds to
+// every pass grows with the number of passes.
 #include "bench/CalculationCases.h"
 #include "bench/SpeakerModel.h"
 #include "document/HeadlessAppServices.h"
 #include "document/MorvaneDoc.h"
 #include "document/MorvaneSettings.h"
+#include "framework/core/Services.h"
 #include "numerics/engine/BandError.h"
+#include "tests/document/DocumentFakes.h"
+#include "tests/support/WideRangeMeasurement.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -26,6 +38,49 @@ mwMatrix Column(std::vector<double> values)
 {
     return mwMatrix(int(values.size()), 1, values.data(), nullptr, 1);
 }
+
+using Clock = std::chrono::steady_clock;
+
+// Application services that note when the optimizer returned: the driver beeps right after
+// each pass's mvq83.
+class CPassClockServices : public CHeadlessAppServices
+{
+public:
+    void Beep() override
+    {
+        CHeadlessAppServices::Beep();
+        optimizerReturned = Clock::now();
+    }
+    Clock::time_point optimizerReturned;
+};
+
+// A headless speaker document with the four recording views. The document's own time of a
+// pass runs from the optimizer's return to the update hint 2 that the response view gets
+// once the results are loaded, before the cancellation point.
+struct CViewedDocument
+{
+    CViewedDocument() : doc(std::make_unique<CMorvaneDoc>(app))
+    {
+        doc->OnNewDocument();
+        doc->m_pResponseView = &response;
+        doc->m_pPhaseView = &phase;
+        doc->m_pFilterView = &filter;
+        doc->m_pPhaseFilterView = &phaseFilter;
+        response.onHint = [this](int nHint)
+        {
+            if (nHint == kHintCurvesChanged)
+                documentTime += Clock::now() - app.optimizerReturned;
+        };
+    }
+
+    CPassClockServices app;
+    Clock::duration documentTime{};
+    FakeResponseView response;
+    FakePhaseView phase;
+    FakeFilterView filter;
+    FakePhaseFilterView phaseFilter;
+    std::unique_ptr<CMorvaneDoc> doc;
+};
 
 // A document holding the case's response as if it had been opened, with flat desired and
 // tolerance curves over it.
@@ -63,23 +118,80 @@ void LoadCase(CMorvaneDoc& doc, int which)
     doc.m_bCalculationIdle = 1;
 }
 
-void BM_DocumentCalculation(benchmark::State& state)
+// Runs the calculation command once per iteration and sets the counters.
+void Calculate(benchmark::State& state, CViewedDocument& viewed)
 {
-    CHeadlessAppServices app;
-    auto doc = std::make_unique<CMorvaneDoc>(app);
-    doc->OnNewDocument();
-    LoadCase(*doc, int(state.range(0)));
+    CMorvaneDoc& doc = *viewed.doc;
     double evaluations = 0;
+    double passes = 0;
     for (auto _ : state)
     {
-        app.statusTexts.clear();
+        viewed.app.statusTexts.clear();
         const unsigned long long before = numerics::TrialEvaluationCount();
-        doc->OnCalculateModifiedResponse();
+        const int nBeeps = viewed.app.beeps;
+        doc.OnCalculateModifiedResponse();
         evaluations = double(numerics::TrialEvaluationCount() - before);
+        passes = double(viewed.app.beeps - nBeeps);
     }
     state.counters["evaluations"] = evaluations;
-    state.counters["points"] = double(doc->m_nRawPoints);
-    state.counters["filters"] = double(doc->m_CalculatedEQFilters.GetSize());
+    state.counters["points"] = double(doc.m_nRawPoints);
+    state.counters["filters"] = double(doc.m_CalculatedEQFilters.GetSize());
+    // The results loaded after every pass, per calculation and per pass.
+    const double documentMs =
+        std::chrono::duration<double, std::milli>(viewed.documentTime).count() /
+        double(state.iterations());
+    state.counters["document_ms"] = documentMs;
+    state.counters["document_ms_per_pass"] = passes > 0 ? documentMs / passes : 0.0;
+}
+
+void BM_DocumentCalculation(benchmark::State& state)
+{
+    CViewedDocument viewed;
+    LoadCase(*viewed.doc, int(state.range(0)));
+    Calculate(state, viewed);
 }
 BENCHMARK(BM_DocumentCalculation)->Apply(bench::CalculationCases);
+
+// The wide-range measurements: 0, a 12-inch driver of 60 to 93 dB that falls to 25 dB at
+// 22050 Hz, heard with an echo of 0.2 after 3 ms (46 filters; no pass ends with a filter
+// that 48000 Hz cannot design); 1 to 3, the cases of WideRangeMeasurement.h, whose middle
+// passes end with a boost wider than half the sample rate.
+CWideRangeCase WideRangeBenchCase(int which)
+{
+    if (which > 0)
+        return WideRangeCases().at(std::size_t(which - 1));
+    CWideRangeDriver driver;
+    driver.anchors = {{5, 62},    {20, 72},   {45, 88},   {100, 92},   {400, 90},  {1200, 93},
+                      {2500, 88}, {4000, 80}, {7000, 62}, {12000, 42}, {22050, 25}};
+    driver.dRippleDb = 2.0;
+    driver.dRippleCycles = 3.0;
+    driver.dEcho = 0.2;
+    driver.dEchoMs = 3.0;
+    return {"comb", driver, 88.0};
+}
+
+void BM_WideRangeCalculation(benchmark::State& state)
+{
+    CRecordingMessageBox messages;
+    Services::SetMessageBox(&messages);
+    CViewedDocument viewed;
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("morvane_bench_wide_" + std::to_string(::getpid()) + ".raw"))
+                                 .string();
+    const bool bOpened =
+        OpenWideRangeCase(*viewed.doc, WideRangeBenchCase(int(state.range(0))), path);
+    std::remove(path.c_str());
+    if (!bOpened)
+        state.SkipWithError("the measurement did not open");
+    else
+        Calculate(state, viewed);
+    if (state.iterations() > 0)
+        state.counters["messages"] = double(messages.texts.size()) / double(state.iterations());
+    Services::SetMessageBox(nullptr);
+}
+BENCHMARK(BM_WideRangeCalculation)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 } // namespace

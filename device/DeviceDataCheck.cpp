@@ -56,7 +56,7 @@ CDeviceDataRules EqDataRules(int nSampleRate)
 {
     return {"QZX2201/QZX2202",
             &IsEqDataLine,
-            &BeginsWithEqRegister,
+            &IsEqRegisterLine,
             &IsHex24WordInRange,
             "one to six hexadecimal digits, such as 0FFF5A",
             false,
@@ -68,7 +68,7 @@ CDeviceDataRules FamilyDataRules(bool bQZX6060, int nSampleRate)
 {
     return {bQZX6060 ? "QZX606X" : "QZX241X",
             &IsFamilyDataLine,
-            &BeginsWithFamilyRegister,
+            &IsFamilyRegisterLine,
             &CQZX2410_Manager::IsWordInRange,
             "eight hexadecimal digits of a 28-bit word filled with its sign, such as 00800000 "
             "or FF800000",

@@ -16,7 +16,7 @@ struct CDeviceDataRules
 {
     const char* family;                         // "QZX2201/QZX2202", "QZX241X", "QZX606X"
     bool (*isDataLine)(const std::string&);     // a line the chip is loaded from
-    bool (*isRegisterLine)(const std::string&); // a line whose fields 1 to 5 are words
+    bool (*isRegisterLine)(const std::string&); // a register line read whole
     bool (*isWordInRange)(const std::string&);  // the read-back's range of a word
     const char* wordForm;                       // a register word, as the user writes it
     bool bEntries;                              // "Q<n>" entries of five word lines follow
@@ -38,8 +38,8 @@ CDeviceDataRules FamilyDataRules(bool bQZX6060, int nSampleRate);
 // - "it holds no <family> device data (...)": no line is one the rules' isDataLine takes
 //   (an empty text, a measurement, a word typed alone);
 // and the first faulty line, as a text that begins "line <n> ...":
-// - a register line whose words 1 to 5 are not all hexadecimal words in the word's range
-//   (a missing word too);
+// - a register line (read whole: IsEqRegisterLine, IsFamilyRegisterLine) holding a word
+//   outside the word's range; a line that does not read whole as one is a note;
 // - a line of the five after an entry "Q<n>" that is no word line of a word in range;
 // - a "!#" line whose filter the read-back refuses (FindParameterLineRefusal);
 // - a setting line that findSettingFault refuses (QZX2201/QZX2202: FixedSettingFault).

@@ -1,5 +1,6 @@
 #include "device/DeviceDataCommands.h"
 
+#include "device/DeviceDataChip.h"
 #include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataSession.h"
 #include "device/DeviceDataSnapshot.h"
@@ -12,6 +13,7 @@
 #include "document/MorvaneSettings.h"
 #include "filters/FilterDesignCheck.h"
 #include "framework/core/Services.h"
+#include "graph/CFormat.h"
 #include "graph/Convert.h"
 #include "graph/ResourceString.h"
 
@@ -266,10 +268,9 @@ void CDeviceDataCommands::OnFileOpenDeviceData()
     CDeviceDataSession session(m_Doc.m_DeviceDataLines, m_Doc.m_EqFileStatus,
                                m_Doc.m_nSamplingFrequency);
     std::string error;
-    if (!session.Open(path, m_Services.device.editor, error, m_Services.pQZX2202Loudness))
+    if (!session.Open(path, SelectedEqDevice(), m_Services.device.editor, error,
+                      m_Services.pQZX2202Loudness))
         Services::MessageBox().Show(error);
-    else
-        m_Doc.m_EqFileStatus.m_nDevice = SelectedEqDevice();
 }
 
 bool CDeviceDataCommands::SaveEqLines(bool bAsk, const std::string& name)
@@ -294,9 +295,9 @@ bool CDeviceDataCommands::SaveEqLines(bool bAsk, const std::string& name)
             return false;
     }
     CDeviceDataSession session(m_Doc.m_DeviceDataLines, status, m_Doc.m_nSamplingFrequency);
-    std::string error;
-    if (!session.Save(path, bAsk ? path : bareName, m_Services.device.today(),
-                      m_Services.device.editor, error))
+    std::string error = DataFileNameFault(EqDataDevice(), path);
+    if (!error.empty() || !session.Save(path, bAsk ? path : bareName, m_Services.device.today(),
+                                        m_Services.device.editor, error))
     {
         Services::MessageBox().Show(error);
         return false;
@@ -498,6 +499,7 @@ void CDeviceDataCommands::OnDspGenerateHeaderFile()
     const double gain = HeaderGain(data.listA, data.listB, ColumnValues(m_Doc.m_RawFrequencies),
                                    m_Doc.m_nSamplingFrequency);
     m_Header.Generate(data, gain);
+    m_Header.m_nSampleRate = m_Doc.m_nSamplingFrequency;
     ShowMessages(data.warnings);
     m_Services.device.editor.EditCaptioned(m_Header.m_HeaderLines, kDspEditorCaption);
 }
@@ -509,6 +511,17 @@ void CDeviceDataCommands::OnDspEditHeaderFile()
 
 void CDeviceDataCommands::OnDspSaveAsHeaderFile()
 {
+    // Its words are filters of the rate they were generated at only.
+    if (const int nMade = m_Header.m_nSampleRate; nMade != 0 && nMade != m_Doc.m_nSamplingFrequency)
+    {
+        Services::MessageBox().Show(FormatC(
+            "The DSP header was not saved.  Its coefficients were generated at a sample rate "
+            "of %d Hz, and the sample rate set in Settings is %d Hz: coefficients made for one "
+            "rate give other filters at the other.\n\nGenerate the .h file again at %d Hz, or "
+            "set %d Hz again in Settings.",
+            nMade, m_Doc.m_nSamplingFrequency, m_Doc.m_nSamplingFrequency, nMade));
+        return;
+    }
     std::string folder = Services::WorkingDirectory().Get();
     std::string path;
     if (!AskDeviceFilePath(true, CResourceString(kHeaderExtensionId),

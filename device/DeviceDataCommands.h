@@ -91,6 +91,8 @@ public:
     void OnAdditiveRestartFromDeviceData();
     void OnDspGenerateHeaderFile();
     void OnDspEditHeaderFile();
+    // Refused, with a message naming both rates, while the sample rate set is another than
+    // the one the header was generated at.
     void OnDspSaveAsHeaderFile();
 
     bool IsQZX2201Or2202Device() const;

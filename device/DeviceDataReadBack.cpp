@@ -1,10 +1,12 @@
 #include "device/DeviceDataReadBack.h"
 
 #include "device/CoefficientWords.h"
+#include "device/DeviceDataRecognition.h"
 #include "device/DeviceDataText.h"
 #include "filters/FilterDesignCheck.h"
 #include "filters/FilterLists.h"
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 
@@ -13,6 +15,7 @@ namespace
 const char* const kRegisterNames[] = {"0A", "0B", "0C", "0D", "0E", "0F", "10",
                                       "13", "14", "15", "16", "17", "18", "19"};
 constexpr int kBankSize = 7;
+const char kSectionLine[] = "!# Filter Parameters";
 
 // The parameter text of a comment line: the line without the one marker the device data
 // puts before it. Only the first "!# " is the marker; any other belongs to the label or
@@ -25,12 +28,11 @@ std::string WithoutCommentMarker(std::string line)
     return line;
 }
 
-bool IsRegisterLine(const std::string& line)
+// A register line of either bank, read whole (the loudness registers are not the block's).
+bool IsBankRegisterLine(const std::string& line)
 {
-    for (const char* name : kRegisterNames)
-        if (line.compare(0, 3, std::string(name) + " ") == 0)
-            return true;
-    return false;
+    return std::any_of(std::begin(kRegisterNames), std::end(kRegisterNames),
+                       [&line](const char* name) { return IsRegisterLineOf(line, name); });
 }
 
 double Word(const std::vector<std::string>& fields, std::size_t i)
@@ -114,6 +116,14 @@ bool NamesAFilterKind(const std::string& raw)
     return FindLabelKind(WithoutCommentMarker(raw)) >= 0;
 }
 
+std::string SectionLineBeforeNewBlock(const std::string& line)
+{
+    const std::size_t p = line.find(kSectionLine);
+    if (p == std::string::npos || !NamesAFilterKind(line))
+        return line;
+    return line.substr(0, p + sizeof kSectionLine - 1) + "\r\n";
+}
+
 std::string FindParameterLineRefusal(const std::string& line, int nSampleRate)
 {
     if (line.find("!#") == std::string::npos)
@@ -133,7 +143,7 @@ int CollectCoefficientLines(const std::vector<std::string>& lines, int registerC
     int pairs = 0;
     for (std::size_t k = 0; k < lines.size(); ++k)
         for (int i = 0; i < registers; ++i)
-            if (lines[k].compare(0, 2, kRegisterNames[kBankSize + i]) == 0)
+            if (IsRegisterLineOf(lines[k], kRegisterNames[kBankSize + i]))
             {
                 const std::vector<std::string> f = SplitRegisterFields(lines[k]);
                 const std::string outOfRange = FindWordOutOfRange(f, &IsHex24WordInRange);
@@ -156,20 +166,22 @@ bool ReplaceFilterBlockInPlace(std::vector<std::string>& lines, const CFilterBlo
                                int registerCount, std::vector<std::string>& warnings)
 {
     std::size_t start = 0;
-    while (start < lines.size() && lines[start].find("!# Filter Parameters") == std::string::npos)
+    while (start < lines.size() && lines[start].find(kSectionLine) == std::string::npos)
         ++start;
     if (start == lines.size())
     {
-        lines.insert(lines.begin(), "!# Filter Parameters\r\n");
+        lines.insert(lines.begin(), std::string(kSectionLine) + "\r\n");
         start = 0;
     }
     ++start;
     // The old block is every line the read-back takes a filter or a section from, wherever
     // a line of the user's own stands among them: none of them may stay beside the new one.
-    // The section line stays whatever else it holds.
+    // The section line stays, without a filter it named: that one is in the new block.
     std::vector<std::string> head, tail;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (i + 1 == start || (!IsRegisterLine(lines[i]) && !NamesAFilterKind(lines[i])))
+        if (i + 1 == start)
+            head.push_back(SectionLineBeforeNewBlock(lines[i]));
+        else if (!IsBankRegisterLine(lines[i]) && !NamesAFilterKind(lines[i]))
             (i < start ? head : tail).push_back(lines[i]);
     lines = std::move(head);
     WriteFilterBlock(lines, int(lines.size()), block, registerCount, warnings);

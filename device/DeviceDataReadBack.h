@@ -28,23 +28,32 @@ int ParameterLinesToFilters(const std::vector<std::string>& lines, CFilterLists&
 // it (or names why not). "!# Filter Parameters" and "!# note" name none.
 bool NamesAFilterKind(const std::string& line);
 
+// The "!# Filter Parameters" line as a new filter block leaves it: one that also names a
+// filter (NamesAFilterKind), whose filter the read-back takes into the grids and the new
+// block writes on a line of its own, ends after "!# Filter Parameters"; any other stays as
+// it is. So data read back into the grids and written back from them unedited holds the
+// same filters, once each.
+std::string SectionLineBeforeNewBlock(const std::string& line);
+
 // Why ParameterLinesToFilters does not take the line ("gives a filter that cannot be taken
 // as the line gives it: ..."); empty when it takes the line, or skips it (no "!#", or a
 // label that names no kind).
 std::string FindParameterLineRefusal(const std::string& line, int nSampleRate);
 
-// Decodes the lines of the first registerCount registers of the second bank ("13" ...)
-// into [1 A1 A2] and [B0 B1 B2]; a word that is no hexadecimal word reads 0. A line holding
-// a word of more digits than a 24-bit word is not taken; refused (when given) gets a
-// message naming its line. Returns the number of pairs.
+// Decodes the register lines (read whole, IsRegisterLineOf) of the first registerCount
+// registers of the second bank ("13" ...) into [1 A1 A2] and [B0 B1 B2]; other lines are
+// notes. A line holding a word of more digits than a 24-bit word is not taken; refused
+// (when given) gets a message naming its line. Returns the number of pairs.
 int CollectCoefficientLines(const std::vector<std::string>& lines, int registerCount,
                             CMatrixPtrArray& listA, CMatrixPtrArray& listB,
                             std::vector<std::string>* refused = nullptr);
 
 // Replaces the old filter block (every "!#" line whose label names a filter kind and every
-// register line of either bank, wherever they stand, also after a line of the user's own)
-// by the new one right after the "!# Filter Parameters" line: the header, the fixed lines,
-// the loudness lines 21/22 and every other line stay, in their order.
+// register line of either bank read whole, wherever they stand, also after a line of the
+// user's own)
+// by the new one right after the "!# Filter Parameters" line (SectionLineBeforeNewBlock):
+// the header, the fixed lines, the loudness lines 21/22 and every other line stay, in their
+// order.
 // Without a section line, one is put at the start with the block after it. Returns the
 // warnings of the new block through warnings.
 bool ReplaceFilterBlockInPlace(std::vector<std::string>& lines, const CFilterBlock& block,

@@ -31,16 +31,6 @@ bool IsDecimal(const std::string& text)
            std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-// name, a blank, then five words of hexadecimal digits (more may follow).
-bool IsRegisterLine(const std::string& line, const std::string& name)
-{
-    if (line.compare(0, name.size() + 1, name + " ") != 0)
-        return false;
-    const std::vector<std::string> fields = SplitRegisterFields(line);
-    return fields.size() > kWordsPerLine &&
-           std::all_of(fields.begin() + 1, fields.begin() + 1 + kWordsPerLine, IsHexWord);
-}
-
 // The chip's fixed setting that a line sets, "4 -6.0 Volume": the line begins with the
 // setting's register, and its name follows the value (more text may follow, as after a
 // NAME line rewritten on line 0); null for any other line, such as "5 inch Woofer" or
@@ -72,9 +62,7 @@ bool IsEqDataLine(const std::string& fileLine)
 {
     const std::string line = AsWritten(fileLine);
     std::string value;
-    return FixedSettingOf(line, value) ||
-           std::any_of(std::begin(kEqRegisters), std::end(kEqRegisters),
-                       [&line](const char* name) { return IsRegisterLine(line, name); });
+    return FixedSettingOf(line, value) || IsEqRegisterLine(line);
 }
 
 bool IsFamilyDataLine(const std::string& fileLine)
@@ -84,13 +72,7 @@ bool IsFamilyDataLine(const std::string& fileLine)
         return IsDecimal(text.substr(sizeof kChannelPrefix - 1));
     if (IsFamilyEntryHead(text))
         return true;
-    if (IsWordLine(text))
-        return true;
-    for (int row = 0; row < CQZX2410_Manager::kRegisterRows; ++row)
-        for (int i = 0; i < CQZX2410_Manager::kMaxSections; ++i)
-            if (IsRegisterLine(text, CQZX2410_Manager::RegisterName(row, i)))
-                return true;
-    return false;
+    return IsWordLine(text) || IsFamilyRegisterLine(text);
 }
 
 bool HoldsDeviceData(const std::vector<std::string>& lines, bool (*isDataLine)(const std::string&))
@@ -98,17 +80,27 @@ bool HoldsDeviceData(const std::vector<std::string>& lines, bool (*isDataLine)(c
     return std::any_of(lines.begin(), lines.end(), isDataLine);
 }
 
-bool BeginsWithEqRegister(const std::string& line)
+bool IsRegisterLineOf(const std::string& line, const std::string& name)
 {
-    return std::any_of(std::begin(kEqRegisters), std::end(kEqRegisters),
-                       [&line](const char* name) { return line.compare(0, 2, name) == 0; });
+    if (line.compare(0, name.size() + 1, name + " ") != 0)
+        return false;
+    // The fields up to the line end: a second blank gives an empty field, which is no word.
+    const std::vector<std::string> fields = SplitRegisterFields(line);
+    return fields.size() > kWordsPerLine &&
+           std::all_of(fields.begin() + 1, fields.begin() + 1 + kWordsPerLine, IsHexWord);
 }
 
-bool BeginsWithFamilyRegister(const std::string& line)
+bool IsEqRegisterLine(const std::string& line)
+{
+    return std::any_of(std::begin(kEqRegisters), std::end(kEqRegisters),
+                       [&line](const char* name) { return IsRegisterLineOf(line, name); });
+}
+
+bool IsFamilyRegisterLine(const std::string& line)
 {
     for (int row = 0; row < CQZX2410_Manager::kRegisterRows; ++row)
         for (int i = 0; i < CQZX2410_Manager::kMaxSections; ++i)
-            if (line.compare(0, 2, CQZX2410_Manager::RegisterName(row, i)) == 0)
+            if (IsRegisterLineOf(line, CQZX2410_Manager::RegisterName(row, i)))
                 return true;
     return false;
 }

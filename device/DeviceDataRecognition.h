@@ -26,11 +26,19 @@ bool IsFamilyDataLine(const std::string& line);
 // True when a line is one that isDataLine takes.
 bool HoldsDeviceData(const std::vector<std::string>& lines, bool (*isDataLine)(const std::string&));
 
-// A line that begins with the name of one of the chip's registers, as the read-back and the
-// loudness lines find them ("0A" ... "19", "21", "22"; the QZX241X/QZX606X "34" ... "72"):
-// its fields 1 to 5 are coefficient words.
-bool BeginsWithEqRegister(const std::string& line);
-bool BeginsWithFamilyRegister(const std::string& line);
+// A register line read whole, as every reader and writer of device data takes one: the
+// register's name, a blank and five words of hexadecimal digits, one blank between each;
+// after the fifth word the line ends, or a blank leads what the line says of the register
+// ("    Left Loudness Biquad"). Whether each word is one the chip's word holds is asked
+// apart. Any other line is a note of the user's, whatever it begins with ("150 Hz port
+// tuning", "15 inch woofer", "10 W amplifier"): no word is read from it, and it is kept as
+// it is.
+bool IsRegisterLineOf(const std::string& line, const std::string& name);
+// A register line of the QZX2201/QZX2202: a register of either bank ("0A" ... "10", "13" ...
+// "19") or a loudness register ("21", "22").
+bool IsEqRegisterLine(const std::string& line);
+// A register line of the QZX2410/QZX6060 (the 48 names of CQZX2410_Manager::RegisterName).
+bool IsFamilyRegisterLine(const std::string& line);
 // A QZX241X/QZX606X entry's word line of four blank-led pairs of hexadecimal digits
 // (" 00 80 00 00"), line end aside.
 bool IsFamilyWordLine(const std::string& line);

@@ -1,7 +1,9 @@
 #include "device/DeviceDataSession.h"
 
+#include "device/DeviceDataChip.h"
 #include "device/DeviceDataSnapshot.h"
 #include "device/EqFile.h"
+#include "framework/core/Services.h"
 
 #include <utility>
 
@@ -14,14 +16,20 @@ bool CDeviceDataSession::ShowEditor(IDeviceDataEditor& editor)
     return true;
 }
 
-bool CDeviceDataSession::Open(const std::string& path, IDeviceDataEditor& editor,
-                              std::string& error, ILoudnessLineMerger* pLoudness)
+bool CDeviceDataSession::Open(const std::string& path, EDeviceId selected,
+                              IDeviceDataEditor& editor, std::string& error,
+                              ILoudnessLineMerger* pLoudness)
 {
     std::vector<std::string> lines;
     if (!CEqFile::ReadDeviceData(path, m_Rules, lines, error))
         return false;
+    // As the file holds it, before any loudness line is merged.
+    const CMadeFor made = EqDataMadeFor(lines);
+    if (const std::string notice = OpenedForOtherChipNotice(path, made, selected); !notice.empty())
+        Services::MessageBox().Show(notice);
     m_Lines = std::move(lines);
     m_Status.SetName(path);
+    m_Status.m_nDevice = made.device ? made.device : selected;
     m_Status.m_OpenedFromFileMode.TurnOn();
     m_Status.m_GeneratedMode.TurnOff();
     if (HasFilterParameterSection(m_Lines))

@@ -29,12 +29,14 @@ public:
 
     // Reads the file and shows its own lines in the editor (no regeneration): opened, not
     // generated; OK there makes them accepted and unsaved, Cancel leaves the accepted and
-    // saved modes as they were. False, with the lines, name and modes unchanged and error
-    // set, when the file cannot be read, holds no QZX2201/QZX2202 device data or holds a
-    // fault (CEqFile::ReadDeviceData).
+    // saved modes as they were. The lines are the data of the chip they were made for:
+    // the QZX2202 when they hold a register only it has (EqDataMadeFor), told when the
+    // QZX2201 is selected; else the one selected (the QZX2201 or the QZX2202). False, with
+    // the lines, name and modes unchanged and error set, when the file cannot be read,
+    // holds no QZX2201/QZX2202 device data or holds a fault (CEqFile::ReadDeviceData).
     // The QZX2202 loudness manager (when given) merges its lines before the editor.
-    bool Open(const std::string& path, IDeviceDataEditor& editor, std::string& error,
-              ILoudnessLineMerger* pLoudness = nullptr);
+    bool Open(const std::string& path, EDeviceId selected, IDeviceDataEditor& editor,
+              std::string& error, ILoudnessLineMerger* pLoudness = nullptr);
     // Regenerates the text from the filter block, lets the QZX2202 loudness manager (when
     // given) merge its lines, and shows the text in the editor. Returns the editor's
     // result; Cancel leaves the lines and their modes as they were.

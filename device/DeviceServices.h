@@ -70,9 +70,9 @@ public:
     virtual bool AskLabel(std::string& label) = 0;
 };
 
-// The QZX2202 loudness manager's register lines "21" and "22": replaces the lines that
-// begin with them or appends them. False, nothing changed, while the manager has no
-// loudness filter chosen for the data file.
+// The QZX2202 loudness manager's register lines "21" and "22": replaces the register lines
+// of those registers (read whole, IsRegisterLineOf) or appends them. False, nothing changed, while
+// the manager has no loudness filter chosen for the data file.
 class ILoudnessLineMerger
 {
 public:

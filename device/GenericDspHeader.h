@@ -61,6 +61,10 @@ public:
     CMode m_GeneratedMode;
     std::string m_strUserLabel = "GENERIC";
     double m_dHeaderGain = 0.0;
+    // The sample rate (Hz) the header's coefficients were designed at; 0 before the first
+    // generation. The header itself does not say it: at another rate its words would be
+    // other filters.
+    int m_nSampleRate = 0;
 
 private:
     int m_nMaxSections = 8;

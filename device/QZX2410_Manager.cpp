@@ -2,6 +2,7 @@
 
 #include "device/CoefficientWords.h"
 #include "device/DeviceDataCheck.h"
+#include "device/DeviceDataChip.h"
 #include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataRecognition.h"
 #include "device/DeviceDataSnapshot.h"
@@ -329,8 +330,19 @@ bool CQZX2410_Manager::OpenDeviceData()
         Services::MessageBox().Show(error);
         return false;
     }
+    // The chip the file says it was made for, whichever is selected: its words are read,
+    // restarted from and written back in that chip's order.
+    CMadeFor made;
+    if (!FamilyDataMadeFor(path, lines, made, error))
+    {
+        Services::MessageBox().Show("The file \"" + path + "\" was not opened: " + error + ".");
+        return false;
+    }
+    if (const std::string notice = OpenedForOtherChipNotice(path, made, SelectedFamilyDevice());
+        !notice.empty())
+        Services::MessageBox().Show(notice);
     m_FileStatus.SetName(path);
-    m_FileStatus.m_nDevice = SelectedFamilyDevice();
+    m_FileStatus.m_nDevice = made.device ? made.device : SelectedFamilyDevice();
     m_DataLines = lines;
     m_FileStatus.m_OpenedFromFileMode.TurnOn();
     m_FileStatus.m_GeneratedMode.TurnOff();
@@ -369,11 +381,11 @@ bool CQZX2410_Manager::SaveTo(bool bAsk, const std::string& name)
                                m_Services.settings.m_strKT47Directory, path))
             return false;
     }
+    std::string error = DataFileNameFault(DataDevice(), path);
     std::vector<std::string> lines = m_DataLines;
     SetNameLine(bAsk ? path : bareName, lines);
     SetDateLine(m_Services.today(), lines);
-    std::string error;
-    if (!CEqFile::WriteDeviceData(path, lines, Rules(IsQZX6060Data()), error))
+    if (!error.empty() || !CEqFile::WriteDeviceData(path, lines, Rules(IsQZX6060Data()), error))
     {
         Services::MessageBox().Show(error);
         return false;
@@ -437,7 +449,7 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
         const std::string& line = m_DataLines[i];
         if (i == section)
         {
-            head.push_back(line); // whatever else it holds
+            head.push_back(SectionLineBeforeNewBlock(line));
             continue;
         }
         if (NamesAFilterKind(line) || line.rfind("! Channel Number ", 0) == 0)
@@ -515,7 +527,7 @@ int CQZX2410_Manager::ImportCoefficients(CMatrixPtrArray& listA, CMatrixPtrArray
     {
         const std::string& line = text[k];
         const int nLine = int(k) + 1;
-        if (BeginsWithFamilyRegister(line))
+        if (IsFamilyRegisterLine(line))
         {
             if (ParseRegisterLine(line, listA, listB))
                 ++pairs;

@@ -42,14 +42,17 @@ public:
     std::string GetDataFileName() const;
     bool SetDataFileName(const std::string& name) { return m_FileStatus.SetName(name); }
 
-    // Open dialog, read, then the file's own lines in the editor. Saved is recorded only
+    // Open dialog, read, then the file's own lines in the editor. The data is the data of
+    // the chip the file was made for (FamilyDataMadeFor; the chip selected when the file
+    // does not tell), told when that is not the one selected. Saved is recorded only
     // when the editor accepted them unchanged; accepted changes only through the editor.
-    // False on cancel or a file that cannot be read or holds no device data of the family
-    // (reported; lines, name and modes unchanged).
+    // False on cancel or a file that cannot be read, holds no device data of the family or
+    // names both chips (reported; lines, name and modes unchanged).
     bool OpenDeviceData();
     // Writes to the data file's full path (a name without a folder asks like Save As).
     // Only for lines opened from a file. Lines not yet accepted go through the editing
-    // step first; Cancel there cancels the save. A failed write is reported; false.
+    // step first; Cancel there cancels the save. A failed write is reported; false. So is
+    // a path whose name ends as another chip's data does (DataFileNameFault).
     bool SaveDeviceData();
     // As SaveDeviceData, always asking for the path; the chosen path becomes the name.
     bool SaveAsDeviceData();
@@ -132,7 +135,8 @@ public:
     int m_nChannelNumber = 1;
 
     // The device the data was made for (m_FileStatus.m_nDevice): the one selected when it
-    // was generated, opened or first typed, the QZX2410 or the QZX6060. Its lines are
+    // was generated or first typed, the chip an opened file tells (FamilyDataMadeFor; the
+    // one selected when it tells none), the QZX2410 or the QZX6060. Its lines are
     // edited, rewritten and saved as that device's data (its word order, its file kind and
     // name) whatever is selected later; SelectedFamilyDevice while there is none.
     EDeviceId DataDevice() const;

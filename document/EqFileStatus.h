@@ -25,7 +25,8 @@ public:
     CMode m_AcceptedMode;         // the user confirmed the lines in the editor
     CMode m_SavedMode;            // the lines are written to the file
     // The device (its number, EDeviceId) the lines were made for: the one selected when
-    // they were generated, opened or first typed; 0 while they were made for none. The
-    // lines are written and read back as that device's data whatever is selected later.
+    // they were generated or first typed, the one an opened file tells (else the one
+    // selected); 0 while they were made for none. The lines are written and read back as
+    // that device's data whatever is selected later.
     int m_nDevice = 0;
 };

@@ -93,9 +93,10 @@ public:
     // The sample rate of the design (Hz): every filter of the grids' lists and every
     // calculated filter is designed at it from now on, as the grids design every filter
     // they hold, so that no writer puts a filter of another rate beside them. Set to
-    // another rate, the application's loudness filters follow it (SampleRateChanged), and
-    // what the filter views and the modified response show is drawn again at it
-    // (RedrawFilterCurves).
+    // another rate, the filters of an additive restart, coefficients made at the rate
+    // before, are dropped and the user told (DropRestartFilters), the application's
+    // loudness filters follow it (SampleRateChanged), and what the filter views and the
+    // modified response show is drawn again at it (RedrawFilterCurves).
     void SetSamplingFrequency(int nHz);
     // Copies the document's settings and the views' ranges (in Hz) to the application.
     void ApplySettings();
@@ -159,11 +160,18 @@ public:
                              EFilterCurves from);
     // The filter views and the modified response drawn again at the document's rate, as
     // what they show (m_ShownFilterCurves) was drawn; nothing while a calculation command
-    // runs, whose next step draws at the rate.
+    // runs, whose next step draws at the rate. The curves of a restart whose filters were
+    // dropped leave the views, and the modified response is the raw response.
     void RedrawFilterCurves();
-    // The calculated EQ filters from the parameter matrix, their curves to the views. A
-    // filter the sample rate cannot design (one set since the calculation) is left out of
-    // the curves and the modified response, and named in one message, as Draw does.
+    // The filters of the last additive restart, coefficients made at nMadeAtHz, are of no
+    // use at another rate (they would be other filters): none is applied, drawn or written
+    // any more, and one message says so. Nothing when there are none.
+    void DropRestartFilters(int nMadeAtHz);
+    // After each pass of the calculation: the calculated EQ filters from the parameter
+    // matrix, their curves to the views, and the working response the next pass starts
+    // from, through every one of them as the optimizer placed it. Nothing is told: the
+    // passes after it tune a filter again (the calculation tells at its end of a filter
+    // that cannot be designed).
     void LoadCalculationResults();
     bool CreateEQFiltersFromResults();
     // "label: why" of each grid filter (each active one when bActiveOnly) that cannot be
@@ -391,6 +399,22 @@ private:
     // Draw Filters once the filter editor exists: the grids' filters read, drawn and
     // applied (OnViewDrawFilters).
     void DrawGridFilters();
+    // The calculated design drawn again (RedrawFilterCurves): a filter the sample rate set
+    // since the calculation cannot design is left out of the curves and the modified
+    // response, and named in one message, as Draw does.
+    void RedrawCalculationResults();
+    // LoadCalculationResults, with bDesignableOnly that of RedrawCalculationResults;
+    // returns "label: why" of each filter left out.
+    std::vector<std::string> ShowCalculationResults(bool bDesignableOnly);
+    // "label: why" of each calculated EQ filter that cannot be designed at its rate.
+    std::vector<std::string> CalculatedFilterDesignFaults();
+    // Once a calculation has ended with calculated filters that cannot be designed: one
+    // message names them and what the user can do.
+    void TellUndesignableCalculatedFilters();
+    // No filter curves in the filter views, and the raw response as the modified response.
+    void ShowUnfilteredResponse();
+    // The filter views show no curve, and the graphical edit commands wait for a Draw.
+    void EmptyFilterViews();
     // The limits from the smallest and largest raw frequency, brought within the
     // settings' rules (CMorvaneSettings::ClampFrequencyLimit, the higher one capped at
     // half the sampling frequency, the lower not above the higher).

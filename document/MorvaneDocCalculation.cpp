@@ -5,6 +5,7 @@
 #include "document/MemoryBudget.h"
 #include "document/MorvaneDoc.h"
 #include "document/ResponseCurves.h"
+#include "graph/CFormat.h"
 #include "graph/MorvaneUtilities.h"
 #include "graph/ResourceString.h"
 #include "matrix/matrix.h"
@@ -18,6 +19,24 @@ namespace
 constexpr unsigned kStoppedByUserText = 142;
 constexpr unsigned kEndedText = 143;
 constexpr int kParameterColumns = 8;
+
+// The end of a calculation whose design holds filters that cannot be designed at the rate
+// (faults: "label: why" of each).
+std::string UndesignableDesignMessage(const std::vector<std::string>& faults, int nSampleRate)
+{
+    std::string text = "The calculation ended with filters that cannot be designed:\n";
+    for (const std::string& fault : faults)
+        text += "\n" + fault;
+    return text +
+           FormatC("\n\nThe views show them as calculated, but the filter coefficient file is "
+                   "not written while they are part of the design. Copy the generated filters "
+                   "to the edit grid and correct these in the filter editor: a peaking filter "
+                   "whose Gain in DB is a number and whose Bandwidth and Center Frequency lie "
+                   "between 0 Hz and half the sample rate (%g Hz) is designed. A calculation "
+                   "with other frequency limits, tolerances or a filter limit gives another "
+                   "design.",
+                   nSampleRate / 2.0);
+}
 } // namespace
 
 bool CMorvaneDoc::PrepareCalculation()
@@ -56,6 +75,14 @@ bool CMorvaneDoc::PrepareCalculation()
 
 bool CMorvaneDoc::RunCalculation()
 {
+    // Every pass adds a filter: whatever ends the calculation, it has passes to tell of
+    // when the count has grown.
+    const int nFiltersBefore = m_nFilters;
+    const auto tellOfDesign = [&]
+    {
+        if (m_nFilters != nFiltersBefore)
+            TellUndesignableCalculatedFilters();
+    };
     try
     {
         m_bCalculationRunning = 1;
@@ -71,6 +98,7 @@ bool CMorvaneDoc::RunCalculation()
         // The views and files take the modified response in dB.
         m_ModifiedResponse = MagnitudeDb(result);
         m_bCalculationIdle = 1;
+        tellOfDesign();
         return true;
     }
     catch (const CUserAbortException& e)
@@ -85,12 +113,14 @@ bool CMorvaneDoc::RunCalculation()
             return false;
         ShowMessage(e.what());
         g_nUserAbort = 0;
+        tellOfDesign();
         return false;
     }
     catch (const mwException& e)
     {
         ShowMessage(e.Message() ? e.Message() : "");
         EndFailedCalculation();
+        tellOfDesign();
         return false;
     }
     catch (...)
@@ -101,6 +131,13 @@ bool CMorvaneDoc::RunCalculation()
         EndFailedCalculation();
         throw;
     }
+}
+
+void CMorvaneDoc::TellUndesignableCalculatedFilters()
+{
+    const std::vector<std::string> faults = CalculatedFilterDesignFaults();
+    if (!faults.empty())
+        ShowMessage(UndesignableDesignMessage(faults, m_nSamplingFrequency));
 }
 
 void CMorvaneDoc::EndFailedCalculation()

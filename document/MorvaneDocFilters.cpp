@@ -106,6 +106,19 @@ bool CMorvaneDoc::CreateEQFiltersFromResults()
 
 void CMorvaneDoc::LoadCalculationResults()
 {
+    ShowCalculationResults(false);
+}
+
+void CMorvaneDoc::RedrawCalculationResults()
+{
+    const std::vector<std::string> leftOut = ShowCalculationResults(true);
+    if (!leftOut.empty())
+        ShowMessage(UndesignableFiltersMessage(
+            "The calculated design was drawn without the filters below", leftOut));
+}
+
+std::vector<std::string> CMorvaneDoc::ShowCalculationResults(bool bDesignableOnly)
+{
     std::vector<std::string> leftOut;
     try
     {
@@ -116,13 +129,16 @@ void CMorvaneDoc::LoadCalculationResults()
         mwMatrix modified = RestartedRawResponse();
         mwMatrix fixedPhase;
         ComputeFixedFilterResponse(modified, fixedPhase);
-        // A filter the sample rate set since the calculation cannot design is left out
-        // and named, as Draw leaves it out.
-        leftOut = GridFilterDesignFaults(true);
+        if (bDesignableOnly)
+            leftOut = GridFilterDesignFaults(true);
         for (int i = 0; i < m_CalculatedEQFilters.GetSize(); ++i)
         {
             CDigEQFilter* pFilter = m_CalculatedEQFilters.GetAt(i);
-            if (std::string fault = FilterDesignFault(*pFilter); !fault.empty())
+            pFilter->Calculate();
+            // The passes go on from every filter as the optimizer placed it; a finished
+            // design drawn again leaves out what the rate cannot design, as Draw does.
+            std::string fault = bDesignableOnly ? FilterDesignFault(*pFilter) : std::string();
+            if (!fault.empty())
             {
                 leftOut.push_back(std::move(fault));
                 continue;
@@ -145,26 +161,39 @@ void CMorvaneDoc::LoadCalculationResults()
     }
     m_ResultMagnitudes.RemoveAll();
     m_ResultPhases.RemoveAll();
-    if (!leftOut.empty())
-        ShowMessage(UndesignableFiltersMessage(
-            "The calculated design was drawn without the filters below", leftOut));
+    return leftOut;
 }
+
+namespace
+{
+// Appends "label: why" (FilterDesignFault) of each filter of the list (each active one when
+// bActiveOnly) that cannot be designed at its rate.
+template <class List>
+void AppendDesignFaults(List& list, bool bActiveOnly, std::vector<std::string>& faults)
+{
+    for (int i = 0; i < list.GetSize(); ++i)
+    {
+        auto* pFilter = list.GetAt(i);
+        if (bActiveOnly && pFilter->m_ActiveMode.IsOff())
+            continue;
+        if (std::string fault = FilterDesignFault(*pFilter); !fault.empty())
+            faults.push_back(std::move(fault));
+    }
+}
+} // namespace
 
 std::vector<std::string> CMorvaneDoc::GridFilterDesignFaults(bool bActiveOnly)
 {
     std::vector<std::string> faults;
     ForEachGridList(m_FilterLists,
-                    [&](auto& list)
-                    {
-                        for (int i = 0; i < list.GetSize(); ++i)
-                        {
-                            auto* pFilter = list.GetAt(i);
-                            if (bActiveOnly && pFilter->m_ActiveMode.IsOff())
-                                continue;
-                            if (std::string fault = FilterDesignFault(*pFilter); !fault.empty())
-                                faults.push_back(std::move(fault));
-                        }
-                    });
+                    [&](auto& list) { AppendDesignFaults(list, bActiveOnly, faults); });
+    return faults;
+}
+
+std::vector<std::string> CMorvaneDoc::CalculatedFilterDesignFaults()
+{
+    std::vector<std::string> faults;
+    AppendDesignFaults(m_CalculatedEQFilters, true, faults);
     return faults;
 }
 
@@ -237,8 +266,12 @@ void CMorvaneDoc::DrawGridFilters()
 
 void CMorvaneDoc::ForgetDrawnFilters()
 {
-    if (m_FiltersDrawnMode.IsOff())
-        return;
+    if (m_FiltersDrawnMode.IsOn())
+        EmptyFilterViews();
+}
+
+void CMorvaneDoc::EmptyFilterViews()
+{
     m_DrawnLabels.clear();
     m_DrawnActiveFlags.clear();
     m_FiltersDrawnMode.TurnOff();
@@ -264,15 +297,38 @@ void CMorvaneDoc::RedrawFilterCurves()
         DrawGridFilters();
         break;
     case EFilterCurves::kCalculated:
-        LoadCalculationResults();
+        RedrawCalculationResults();
+        // The response views take the modified response drawn again, as after a Draw: the
+        // result before it (the prior curve) was drawn at the other rate.
+        UpdateAllViews(m_pFilterView, kHintFiltersDrawnOrRestart);
         break;
     case EFilterCurves::kFileRestart:
     case EFilterCurves::kDeviceRestart:
-        ApplyRestartFilters(m_RestartNumerators, m_RestartDenominators, m_ShownFilterCurves);
+        if (m_RestartDenominators.IsEmpty())
+            ShowUnfilteredResponse();
+        else
+            ApplyRestartFilters(m_RestartNumerators, m_RestartDenominators, m_ShownFilterCurves);
         break;
     case EFilterCurves::kNone:
         break;
     }
+}
+
+void CMorvaneDoc::ShowUnfilteredResponse()
+{
+    try
+    {
+        m_ModifiedPhase = PhaseDegrees(m_RawResponse);
+        m_ModifiedResponse = MagnitudeDb(m_RawResponse);
+    }
+    catch (const mwException& e)
+    {
+        ShowMessage(e.Message() ? e.Message() : "");
+        return;
+    }
+    EmptyFilterViews();
+    UpdateAllViews(m_pFilterView, kHintFiltersDrawnOrRestart);
+    m_ModifiedRawFile.MarkNewContent();
 }
 
 CCommandState CMorvaneDoc::OnUpdateDrawFilters() const
@@ -287,14 +343,8 @@ bool CMorvaneDoc::CollectGridFilters(std::vector<std::string>* faults)
     // After a list's active filters were designed: those that cannot be (FilterDesignFault).
     const auto findFaults = [faults](auto& list)
     {
-        for (int i = 0; faults && i < list.GetSize(); ++i)
-        {
-            auto* pFilter = list.GetAt(i);
-            if (!pFilter->m_ActiveMode.IsOn())
-                continue;
-            if (std::string fault = FilterDesignFault(*pFilter); !fault.empty())
-                faults->push_back(std::move(fault));
-        }
+        if (faults)
+            AppendDesignFaults(list, true, *faults);
     };
     ForEachGridList(m_FilterLists,
                     [&](auto& list)

@@ -5,6 +5,7 @@
 #include "document/FilterCoeffFile.h"
 #include "document/MorvaneDoc.h"
 #include "document/ResponseCurves.h"
+#include "graph/CFormat.h"
 #include "graph/MorvaneUtilities.h"
 #include "matrix/matrix.h"
 
@@ -120,6 +121,23 @@ void CMorvaneDoc::KeepRestartFilters(const CMatrixPtrArray& numerators,
         m_RestartNumerators.Add(numerators.GetAt(i));
         m_RestartDenominators.Add(denominators.GetAt(i));
     }
+}
+
+void CMorvaneDoc::DropRestartFilters(int nMadeAtHz)
+{
+    const int n = m_RestartDenominators.GetSize();
+    if (n == 0)
+        return;
+    m_RestartNumerators.RemoveAll();
+    m_RestartDenominators.RemoveAll();
+    ShowMessage(FormatC(
+        "The additive restart was dropped: its %d %s coefficients made at a sample rate of %d "
+        "Hz, and the sample rate set in Settings is now %d Hz: coefficients made for one rate "
+        "give other filters at the other.  The restart is no longer applied, drawn or written "
+        "to the coefficient file.\n\nRestart again from coefficients or device data made at "
+        "%d Hz, or set %d Hz again and restart.",
+        n, n == 1 ? "filter is" : "filters are", nMadeAtHz, m_nSamplingFrequency,
+        m_nSamplingFrequency, nMadeAtHz));
 }
 
 mwMatrix CMorvaneDoc::RestartedRawResponse() const

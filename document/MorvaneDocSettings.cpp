@@ -102,7 +102,8 @@ void CMorvaneDoc::TakeSettingsSheet(const CSettingsSheetValues& values)
 
 void CMorvaneDoc::SetSamplingFrequency(int nHz)
 {
-    const bool bChanged = nHz != m_nSamplingFrequency;
+    const int nBefore = m_nSamplingFrequency;
+    const bool bChanged = nHz != nBefore;
     m_nSamplingFrequency = nHz;
     // A filter's parameters (gains, frequencies in Hz) are the design; its coefficients
     // follow from them at the rate it is designed at.
@@ -115,6 +116,7 @@ void CMorvaneDoc::SetSamplingFrequency(int nHz)
     designAt(m_CalculatedEQFilters);
     if (!bChanged)
         return;
+    DropRestartFilters(nBefore);
     m_App.SampleRateChanged(nHz);
     RedrawFilterCurves();
 }

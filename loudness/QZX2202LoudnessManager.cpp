@@ -1,6 +1,7 @@
 #include "loudness/QZX2202LoudnessManager.h"
 
 #include "device/CoefficientWords.h"
+#include "device/DeviceDataRecognition.h"
 #include "framework/core/Services.h"
 
 namespace
@@ -56,12 +57,13 @@ bool CQZX2202LoudnessManager::MergeIntoDataFile(std::vector<std::string>& lines)
     bool bRight = false;
     for (std::string& line : lines)
     {
-        if (line.compare(0, 2, "21") == 0)
+        // A line that only begins with a register's name ("220 V mains") is a note.
+        if (IsRegisterLineOf(line, "21"))
         {
             line = m_DataFileLines[0];
             bLeft = true;
         }
-        if (line.compare(0, 2, "22") == 0)
+        if (IsRegisterLineOf(line, "22"))
         {
             line = m_DataFileLines[1];
             bRight = true;

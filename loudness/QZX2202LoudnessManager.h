@@ -16,8 +16,10 @@ public:
     // Finite coefficients outside the word range are limited and the user is warned; a
     // record with a coefficient that is not finite changes no line (false).
     bool FormatDataFileLines(const CLoudnessInfo* pLoudnessInfo) override;
-    // False, the lines as they were, while no filter is chosen or when the lines claim
-    // another sample rate than the chosen lines' words were designed at (with a message).
+    // The lines of registers 21 and 22 (read whole: a note beginning "220" stays) replaced,
+    // or appended. False, the lines as they were, while no filter is chosen or when the
+    // lines claim another sample rate than the chosen lines' words were designed at (with a
+    // message).
     bool MergeIntoDataFile(std::vector<std::string>& deviceDataLines) override;
 
     // The speaker document's device data; not owned.

@@ -70,6 +70,20 @@ std::size_t LinesHolding(const std::vector<std::string>& lines, std::size_t firs
     return m == model.size() ? count : 0;
 }
 
+// The channel's register line read whole: its tag, then blank-led pairs of hexadecimal
+// digits, up to the line end or to two blanks before what the line says of it ("    Channel 1
+// Loudness Biquad"). A line that only begins with the tag ("AB listening test") is a note.
+bool IsChannelRegisterLine(const std::string& line, const std::string& tag)
+{
+    const std::vector<std::string> fields = SplitRegisterFields(line);
+    if (fields.size() < 2 || fields[0] != tag)
+        return false;
+    for (std::size_t i = 1; i < fields.size() && !fields[i].empty(); ++i)
+        if (!IsHexPair(fields[i]))
+            return false;
+    return !fields[1].empty();
+}
+
 std::string DefaultChannelLine(int channel)
 {
     std::string line = kChannelTags[channel];
@@ -328,7 +342,7 @@ bool CQZX2410_LoudnessManager::MergeIntoDataFile(std::vector<std::string>& lines
             at.kind = 0;
         else if ((at.count = LinesHolding(lines, i, block, true)) > 0)
             at.kind = 1;
-        else if (lines[i].compare(0, 2, tag) == 0)
+        else if (IsChannelRegisterLine(lines[i], tag))
             at = {i, 1, 2};
         if (at.count == 0)
         {

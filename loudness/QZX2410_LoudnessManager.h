@@ -50,7 +50,8 @@ public:
     bool FormatDataFileLines(const CLoudnessInfo* pLoudnessInfo) override;
     // One block per channel: the block in place of the one the lines hold for the channel
     // (the block placed before, else a block of the layout, as a file saved after a merge
-    // reads, else the channel's register line "A6"/"AB"/"B0"), every other block of the
+    // reads, else the channel's register line "A6"/"AB"/"B0" read whole, its tag and pairs
+    // of hexadecimal digits: "AB listening test" is a note and stays), every other block of the
     // layout removed; appended where there is none. Every other line stays in its order.
     // Data made for the other chip of the family (ILoudnessDeviceData::DataDevice), or
     // claiming another sample rate than the block's words were designed at, takes no

@@ -9,6 +9,7 @@
 #include "graph/MorvaneUtilities.h"
 #include "matrix/mwexcept.h"
 #include "shell/NamedColorTable.h"
+#include "shell/views/SpeakerViewParts.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -174,13 +175,16 @@ bool CFilterCurveView::AddFilterCurve(const mwMatrix& x, const mwMatrix& y, COLO
     m_Curves.push_back(pCurve);
     const std::vector<double> xs = ValuesOf(x);
     const std::vector<double> ys = ValuesOf(y);
-    // A response shorter than the frequencies gives the points both have.
-    const long n = long(std::min(xs.size(), ys.size()));
+    // A response shorter than the frequencies gives the points both have; the filters are
+    // designed at the document's rate, and drawn up to half of it.
+    const std::vector<std::size_t> kept = IndexesUpTo(xs, std::min(xs.size(), ys.size()),
+                                                      DigitalCurveEnd(m_Doc.m_nSamplingFrequency));
+    const long n = long(kept.size());
     pCurve->Create(n, kLineWidth, PS_SOLID, color, kFilterKind, 0, 1, 0, true, true, name);
     pCurve->m_ActiveMode.SetState(bColored ? 1 : 0);
     pCurve->SetDataWindow(&m_DataWindow);
     for (long i = 0; i < n; ++i)
-        pCurve->m_pDblPt[i] = {xs[std::size_t(i)], ys[std::size_t(i)]};
+        pCurve->m_pDblPt[i] = {xs[kept[std::size_t(i)]], ys[kept[std::size_t(i)]]};
     pCurve->m_PointsAreValidMode.TurnOn();
     pCurve->SetAreaFromRect(m_BasicGraph.m_PlotRegion.m_Rect, &m_DataWindow);
     pCurve->ComputeExtent();

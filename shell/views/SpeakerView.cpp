@@ -103,8 +103,8 @@ void CSpeakerView::OnModifiedResult(const mwMatrix& y)
         CCurveEdit::CopyCurve(&m_ModifiedCurve, &m_PriorModifiedCurve,
                               kPriorModifiedCurveStyle.color, kPriorModifiedCurveStyle.nKind,
                               kPriorModifiedCurveStyle.nTag, kPriorModifiedCurveStyle.pName);
-    SetSpeakerCurve(&m_ModifiedCurve, m_Doc.m_LogFrequencies, y, kModifiedCurveStyle,
-                    &m_DataWindow);
+    SetSpeakerCurve(&m_ModifiedCurve, m_Doc.m_LogFrequencies, y, kModifiedCurveStyle, &m_DataWindow,
+                    DigitalCurveEnd(m_Doc.m_nSamplingFrequency));
     m_ModifiedCurveMode.TurnOn();
     m_PriorModifiedCurveMode.TurnOn();
     AutoScale();
@@ -112,8 +112,8 @@ void CSpeakerView::OnModifiedResult(const mwMatrix& y)
 
 void CSpeakerView::OnModifiedRebuilt(const mwMatrix& y)
 {
-    SetSpeakerCurve(&m_ModifiedCurve, m_Doc.m_LogFrequencies, y, kModifiedCurveStyle,
-                    &m_DataWindow);
+    SetSpeakerCurve(&m_ModifiedCurve, m_Doc.m_LogFrequencies, y, kModifiedCurveStyle, &m_DataWindow,
+                    DigitalCurveEnd(m_Doc.m_nSamplingFrequency));
     m_ModifiedCurveMode.TurnOn();
     m_PriorModifiedCurveMode.TurnOff();
     AutoScale();

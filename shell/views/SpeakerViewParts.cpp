@@ -74,21 +74,38 @@ std::vector<double> RealValues(const mwMatrix& m)
 }
 } // namespace
 
+double DigitalCurveEnd(int nSampleRate)
+{
+    return nSampleRate > 0 ? std::log10(nSampleRate / 2.0) : HUGE_VAL;
+}
+
+std::vector<std::size_t> IndexesUpTo(const std::vector<double>& xs, std::size_t n, double dMaxX)
+{
+    std::vector<std::size_t> kept;
+    kept.reserve(n);
+    for (std::size_t i = 0; i < n && i < xs.size(); ++i)
+        if (xs[i] <= dMaxX)
+            kept.push_back(i);
+    return kept;
+}
+
 bool SetSpeakerCurve(CCurve* pCurve, const mwMatrix& x, const mwMatrix& y,
-                     const CSpeakerCurveStyle& style, CDoubleRect* pWindow)
+                     const CSpeakerCurveStyle& style, CDoubleRect* pWindow, double dMaxX)
 {
     if (!pCurve)
         return false;
     const std::vector<double> xs = RealValues(x);
     const std::vector<double> ys = RealValues(y);
-    const long n = ys.size() < xs.size() ? 0 : long(xs.size());
+    const std::vector<std::size_t> kept =
+        IndexesUpTo(xs, ys.size() < xs.size() ? 0 : xs.size(), dMaxX);
+    const long n = long(kept.size());
     pCurve->Create(n, kSpeakerCurveLineWidth, PS_SOLID, style.color, style.nKind, style.nTag, 1, 0,
                    true, true, style.pName);
     if (n == 0)
         return false;
     pCurve->SetDataWindow(pWindow);
     for (long i = 0; i < n; ++i)
-        pCurve->m_pDblPt[i] = {xs[std::size_t(i)], ys[std::size_t(i)]};
+        pCurve->m_pDblPt[i] = {xs[kept[std::size_t(i)]], ys[kept[std::size_t(i)]]};
     pCurve->m_PointsAreValidMode.TurnOn();
     pCurve->ComputeExtent();
     pCurve->ClipPoints();

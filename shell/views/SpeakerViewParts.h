@@ -6,7 +6,10 @@
 #include "graph/DoubleRect.h"
 #include "matrix/dblmtrx.h"
 
+#include <cmath>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 class CBasicGraph;
 class CCurve;
@@ -32,10 +35,20 @@ constexpr CSpeakerCurveStyle kPriorModifiedCurveStyle{RGB(255, 255, 0), 5, 0,
                                                       "Prior Modified Curve"};
 
 // The curve made from x(i), y(i) by linear index, in the data window, its points valid
-// and clipped. A y shorter than x (no result yet) or a matrix never assigned gives an
-// empty curve, which draws nothing; FALSE then.
+// and clipped; the points whose x lies above dMaxX are left out. A y shorter than x (no
+// result yet) or a matrix never assigned gives an empty curve, which draws nothing; FALSE
+// then.
 bool SetSpeakerCurve(CCurve* pCurve, const mwMatrix& x, const mwMatrix& y,
-                     const CSpeakerCurveStyle& style, CDoubleRect* pWindow);
+                     const CSpeakerCurveStyle& style, CDoubleRect* pWindow,
+                     double dMaxX = HUGE_VAL);
+
+// The highest x (log10 of Hz) of a curve of digital filters designed at nSampleRate (Hz),
+// and of a response through them: half the sample rate. Above it such a filter has no
+// response of its own, only mirror images of the one below (a notch at 1 kHz shows again at
+// the rate less 1 kHz), so no such curve is drawn there. No bound for a rate of 0 or less.
+double DigitalCurveEnd(int nSampleRate);
+// The indexes of the first n values of xs that lie at or below dMaxX, in order.
+std::vector<std::size_t> IndexesUpTo(const std::vector<double>& xs, std::size_t n, double dMaxX);
 
 // The three markers of a speaker view at the document's frequency limits and half its
 // sampling frequency, placed on the grid curve's canvas; the label of the higher of the

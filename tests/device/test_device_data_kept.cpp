@@ -13,6 +13,7 @@
 #include "document/ResponseCurves.h"
 
 #include "tests/device/DeviceFixture.h"
+#include "tests/support/FilterTexts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -97,12 +98,16 @@ std::vector<std::string> ParameterLines(const std::vector<std::string>& lines)
     return found;
 }
 
-// A stored file of the family with a serial and a volume the user set, or a line of
+// A stored file of the device's data with a serial and a volume the user set, or a line of
 // their own after the filters; data for the document's sample rate, 48 kHz.
-std::string StoredFile(bool eq)
+std::string StoredFile(EDeviceId id)
 {
+    const bool eq = IsEq(id);
     std::vector<std::string> lines =
-        SplitDeviceDataText(ReadFile(eq ? "qzx2202.eq" : "speaker.EQ241X"));
+        SplitDeviceDataText(ReadFile(id == kDeviceQZX2201   ? "qzx2201.eq"
+                                     : id == kDeviceQZX2202 ? "qzx2202.eq"
+                                     : id == kDeviceQZX2410 ? "speaker.EQ241X"
+                                                            : "speaker.EQ606X"));
     ChangeSerial(lines, "42");
     for (std::string& line : lines)
         if (line.rfind("! Sample Rate", 0) == 0)
@@ -259,7 +264,7 @@ TEST_F(KeptTest, NoLineTheUserHasChangesUnlessTheUserChangesIt)
             ResetHolders();
             SetGridGain("-5.000000");
             const std::string opened = Path("opened") + Extension();
-            WriteFileBytes(opened, StoredFile(eq));
+            WriteFileBytes(opened, StoredFile(device.id));
             enum class EData
             {
                 kNone,
@@ -397,7 +402,7 @@ TEST_F(KeptTest, SaveAfterACancelledReplaceOrGenerationWritesTheOpenedLines)
             ResetHolders();
             SetGridGain("-5.000000");
             const std::string path = Path("stored") + Extension();
-            WriteFileBytes(path, StoredFile(Eq()));
+            WriteFileBytes(path, StoredFile(device.id));
             dialogs.requests.clear();
             dialogs.answers = {path, path};
             answers.ok = true;
@@ -416,29 +421,12 @@ TEST_F(KeptTest, SaveAfterACancelledReplaceOrGenerationWritesTheOpenedLines)
                 written.find(Eq() ? "\r\n4 -10.0 Volume\r\n" : "\r\n! Installed in cabinet 7\r\n"),
                 std::string::npos);
             EXPECT_EQ(ParameterLines(SplitDeviceDataText(written)),
-                      ParameterLines(SplitDeviceDataText(StoredFile(Eq()))));
+                      ParameterLines(SplitDeviceDataText(StoredFile(device.id))));
         }
 }
 
 namespace
 {
-// The text of every filter in the lists, in the lists' order.
-std::vector<std::string> FilterTexts(CFilterLists& lists)
-{
-    std::vector<std::string> texts;
-    lists.ForEach(
-        [&texts](EFilterKind, auto& list)
-        {
-            for (int k = 0; k < list.GetSize(); ++k)
-            {
-                std::string text;
-                list.GetAt(k)->FormatLine(text);
-                texts.push_back(text);
-            }
-        });
-    return texts;
-}
-
 std::string NoDeviceData(const char* family)
 {
     return std::string("it holds no ") + family +
@@ -497,8 +485,8 @@ TEST_F(KeptTest, TheEditorTakesOnlyTextTheReaderOpens)
                 {
                     ResetHolders();
                     SetGridGain("-5.000000");
-                    WriteFileBytes(stored, StoredFile(Eq()));
-                    WriteFileBytes(older, StoredFile(Eq()));
+                    WriteFileBytes(stored, StoredFile(device.id));
+                    WriteFileBytes(older, StoredFile(device.id));
                     answers.replaceText.reset();
                     answers.ok = true;
                     dialogs.requests.clear();
@@ -521,7 +509,7 @@ TEST_F(KeptTest, TheEditorTakesOnlyTextTheReaderOpens)
                         cancel ? std::vector<std::string>{}
                                : std::vector<std::string>{"The edited device data was not taken: " +
                                                           NoDeviceData(FamilyName(id)) + "."});
-                    EXPECT_EQ(ReadFileBytes(older), StoredFile(Eq()));
+                    EXPECT_EQ(ReadFileBytes(older), StoredFile(device.id));
                     after.push_back(HeldBy(Lines(), Status()));
                 }
                 EXPECT_TRUE(after[0] == after[1]);
@@ -540,7 +528,7 @@ TEST_F(KeptTest, NoSaveWritesAFileItsReaderRefusesAndAFailedOneKeepsTheOlderFile
     {
         device.id = id;
         const std::string older = Path("older") + Extension();
-        const std::string stored = StoredFile(Eq());
+        const std::string stored = StoredFile(device.id);
         const struct
         {
             std::string text; // the lines in hand
@@ -620,7 +608,7 @@ TEST_F(KeptTest, ALoneCarriageReturnEndsALineBeforeAndAfterASave)
         device.id = c.id;
         SCOPED_TRACE(std::to_string(c.id) + " " + c.to);
         ResetHolders();
-        std::string text = StoredFile(Eq());
+        std::string text = StoredFile(device.id);
         const std::size_t at = text.find(c.from);
         ASSERT_NE(at, std::string::npos);
         text.replace(at, std::string(c.from).size(), c.to);

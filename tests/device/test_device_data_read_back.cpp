@@ -52,7 +52,7 @@ TEST(DeviceDataReadBack, SecondBankWithinTheRegisterCountIsDecoded)
         EXPECT_EQ(listA.GetAt(0).RealElement(3), 0x010444 / 1048576.0);
     }
     // Words with bit 23 set are negative; 700000 is positive.
-    const std::vector<std::string> signs = {"13 800000 FFFFFF 700000 7FFFFF ZZ\r\n"};
+    const std::vector<std::string> signs = {"13 800000 FFFFFF 700000 7FFFFF 0\r\n"};
     CMatrixPtrArray listA, listB;
     ASSERT_EQ(CollectCoefficientLines(signs, 6, listA, listB), 1);
     EXPECT_EQ(listB.GetAt(0).RealElement(1), -8.0);

@@ -49,7 +49,7 @@ TEST(DeviceDataSession, OpenShowsTheFilesOwnLines)
         CScriptedEditor editor;
         editor.ok = c.ok;
         std::string error;
-        ASSERT_TRUE(session.Open(path, editor, error)) << error;
+        ASSERT_TRUE(session.Open(path, kDeviceQZX2201, editor, error)) << error;
         EXPECT_EQ(editor.seen, SplitDeviceDataText(ReadFile("qzx2201.eq")));
         EXPECT_EQ(session.m_Lines, editor.seen);
         EXPECT_EQ(session.m_Status.GetName(), path);

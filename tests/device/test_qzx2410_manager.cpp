@@ -305,7 +305,8 @@ TEST_F(FamilyTest, ImportsRegisterLinesOfAnyRow)
                             "Q1\r\n",
                             " 00 80 00 00\r\n",
                             "99 00800000\r\n",
-                            "72 00400000\r\n"};
+                            "72 00400000 0 0 0 0\r\n",
+                            "72 00400000 Hz\r\n"};
     CMatrixPtrArray listA, listB;
     ASSERT_EQ(manager->ImportCoefficients(listA, listB), 2);
     const double expected[2][6] = {{1.0, 2.0, -0.5, 1.0, -0.5, -0.5},

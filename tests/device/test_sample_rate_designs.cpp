@@ -6,6 +6,7 @@
 // while an active filter cannot be designed, naming it and, where the rate is the cause,
 // the rate and what the filter needs; the parameter file keeps a filter that another rate
 // designs as written.
+#include "device/DeviceDataChip.h"
 #include "device/DeviceDataCommands.h"
 #include "device/DeviceDataText.h"
 #include "device/GenericDspHeader.h"
@@ -13,8 +14,7 @@
 #include "document/ResponseCurves.h"
 #include "filters/FilterParameterFile.h"
 
-#include "tests/device/DeviceFixture.h"
-#include "tests/document/DocumentFakes.h"
+#include "tests/device/CommandsFixture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -75,22 +75,13 @@ std::vector<std::string> LabelsIn(const std::string& text, const CFilterCase& c)
     return found;
 }
 
-class SampleRateDesignsTest : public DeviceTest
+class SampleRateDesignsTest : public DeviceCommandsTest
 {
 protected:
     void SetUp() override
     {
-        DeviceTest::SetUp();
-        ASSERT_TRUE(doc->CreateDefaultResponse());
-        family = std::make_unique<CQZX2410_Manager>(MakeServices());
-        family->SetDocument(doc.get());
-        family->SetDataFileName(Path("speaker.EQ241X"));
-        commands = std::make_unique<Cmd>(
-            *doc, CDeviceCommandServices{MakeServices(), labels, launcher, nullptr, nullptr},
-            *family, header);
-        doc->m_EqFileStatus.SetName(Path("speaker.eq"));
+        DeviceCommandsTest::SetUp();
         // The filter view copies what each Draw hands it, as the program's view does.
-        doc->m_pFilterView = &view;
         view.onHint = [this](int nHint)
         {
             if (nHint != kHintDrawFilters)
@@ -100,17 +91,6 @@ protected:
             drawnCurves = doc->m_DrawnMagnitudes.GetSize();
         };
     }
-    void TearDown() override
-    {
-        commands.reset();
-        family.reset();
-        DeviceTest::TearDown();
-    }
-    void SetGrids(const std::string& parameterText)
-    {
-        std::istringstream in(parameterText);
-        CFilterParameterFile::ReadFilters(doc->m_FilterLists, in, doc->m_nSamplingFrequency);
-    }
     // Draws; the modified response it leaves (dB).
     std::vector<double> Draw()
     {
@@ -119,15 +99,9 @@ protected:
         return Values(doc->m_ModifiedResponse);
     }
 
-    FakeFilterView view;
     std::vector<std::string> drawn;
     std::vector<unsigned> drawnActive;
     int drawnCurves = 0;
-    CScriptedLabelDialog labels;
-    CRecordingProcessLauncher launcher;
-    GenericDspHeader header;
-    std::unique_ptr<CQZX2410_Manager> family;
-    std::unique_ptr<Cmd> commands;
 };
 } // namespace
 
@@ -347,28 +321,9 @@ TEST_F(SampleRateDesignsTest, ReplacedGridsTakeTheCurvesOfTheLastDrawAway)
     }
 }
 
-namespace
-{
-// The sample rate Settings takes next (Hz).
-int g_nSettingsRate = 48000;
-void SetSettingsRate(CSettingsSheetValues& values)
-{
-    values.dSamplingFrequency = g_nSettingsRate;
-}
-} // namespace
-
 class RateChangeTest : public SampleRateDesignsTest
 {
 protected:
-    // View > Settings with the sample rate changed to nRate and OK.
-    void SetRateInSettings(int nRate)
-    {
-        g_nSettingsRate = nRate;
-        app.settingsEdit = &SetSettingsRate;
-        app.settingsAnswer = true;
-        doc->OnViewSettings();
-        ASSERT_EQ(doc->m_nSamplingFrequency, nRate);
-    }
     // The design: a peaking filter, a low pass and a high plateau in the grids, and two
     // peaking filters a calculation placed, all made at the rate set now.
     void MakeDesign()
@@ -574,7 +529,8 @@ TEST_F(RateChangeTest, TheRestartFromDeviceDataTakesTheFiltersTheDataHolds)
         {"saved and opened again",
          [&](EDeviceId id)
          {
-             const std::string path = Path(std::string("restart.") + DeviceNameOf(id));
+             const std::string path =
+                 Path(std::string("restart ") + DeviceNameOf(id) + DataFileExtensionOf(id));
              dialogs.requests.clear();
              dialogs.answers = {path};
              ASSERT_TRUE(commands->OnFileSaveAsDeviceData());
@@ -645,10 +601,13 @@ TEST_F(RateChangeTest, TheRestartFromDeviceDataTakesTheFiltersTheDataHolds)
 }
 
 // What the filter views show is drawn again when another sample rate is set in Settings:
-// the curves of a Draw, of a calculation, of an additive restart from a coefficient file and
-// from device data, made at 48 kHz and the rate then set to 96 kHz, are those the same
-// command makes at 96 kHz, and so is the modified response. What the views do not show is
-// not drawn.
+// the curves of a Draw and of a calculation, made at 48 kHz and the rate then set to 96 kHz,
+// are those the same command makes at 96 kHz, and so is the modified response. The filters
+// of an additive restart, from a coefficient file or from device data, are coefficients
+// made at 48 kHz, which 96 kHz would make other filters: they are dropped, and said to be,
+// their curves leave the views and the modified response is the raw response; restarted
+// at 96 kHz they are drawn as the restart made at 96 kHz. What the views do not show is not
+// drawn.
 TEST_F(RateChangeTest, WhatTheViewsShowIsDrawnAgainAtTheRateSet)
 {
     // The curves the filter view holds: those of the last hint that loads curves, none
@@ -699,32 +658,37 @@ TEST_F(RateChangeTest, WhatTheViewsShowIsDrawnAgainAtTheRateSet)
     {
         const char* name;
         std::function<void()> make;
+        int nRestartFilters; // 0: no restart
     } contents[] = {
         {"Draw",
          [&]
          {
              MakeDesign();
              Draw();
-         }},
+         },
+         0},
         {"a calculation",
          [&]
          {
              MakeDesign();
              doc->LoadCalculationResults();
-         }},
+         },
+         0},
         {"a restart from a coefficient file",
          [&]
          {
              ASSERT_TRUE(doc->OnFileOpenCoefficientsForAdditiveRestart(Path("restart.flt")));
              doc->OnAdditiveRestartFromCoefficientFile();
-         }},
+         },
+         5},
         {"a restart from device data",
          [&]
          {
              doc->m_DeviceDataLines = deviceData;
              doc->m_EqFileStatus.m_GeneratedMode.TurnOn();
              commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
-         }},
+         },
+         3},
     };
     const auto makeAt = [&](int nRate, const std::function<void()>& make)
     {
@@ -746,9 +710,29 @@ TEST_F(RateChangeTest, WhatTheViewsShowIsDrawnAgainAtTheRateSet)
         ASSERT_NE(Values(doc->m_ModifiedResponse), modified96);
         messages.texts.clear();
         ASSERT_NO_FATAL_FAILURE(SetRateInSettings(96000));
+        if (content.nRestartFilters == 0)
+        {
+            EXPECT_EQ(shown, at96);
+            EXPECT_EQ(Values(doc->m_ModifiedResponse), modified96);
+            EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+            continue;
+        }
+        EXPECT_TRUE(shown.empty());
+        EXPECT_TRUE(doc->m_RestartDenominators.IsEmpty());
+        EXPECT_EQ(Values(doc->m_ModifiedResponse), Values(MagnitudeDb(doc->m_RawResponse)));
+        EXPECT_EQ(messages.texts,
+                  std::vector<std::string>{
+                      "The additive restart was dropped: its " +
+                      std::to_string(content.nRestartFilters) +
+                      " filters are coefficients made at a sample rate of 48000 Hz, and the "
+                      "sample rate set in Settings is now 96000 Hz: coefficients made for one "
+                      "rate give other filters at the other.  The restart is no longer applied, "
+                      "drawn or written to the coefficient file.\n\nRestart again from "
+                      "coefficients or device data made at 96000 Hz, or set 48000 Hz again and "
+                      "restart."});
+        content.make();
         EXPECT_EQ(shown, at96);
         EXPECT_EQ(Values(doc->m_ModifiedResponse), modified96);
-        EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
     }
 
     // A parameter file opened takes the curves of the last Draw away: another rate draws
@@ -768,7 +752,7 @@ TEST_F(RateChangeTest, WhatTheViewsShowIsDrawnAgainAtTheRateSet)
 
 // An additive restart replaces the curves of a Draw in the filter views: a parameter file
 // opened afterwards leaves the restart's curves where they are (they show no filter of the
-// grids), and another sample rate still draws them again.
+// grids); another sample rate takes them away with the restart it drops.
 TEST_F(RateChangeTest, AParameterFileAfterARestartLeavesTheRestartCurves)
 {
     ASSERT_NO_FATAL_FAILURE(SetRateInSettings(48000));
@@ -788,7 +772,9 @@ TEST_F(RateChangeTest, AParameterFileAfterARestartLeavesTheRestartCurves)
     EXPECT_EQ(view.hints, std::vector<int>{});
 
     ASSERT_NO_FATAL_FAILURE(SetRateInSettings(96000));
-    EXPECT_NE(std::find(view.hints.begin(), view.hints.end(), int(kHintRestartFilterViews)),
+    EXPECT_EQ(std::find(view.hints.begin(), view.hints.end(), int(kHintRestartFilterViews)),
+              view.hints.end());
+    EXPECT_NE(std::find(view.hints.begin(), view.hints.end(), int(kHintRebuildFilterCurves)),
               view.hints.end());
 }
 

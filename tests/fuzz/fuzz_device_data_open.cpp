@@ -1,18 +1,25 @@
 // File > Open Device Program Data File as the program runs it: the device-data commands of
 // a speaker document (CDeviceDataCommands) with the selected device, the file dialog
-// answering a file of the fuzzed bytes and the data editor accepting what it is shown.
-// The QZX2201/QZX2202 open goes through the document's data session, the QZX2410/QZX6060
-// open through the family manager.
+// answering a file of the fuzzed bytes (named with an ending of the holder's data files or
+// one that tells no chip) and the data editor accepting what it is shown. The
+// QZX2201/QZX2202 open goes through the document's data session, the QZX2410/QZX6060 open
+// through the family manager.
 //
 // A refused file leaves the lines, the data file name and the modes of both holders as
-// they were, with a message naming the file. An accepted file gives its own lines; every
-// word of its register lines is hexadecimal digits of the chip's word (one to six for the
-// QZX2201/QZX2202; the 28-bit word sign-filled, in register lines and in the entries' word
-// lines, for the QZX2410/QZX6060), the register lines are all read back, and every filter
-// of its "!#" lines is read back with finite parameters. Its lines are of the one form
-// every holder keeps (each ends in CR LF and holds no other carriage return or line feed);
-// saved (File > Save Device Program Data File) and opened again it gives the lines saved,
-// and they mean the same: the same filters and the same register words read back.
+// they were, with a message naming the file; so is every QZX2410/QZX6060 file whose name
+// and NAME line tell different chips. An accepted file gives its own lines as the data of
+// the chip it tells (its name's ending, else its NAME line's; for the QZX2201/QZX2202 a
+// register line only the QZX2202 has), else of the one selected, said once when that is
+// not the one selected. Every register line (a line that reads whole as one: a register,
+// five words of hexadecimal digits; any other line is a note) holds words of the chip (one
+// to six digits for the QZX2201/QZX2202; the 28-bit word sign-filled, in register lines
+// and in the entries' word lines, for the QZX2410/QZX6060), the register lines are all
+// read back, and every filter of its "!#" lines is read back with finite parameters. Its
+// lines are of the one form every holder keeps (each ends in CR LF and holds no other
+// carriage return or line feed); saved (File > Save Device Program Data File) and opened
+// again it gives the lines saved, and they mean the same: the same filters and the same
+// register words read back. Data of the QZX2410 or QZX6060 is saved only under its chip's
+// ending: under another name it is refused and nothing is written.
 //
 // With a QZX2202 loudness filter chosen for the data file, the QZX2201/QZX2202 open merges
 // its registers 21 and 22 as the program's loudness design does: each line of the file that
@@ -24,11 +31,13 @@
 // its "!#" lines, Add gives each a second time; Replace QZX2xxx Data with Data from the
 // Filter Parameters Grid writes them back as lines that read back as the same filters,
 // every line before the block kept; and the additive restart from the data applies one
-// section per register line read, each coefficient the one its word gives, which the
-// chip's word writes and reads back unchanged.
+// section per register line read (of the chip the data was made for), each coefficient the
+// one its word gives, which the chip's word writes and reads back unchanged. Replaced into
+// the grids and back again and again, nothing edited, every cycle reads back as many
+// filters as the one before, and the data then stays as it is.
 //
 // Input: one selector byte (the device; bit 2: a QZX2202 loudness filter chosen for the
-// data file), then the file's bytes.
+// data file; bits 3 and 4: the file's ending), then the file's bytes.
 #include "device/CoefficientWords.h"
 #include "device/DeviceDataCommands.h"
 #include "device/DeviceDataReadBack.h"
@@ -41,8 +50,11 @@
 #include "filters/FilterLists.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/LoudnessRig.h"
+#include "tests/fuzz/RegisterLines.h"
+#include "tests/support/FilterTexts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -91,15 +103,15 @@ struct CLoudnessMerger : ILoudnessLineMerger
     CQZX2202LoudnessManager& m_Manager;
 };
 
-// The lines with the loudness lines in place of every line that begins with "21" or "22",
-// each appended where the lines hold none.
+// The lines with the loudness lines in place of every register line (read whole) of "21" or
+// "22", each appended where the lines hold none.
 std::vector<std::string> WithLoudnessLines(std::vector<std::string> lines,
                                            const std::vector<std::string>& loudness)
 {
     bool found[2] = {false, false};
     for (std::string& line : lines)
         for (int k = 0; k < 2; ++k)
-            if (line.compare(0, 2, k == 0 ? "21" : "22") == 0)
+            if (ReadsAsRegisterLineOf(line, k == 0 ? "21" : "22"))
             {
                 line = loudness[std::size_t(k)];
                 found[k] = true;
@@ -136,14 +148,18 @@ bool IsHexDigits(const std::string& text, std::size_t maxDigits)
            text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
 }
 
-// The QZX2201/QZX2202 register lines, as the read-back finds them.
-bool BeginsWithEqRegisterName(const std::string& line)
+// The QZX2410/QZX6060 register names.
+const std::vector<std::string>& FamilyRegisterNames()
 {
-    for (const char* name : {"0A", "0B", "0C", "0D", "0E", "0F", "10", "13", "14", "15", "16", "17",
-                             "18", "19", "21", "22"})
-        if (line.compare(0, 2, name) == 0)
-            return true;
-    return false;
+    static const std::vector<std::string> names = []
+    {
+        std::vector<std::string> all;
+        for (int row = 0; row < CQZX2410_Manager::kRegisterRows; ++row)
+            for (int i = 0; i < CQZX2410_Manager::kMaxSections; ++i)
+                all.push_back(CQZX2410_Manager::RegisterName(row, i));
+        return all;
+    }();
+    return names;
 }
 
 // A QZX2410/QZX6060 word: the 28-bit word sign-filled, as eight digits, or fewer.
@@ -179,8 +195,9 @@ bool HoldsOnlyWordsAndNumbers(const std::vector<std::string>& lines, bool eq,
     for (std::size_t i = 0; i < text.size(); ++i)
     {
         const std::string& line = text[i];
+        // A register line read whole; any other line, whatever it begins with, is a note.
         const bool isRegister =
-            eq ? BeginsWithEqRegisterName(line) : BeginsWithFamilyRegister(line);
+            ReadsAsRegisterLine(line, eq ? EqRegisterNames() : FamilyRegisterNames());
         if (isRegister)
         {
             const std::vector<std::string> fields = SplitRegisterFields(line);
@@ -245,23 +262,6 @@ bool IsOfTheOneForm(const std::vector<std::string>& lines)
             line.compare(line.size() - 2, 2, "\r\n") != 0)
             return false;
     return true;
-}
-
-// The texts of the lists' filters, in the lists' order.
-std::vector<std::string> FilterTexts(CFilterLists& filters)
-{
-    std::vector<std::string> texts;
-    filters.ForEach(
-        [&texts](EFilterKind, auto& list)
-        {
-            for (int k = 0; k < list.GetSize(); ++k)
-            {
-                std::string text;
-                list.GetAt(k)->FormatLine(text);
-                texts.push_back(text);
-            }
-        });
-    return texts;
 }
 
 // The filters of the lines' "!#" lines, as their texts.
@@ -339,17 +339,25 @@ bool SameRow(const mwMatrix& row, const mwMatrix& expected)
 
 // The text lines that are not of a filter block: no "!#" line naming a filter kind, and no
 // register line of either bank (QZX2201/QZX2202) or channel line, entry head or word line
-// of an entry (QZX2410/QZX6060).
+// of an entry (QZX2410/QZX6060). The first "!# Filter Parameters" line is the section's:
+// one that also names a filter is of the block after "!# Filter Parameters".
 std::vector<std::string> OtherLines(const std::vector<std::string>& lines, bool eq)
 {
+    const std::string kSection = "!# Filter Parameters";
     std::vector<std::string> others;
+    bool section = false;
     for (const std::string& line : TextLines(lines))
     {
         const bool filter = ParameterFilterTexts({line + "\r\n"}).size() == 1 ||
                             !FindParameterLineRefusal(line, 48000).empty();
-        const bool block = eq ? line.size() > 2 && line[2] == ' ' &&
-                                    BeginsWithEqRegisterName(line) &&
-                                    line.compare(0, 2, "21") != 0 && line.compare(0, 2, "22") != 0
+        if (!section && line.find(kSection) != std::string::npos)
+        {
+            section = true;
+            others.push_back(filter ? line.substr(0, line.find(kSection) + kSection.size()) : line);
+            continue;
+        }
+        const bool block = eq ? ReadsAsRegisterLine(line, EqRegisterNames()) &&
+                                    !ReadsAsRegisterLine(line, std::vector<std::string>{"21", "22"})
                               : line.rfind("! Channel Number ", 0) == 0 || IsFamilyWordLine(line) ||
                                     (line.size() >= 2 && line.size() <= 3 && line[0] == 'Q' &&
                                      IsHexDigits(line.substr(1), 2));
@@ -368,13 +376,79 @@ bool OnlyRateNotices(const std::vector<std::string>& texts)
         { return text.rfind("These filters were taken as they are written", 0) == 0; });
 }
 
-// The Edit menu's read-back commands and the additive restart on the opened data (lines,
-// of the holder of the device selected); the restart and the block written back are refused
-// for data whose Sample Rate line claims another rate than the document's.
-void CheckReadBack(CDeviceDataCommands& commands, CMorvaneDoc& doc, CQZX2410_Manager& family,
-                   EDeviceId device, CRecordingMessageBox& messages)
+// The QZX2410 or QZX6060 whose data files end as name does (any case); 0 for another name.
+int FamilyChipOfName(const std::string& name)
 {
-    const bool eq = device == kDeviceQZX2201 || device == kDeviceQZX2202;
+    const std::size_t dot = name.find_last_of('.');
+    const std::size_t folder = name.find_last_of("/\\");
+    if (dot == std::string::npos || (folder != std::string::npos && dot < folder))
+        return 0;
+    std::string ending = name.substr(dot);
+    for (char& c : ending)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return ending == ".EQ241X" ? kDeviceQZX2410 : ending == ".EQ606X" ? kDeviceQZX6060 : 0;
+}
+
+// The chip the family data of a file was made for as the file tells it: its name's ending,
+// else the ending of the name on its NAME line (line 0, after "NAME:", blanks around it
+// aside); 0 when neither tells, -1 when the two tell different chips.
+int FamilyChipOfFile(const std::string& path, const std::vector<std::string>& lines)
+{
+    std::string named;
+    if (!lines.empty() && lines[0].find("NAME:") != std::string::npos)
+    {
+        named = lines[0].substr(lines[0].find("NAME:") + 5);
+        named = named.substr(0, named.find_first_of("\r\n"));
+        named.erase(0, named.find_first_not_of(" \t"));
+        named.erase(named.find_last_not_of(" \t") + 1);
+    }
+    const int byName = FamilyChipOfName(path), byNameLine = FamilyChipOfName(named);
+    if (byName && byNameLine && byName != byNameLine)
+        return -1;
+    return byName ? byName : byNameLine;
+}
+
+// The QZX2202 when the lines hold a register line (read whole) only its data has: a seventh
+// filter's or a loudness register; 0 (either chip's data) otherwise.
+int EqChipOfLines(const std::vector<std::string>& lines)
+{
+    const std::vector<std::string> only = {"10", "19", "21", "22"};
+    for (const std::string& line : lines)
+        if (ReadsAsRegisterLine(line, only))
+            return kDeviceQZX2202;
+    return 0;
+}
+
+// Replace Filter Parameters Grid Data with the data, then Replace QZX2xxx Data with Data from
+// the Filter Parameters Grid, nothing edited, again and again: every cycle reads back as many
+// filters as the one before, and from the second on (the first may bring filters of equal
+// output orders into the order the lists give them) the data stays as it is.
+void CheckReplaceCycles(CDeviceDataCommands& commands, CMorvaneDoc& doc,
+                        const std::vector<std::string>& data)
+{
+    int nBefore = -1;
+    std::vector<std::string> before;
+    for (int cycle = 0; cycle < 3; ++cycle)
+    {
+        commands.Execute(CDeviceDataCommands::kReplaceGridWithDeviceData);
+        const int n = doc.m_FilterLists.GetTotalCount();
+        commands.Execute(CDeviceDataCommands::kReplaceDeviceDataWithGrid);
+        const std::vector<std::string> text = TextLines(data);
+        if ((cycle > 0 && n != nBefore) || (cycle > 1 && text != before))
+            std::abort();
+        nBefore = n;
+        before = text;
+    }
+}
+
+// The Edit menu's read-back commands and the additive restart on the opened data (lines,
+// of the holder of the device selected, made for the chip dataChip); the restart and the
+// block written back are refused for data whose Sample Rate line claims another rate than the
+// document's.
+void CheckReadBack(CDeviceDataCommands& commands, CMorvaneDoc& doc, CQZX2410_Manager& family,
+                   EDeviceId dataChip, CRecordingMessageBox& messages)
+{
+    const bool eq = dataChip == kDeviceQZX2201 || dataChip == kDeviceQZX2202;
     const std::vector<std::string> lines = eq ? doc.m_DeviceDataLines : family.m_DataLines;
     const std::vector<std::string> filters = ParameterFilterTexts(lines);
     const bool section = HasFilterParameterSection(lines);
@@ -400,7 +474,7 @@ void CheckReadBack(CDeviceDataCommands& commands, CMorvaneDoc& doc, CQZX2410_Man
     if (bOtherRate)
         doc.KeepRestartFilters(listB, listA); // none applied before: the refusal leaves none
     else
-        DataSections(lines, device, family, listA, listB);
+        DataSections(lines, dataChip, family, listA, listB);
     messages.texts.clear();
     commands.Execute(CDeviceDataCommands::kAdditiveRestartFromDeviceData);
     if (bOtherRate &&
@@ -449,12 +523,13 @@ void CheckReadBack(CDeviceDataCommands& commands, CMorvaneDoc& doc, CQZX2410_Man
         });
     std::sort(back.begin(), back.end());
     std::sort(grid.begin(), grid.end());
-    const std::size_t limit = eq ? std::size_t(RegisterCountOf(device == kDeviceQZX2202))
+    const std::size_t limit = eq ? std::size_t(RegisterCountOf(dataChip == kDeviceQZX2202))
                                  : std::size_t(CQZX2410_Manager::kMaxSections);
     if (back.size() != std::min(limit, active) ||
         !std::includes(grid.begin(), grid.end(), back.begin(), back.end()) ||
         OtherLines(written, eq) != OtherLines(lines, eq))
         std::abort();
+    CheckReplaceCycles(commands, doc, written);
 }
 } // namespace
 
@@ -468,7 +543,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     device.id = devices[data[0] % 4];
     const bool eq = device.id == kDeviceQZX2201 || device.id == kDeviceQZX2202;
     const bool bLoudness = (data[0] & 4) != 0;
-    const std::string path = Folder() + "/opened.data";
+    // A name of the holder's data files, or one that tells no chip.
+    const char* const kEndings[2][4] = {{".data", ".eq", ".EQ", ".eq"},
+                                        {".data", ".EQ241X", ".EQ606X", ".eq606x"}};
+    const std::string path = Folder() + "/opened" + kEndings[eq ? 0 : 1][(data[0] >> 3) % 4];
     WriteFuzzFile(path, data + 1, size - 1);
 
     CFuzzServices services(Folder());
@@ -521,39 +599,80 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         const CHolderState& before = eq ? eqBefore : familyBefore;
         const CHolderState& after = eq ? eqAfter : familyAfter;
-        const bool refused = !messages.texts.empty();
+        const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+        const std::vector<std::string> fileLines = SplitDeviceDataText(bytes);
+        const bool refused =
+            std::any_of(messages.texts.begin(), messages.texts.end(),
+                        [&](const std::string& text) {
+                            return text.rfind("The file \"" + path + "\" was not opened: ", 0) == 0;
+                        });
+        // The chip the data was made for, as the file tells it, else the one selected; a file
+        // whose name and NAME line tell both chips of the family is refused.
+        const int told = eq ? EqChipOfLines(fileLines) : FamilyChipOfFile(path, fileLines);
+        const EDeviceId made = told > 0 ? EDeviceId(told) : device.id;
+        // What an open of the lines says when it takes them: of a chip not selected, once.
+        const auto checkOpenNotice = [&](int chip)
+        {
+            const bool bOther = chip > 0 && chip != device.id;
+            if (messages.texts.size() != (bOther ? 1u : 0u) ||
+                (bOther && messages.texts[0].rfind("The file \"" + path + "\" holds data of the " +
+                                                       DeviceNameOf(EDeviceId(chip)) + " (",
+                                                   0) != 0))
+                std::abort();
+            messages.texts.clear();
+        };
+        if (told < 0 && !refused)
+            std::abort();
         if (refused)
         {
-            if (!(after == before) || editor.shown != 0 ||
-                messages.texts[0].find(path) == std::string::npos)
+            if (!(after == before) || editor.shown != 0 || messages.texts.size() != 1)
                 std::abort();
         }
         else
         {
-            const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-            const std::vector<std::string> fileLines = SplitDeviceDataText(bytes);
+            checkOpenNotice(told);
+            const EDeviceId held =
+                EDeviceId(eq ? doc->m_EqFileStatus.m_nDevice : family.m_FileStatus.m_nDevice);
             const std::vector<std::string> expected =
                 eq && bLoudness ? WithLoudnessLines(fileLines, loudness.DataFileLines())
                                 : fileLines;
             if (after.lines != expected || !IsOfTheOneForm(after.lines) || after.name != path ||
-                !after.opened || after.generated || editor.shown != 1 ||
+                !after.opened || after.generated || editor.shown != 1 || held != made ||
                 !HoldsOnlyWordsAndNumbers(after.lines, eq, family))
                 std::abort();
             const std::vector<std::string> opened = Meaning(after.lines, eq, family);
             // Saved (the QZX6060 saves as: the dialog answers the same path) and opened
-            // again: the lines saved.
+            // again: the lines saved. Data of the other chip of the family says it is saved
+            // as the data it is; data of the QZX2410 or QZX6060 is written only under its own
+            // chip's ending, any other name refused and nothing written.
             dialogs.answers.push_back(path);
             commands.Execute(CDeviceDataCommands::kSaveDeviceData);
             const std::vector<std::string> saved = eq ? doc->m_DeviceDataLines : family.m_DataLines;
-            if (!messages.texts.empty())
+            const bool ownName = eq || FamilyChipOfName(path) == made;
+            const std::size_t nNotice = made != device.id ? 1 : 0;
+            if (messages.texts.size() != nNotice + (ownName ? 0 : 1) ||
+                (nNotice && messages.texts[0].rfind("The device data was made for the ", 0) != 0) ||
+                (!ownName &&
+                 messages.texts.back().rfind(
+                     "The device data was not written to \"" + path + "\": ", 0) != 0) ||
+                (!ownName && ReadFuzzFile(path) != bytes))
                 std::abort();
-            dialogs.answers.push_back(path);
-            commands.Execute(CDeviceDataCommands::kOpenDeviceData);
-            const std::vector<std::string>& again =
-                eq ? doc->m_DeviceDataLines : family.m_DataLines;
-            if (!messages.texts.empty() || again != saved || Meaning(again, eq, family) != opened)
-                std::abort();
-            CheckReadBack(commands, *doc, family, device.id, messages);
+            messages.texts.clear();
+            if (ownName)
+            {
+                dialogs.answers.push_back(path);
+                commands.Execute(CDeviceDataCommands::kOpenDeviceData);
+                const std::vector<std::string>& again =
+                    eq ? doc->m_DeviceDataLines : family.m_DataLines;
+                checkOpenNotice(eq ? EqChipOfLines(SplitDeviceDataText(ReadFuzzFile(path)))
+                                   : FamilyChipOfName(path));
+                if (again != saved || Meaning(again, eq, family) != opened)
+                    std::abort();
+            }
+            CheckReadBack(
+                commands, *doc, family,
+                EDeviceId(eq ? doc->m_EqFileStatus.m_nDevice : family.m_FileStatus.m_nDevice),
+                messages);
         }
     }
     return 0;

@@ -66,7 +66,7 @@ void CheckEntriesAndRegisters(const CQZX2410_Manager& manager, const CMatrixPtrA
     std::size_t nRefusedSeen = 0;
     for (std::size_t i = 0; i < text.size(); ++i)
     {
-        if (BeginsWithFamilyRegister(text[i]))
+        if (IsFamilyRegisterLine(text[i]))
         {
             const bool bTaken =
                 FindWordOutOfRange(SplitRegisterFields(text[i]), &CQZX2410_Manager::IsWordInRange)

@@ -1,6 +1,7 @@
 // The loudness lines merged into opened device data: the QZX2202 registers "21"/"22" into
 // a ".eq" text and the QZX2410/QZX6060 loudness block into a family file's channel. A
-// merge changes only what it replaces (or appends), merging again changes nothing, and
+// merge changes only what it replaces (or appends): a register line read whole, never a
+// note that begins with a register's name; merging again changes nothing, and
 // the merged lines survive the editor's round trip (joined into one text and split again,
 // as when they are edited or saved and opened again): a later merge still replaces the
 // block instead of adding a second one. The family's channel holds one block after every
@@ -21,6 +22,7 @@
 #include "loudness/QZX2410_LoudnessManager.h"
 #include "matrix/handler.h"
 #include "tests/fuzz/LoudnessRig.h"
+#include "tests/fuzz/RegisterLines.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -102,9 +104,10 @@ void CheckQZX2202(const std::vector<std::string>& opened, const std::uint8_t* c)
     for (std::size_t i = 0; i < opened.size(); ++i)
     {
         const std::string& line = opened[i];
-        const std::string& expected = line.compare(0, 2, "21") == 0   ? loudness[0]
-                                      : line.compare(0, 2, "22") == 0 ? loudness[1]
-                                                                      : line;
+        // Only a register line read whole: a note beginning "220" or "21 inch" stays.
+        const std::string& expected = ReadsAsRegisterLineOf(line, "21")   ? loudness[0]
+                                      : ReadsAsRegisterLineOf(line, "22") ? loudness[1]
+                                                                          : line;
         if (data.lines[i] != expected)
             std::abort();
     }
@@ -112,7 +115,7 @@ void CheckQZX2202(const std::vector<std::string>& opened, const std::uint8_t* c)
 }
 
 // The opened text lines less the channel's loudness: every block of the layout of text,
-// or, where there is none, the channel's first register line (tag).
+// or, where there is none, the channel's first register line (tag) read whole.
 std::vector<std::string> WithoutTheChannelsBlocks(const std::vector<std::string>& opened,
                                                   const std::string& text, const std::string& tag)
 {
@@ -135,7 +138,7 @@ std::vector<std::string> WithoutTheChannelsBlocks(const std::vector<std::string>
     }
     if (!removed)
         for (auto it = kept.begin(); it != kept.end(); ++it)
-            if (it->compare(0, 2, tag) == 0)
+            if (ReadsAsChannelLineOf(*it, tag))
             {
                 kept.erase(it);
                 break;

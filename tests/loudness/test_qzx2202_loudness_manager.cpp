@@ -43,7 +43,8 @@ TEST_F(QZX2202LoudnessTest, DefaultLinesAreNotMergedBeforeAFilterIsChosen)
 
 TEST_F(QZX2202LoudnessTest, MergeReplacesInPlaceEveryTime)
 {
-    m_Data.lines = {"01 000000\r\n", "21 old\r\n", "22 old\r\n", "23 000000\r\n"};
+    m_Data.lines = {"01 000000\r\n", "21 000000 000000 000000 000000 000000\r\n",
+                    "22 000000 000000 000000 000000 000000    Right\r\n", "23 000000\r\n"};
     ASSERT_TRUE(m_Manager.AddToDataFile(kLoudnessCoeff, "LDC-1"));
     EXPECT_EQ(m_Data.lines, GoldenLines("qzx2202_merged_in_place.txt"));
     // Adding again, or regenerating, leaves one block.
@@ -61,13 +62,23 @@ TEST_F(QZX2202LoudnessTest, MergeAppendsLeftThenRightWhenMissing)
     EXPECT_EQ(m_Data.lines, GoldenLines("qzx2202_merged_appended.txt"));
 }
 
-TEST_F(QZX2202LoudnessTest, EveryLineStartingWithTheRegisterIsReplaced)
+// Every register line of registers 21 and 22 is replaced; a line that only begins with
+// their digits, or with their name and no five words, is the user's note and stays.
+TEST_F(QZX2202LoudnessTest, EveryRegisterLineOfTheRegistersIsReplacedAndNotesStay)
 {
-    m_Data.lines = {"21 a\r\n", "21 b\r\n", "22 c\r\n"};
+    m_Data.lines = {"21 000000 000000 000000 000000 000000\r\n",
+                    "21 FFFFFF 000001 000000 000000 000000 old\r\n",
+                    "22 000000 000000 000000 000000 000000\r\n",
+                    "220 V mains\r\n",
+                    "21 inch woofer\r\n",
+                    "22 000000 000000 nan 000000 000000\r\n"};
+    const std::vector<std::string> notes(m_Data.lines.begin() + 3, m_Data.lines.end());
     ASSERT_TRUE(m_Manager.AddToDataFile(kLoudnessCoeff, "LDC-1"));
-    ASSERT_EQ(m_Data.lines.size(), 3u);
-    EXPECT_EQ(m_Data.lines[0], m_Data.lines[1]);
+    ASSERT_EQ(m_Data.lines.size(), 6u);
     EXPECT_EQ(m_Data.lines[0], m_Manager.DataFileLines()[0]);
+    EXPECT_EQ(m_Data.lines[1], m_Manager.DataFileLines()[0]);
+    EXPECT_EQ(m_Data.lines[2], m_Manager.DataFileLines()[1]);
+    EXPECT_EQ(std::vector<std::string>(m_Data.lines.begin() + 3, m_Data.lines.end()), notes);
 }
 
 TEST_F(QZX2202LoudnessTest, WithoutDeviceDataTheLinesWait)

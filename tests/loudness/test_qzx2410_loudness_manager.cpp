@@ -138,6 +138,25 @@ TEST_F(QZX2410LoudnessTest, MergeReplacesTheBlockAfterTheEditorSplitIt)
     EXPECT_EQ(m_Data.lines[2], m_Manager.LoudnessText());
 }
 
+// A line that only begins with the channel's tag is the user's note: the block takes the
+// place of the channel's register line, or is appended, and the note stays as it is.
+TEST_F(QZX2410LoudnessTest, ALineThatOnlyBeginsWithTheChannelsTagIsANote)
+{
+    for (const bool bRegisterLine : {true, false})
+    {
+        SCOPED_TRACE(bRegisterLine);
+        m_Data.lines = {"A6 dB below the woofer\r\n", "A6 listening test\r\n"};
+        if (bRegisterLine)
+            m_Data.lines.push_back("A6 00 00    Channel 1 Loudness Biquad\r\n");
+        const std::vector<std::string> notes(m_Data.lines.begin(), m_Data.lines.begin() + 2);
+        const std::string name = AddFilter(0.5, 0.0, {0.5, 0, 0, 0});
+        ASSERT_TRUE(m_Manager.AddToDataFile(kLoudnessCoeff, name));
+        ASSERT_EQ(m_Data.lines.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(m_Data.lines.begin(), m_Data.lines.begin() + 2), notes);
+        EXPECT_EQ(m_Data.lines[2], m_Manager.LoudnessText());
+    }
+}
+
 TEST_F(QZX2410LoudnessTest, MergeAppendsForTheChannelWithoutItsRegister)
 {
     m_Data.nChannel = 3;

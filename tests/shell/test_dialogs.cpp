@@ -383,7 +383,7 @@ TEST_F(DialogTest, DeviceDataEditorKeepsATextWithAFaultOpenForCorrecting)
             auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
             ASSERT_TRUE(text && ok);
             text->setPlainText(
-                "!# Filter Parameters\n0A nan E046D6 0FFF5A E046D6 0FFF3E\n4 -6.0 Volume\n");
+                "!# Filter Parameters\n0A 1E046D6 E046D6 0FFF5A E046D6 0FFF3E\n4 -6.0 Volume\n");
             ok->click();
             stayedOpen = dialog.isVisible();
             kept = text->toPlainText().toStdString();
@@ -393,13 +393,14 @@ TEST_F(DialogTest, DeviceDataEditorKeepsATextWithAFaultOpenForCorrecting)
         });
     EXPECT_TRUE(editor.EditChecked(lines, findFault));
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(kept, "!# Filter Parameters\n0A nan E046D6 0FFF5A E046D6 0FFF3E\n4 -6.0 Volume\n");
+    EXPECT_EQ(kept,
+              "!# Filter Parameters\n0A 1E046D6 E046D6 0FFF5A E046D6 0FFF3E\n4 -6.0 Volume\n");
     EXPECT_EQ(m_Messages.texts,
               std::vector<std::string>{
-                  "The edited device data cannot be taken: line 2 (\"0A nan E046D6 0FFF5A E046D6 "
-                  "0FFF3E\") holds \"nan\" where a coefficient word of the QZX2201/QZX2202 "
-                  "belongs: one to six hexadecimal digits, such as 0FFF5A.  Correct it, or "
-                  "Cancel."});
+                  "The edited device data cannot be taken: line 2 (\"0A 1E046D6 E046D6 0FFF5A "
+                  "E046D6 0FFF3E\") holds \"1E046D6\" where a coefficient word of the "
+                  "QZX2201/QZX2202 belongs: one to six hexadecimal digits, such as 0FFF5A.  "
+                  "Correct it, or Cancel."});
     EXPECT_EQ(lines, (std::vector<std::string>{"!# Filter Parameters\r\n",
                                                "0A 0FFFCA E046D6 0FFF5A E046D6 0FFF3E\r\n"}));
 

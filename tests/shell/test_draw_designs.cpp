@@ -8,6 +8,7 @@
 #include "shell/ui/FilterMDIChild.h"
 #include "shell/ui/MainFrm.h"
 #include "shell/ui/PhaseFilterMDIChild.h"
+#include "shell/ui/ResponseMDIChild.h"
 #include "shell/views/FilterView.h"
 #include "shell/views/PhaseFilterView.h"
 #include "tests/document/DocumentFakes.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -191,4 +193,88 @@ TEST_F(DrawDesignsTest, ASampleRateSetInSettingsDrawsTheFiltersAgainAtIt)
     EXPECT_EQ(yValues(*pFilterView->GetCurves().front()), eq48);
     EXPECT_EQ(Values(doc->m_ModifiedResponse), modified48);
     EXPECT_EQ(messages.texts, std::vector<std::string>{leftOut});
+}
+
+namespace
+{
+// The highest frequency (Hz) of a curve's points; 0 for a curve without any.
+double HighestFrequency(const CCurve& curve)
+{
+    double x = -HUGE_VAL;
+    for (long i = 0; i < curve.GetTotalPoints(); ++i)
+        x = std::max(x, curve.m_pDblPt[i].x);
+    return curve.GetTotalPoints() > 0 ? std::pow(10.0, x) : 0.0;
+}
+} // namespace
+
+// The curves of digital filters end at half the sample rate they are designed at, where
+// their response ends: in the filter view and the filter phase view, and the modified
+// response (through the filters) in the response and the phase view. The measurement goes
+// up to 25 kHz. Set to 16 kHz in Settings, every such curve is drawn again at the rate and
+// ends at 8 kHz, without the mirror images of the filters above it, for the filters of a
+// Draw and for those of a calculation alike; at 48 kHz again they reach 24 kHz.
+TEST_F(DrawDesignsTest, NoCurveOfAFilterIsDrawnAboveHalfTheSampleRate)
+{
+    OpenParameters("cut.par", "EQ-1, -6.000000, 500.000000, 3000.000000, No, Yes, 1\r\n"
+                              "NT-1, 5000.000000, 200.000000, Yes, 2\r\n");
+    const auto highest = [this]
+    {
+        std::vector<double> ends;
+        for (const std::vector<CCurve*>* curves :
+             {&pFilterView->GetCurves(), &pPhaseView->GetCurves()})
+            for (const CCurve* pCurve : *curves)
+                ends.push_back(HighestFrequency(*pCurve));
+        ends.push_back(
+            HighestFrequency(*doc->m_pResponseView->GetCurve(IResponseView::kModifiedCurve)));
+        ends.push_back(HighestFrequency(*doc->m_pPhaseView->GetCurve(IPhaseView::kModifiedCurve)));
+        return ends;
+    };
+    // Each filter's curve in both filter views, and the two modified curves.
+    std::size_t nCurves = 0;
+    const auto expectEndsAt = [&](double dHalfRate)
+    {
+        const std::vector<double> ends = highest();
+        ASSERT_EQ(ends.size(), nCurves);
+        for (const double end : ends)
+        {
+            EXPECT_LE(end, dHalfRate * (1 + 1e-12));
+            EXPECT_GT(end, 0.99 * dHalfRate);
+        }
+    };
+    const struct
+    {
+        const char* name;
+        const char* picture; // the screenshots' names end so
+        int nFilters;
+        std::function<void()> draw;
+    } designs[] = {
+        {"Draw", "draw", 2, [this] { ASSERT_TRUE(app->ExecuteCommand(kDrawFilters)); }},
+        {"a calculation", "calculation", 1,
+         [this]
+         {
+             double columns[8] = {1, -4.0, 300.0, 2500.0, 0, 0, 0, 0};
+             doc->m_EQParameters = mwMatrix(1, 8, columns, nullptr, 1);
+             doc->LoadCalculationResults();
+             // The response views take a pass's result.
+             doc->UpdateAllViews(nullptr, kHintCurvesChanged);
+         }},
+    };
+    for (const auto& design : designs)
+    {
+        SCOPED_TRACE(design.name);
+        nCurves = std::size_t(2 * design.nFilters + 2);
+        ASSERT_NO_FATAL_FAILURE(SetSampleRateInSettings(*app, "48000"));
+        design.draw();
+        Settle();
+        ASSERT_NO_FATAL_FAILURE(expectEndsAt(24000.0));
+        ASSERT_NO_FATAL_FAILURE(SetSampleRateInSettings(*app, "16000"));
+        Settle();
+        ASSERT_NO_FATAL_FAILURE(expectEndsAt(8000.0));
+        SaveScreenshot((std::string("filters_at_16000_hz_") + design.picture + ".png").c_str());
+        EXPECT_TRUE(app->m_pResponseMDI->grab().save(
+            QString(MORVANE_TEST_OUTPUT_DIR) + "/response_at_16000_hz_" + design.picture + ".png"));
+        ASSERT_NO_FATAL_FAILURE(SetSampleRateInSettings(*app, "48000"));
+        Settle();
+        ASSERT_NO_FATAL_FAILURE(expectEndsAt(24000.0));
+    }
 }

@@ -195,6 +195,28 @@ write('fuzz_device_data_open', 'measurement', bytes([0]) + raw3)
 # Selector bit 2: a QZX2202 loudness filter chosen for the data file, merged at the open.
 for selector, name in [(4, 'qzx2201.eq'), (5, 'qzx2202.eq')]:
     write('fuzz_device_data_open', 'loudness_' + name, bytes([selector]) + device_file(name))
+# Selector bits 3 and 4: the file's ending (for the QZX2201/QZX2202 ".data", ".eq", ".EQ",
+# ".eq"; for the QZX2410/QZX6060 ".data", ".EQ241X", ".EQ606X", ".eq606x"). Data of the other
+# chip of the family: the QZX2410's opened as ".EQ241X" with the QZX6060 selected, the
+# QZX2202's seven filters with the QZX2201 selected; a QZX2410 file named ".EQ606X" (its
+# NAME line names the other chip).
+for selector, name, seed in [(3 | 1 << 3, 'speaker.EQ241X', 'other_chip_speaker.EQ241X'),
+                             (0 | 1 << 3, 'qzx2202.eq', 'other_chip_qzx2202.eq'),
+                             (2 | 2 << 3, 'speaker.EQ241X', 'both_chips_speaker.EQ241X')]:
+    write('fuzz_device_data_open', seed, bytes([selector]) + device_file(name))
+# Notes that begin with a number or a register's name, before the filters and at the end.
+write('fuzz_device_data_open', 'notes_qzx2202.eq', bytes([1 | 1 << 3]) + device_file(
+    'qzx2202.eq').replace(b'!# Filter Parameters\r\n',
+                          b'150 Hz port tuning\r\n100 W amplifier\r\n!# Filter Parameters\r\n', 1)
+    + b'15 inch woofer\r\n0A nan E046D6 0FFF5A E046D6 0FFF3E\r\n')
+write('fuzz_device_data_open', 'notes_speaker.EQ606X', bytes([3 | 2 << 3]) + device_file(
+    'speaker.EQ606X') + b'34 Hz port\r\n5A 00800000 nan\r\n')
+# A "!# Filter Parameters" line that also holds a filter: read back into the grids and
+# written back, the filter is on a line of its own, once.
+for selector, name in [(1 | 1 << 3, 'qzx2202.eq'), (2 | 1 << 3, 'speaker.EQ241X')]:
+    write('fuzz_device_data_open', 'section_filter_' + name, bytes([selector]) + device_file(
+        name).replace(b'!# Filter Parameters\r\n', b'!# Filter Parameters EQ-9, -3.500000, '
+                      b'200.000000, 1000.000000, No, Yes, 8\r\n', 1))
 # A carriage return that no line feed follows, in the output order of a "!#" line: it ends
 # the line, before a save and after it.
 for selector, name in [(1, 'qzx2202.eq'), (2, 'speaker.EQ241X')]:

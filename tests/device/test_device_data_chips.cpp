@@ -1,0 +1,629 @@
+// Device data made for one chip or at one sample rate is applied only as that chip's data at
+// that rate: every command that reads device data (open, read back into the grids, Add,
+// Replace, additive restart) with data of the other chip of the same family, data made at
+// another rate, and another rate set after it; the filter block read back into the grids and
+// written back unedited; and the user's notes among the lines.
+#include "device/DeviceDataChip.h"
+#include "device/DeviceDataCommands.h"
+#include "device/DeviceDataReadBack.h"
+#include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataText.h"
+#include "device/FilterBlock.h"
+#include "device/GenericDspHeader.h"
+#include "device/QZX2410_Manager.h"
+#include "document/ResponseCurves.h"
+#include "filters/FilterParameterFile.h"
+
+#include "tests/device/CommandsFixture.h"
+#include "tests/support/FilterTexts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+using Cmd = CDeviceDataCommands;
+
+// Seven filters (the QZX2201 takes the first six in output order, the QZX2202 all): a
+// -3 dB dip 200 Hz wide at 1 kHz, an active low pass at 15 kHz, and five peaks.
+const char kGrids[] = "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1\n"
+                      "LPB-1, 15000.000000, Yes, 2\n"
+                      "EQ-2, 4.000000, 100.000000, 150.000000, No, Yes, 3\n"
+                      "EQ-3, -6.000000, 400.000000, 2500.000000, No, Yes, 4\n"
+                      "EQ-4, 2.000000, 1000.000000, 5000.000000, No, Yes, 5\n"
+                      "EQ-5, -2.000000, 50.000000, 60.000000, No, Yes, 6\n"
+                      "EQ-6, 5.000000, 2000.000000, 9000.000000, No, Yes, 7\n";
+// Seven filters 16000 Hz designs.
+const char kLowGrids[] = "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1\n"
+                         "LPB-1, 6000.000000, Yes, 2\n"
+                         "EQ-2, 4.000000, 100.000000, 150.000000, No, Yes, 3\n"
+                         "EQ-3, -6.000000, 400.000000, 2500.000000, No, Yes, 4\n"
+                         "EQ-4, 2.000000, 1000.000000, 5000.000000, No, Yes, 5\n"
+                         "EQ-5, -2.000000, 50.000000, 60.000000, No, Yes, 6\n"
+                         "EQ-6, 5.000000, 500.000000, 7000.000000, No, Yes, 7\n";
+// Five filters: every chip's data holds them all and one more.
+const char kFiveGrids[] = "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1\n"
+                          "LPB-1, 15000.000000, Yes, 2\n"
+                          "EQ-2, 4.000000, 100.000000, 150.000000, No, Yes, 3\n"
+                          "EQ-3, -6.000000, 400.000000, 2500.000000, No, Yes, 4\n"
+                          "EQ-4, 2.000000, 1000.000000, 5000.000000, No, Yes, 5\n";
+
+bool IsEq(EDeviceId id)
+{
+    return id == kDeviceQZX2201 || id == kDeviceQZX2202;
+}
+
+// One section's six coefficients b0 b1 b2 a0 a1 a2.
+using CSection = std::array<double, 6>;
+
+std::vector<CSection> SectionsOf(const CMatrixPtrArray& b, const CMatrixPtrArray& a)
+{
+    std::vector<CSection> sections;
+    for (int k = 0; k < std::min(a.GetSize(), b.GetSize()); ++k)
+    {
+        const std::vector<double> bk = Values(b.GetAt(k));
+        const std::vector<double> ak = Values(a.GetAt(k));
+        sections.push_back({bk[0], bk[1], bk[2], ak[0], ak[1], ak[2]});
+    }
+    return sections;
+}
+
+// The sections are the same to the precision of the chip's words.
+void ExpectSameSections(const std::vector<CSection>& got, const std::vector<CSection>& expected)
+{
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t k = 0; k < got.size(); ++k)
+        for (std::size_t i = 0; i < 6; ++i)
+            EXPECT_NEAR(got[k][i], expected[k][i], 2e-6) << "section " << k << ", " << i;
+}
+
+class ChipDataTest : public DeviceCommandsTest
+{
+protected:
+    void SetUp() override
+    {
+        DeviceCommandsTest::SetUp();
+        view.onHint = [this](int nHint)
+        {
+            if (nHint == kHintDeviceRestartFilters)
+                restartCurves = doc->m_RestartMagnitudes.GetSize();
+            else if (nHint == kHintRebuildFilterCurves)
+                restartCurves = 0;
+        };
+        Forget();
+    }
+    // The grids hold the filters of the parameter file text alone.
+    void SetGridsTo(const std::string& parameterText)
+    {
+        doc->m_FilterLists.RemoveAll();
+        SetGrids(parameterText);
+    }
+    // The first n active filters of the grids in output order, designed at the rate set.
+    std::vector<CSection> GridSections(int n)
+    {
+        CMatrixPtrArray listA, listB, sortedA, sortedB;
+        std::vector<std::string> texts;
+        COutputOrderArray orders;
+        int count = 0;
+        EXPECT_TRUE(CollectActiveFilters(doc->m_FilterLists, listA, listB, texts, orders, count));
+        for (int j = 0; j < std::min(n, count); ++j)
+        {
+            sortedA.Add(listA.GetAt(orders.GetAt(j).m_nIndex));
+            sortedB.Add(listB.GetAt(orders.GetAt(j).m_nIndex));
+        }
+        return SectionsOf(sortedB, sortedA);
+    }
+    std::vector<CSection> RestartSections() const
+    {
+        return SectionsOf(doc->m_RestartNumerators, doc->m_RestartDenominators);
+    }
+    std::vector<std::string> GridTexts() { return FilterTexts(doc->m_FilterLists); }
+    std::vector<std::string>& DataOf(EDeviceId id)
+    {
+        return IsEq(id) ? doc->m_DeviceDataLines : family->m_DataLines;
+    }
+    std::vector<std::string>& Data() { return DataOf(device.id); }
+    // The data's text lines, each an element (an entry generated as one element of six
+    // lines is six).
+    std::vector<std::string> Text() { return SplitDeviceDataText(JoinDeviceDataLines(Data())); }
+    // No device data and no restart.
+    void Forget()
+    {
+        doc->m_DeviceDataLines.clear();
+        doc->m_EqFileStatus = CEqFileStatus();
+        doc->m_EqFileStatus.SetName(Path("speaker.eq"));
+        family->m_DataLines.clear();
+        family->m_FileStatus = CQZX2410EqFileStatus();
+        family->SetDataFileName(Path("speaker.EQ241X"));
+        doc->m_RestartNumerators.RemoveAll();
+        doc->m_RestartDenominators.RemoveAll();
+    }
+    // The grids' device data of the chip, generated at the rate set and saved as name (with
+    // the chip's ending); nothing is held afterwards.
+    std::string SaveDataOf(EDeviceId made, const std::string& name)
+    {
+        Forget();
+        device.id = made;
+        commands->Execute(Cmd::kGenerateDeviceData);
+        const std::string path = Path(name + DataFileExtensionOf(made));
+        Answer(path);
+        EXPECT_TRUE(commands->OnFileSaveAsDeviceData());
+        Forget();
+        return path;
+    }
+    // The next file dialog answers path.
+    void Answer(const std::string& path)
+    {
+        dialogs.requests.clear();
+        dialogs.answers = {path};
+    }
+    void Open(EDeviceId selected, const std::string& path)
+    {
+        device.id = selected;
+        Answer(path);
+        messages.texts.clear();
+        commands->Execute(Cmd::kOpenDeviceData);
+    }
+    std::vector<std::string> Said()
+    {
+        std::vector<std::string> texts = messages.texts;
+        messages.texts.clear();
+        return texts;
+    }
+
+    int restartCurves = 0;
+};
+
+// The chip data is made for and the other chip of its holder.
+struct CChipPair
+{
+    EDeviceId made, selected;
+    int nFilters; // the filters the data holds
+    bool bTold;   // the data tells its chip, and the open says so
+};
+const CChipPair kChipPairs[] = {
+    {kDeviceQZX2410, kDeviceQZX6060, 7, true},
+    {kDeviceQZX6060, kDeviceQZX2410, 7, true},
+    {kDeviceQZX2202, kDeviceQZX2201, 7, true},
+    // Data of six filters is the QZX2201's and the QZX2202's alike.
+    {kDeviceQZX2201, kDeviceQZX2202, 6, false},
+};
+
+std::string OpenedNotice(const std::string& path, const CChipPair& c)
+{
+    const std::string why = IsEq(c.made) ? "it holds a line of register 10, which only the "
+                                           "QZX2202 has"
+                                         : "its name ends in " + DataFileExtensionOf(c.made);
+    return "The file \"" + path + "\" holds data of the " + DeviceNameOf(c.made) + " (" + why +
+           "): it is read, restarted from and saved as data of the " + DeviceNameOf(c.made) +
+           " while the " + DeviceNameOf(c.selected) +
+           " is selected. Generate Device Data makes data of the " + DeviceNameOf(c.selected) +
+           ", now selected, from the filter grids.";
+}
+} // namespace
+
+// Data saved as one chip's (the QZX2410's ".EQ241X", the QZX6060's ".EQ606X", the QZX2202's
+// seven filters) and opened while the other chip of the family is selected: it is the data
+// of the chip it was made for, and the open says so. The additive restart applies the
+// filters the data holds, in that chip's word order, all of them; read back into the grids
+// (Replace, Add) it gives the filters it was made from; the grids' filters written back in
+// place of its block leave it as it was; Save offers and writes its own file, which opens
+// as the same data with its own chip selected.
+TEST_F(ChipDataTest, DataOfTheOtherChipIsAppliedOnlyAsTheDataOfTheChipItWasMadeFor)
+{
+    for (const CChipPair& c : kChipPairs)
+    {
+        SCOPED_TRACE(std::string(DeviceNameOf(c.made)) + " data, " + DeviceNameOf(c.selected) +
+                     " selected");
+        SetGridsTo(kGrids);
+        const std::vector<std::string> grids = GridTexts();
+        const std::vector<CSection> sections = GridSections(c.nFilters);
+        const std::string path = SaveDataOf(c.made, "made");
+        const std::string file = ReadFileBytes(path);
+
+        Open(c.selected, path);
+        EXPECT_EQ(Said(), c.bTold ? std::vector<std::string>{OpenedNotice(path, c)}
+                                  : std::vector<std::string>{});
+        ASSERT_EQ(JoinDeviceDataLines(Data()), file);
+
+        commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+        EXPECT_EQ(Said(), std::vector<std::string>{});
+        ExpectSameSections(RestartSections(), sections);
+        EXPECT_EQ(restartCurves, c.nFilters);
+
+        doc->m_FilterLists.RemoveAll();
+        commands->Execute(Cmd::kReplaceGridWithDeviceData);
+        // The QZX2201's data holds the first six in output order: all but EQ-6.
+        std::vector<std::string> expected = grids;
+        if (c.nFilters == 6)
+            expected.erase(std::find_if(expected.begin(), expected.end(),
+                                        [](const std::string& text)
+                                        { return text.rfind("EQ-6,", 0) == 0; }));
+        const std::vector<std::string> back = GridTexts();
+        EXPECT_EQ(back, expected);
+        commands->Execute(Cmd::kAddDeviceDataToGrid);
+        EXPECT_EQ(GridTexts().size(), 2 * back.size());
+        commands->Execute(Cmd::kReplaceGridWithDeviceData);
+
+        const std::vector<std::string> before = Text();
+        commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+        EXPECT_EQ(Text(), before);
+        EXPECT_EQ(Said(), std::vector<std::string>{});
+
+        // Saved (the QZX6060 saves as) to its own file.
+        Answer(path);
+        commands->Execute(Cmd::kSaveDeviceData);
+        for (const CFileDialogRequest& request : dialogs.requests)
+            EXPECT_EQ(request.defaultExtension, DataFileExtensionOf(c.made));
+        const std::vector<std::string> saved = SplitDeviceDataText(ReadFileBytes(path));
+        EXPECT_EQ(std::vector<std::string>(saved.begin() + 1, saved.end()),
+                  std::vector<std::string>(before.begin() + 1, before.end()));
+        Said();
+        Forget();
+        Open(c.made, path);
+        EXPECT_EQ(Said(), std::vector<std::string>{});
+        commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+        ExpectSameSections(RestartSections(), sections);
+
+        // Another rate set after the restart from the other chip's data: the restart is
+        // dropped; the data, made at 48 kHz, then gives no restart and takes no block, and
+        // its filters come into the grids (Replace, Add) designed at 96 kHz.
+        Open(c.selected, path);
+        commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+        ASSERT_EQ(RestartSections().size(), sections.size());
+        Said();
+        ASSERT_NO_FATAL_FAILURE(SetRateInSettings(96000));
+        const std::vector<std::string> dropped = Said();
+        ASSERT_EQ(dropped.size(), 1u);
+        EXPECT_EQ(dropped[0].rfind("The additive restart was dropped: its " +
+                                       std::to_string(c.nFilters) +
+                                       " filters are coefficients "
+                                       "made at a sample rate of 48000 Hz, and the sample rate "
+                                       "set in Settings is now 96000 Hz",
+                                   0),
+                  0u)
+            << dropped[0];
+        EXPECT_TRUE(doc->m_RestartDenominators.IsEmpty());
+        EXPECT_EQ(restartCurves, 0);
+        doc->m_FilterLists.RemoveAll();
+        commands->Execute(Cmd::kReplaceGridWithDeviceData);
+        const std::vector<CSection> read = GridSections(c.nFilters);
+        commands->Execute(Cmd::kAddDeviceDataToGrid);
+        EXPECT_EQ(int(GridTexts().size()), 2 * c.nFilters);
+        SetGridsTo(kGrids);
+        ExpectSameSections(read, GridSections(c.nFilters));
+        commands->Execute(Cmd::kReplaceGridWithDeviceData);
+        const std::vector<std::string> data = Text();
+        commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+        commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+        EXPECT_TRUE(doc->m_RestartDenominators.IsEmpty());
+        EXPECT_EQ(Text(), data);
+        const std::vector<std::string> refused = Said();
+        ASSERT_EQ(refused.size(), 2u);
+        EXPECT_EQ(refused[0].rfind("The additive restart was not made.  The device data is for a "
+                                   "sample rate of 48 kHz",
+                                   0),
+                  0u);
+        EXPECT_EQ(refused[1].rfind("The device data was left as it was.  The device data is for a "
+                                   "sample rate of 48 kHz",
+                                   0),
+                  0u);
+        ASSERT_NO_FATAL_FAILURE(SetRateInSettings(48000));
+        Forget();
+    }
+}
+
+// A file whose name ends as one chip's data does and whose NAME line names a file of the
+// other chip's data does not tell which order its words are in: it is refused, naming both
+// chips, and the data in hand stays. A name of neither chip leaves the NAME line to tell.
+TEST_F(ChipDataTest, AFileWhoseNameAndNameLineNameBothChipsIsRefused)
+{
+    SetGridsTo(kGrids);
+    const std::string made = SaveDataOf(kDeviceQZX2410, "made");
+    const std::string renamed = Path("renamed.EQ606X");
+    std::ofstream(renamed, std::ios::binary) << ReadFileBytes(made);
+    family->m_DataLines = {"kept\r\n"};
+    for (const EDeviceId selected : {kDeviceQZX2410, kDeviceQZX6060})
+    {
+        Open(selected, renamed);
+        EXPECT_EQ(Said(), std::vector<std::string>{
+                              "The file \"" + renamed +
+                              "\" was not opened: its name ends in .EQ606X, the ending of data "
+                              "of the QZX6060, and its NAME line names \"" +
+                              made +
+                              "\", data of the QZX2410; the two chips take the five words of a "
+                              "section in other orders, and the file does not tell which order "
+                              "its words are in.  Give it the ending of the chip it was made "
+                              "for."});
+        EXPECT_EQ(family->m_DataLines, std::vector<std::string>{"kept\r\n"});
+    }
+    const std::string other = Path("renamed.txt");
+    std::ofstream(other, std::ios::binary) << ReadFileBytes(made);
+    Open(kDeviceQZX6060, other);
+    ASSERT_EQ(Said().size(), 1u);
+    EXPECT_EQ(family->DataDevice(), kDeviceQZX2410);
+}
+
+// Device data is written only under a name its own chip's data has: a name ending as another
+// chip's data does would be read as that data, and data of the QZX2410 or the QZX6060 under a
+// name of neither would be read as the data of the chip selected when it is opened. Refused,
+// naming the chips, with nothing written; any other name is written.
+TEST_F(ChipDataTest, DataIsSavedOnlyUnderANameOfItsOwnChip)
+{
+    SetGridsTo(kGrids);
+    const std::string kOtherData = ", which would be read as that data";
+    const std::string kNoChip = " does not tell which chip it was made for, and the QZX2410 and "
+                                "the QZX6060 take the five words of a section in other orders";
+    const struct
+    {
+        EDeviceId made;
+        const char* name;
+        std::string why; // empty: written
+    } cases[] = {
+        {kDeviceQZX2410, "x.EQ606X",
+         "a name ending in .EQ606X is one of data of the QZX6060" + kOtherData},
+        {kDeviceQZX2410, "x.eq",
+         "a name ending in .eq is one of data of the QZX2201 and QZX2202" + kOtherData},
+        {kDeviceQZX6060, "x.eq241x",
+         "a name ending in .eq241x is one of data of the QZX2410" + kOtherData},
+        {kDeviceQZX6060, "x.txt", "a name that does not end in .EQ606X" + kNoChip},
+        {kDeviceQZX2410, "x", "a name that does not end in .EQ241X" + kNoChip},
+        {kDeviceQZX2201, "x.EQ241X",
+         "a name ending in .EQ241X is one of data of the QZX2410" + kOtherData},
+        {kDeviceQZX2202, "x.EQ606X",
+         "a name ending in .EQ606X is one of data of the QZX6060" + kOtherData},
+        {kDeviceQZX2410, "x.EQ241X", ""},
+        {kDeviceQZX6060, "x.eq606x", ""},
+        {kDeviceQZX2202, "x.EQ", ""},
+        {kDeviceQZX2201, "x.txt", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(DeviceNameOf(c.made)) + " as " + c.name);
+        Forget();
+        device.id = c.made;
+        commands->Execute(Cmd::kGenerateDeviceData);
+        const std::string path = Path(c.name);
+        std::filesystem::remove(path);
+        Answer(path);
+        Said();
+        EXPECT_EQ(commands->OnFileSaveAsDeviceData(), c.why.empty());
+        if (c.why.empty())
+        {
+            EXPECT_EQ(Said(), std::vector<std::string>{});
+            EXPECT_TRUE(std::filesystem::exists(path));
+            continue;
+        }
+        EXPECT_EQ(Said(),
+                  std::vector<std::string>{"The device data was not written to \"" + path +
+                                           "\": it was made for the " + DeviceNameOf(c.made) +
+                                           ", and " + c.why + ".  Save it under a name ending in " +
+                                           DataFileExtensionOf(c.made) + "."});
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+}
+
+// Data made at 22050 Hz (its Sample Rate line says 22 K Hz) at 16000 Hz: it opens, its
+// parameter lines give the grids their filters designed at 16000 Hz (Replace and Add), and
+// neither the additive restart nor the grids' block written in place of its own takes it:
+// its words would be other filters. With 22050 Hz set again both go on; set to 16000 Hz
+// after the restart, the restart's filters are dropped, and said to be: not drawn, not in the
+// modified response, not in the coefficient file.
+TEST_F(ChipDataTest, DataMadeAtAnotherRateIsNeverAppliedAtTheRateSet)
+{
+    for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060})
+    {
+        SCOPED_TRACE(DeviceNameOf(id));
+        ASSERT_NO_FATAL_FAILURE(SetRateInSettings(22050));
+        SetGridsTo(kLowGrids);
+        const int n = id == kDeviceQZX2201 ? 6 : 7;
+        const std::vector<CSection> at22050 = GridSections(n);
+        const std::string path = SaveDataOf(id, "made at 22050");
+        ASSERT_NO_FATAL_FAILURE(SetRateInSettings(16000));
+        const std::vector<CSection> at16000 = GridSections(n);
+
+        Open(id, path);
+        EXPECT_EQ(Said(), std::vector<std::string>{});
+        const std::vector<std::string> opened = Data();
+        doc->m_FilterLists.RemoveAll();
+        commands->Execute(Cmd::kReplaceGridWithDeviceData);
+        ExpectSameSections(GridSections(n), at16000);
+        commands->Execute(Cmd::kAddDeviceDataToGrid);
+        EXPECT_EQ(int(GridTexts().size()), 2 * n);
+        commands->Execute(Cmd::kReplaceGridWithDeviceData);
+        Said();
+
+        const std::vector<double> modified = Values(doc->m_ModifiedResponse);
+        commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+        commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+        const std::string rates = ".  The device data is for a sample rate of 22 kHz, as its "
+                                  "Sample Rate line says, and the sample rate set in Settings is "
+                                  "16000 Hz: coefficients made for one rate give other filters at "
+                                  "the other.\n\nSet the data's sample rate in Settings, or "
+                                  "generate device data at 16000 Hz from the filter grids.";
+        EXPECT_EQ(Said(), (std::vector<std::string>{"The additive restart was not made" + rates,
+                                                    "The device data was left as it was" + rates}));
+        EXPECT_TRUE(doc->m_RestartDenominators.IsEmpty());
+        EXPECT_EQ(Values(doc->m_ModifiedResponse), modified);
+        EXPECT_EQ(Data(), opened);
+
+        ASSERT_NO_FATAL_FAILURE(SetRateInSettings(22050));
+        commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+        EXPECT_EQ(Said(), std::vector<std::string>{});
+        ExpectSameSections(RestartSections(), at22050);
+        EXPECT_EQ(restartCurves, n);
+
+        // Another rate after the restart: dropped and told.
+        ASSERT_NO_FATAL_FAILURE(SetRateInSettings(16000));
+        EXPECT_EQ(Said(), std::vector<std::string>{
+                              "The additive restart was dropped: its " + std::to_string(n) +
+                              " filters are coefficients made at a sample rate of 22050 Hz, "
+                              "and the sample rate set in Settings is now 16000 Hz: "
+                              "coefficients made for one rate give other filters at the "
+                              "other.  The restart is no longer applied, drawn or written to "
+                              "the coefficient file.\n\nRestart again from coefficients or "
+                              "device data made at 16000 Hz, or set 22050 Hz again and "
+                              "restart."});
+        EXPECT_TRUE(doc->m_RestartDenominators.IsEmpty());
+        EXPECT_EQ(restartCurves, 0);
+        EXPECT_EQ(Values(doc->m_ModifiedResponse), Values(MagnitudeDb(doc->m_RawResponse)));
+        // The coefficient file holds the grids' n filters, nothing of the restart: its title,
+        // two headings and a row of b and one of a per filter.
+        Answer(Path("after.flt"));
+        ASSERT_TRUE(doc->SaveFilterCoefficients(true));
+        EXPECT_EQ(SplitDeviceDataText(ReadFileBytes(Path("after.flt"))).size(),
+                  std::size_t(2 * n + 3));
+        Forget();
+    }
+}
+
+// Device data read back into the grids and the grids' filters written back in its place,
+// nothing edited, is the same data, however often, on every chip; so for data whose "!#
+// Filter Parameters" line itself names a filter: the first time its filter comes back on a
+// line of its own, and from then on nothing changes.
+TEST_F(ChipDataTest, AReplaceCycleWithNothingEditedChangesNothing)
+{
+    for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060})
+        for (const bool bSectionNamesAFilter : {false, true})
+        {
+            SCOPED_TRACE(std::string(DeviceNameOf(id)) +
+                         (bSectionNamesAFilter ? ", a filter on the section line" : ""));
+            SetGridsTo(kFiveGrids);
+            const std::string path = SaveDataOf(id, "cycled");
+            std::vector<std::string> lines = SplitDeviceDataText(ReadFileBytes(path));
+            int nFilters = 5;
+            if (bSectionNamesAFilter)
+            {
+                // Joined to the section line, as an editor can leave it.
+                const auto section =
+                    std::find(lines.begin(), lines.end(), "!# Filter Parameters\r\n");
+                ASSERT_NE(section, lines.end());
+                *section = "!# Filter Parameters EQ-9, -3.500000, 200.000000, 1000.000000, "
+                           "No, Yes, 8\r\n";
+                std::ofstream(path, std::ios::binary) << JoinDeviceDataLines(lines);
+                ++nFilters;
+            }
+            Open(id, path);
+            ASSERT_EQ(Said(), std::vector<std::string>{});
+            std::vector<std::string> previous;
+            for (int cycle = 0; cycle < 3; ++cycle)
+            {
+                SCOPED_TRACE(cycle);
+                doc->m_FilterLists.RemoveAll();
+                commands->Execute(Cmd::kReplaceGridWithDeviceData);
+                EXPECT_EQ(int(GridTexts().size()), nFilters);
+                const std::vector<std::string> before = Text();
+                commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+                ASSERT_TRUE(HasFilterParameterSection(Data()));
+                if (!bSectionNamesAFilter || cycle > 0)
+                {
+                    EXPECT_EQ(Text(), before);
+                }
+                if (cycle > 0)
+                {
+                    EXPECT_EQ(Text(), previous);
+                }
+                previous = Text();
+            }
+            Said();
+            Forget();
+        }
+}
+
+// Lines the user added that begin with a number, or with a register's name, but do not
+// read whole as register lines are notes: the data opens with them, no word is read from
+// them, Replace keeps them where they are and every save writes them back as they are.
+TEST_F(ChipDataTest, LinesThatDoNotReadWholeAsRegisterLinesAreNotes)
+{
+    const char* const kNotes[] = {
+        "150 Hz port tuning",
+        "100 W amplifier",
+        "4 ohm woofer",
+        "15 inch woofer",
+        "19 inch rack, 2 units",
+        "13 010000 010111 010222",
+        "0A nan E046D6 0FFF5A E046D6 0FFF3E",
+        "21 000000 0x1234 000000 000000 000000",
+        "34 00800000 nan 00800000 00800000 00800000",
+        "5A Hz",
+    };
+    for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060})
+    {
+        SCOPED_TRACE(DeviceNameOf(id));
+        SetGridsTo(kGrids);
+        const std::string plain = SaveDataOf(id, "plain");
+        Open(id, plain);
+        commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+        const std::vector<CSection> sections = RestartSections();
+        ASSERT_FALSE(sections.empty());
+        Forget();
+
+        // Five notes from line 10 on, before the section line, and the others at the end.
+        std::vector<std::string> lines = SplitDeviceDataText(ReadFileBytes(plain));
+        std::vector<std::string> notes;
+        for (const char* note : kNotes)
+            notes.push_back(std::string(note) + "\r\n");
+        lines.insert(lines.end(), notes.begin() + 5, notes.end());
+        lines.insert(lines.begin() + 9, notes.begin(), notes.begin() + 5);
+        const std::string path = Path("noted") + DataFileExtensionOf(id);
+        std::ofstream(path, std::ios::binary) << JoinDeviceDataLines(lines);
+
+        Open(id, path);
+        EXPECT_EQ(Said(), std::vector<std::string>{});
+        ASSERT_EQ(Data(), lines);
+        commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+        EXPECT_EQ(Said(), std::vector<std::string>{});
+        ExpectSameSections(RestartSections(), sections);
+
+        doc->m_FilterLists.RemoveAll();
+        commands->Execute(Cmd::kReplaceGridWithDeviceData);
+        commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+        EXPECT_EQ(Text(), lines);
+        Answer(path);
+        commands->Execute(Cmd::kSaveDeviceData);
+        EXPECT_EQ(Said(), std::vector<std::string>{});
+        const std::vector<std::string> saved = SplitDeviceDataText(ReadFileBytes(path));
+        for (const std::string& note : notes)
+            EXPECT_EQ(std::count(saved.begin(), saved.end(), note), 1) << note;
+        Forget();
+    }
+}
+
+// The DSP header holds coefficient words and says nothing of the rate they were designed
+// at: generated at 48000 Hz, it is not saved while 16000 Hz is set (its words would be other
+// filters there), and the message names both rates; at 48000 Hz again, or generated anew at
+// 16000 Hz, it is saved.
+TEST_F(ChipDataTest, TheDspHeaderIsSavedOnlyAtTheRateItWasGeneratedAt)
+{
+    SetGridsTo(kLowGrids);
+    device.id = kDeviceDsp;
+    commands->Execute(Cmd::kDspGenerateHeaderFile);
+    const std::vector<std::string> at48000 = header.m_HeaderLines;
+    ASSERT_NO_FATAL_FAILURE(SetRateInSettings(16000));
+    Said();
+    const std::string path = Path("speaker.h");
+    Answer(path);
+    commands->Execute(Cmd::kDspSaveAsHeaderFile);
+    EXPECT_EQ(Said(), std::vector<std::string>{
+                          "The DSP header was not saved.  Its coefficients were generated at a "
+                          "sample rate of 48000 Hz, and the sample rate set in Settings is 16000 "
+                          "Hz: coefficients made for one rate give other filters at the "
+                          "other.\n\nGenerate the .h file again at 16000 Hz, or set 48000 Hz "
+                          "again in Settings."});
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    for (const int nRate : {48000, 16000})
+    {
+        SCOPED_TRACE(nRate);
+        ASSERT_NO_FATAL_FAILURE(SetRateInSettings(nRate));
+        if (nRate == 16000)
+            commands->Execute(Cmd::kDspGenerateHeaderFile);
+        Answer(path);
+        commands->Execute(Cmd::kDspSaveAsHeaderFile);
+        EXPECT_EQ(Said(), std::vector<std::string>{});
+        EXPECT_EQ(SplitDeviceDataText(ReadFileBytes(path)), header.m_HeaderLines);
+        EXPECT_EQ(header.m_HeaderLines == at48000, nRate == 48000);
+    }
+}
