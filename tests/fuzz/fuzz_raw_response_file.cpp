@@ -13,7 +13,7 @@
 // the same order, to the decimals written, holds nothing a save would not write back, and
 // names no further column.
 #include "document/RawResponseFile.h"
-#include "document/TextLines.h"
+#include "graph/TextLines.h"
 #include "graph/Assert.h"
 #include "graph/Mode.h"
 #include "tests/fuzz/StrictRow.h"

@@ -1,6 +1,7 @@
-// The lines of a text as the document's readers see them: split at each line feed, a
-// carriage return before it dropped, a last line without line feed kept when not empty.
-#include "document/TextLines.h"
+// The lines of a text as every text reader of the program sees them: split at CR LF, LF
+// and a CR alone, a last line without line end kept when not empty, a UTF-8 byte order
+// mark in front of the first line no part of it.
+#include "graph/TextLines.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,27 @@ INSTANTIATE_TEST_SUITE_P(
                       CSplitCase{"CrLfAndLf", "a\r\nb\nc\r\n", {"a", "b", "c"}},
                       CSplitCase{"LastLineWithoutLineFeed", "a\nb", {"a", "b"}},
                       CSplitCase{"EmptyLines", "\n\r\n\n", {"", "", ""}},
-                      // Only the carriage return before a line feed goes.
-                      CSplitCase{"CarriageReturnsInside", "a\rb\r\r\n\rc", {"a\rb\r", "\rc"}},
+                      // A carriage return alone ends a line, as older exports write them.
+                      CSplitCase{"CarriageReturnsAlone", "a\rb\r\r\n\rc", {"a", "b", "", "", "c"}},
+                      CSplitCase{"LineFeedCarriageReturn", "a\n\rb", {"a", "", "b"}},
+                      CSplitCase{"CarriageReturnLast", "a\rb\r", {"a", "b"}},
+                      // A byte order mark starts no line, and stands only in front.
+                      CSplitCase{"ByteOrderMark",
+                                 "\xEF\xBB\xBF"
+                                 "a\r\nb",
+                                 {"a", "b"}},
+                      CSplitCase{"ByteOrderMarkAlone", "\xEF\xBB\xBF", {}},
+                      CSplitCase{"ByteOrderMarkThenLineEnd", "\xEF\xBB\xBF\r", {""}},
+                      CSplitCase{"ByteOrderMarkLater",
+                                 "a\n\xEF\xBB\xBF"
+                                 "b",
+                                 {"a", "\xEF\xBB\xBF"
+                                       "b"}},
+                      CSplitCase{"PartOfAMark",
+                                 "\xEF\xBB"
+                                 "a",
+                                 {"\xEF\xBB"
+                                  "a"}},
                       CSplitCase{
                           "NulBytesStay", std::string("a\0b\n", 4), {std::string("a\0b", 3)}}),
     [](const auto& info) { return std::string(info.param.name); });
