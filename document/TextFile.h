@@ -36,6 +36,10 @@ bool ReadPointLine(std::string_view line, CDoublePoint& point, CNumberRow& row);
 // another separator (';') breaks up, naming the field; empty for any other row.
 std::string SeparatorProblem(const CNumberRow& row);
 
+// A line as a message quotes it: its text trimmed, up to a zero byte, which no message
+// carries, and a very long one by its start.
+std::string Quotable(std::string_view line);
+
 class CTextFileWriter
 {
 public:

@@ -82,7 +82,7 @@ std::string ReadRaw(const std::string& path)
         return FormatC("refused at line %d: ", file.GetErrorLine()) + file.GetError();
     mwMatrix f, m, p;
     file.Parse(&f, &m, &p);
-    return Numbers(f) + " | " + Numbers(m) + " | " + Numbers(p) + " | " + file.GetFurtherColumnsNotice() +
+    return Numbers(f) + " | " + Numbers(m) + " | " + Numbers(p) + " | " + file.GetOpeningNotice() +
            " | " + file.GetNotWrittenBack();
 }
 
@@ -185,6 +185,9 @@ std::vector<CReaderCase> ReaderCases()
     const std::string familyLines = Form(family, "", "\r\n");
     return {
         {"RawResponse", ".raw", raw, ReadRaw, "100 200 | -3.5 -4 | 45 5 |  | "},
+        // A measurement with no header line, as other programs write one.
+        {"RawResponseWithoutHeader", ".txt", "100 -3.5 45\n200 -4 5\n", ReadRaw,
+         "100 200 | -3.5 -4 | 45 5 |  | "},
         {"MasterPoints", ".mpt",
          "Desired Response\n100.000000, 1.000000\n200, 2\nUpper Tolerance\n100, 4\n200, 5\n"
          "Lower Tolerance\n100, -2\n200, -1\n",
