@@ -62,5 +62,8 @@ void CTextLines::clear()
 std::size_t CTextLines::ByteOrderMarkSize(std::string_view bytes)
 {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    return bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
+    std::size_t size = 0;
+    while (bytes.substr(size, kByteOrderMark.size()) == kByteOrderMark)
+        size += kByteOrderMark.size();
+    return size;
 }

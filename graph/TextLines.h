@@ -1,8 +1,8 @@
 // The lines of a text held whole in one buffer, walked in order as views into it. Every
 // text reader of the program splits its text here, so that a file reads alike whichever
 // program wrote it: a UTF-8 byte order mark in front of the first line is no part of it, as
-// many editors write one, and a line ends at CR LF, at LF and at a CR that no LF follows,
-// as older exports end their lines. Reading a file thus costs its size and little more,
+// many editors write one (nor is a second one), and a line ends at CR LF, at LF and at a CR that no
+// LF follows, as older exports end their lines. Reading a file thus costs its size and little more,
 // whatever its lines hold: a string or even a view kept for each line would cost 16 to 40
 // bytes for every empty line of one byte.
 #pragma once
@@ -56,7 +56,9 @@ public:
     // Lets the text go; no line is left.
     void clear();
 
-    // The bytes of a UTF-8 byte order mark at the start of the bytes: 3, or 0 for none.
+    // The bytes of the UTF-8 byte order marks at the start of the bytes: 3 for one, 0 for
+    // none, more for a text that a program marked again (no line then starts with one, so
+    // that lines written back as they are read again as they were).
     static std::size_t ByteOrderMarkSize(std::string_view bytes);
 
 private:

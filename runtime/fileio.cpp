@@ -69,11 +69,13 @@ std::FILE* OpenForReading(const std::string& name, const std::string& mode, std:
         ::close(fd);
         return nullptr;
     }
-    // A UTF-8 byte order mark, which many editors write in front of a text, is no part of
+    // UTF-8 byte order marks, which many editors write in front of a text, are no part of
     // its first line or number.
     unsigned char mark[3] = {0, 0, 0};
-    if (std::fread(mark, 1, 3, f) != 3 || mark[0] != 0xEF || mark[1] != 0xBB || mark[2] != 0xBF)
-        std::rewind(f);
+    long start = 0;
+    while (std::fread(mark, 1, 3, f) == 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF)
+        start += 3;
+    std::fseek(f, start, SEEK_SET);
     return f;
 }
 

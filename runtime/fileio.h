@@ -14,8 +14,8 @@
 // opened; a second output receives the system's message ("" on success). The mode (default
 // "r") is one of r, w, a, r+, w+, a+ with an optional t or b; format is accepted and
 // ignored (files are byte streams). r and r+ open only a regular file, and never wait on a
-// named pipe or device (message "Not a regular file."); reading starts after a UTF-8 byte
-// order mark at the start of the file.
+// named pipe or device (message "Not a regular file."); reading starts after the UTF-8 byte
+// order marks at the start of the file.
 void mlxFopen(int nlhs, mxArray* plhs[], int nrhs, mxArray* prhs[]);
 
 // fclose(fid) or fclose('all'): 0 when closed, -1 when the system reports a failure.

@@ -18,6 +18,7 @@
 #include "graph/Assert.h"
 #include "graph/Mode.h"
 #include "graph/TextLines.h"
+#include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/StrictRow.h"
 
 #include <algorithm>
@@ -179,12 +180,33 @@ std::string NotWrittenBack(const std::string& text, int nHeader, std::size_t nCo
         all += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
     return all;
 }
+// What the reader takes of the text, as one text: its points bit for bit, or where and why
+// it refuses the text, the phase-column mode and what it names.
+std::string ReadAs(const std::string& text, int nModeBefore)
+{
+    CMode mode;
+    mode.SetState(nModeBefore);
+    CRawResponseFile file(&mode);
+    std::string read = file.OpenText(text, "fuzz.raw") ? "read" : "refused";
+    read += std::to_string(file.GetErrorLine()) + file.GetError() + "|" +
+            std::to_string(mode.GetState()) + file.GetOpeningNotice() + "|" +
+            file.GetNotWrittenBack() + "|";
+    mwMatrix f, m, p;
+    if (file.Parse(&f, &m, &p))
+        for (const mwMatrix* column : {&f, &m, &p})
+            for (const double v : Values(*column))
+                read.append(reinterpret_cast<const char*>(&v), sizeof v);
+    return read;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     mclSetAssertionHandler(&Quiet);
     const std::string text(data, data + size);
+    // Its lines written by another program read alike.
+    if (ReadAs(text, int(size % 2)) != ReadAs(InOtherLineForm(text), int(size % 2)))
+        std::abort();
     CMode mode;
     mode.SetState(size % 2);
     const int stateBefore = mode.GetState();

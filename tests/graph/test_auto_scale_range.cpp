@@ -140,16 +140,11 @@ TEST(AutoScaleRange, CurveLevelsAreItsExtentAndItsMedians)
         EXPECT_EQ(levels->bottom, c.bottom);
         EXPECT_EQ(levels->lowerMedian, c.lowerMedian);
         EXPECT_EQ(levels->upperMedian, c.upperMedian);
-        for (const auto& [median, bAbove] :
-             {std::pair{levels->lowerMedian, true}, std::pair{levels->upperMedian, false}})
-        {
-            const auto beyond =
-                std::count_if(c.values.begin(), c.values.end(),
-                              [&](double v) { return bAbove ? v >= median : v <= median; });
-            const auto numbers = std::count_if(c.values.begin(), c.values.end(),
-                                               [](double v) { return !std::isnan(v); });
-            EXPECT_GT(2 * beyond, numbers);
-        }
+        const auto count = [&](auto holds)
+        { return std::count_if(c.values.begin(), c.values.end(), holds); };
+        const auto numbers = count([](double v) { return !std::isnan(v); });
+        EXPECT_GT(2 * count([&](double v) { return v >= levels->lowerMedian; }), numbers);
+        EXPECT_GT(2 * count([&](double v) { return v <= levels->upperMedian; }), numbers);
     }
     EXPECT_FALSE(LevelsOfValues({}).has_value());
     EXPECT_FALSE(LevelsOfValues({NAN, NAN}).has_value());

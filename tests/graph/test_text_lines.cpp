@@ -55,6 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  "a\r\nb",
                                  {"a", "b"}},
                       CSplitCase{"ByteOrderMarkAlone", "\xEF\xBB\xBF", {}},
+                      CSplitCase{"TwoByteOrderMarks",
+                                 "\xEF\xBB\xBF\xEF\xBB\xBF"
+                                 "a",
+                                 {"a"}},
                       CSplitCase{"ByteOrderMarkThenLineEnd", "\xEF\xBB\xBF\r", {""}},
                       CSplitCase{"ByteOrderMarkLater",
                                  "a\n\xEF\xBB\xBF"

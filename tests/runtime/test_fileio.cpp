@@ -133,7 +133,7 @@ TEST_F(TextFiles, LinesComeWithoutTheirEndsAndMinusOneAtTheEnd)
 // order mark in front is read as no part of the first line, nor of a number fscanf reads.
 TEST_F(TextFiles, LinesEndAtEveryLineEndAndAByteOrderMarkIsSkipped)
 {
-    for (const char* mark : {"", "\xEF\xBB\xBF"})
+    for (const char* mark : {"", "\xEF\xBB\xBF", "\xEF\xBB\xBF\xEF\xBB\xBF"})
         for (const char* end : {"\n", "\r\n", "\r"})
         {
             const std::string content = std::string(mark) + "first" + end + end + "last" + end;
