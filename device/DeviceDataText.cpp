@@ -2,9 +2,11 @@
 
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
+#include "graph/TextLines.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 
 namespace
 {
@@ -154,16 +156,8 @@ bool HasFilterParameterSection(const std::vector<std::string>& lines)
 std::vector<std::string> SplitDeviceDataText(const std::string& text)
 {
     std::vector<std::string> lines;
-    std::size_t begin = 0;
-    while (begin < text.size())
-    {
-        const std::size_t end = std::min(text.find_first_of("\r\n", begin), text.size());
-        std::size_t next = end + 1;
-        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
-            ++next;
-        lines.push_back(text.substr(begin, end - begin) + "\r\n");
-        begin = next;
-    }
+    for (const std::string_view line : CTextLines(text))
+        lines.push_back(std::string(line) + "\r\n");
     return lines;
 }
 

@@ -77,9 +77,10 @@ bool SetDateLine(const std::string& date, std::vector<std::string>& lines);
 bool HasFilterParameterSection(const std::vector<std::string>& lines);
 
 // Splits text (a file's, the editor's) into the one form every holder of device data keeps:
-// lines that each end in "\r\n" and hold no other carriage return or line feed. A line
-// ends at "\r\n", at "\n" and at a carriage return that no line feed follows (as the
-// editor shows one); a last line without a line end is kept.
+// lines that each end in "\r\n" and hold no other carriage return or line feed. The lines
+// are those every text reader takes (CTextLines): a line ends at "\r\n", at "\n" and at a
+// carriage return that no line feed follows (as the editor shows one), a last line without
+// a line end is kept, and a byte order mark in front of the first line is no part of it.
 std::vector<std::string> SplitDeviceDataText(const std::string& text);
 // The lines joined, as they are.
 std::string JoinDeviceDataLines(const std::vector<std::string>& lines);

@@ -70,6 +70,8 @@ enum EDocumentString : unsigned
     IDS_REPLACE_RESAMPLED_MORE = 5135, // the raw save: resampled, and it holds more
     IDS_POINTS_AFTER_NOTE = 5136,      // points read into the section before a note
     IDS_REPEATED_SECTION = 5137,       // points of a second section of a name, not read
+    IDS_RAW_HEADER_NUMBERS = 5142,     // a header line of numbers, not read as a point
+    IDS_RAW_HEADERS_NUMBERS = 5143,    // both header lines so
     // What a save writes instead, as the question before it names it.
     IDS_WRITES_RESPONSE = 5138,
     IDS_WRITES_MASTER_POINTS = 5139,

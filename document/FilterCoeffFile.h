@@ -2,7 +2,7 @@
 // one row of numerator coefficients per filter, the a heading and one row of denominator
 // coefficients per filter, 2n + 3 lines for n filters. Each coefficient is written
 // "  %18.15lf " (a biquad row is 63 characters), lines end in CR LF; reading accepts
-// CR LF or LF.
+// any line ends and a byte order mark (CTextLines).
 //
 // Reading checks the whole layout first (Validate) and reports the first problem in the
 // File Read Error dialog with its line; only a valid file is then read row by row. A

@@ -22,15 +22,6 @@ bool EqualNoCase(std::string_view a, std::string_view b)
                                               [](unsigned char x, unsigned char y)
                                               { return std::tolower(x) == std::tolower(y); });
 }
-
-// A line as a message quotes it: its text up to a zero byte, which no message carries, and
-// a very long one by its start.
-std::string Quotable(std::string_view line)
-{
-    constexpr std::size_t kMaxQuoted = 40;
-    const std::string trimmed(Trimmed(line.substr(0, line.find('\0'))));
-    return trimmed.size() > kMaxQuoted ? trimmed.substr(0, kMaxQuoted) + "..." : trimmed;
-}
 } // namespace
 
 CMasterPtFile::CMasterPtFile()

@@ -1,7 +1,7 @@
 // The master point file (".mpt"): named sections of master points, each a header line
 // ("Desired Response", "Upper Tolerance" or "Lower Tolerance") followed by one line per
 // point, frequency in Hz and amplitude in dB written "%lf, %lf". Written with CR LF,
-// read with CR LF or LF.
+// read with any line ends and byte order mark (CTextLines).
 //
 // Sections are found in any order, in any letter case and with any blanks around the name
 // (the line must hold the name alone); the first of two equal sections counts. Blank lines

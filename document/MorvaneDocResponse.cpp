@@ -129,8 +129,8 @@ bool CMorvaneDoc::OpenRawResponseFile(std::string path)
     m_ResultsDrawnMode.TurnOff();
     m_FiltersDrawnMode.TurnOff();
     ForgetCalculation();
-    if (!file.GetFurtherColumnsNotice().empty())
-        ShowMessage(file.GetFurtherColumnsNotice());
+    if (const std::string notice = file.GetOpeningNotice(); !notice.empty())
+        ShowMessage(notice);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "document/RawResponseFile.h"
 
 #include "document/DocumentStrings.h"
+#include "document/TextFile.h"
 #include "graph/Assert.h"
 #include "graph/CFormat.h"
 #include "graph/MatrixUtilities.h"
@@ -17,8 +18,8 @@
 
 namespace
 {
-// Lines before the first row: the title and the column header.
-constexpr std::size_t kHeaderLines = 2;
+// Lines before the first row as the program writes them: the title and the column header.
+constexpr int kHeaderLines = 2;
 
 // Decimals of a frequency as the file writes it, and as many more as it takes to keep a
 // point apart from its neighbours.
@@ -62,8 +63,8 @@ struct CRowFault
     std::string text;
 };
 
-// Why the row at nLine, the first row of the file when bFirst, is not a point of the file's
-// columns; empty when it is one.
+// Why the row at nLine is not a point of the file's columns; empty when it is one. bFirst:
+// the row is the first after the title and column header lines.
 std::string RowProblem(const CNumberRow& numbers, const double* values, bool bPhaseColumn,
                        bool bFirst, int nLine)
 {
@@ -83,19 +84,19 @@ std::string RowProblem(const CNumberRow& numbers, const double* values, bool bPh
     return {};
 }
 
-// Reads each row after the header in file order and gives its values (frequency,
-// magnitude and, with a phase column, phase), its count of numbers and its 1-based line to
-// take. The first row decides the columns: three numbers or more make a phase column, the
-// third; numbers beyond the columns are not read. False, with the fault, at the first row
-// that is not a point.
-bool ForEachRow(const CTextLines& lines, bool& bPhaseColumn, CRowFault& fault,
+// Reads each row after the nHeaderLines header lines in file order and gives its values
+// (frequency, magnitude and, with a phase column, phase), its count of numbers and its
+// 1-based line to take. The first row decides the columns: three numbers or more make a
+// phase column, the third; numbers beyond the columns are not read. False, with the fault,
+// at the first row that is not a point.
+bool ForEachRow(const CTextLines& lines, int nHeaderLines, bool& bPhaseColumn, CRowFault& fault,
                 const std::function<void(const double* values, int nNumbers, int nLine)>& take)
 {
     bool bDecided = false;
     int nLine = 0;
     for (const std::string_view line : lines)
     {
-        if (++nLine <= int(kHeaderLines) || IsBlankLine(line))
+        if (++nLine <= nHeaderLines || IsBlankLine(line))
             continue;
         double values[3] = {0.0, 0.0, 0.0};
         const CNumberRow numbers = ReadNumberRow(line, values, 3);
@@ -105,7 +106,8 @@ bool ForEachRow(const CTextLines& lines, bool& bPhaseColumn, CRowFault& fault,
             bPhaseColumn = numbers.fault == CNumberRow::kNone && numbers.nNumbers >= 3;
             bDecided = true;
         }
-        std::string problem = RowProblem(numbers, values, bPhaseColumn, bFirst, nLine);
+        std::string problem = RowProblem(numbers, values, bPhaseColumn,
+                                         bFirst && nHeaderLines == kHeaderLines, nLine);
         if (!problem.empty())
         {
             fault = {nLine, std::move(problem)};
@@ -165,6 +167,92 @@ private:
     double m_Previous = 0.0;
     CRowFault m_Fault;
 };
+
+// The columns of a line that reads as a row of numbers (none refused, two at least): 3 for
+// a row of three numbers or more, 2 for two; 0 for a line that is no such row.
+int RowColumns(std::string_view line)
+{
+    double values[3] = {0.0, 0.0, 0.0};
+    const CNumberRow row = ReadNumberRow(line, values, 3);
+    if (row.fault != CNumberRow::kNone || row.nNumbers < 2)
+        return 0;
+    return row.nNumbers >= 3 ? 3 : 2;
+}
+
+// The fewest of the first two lines that can be the title and column header: a line 2, or
+// lines 1 and 2, that read as rows of the response's columns are rows, as other programs
+// write a measurement with one header line or none. The response's columns are those of
+// the first line after line 2 that is not blank; without one that reads as a row, those
+// the rows of lines 1 and 2 give. A blank line is neither row nor header: lines 1 and 2
+// blank leave two header lines, as the program reads a file.
+int FewestHeaderLines(const CTextLines& lines)
+{
+    int columns[kHeaderLines] = {0, 0};
+    bool bBlank[kHeaderLines] = {true, true};
+    int nNext = 0;
+    int nLine = 0;
+    for (const std::string_view line : lines)
+    {
+        const bool bBlankLine = IsBlankLine(line);
+        if (++nLine <= kHeaderLines)
+        {
+            bBlank[nLine - 1] = bBlankLine;
+            columns[nLine - 1] = RowColumns(line);
+        }
+        else if (!bBlankLine)
+        {
+            nNext = RowColumns(line);
+            break;
+        }
+    }
+    int nHeader = kHeaderLines;
+    for (int n = kHeaderLines; n > 0; --n)
+    {
+        const int i = n - 1;
+        if (bBlank[i])
+            continue;
+        if (columns[i] == 0 || (nNext != 0 && columns[i] != nNext))
+            break;
+        nNext = columns[i];
+        nHeader = n - 1;
+    }
+    return nHeader;
+}
+
+// What the check of a file's rows found, read with a count of header lines.
+struct CRowsCheck
+{
+    bool bPhaseColumn = false;
+    std::size_t nRows = 0;
+    int nFirstRowLine = 0;
+    int nMostNumbers = 0;
+    CRowFault fault; // no line: the rows are a response
+};
+
+// Checks every row after nHeaderLines lines, keeping nothing of them: each a point of the
+// file's columns, two at least, their frequencies as a response holds them.
+CRowsCheck CheckRows(const CTextLines& lines, int nHeaderLines)
+{
+    CRowsCheck check;
+    CFrequencyCheck frequencies;
+    const auto take = [&](const double* values, int nNumbers, int nLine)
+    {
+        if (check.nRows++ == 0)
+            check.nFirstRowLine = nLine;
+        check.nMostNumbers = std::max(check.nMostNumbers, nNumbers);
+        frequencies.Take(values[0], nLine);
+    };
+    if (!ForEachRow(lines, nHeaderLines, check.bPhaseColumn, check.fault, take))
+        return check;
+    // The line named is the one where the missing row was expected.
+    if (check.nRows == 0)
+        check.fault = {kHeaderLines + 1, CResourceString(IDS_RAW_NO_POINTS)};
+    else if (check.nRows == 1)
+        check.fault = {check.nFirstRowLine + 1, CResourceString(IDS_RAW_ONE_POINT)};
+    else
+        check.fault = frequencies.Fault();
+    return check;
+}
 } // namespace
 
 CRawResponseFile::CRawResponseFile(CMode* pPhaseColumnMode)
@@ -209,37 +297,32 @@ bool CRawResponseFile::ReadRows(const CTextLines& lines)
 {
     // The rows are read twice: first checked and counted, nothing kept, then, only when
     // the file is a response, kept in columns of the size counted. A refused file thus
-    // costs nothing for its rows, and a good one no more than its points.
-    bool bPhaseColumn = false;
-    CRowFault fault;
-    std::size_t nRows = 0;
-    int nFirstRowLine = 0;
-    int nMostNumbers = 0;
-    CFrequencyCheck frequencies;
-    const auto check = [&](const double* values, int nNumbers, int nLine)
-    {
-        if (nRows++ == 0)
-            nFirstRowLine = nLine;
-        nMostNumbers = std::max(nMostNumbers, nNumbers);
-        frequencies.Take(values[0], nLine);
-    };
-    if (!ForEachRow(lines, bPhaseColumn, fault, check))
-        return Fail(fault.nLine, fault.text);
-    // The line named is the one where the missing row was expected.
-    if (nRows == 0)
-        return Fail(int(kHeaderLines + 1), CResourceString(IDS_RAW_NO_POINTS));
-    if (nRows == 1)
-        return Fail(nFirstRowLine + 1, CResourceString(IDS_RAW_ONE_POINT));
-    if (frequencies.Fault().nLine)
-        return Fail(frequencies.Fault().nLine, frequencies.Fault().text);
+    // costs nothing for its rows, and a good one no more than its points. Header lines
+    // that read as rows are rows where the file then reads as a response; otherwise they
+    // are read as the title and column header, and named.
+    const int nFewest = FewestHeaderLines(lines);
+    int nHeaderLines = nFewest;
+    CRowsCheck check = CheckRows(lines, nFewest);
+    for (int n = nFewest + 1; check.fault.nLine && n <= kHeaderLines; ++n)
+        if (CRowsCheck more = CheckRows(lines, n); !more.fault.nLine)
+        {
+            check = std::move(more);
+            nHeaderLines = n;
+        }
+    // A file that is no response however many header lines it has is refused as it reads
+    // with the fewest.
+    if (check.fault.nLine)
+        return Fail(check.fault.nLine, check.fault.text);
 
+    const bool bPhaseColumn = check.bPhaseColumn;
+    CRowFault fault;
     m_Frequencies.clear();
     m_Magnitudes.clear();
     m_Phases.clear();
-    m_Frequencies.reserve(nRows);
-    m_Magnitudes.reserve(nRows);
+    m_Frequencies.reserve(check.nRows);
+    m_Magnitudes.reserve(check.nRows);
     if (bPhaseColumn)
-        m_Phases.reserve(nRows);
+        m_Phases.reserve(check.nRows);
     const auto keep = [&](const double* values, int, int)
     {
         m_Frequencies.push_back(values[0]);
@@ -247,18 +330,21 @@ bool CRawResponseFile::ReadRows(const CTextLines& lines)
         if (bPhaseColumn)
             m_Phases.push_back(values[2]);
     };
-    ForEachRow(lines, bPhaseColumn, fault, keep);
+    bool bPhase = bPhaseColumn;
+    ForEachRow(lines, nHeaderLines, bPhase, fault, keep);
     m_bPhaseColumn = bPhaseColumn;
     if (m_pPhaseColumnMode)
         m_pPhaseColumnMode->SetState(bPhaseColumn ? 1 : 0);
-    NoteWhatIsNotWritten(lines, nMostNumbers);
+    NoteWhatIsNotWritten(lines, nHeaderLines, check.nMostNumbers, check.nFirstRowLine);
     m_State = EState::Reading;
     return true;
 }
 
-void CRawResponseFile::NoteWhatIsNotWritten(const CTextLines& lines, int nMostNumbers)
+void CRawResponseFile::NoteWhatIsNotWritten(const CTextLines& lines, int nHeaderLines,
+                                            int nMostNumbers, int nFirstRowLine)
 {
     m_strFurtherColumnsNotice.clear();
+    m_strHeaderNumbersNotice.clear();
     std::vector<std::string> parts;
     const int nColumns = m_bPhaseColumn ? 3 : 2;
     if (nMostNumbers > nColumns)
@@ -271,15 +357,49 @@ void CRawResponseFile::NoteWhatIsNotWritten(const CTextLines& lines, int nMostNu
                     (columns + (bOne ? " is" : " are")).c_str(), bOne ? "it" : "them");
         parts.push_back(columns);
     }
+    // The header lines as read; those of numbers, which give no point, are named.
+    std::vector<std::string> header;
+    std::vector<int> numberLines;
+    int nLine = 0;
+    for (auto line = lines.begin(); line != lines.end() && nLine < nHeaderLines; ++line)
+    {
+        header.emplace_back(*line);
+        if (RowColumns(*line) != 0)
+            numberLines.push_back(nLine + 1);
+        ++nLine;
+    }
+    if (numberLines.size() == 1)
+        m_strHeaderNumbersNotice =
+            FormatC(CResourceString(IDS_RAW_HEADER_NUMBERS).c_str(), numberLines[0],
+                    Quotable(header[std::size_t(numberLines[0] - 1)]).c_str(), nFirstRowLine);
+    else if (numberLines.size() == 2)
+        m_strHeaderNumbersNotice =
+            FormatC(CResourceString(IDS_RAW_HEADERS_NUMBERS).c_str(), Quotable(header[0]).c_str(),
+                    Quotable(header[1]).c_str(), nFirstRowLine);
     // The title and column header a save writes are the program's own.
-    auto line = lines.begin();
-    const CResourceString title(IDS_RAW_TITLE);
-    const CResourceString header(IDS_RAW_COLUMN_HEADER);
-    const bool bOwnHeader =
-        line != lines.end() && *line == title && ++line != lines.end() && *line == header;
-    if (!bOwnHeader)
+    const bool bOwnHeader = header.size() == 2 && header[0] == CResourceString(IDS_RAW_TITLE) &&
+                            header[1] == CResourceString(IDS_RAW_COLUMN_HEADER);
+    const auto nWritten = std::count_if(header.begin(), header.end(),
+                                        [](const std::string& line) { return !IsBlankLine(line); });
+    if (!bOwnHeader && nWritten == 2)
         parts.push_back("its own title and column header");
+    else if (!bOwnHeader && nWritten == 1)
+        parts.push_back("its own header line");
+    // Opening moves a first row at 0 Hz (RepairedFirstFrequency): a save writes the point it
+    // became.
+    if (m_Frequencies.size() >= 2 && !(m_Frequencies[0] > 0.0))
+        parts.push_back(FormatC("the row at 0 Hz on line %d, which opening changed into a point "
+                                "at %.4f Hz",
+                                nFirstRowLine,
+                                RepairedFirstFrequency(m_Frequencies[0], m_Frequencies[1])));
     m_strNotWrittenBack = JoinAsList(parts);
+}
+
+std::string CRawResponseFile::GetOpeningNotice() const
+{
+    const std::string separator =
+        m_strHeaderNumbersNotice.empty() || m_strFurtherColumnsNotice.empty() ? "" : "  ";
+    return m_strHeaderNumbersNotice + separator + m_strFurtherColumnsNotice;
 }
 
 bool CRawResponseFile::Parse(mwMatrix* pFrequencies, mwMatrix* pMagnitudes, mwMatrix* pPhases)

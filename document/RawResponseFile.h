@@ -1,10 +1,13 @@
 // The raw response file (".raw", ".txt"): a title line, a column header line, then one
 // row per measured point: frequency in Hz, magnitude in dB and, optionally, phase in
-// degrees, separated by commas, blanks or tabs. Written as
+// degrees, separated by commas, blanks or tabs. Other programs write one header line or
+// none: a line 2, or lines 1 and 2, that read as rows of the response's columns (those of
+// the first row after line 2) are rows, when the file then reads as a response; a header
+// line of numbers that is not read so is named in a notice. Written as
 //   "Loudspeaker Raw Response Data for the Morvane Program"   (in double quotes)
 //          "Hz" "Mag (dB)"      "deg"
 //     100.0000,  -3.50000,  45.00000
-// with CR LF line ends; read with CR LF or LF.
+// with CR LF line ends; read with any line ends and byte order mark (CTextLines).
 //
 // The first row decides the columns for the whole file: three numbers or more mean a phase
 // column, the third number; fewer two columns. Numbers of a row beyond its columns (a
@@ -63,9 +66,15 @@ public:
     // After a read: a notice naming the columns of numbers beyond the file's columns, which
     // are not read; empty when the rows hold none.
     const std::string& GetFurtherColumnsNotice() const { return m_strFurtherColumnsNotice; }
+    // After a read: a notice naming the header lines that hold numbers, which give no
+    // point; empty when no header line does.
+    const std::string& GetHeaderNumbersNotice() const { return m_strHeaderNumbersNotice; }
+    // Both notices, in one message for the user; empty for none.
+    std::string GetOpeningNotice() const;
     // After a read: what the file holds that a save (Write) does not write back, for a
-    // question before a save replaces it ("column 4", "its own title and column header");
-    // empty when a save writes back all it holds.
+    // question before a save replaces it ("column 4", "its own title and column header",
+    // "its own header line", a first row at 0 Hz, which opening moves); empty when a save
+    // writes back all it holds.
     const std::string& GetNotWrittenBack() const { return m_strNotWrittenBack; }
 
     // An empty path asks for one (save dialog, opening with the name given) and receives
@@ -88,9 +97,11 @@ public:
 private:
     bool Fail(int nLine, const std::string& text);
     bool ReadRows(const CTextLines& lines);
-    // Notes the columns beyond the file's (nMostNumbers, the most numbers of a row) and a
-    // title and column header other than the program's.
-    void NoteWhatIsNotWritten(const CTextLines& lines, int nMostNumbers);
+    // Notes the columns beyond the file's (nMostNumbers, the most numbers of a row), the
+    // header lines (the first nHeaderLines) that hold numbers, header lines other than the
+    // program's title and column header, and a first row (on nFirstRowLine) at 0 Hz.
+    void NoteWhatIsNotWritten(const CTextLines& lines, int nHeaderLines, int nMostNumbers,
+                              int nFirstRowLine);
 
     CFileDialogTexts m_OpenTexts;
     CFileDialogTexts m_SaveTexts;
@@ -111,6 +122,7 @@ private:
     std::vector<double> m_Magnitudes;
     std::vector<double> m_Phases;
     std::string m_strFurtherColumnsNotice;
+    std::string m_strHeaderNumbersNotice;
     std::string m_strNotWrittenBack;
     CTextFileWriter m_Writer;
     bool m_bWritten = false;

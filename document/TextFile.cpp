@@ -61,6 +61,13 @@ bool ReadPointLine(std::string_view line, CDoublePoint& point, CNumberRow& row)
     return true;
 }
 
+std::string Quotable(std::string_view line)
+{
+    constexpr std::size_t kMaxQuoted = 40;
+    const std::string trimmed(Trimmed(line.substr(0, line.find('\0'))));
+    return trimmed.size() > kMaxQuoted ? trimmed.substr(0, kMaxQuoted) + "..." : trimmed;
+}
+
 void CTextFileWriter::Write(const std::string& text)
 {
     for (const char c : text)

@@ -1,11 +1,12 @@
-// Plain-text files of the document: read whole into lines, whatever the line ends (CR LF
-// or LF), and written line by line with CR LF into memory, then put in place through a
-// temporary file so that a failed save leaves the previous file as it was.
+// Plain-text files of the document: read whole into lines, whatever the line ends (CR LF,
+// LF or CR) and with a byte order mark or none (CTextLines), and written line by line with CR LF
+// into memory, then put in place through a temporary file so that a failed save leaves the previous
+// file as it was.
 #pragma once
 
-#include "document/TextLines.h"
 #include "graph/DoublePoint.h"
 #include "graph/StringUtility.h"
+#include "graph/TextLines.h"
 
 #include <cstddef>
 #include <string>
@@ -34,6 +35,10 @@ bool ReadPointLine(std::string_view line, CDoublePoint& point, CNumberRow& row);
 // What every reader of rows and point lines says of a row whose numbers a decimal comma or
 // another separator (';') breaks up, naming the field; empty for any other row.
 std::string SeparatorProblem(const CNumberRow& row);
+
+// A line as a message quotes it: its text trimmed, up to a zero byte, which no message
+// carries, and a very long one by its start.
+std::string Quotable(std::string_view line);
 
 class CTextFileWriter
 {

@@ -29,6 +29,19 @@ bool IsFrequencyParameter(const std::string& name)
     return Contains(name, "Frequency") || Contains(name, "Bandedge");
 }
 
+// A bandwidth's sections take the tangent of pi times the bandwidth over the rate: from half
+// the rate on they are unstable, and past the whole rate they are sections of another
+// bandwidth. Half the rate bounds it as it bounds a frequency.
+bool IsBandwidth(const std::string& name)
+{
+    return Contains(name, "Bandwidth");
+}
+
+bool IsBoundedByHalfTheRate(const std::string& name)
+{
+    return IsFrequencyParameter(name) || IsBandwidth(name);
+}
+
 // Why the named parameter's value makes no filter; empty when it is allowed.
 std::string ParameterProblem(const std::string& name, double value, double dSampleRate)
 {
@@ -43,6 +56,9 @@ std::string ParameterProblem(const std::string& name, double value, double dSamp
     }
     if (!Contains(name, "Gain") && !(value > 0.0))
         return "the " + name + " must be above 0.";
+    if (IsBandwidth(name) && !(value < dSampleRate / 2.0))
+        return FormatC("the %s must be below half the sample rate (%g Hz).", name.c_str(),
+                       dSampleRate / 2.0);
     return {};
 }
 
@@ -136,13 +152,13 @@ const char kNeedsSampleRate[] = ": it needs a sample rate ";
 std::string SampleRateProblem(CDigFilterBase& filter)
 {
     const double dOwnRate = filter.GetSampleRate();
-    // A frequency not below half the rate is the usual cause: the least rate above twice
-    // the highest frequency parameter is the one it needs.
+    // A frequency or bandwidth not below half the rate is the usual cause: the least rate
+    // above twice the highest of them is the one it needs.
     const std::vector<double> values = filter.GetParameterValues();
     const std::vector<std::string> headings = ParameterHeadings(filter);
     std::size_t nHighest = values.size();
     for (std::size_t i = 0; i < values.size() && i < headings.size(); ++i)
-        if (IsFrequencyParameter(headings[i]) && std::isfinite(values[i]) &&
+        if (IsBoundedByHalfTheRate(headings[i]) && std::isfinite(values[i]) &&
             (nHighest == values.size() || values[i] > values[nHighest]))
             nHighest = i;
     if (nHighest < values.size() && values[nHighest] > 0.0 && !(values[nHighest] < dOwnRate / 2.0))

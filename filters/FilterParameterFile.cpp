@@ -7,10 +7,13 @@
 #include "graph/CFormat.h"
 #include "graph/ResourceString.h"
 #include "graph/StringUtility.h"
+#include "graph/TextLines.h"
 
 #include <istream>
+#include <iterator>
 #include <memory>
 #include <sstream>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -24,17 +27,15 @@ constexpr unsigned kNotWrittenNotDesignedId = 5168;
 
 // The line holds blanks, tabs and line-end characters only: it gives no filter, and is no
 // content a save loses.
-bool HasNoText(const std::string& line)
+bool HasNoText(std::string_view line)
 {
     return line.find_first_not_of(" \t\r\v\f") == std::string::npos;
 }
 
 // The line as a filter of the first kind whose prefix its field 0 holds, appended to that
 // kind's list; nullptr, with the lists unchanged, for a line of no kind.
-CDigFilterBase* AddFilterOfLine(CFilterLists& lists, std::string line, int nSampleRate)
+CDigFilterBase* AddFilterOfLine(CFilterLists& lists, const std::string& line, int nSampleRate)
 {
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
     CDigFilterBase* pFilter = nullptr;
     lists.ForEach(
         [&](EFilterKind kind, auto& list)
@@ -46,6 +47,14 @@ CDigFilterBase* AddFilterOfLine(CFilterLists& lists, std::string line, int nSamp
             pFilter->Parse(line, nSampleRate);
         });
     return pFilter;
+}
+
+// Empties the lists, then adds the filter of every line that gives one.
+void ReadFilterLines(CFilterLists& lists, const CTextLines& lines, int nSampleRate)
+{
+    lists.RemoveAll();
+    for (const std::string_view line : lines)
+        AddFilterOfLine(lists, std::string(line), nSampleRate);
 }
 
 // The message that refuses a file at a line whose filter cannot come in; empty when it
@@ -118,10 +127,8 @@ bool CFilterParameterFile::WriteFilters(CFilterLists& lists, std::ostream& file)
 
 bool CFilterParameterFile::ReadFilters(CFilterLists& lists, std::istream& file, int nSampleRate)
 {
-    lists.RemoveAll();
-    std::string line;
-    while (std::getline(file, line))
-        AddFilterOfLine(lists, line, nSampleRate);
+    ReadFilterLines(lists, CTextLines(std::string(std::istreambuf_iterator<char>(file), {})),
+                    nSampleRate);
     return true;
 }
 
@@ -163,8 +170,7 @@ bool CFilterParameterFile::OpenFile(const std::string& path, CFilterLists& lists
     m_nErrorLine = FindRefusedLine(text, nSampleRate, &error);
     if (m_nErrorLine > 0)
         return false;
-    std::istringstream in(text);
-    ReadFilters(lists, in, nSampleRate);
+    ReadFilterLines(lists, CTextLines(text), nSampleRate);
     m_strNotice = FiltersAboveSampleRateMessage(UndesignedAtOwnRate(lists), nSampleRate);
     m_strNotWrittenBack = FindNotWrittenBack(text, nSampleRate);
     return true;
@@ -175,13 +181,13 @@ std::string CFilterParameterFile::FindNotWrittenBack(const std::string& text, in
     std::vector<int> noFilter;
     std::vector<int> furtherFields;
     CFilterLists scratch;
-    std::istringstream in(text);
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n)
+    int n = 0;
+    for (const std::string_view line : CTextLines(text))
     {
+        ++n;
         if (HasNoText(line))
             continue;
-        const CDigFilterBase* pFilter = AddFilterOfLine(scratch, line, nSampleRate);
+        const CDigFilterBase* pFilter = AddFilterOfLine(scratch, std::string(line), nSampleRate);
         if (!pFilter)
             noFilter.push_back(n);
         else if (pFilter->HasFieldsAfterKind())
@@ -203,11 +209,11 @@ int CFilterParameterFile::FindRefusedLine(const std::string& text, int nSampleRa
 {
     // Each line is parsed as the reading parses it, into lists of its own.
     CFilterLists scratch;
-    std::istringstream in(text);
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n)
+    int n = 0;
+    for (const std::string_view line : CTextLines(text))
     {
-        CDigFilterBase* pFilter = AddFilterOfLine(scratch, line, nSampleRate);
+        ++n;
+        CDigFilterBase* pFilter = AddFilterOfLine(scratch, std::string(line), nSampleRate);
         if (std::string reason = pFilter ? RefusalOf(*pFilter) : std::string(); !reason.empty())
         {
             if (pReason)
@@ -221,12 +227,12 @@ int CFilterParameterFile::FindRefusedLine(const std::string& text, int nSampleRa
 
 int CFilterParameterFile::FindForeignText(const std::string& text)
 {
-    std::istringstream in(text);
-    std::string line;
     int nFirst = 0;
-    for (int n = 1; std::getline(in, line); ++n)
+    int n = 0;
+    for (const std::string_view line : CTextLines(text))
     {
-        if (FindLabelKind(line) >= 0)
+        ++n;
+        if (FindLabelKind(std::string(line)) >= 0)
             return 0;
         if (nFirst == 0 && !HasNoText(line))
             nFirst = n;

@@ -1,9 +1,10 @@
 // The filter parameter file (".par"): every filter of the seventeen lists as its own text
 // line, lists in the parameter file's order of kinds (FilterKinds.h), each in list order,
-// active or not. No header, count or trailer; line breaks are "\r\n" ("\n" alone is read
-// too). Reading tests each line against the kinds in the same order: the first kind whose
-// prefix the line's first field contains takes the line, and its filter parses it; a line
-// that no prefix matches (blank, comment, foreign) is skipped. A file with lines but no
+// active or not. No header, count or trailer; line breaks are "\r\n" (read as every text
+// reader reads its lines, CTextLines: "\n" and "\r" alone end a line too, and a byte
+// order mark in front is skipped). Reading tests each line against the kinds in the same order: the
+// first kind whose prefix the line's first field contains takes the line, and its filter parses it;
+// a line that no prefix matches (blank, comment, foreign) is skipped. A file with lines but no
 // filter line among them is of another kind and is not opened.
 #pragma once
 

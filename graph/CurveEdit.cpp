@@ -229,15 +229,24 @@ bool CCurveEdit::IsPlotCornerBlack(CDC* pDC) const
     return corner == 0 || corner == CDC::CLR_INVALID;
 }
 
-std::vector<CDoubleRect>
-CCurveEdit::GetShownExtents(const std::function<bool(const CCurve&)>& isDrawn) const
+std::vector<CCurve*>
+CCurveEdit::GetShownCurves(const std::function<bool(const CCurve&)>& isDrawn) const
 {
-    std::vector<CDoubleRect> extents;
+    std::vector<CCurve*> shown;
     if (pCurveArray)
         for (CCurve* curve : *pCurveArray)
             if (curve && curve->m_PointsAreValidMode.IsOn() && curve->GetTotalPoints() > 0 &&
                 curve->IsVisible() && (!isDrawn || isDrawn(*curve)))
-                extents.push_back(curve->GetExtent());
+                shown.push_back(curve);
+    return shown;
+}
+
+std::vector<CDoubleRect>
+CCurveEdit::GetShownExtents(const std::function<bool(const CCurve&)>& isDrawn) const
+{
+    std::vector<CDoubleRect> extents;
+    for (CCurve* curve : GetShownCurves(isDrawn))
+        extents.push_back(curve->GetExtent());
     return extents;
 }
 

@@ -81,9 +81,13 @@ public:
     // TRUE on a raster display when the pixel at the plot area's left-bottom corner is
     // black or cannot be read (the plot is on the screen); FALSE otherwise.
     bool IsPlotCornerBlack(CDC* pDC) const;
-    // The extents, as (ymax, xmin, ymin, xmax), of the curves the view shows: points valid
-    // (one at least), not hidden and, where the view draws a curve only at times, drawn
-    // now (isDrawn). A hidden curve, such as one left from an earlier measurement, is none.
+    // The curves the view shows: points valid (one at least), not hidden and, where the
+    // view draws a curve only at times, drawn now (isDrawn). A hidden curve, such as one
+    // left from an earlier measurement, is none.
+    std::vector<CCurve*>
+    GetShownCurves(const std::function<bool(const CCurve&)>& isDrawn = nullptr) const;
+    // The extents, as (ymax, xmin, ymin, xmax), of the curves the view shows
+    // (GetShownCurves).
     std::vector<CDoubleRect>
     GetShownExtents(const std::function<bool(const CCurve&)>& isDrawn = nullptr) const;
     // The union of the extents of the shown curves; a bound that no curve set is 0.

@@ -4,8 +4,10 @@
 #include "graph/Curve.h"
 #include "graph/FileDialog.h"
 #include "graph/ResourceString.h"
+#include "graph/TextLines.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace
 {
@@ -31,11 +33,10 @@ bool IsTextByte(std::uint8_t byte)
 // front is text too. Empty for bytes that begin otherwise.
 std::string TextFileProblem(const std::vector<std::uint8_t>& bytes, const std::string& name)
 {
-    constexpr std::uint8_t kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
     constexpr std::size_t kCountBytes = 4;
-    const bool bMark = bytes.size() >= 3 && std::equal(std::begin(kByteOrderMark),
-                                                       std::end(kByteOrderMark), bytes.begin());
-    const auto text = bytes.begin() + (bMark ? 3 : 0);
+    const std::size_t nMark = CTextLines::ByteOrderMarkSize(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    const auto text = bytes.begin() + std::ptrdiff_t(nMark);
     const auto countEnd =
         text + std::ptrdiff_t(std::min<std::size_t>(std::size_t(bytes.end() - text), kCountBytes));
     if (bytes.empty() || !std::all_of(text, countEnd, IsTextByte))

@@ -184,6 +184,12 @@ constexpr CStringEntry kStringTable[] = {
     {5139, "the points of the master point grids as the program writes them"},
     {5140, "the filters of the grids as the program writes them"},
     {5141, "the desired response curves as the program writes them"},
+    {5142, "The file was opened without line %d (\"%s\"), which holds numbers: it was read as "
+           "a header line, not as a response point, as it does not read as a row of the "
+           "response's columns before its first row, on line %d."},
+    {5143, "The file was opened without lines 1 (\"%s\") and 2 (\"%s\"), which hold numbers: "
+           "they were read as its title and column header, not as response points, as they do "
+           "not read as rows of the response's columns before its first row, on line %d."},
     {5150, "The frequency limits leave fewer than two response points to calculate on.  "
            "Calculation ended."},
     {5155, "This line is no filter, and no line of the file is one: this is no filter parameter "

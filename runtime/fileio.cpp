@@ -55,9 +55,8 @@ std::string cMode(std::string mode)
 std::FILE* OpenForReading(const std::string& name, const std::string& mode, std::string& message)
 {
     bool bNotRegular = false;
-    const int fd = mclOpenRegularFile(name.c_str(),
-                                      mode.find('+') == std::string::npos ? O_RDONLY : O_RDWR,
-                                      &bNotRegular);
+    const int fd = mclOpenRegularFile(
+        name.c_str(), mode.find('+') == std::string::npos ? O_RDONLY : O_RDWR, &bNotRegular);
     if (fd < 0)
     {
         message = bNotRegular ? "Not a regular file." : std::strerror(errno);
@@ -68,7 +67,15 @@ std::FILE* OpenForReading(const std::string& name, const std::string& mode, std:
     {
         message = std::strerror(errno);
         ::close(fd);
+        return nullptr;
     }
+    // UTF-8 byte order marks, which many editors write in front of a text, are no part of
+    // its first line or number.
+    unsigned char mark[3] = {0, 0, 0};
+    long start = 0;
+    while (std::fread(mark, 1, 3, f) == 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF)
+        start += 3;
+    std::fseek(f, start, SEEK_SET);
     return f;
 }
 
@@ -394,10 +401,11 @@ mxArray* mlfFgetl(mxArray* fid)
     int c = std::fgetc(f);
     if (c == EOF)
         return mlfScalar(-1.0);
-    for (; c != EOF && c != '\n'; c = std::fgetc(f))
+    for (; c != EOF && c != '\n' && c != '\r'; c = std::fgetc(f))
         line += static_cast<char>(c);
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
+    // A line ends at LF, CR LF or a CR alone, as older exports end their lines.
+    if (c == '\r' && (c = std::fgetc(f)) != '\n' && c != EOF)
+        std::ungetc(c, f);
     return mclCreateString(line.c_str());
 }
 

@@ -14,14 +14,15 @@
 // opened; a second output receives the system's message ("" on success). The mode (default
 // "r") is one of r, w, a, r+, w+, a+ with an optional t or b; format is accepted and
 // ignored (files are byte streams). r and r+ open only a regular file, and never wait on a
-// named pipe or device (message "Not a regular file.").
+// named pipe or device (message "Not a regular file."); reading starts after the UTF-8 byte
+// order marks at the start of the file.
 void mlxFopen(int nlhs, mxArray* plhs[], int nrhs, mxArray* prhs[]);
 
 // fclose(fid) or fclose('all'): 0 when closed, -1 when the system reports a failure.
 void mlxFclose(int nlhs, mxArray* plhs[], int nrhs, mxArray* prhs[]);
 
-// fgetl(fid): the next line without its line end (a trailing carriage return is dropped
-// too), or -1 at the end of the file.
+// fgetl(fid): the next line without its line end (LF, CR LF or a CR alone), or -1 at the
+// end of the file.
 mxArray* mlfFgetl(mxArray* fid);
 
 // fscanf(fid, format, size): applies the format again and again from the current position

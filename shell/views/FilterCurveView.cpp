@@ -198,7 +198,7 @@ bool CFilterCurveView::AutoScale()
     {
         const bool bCap = m_Traits.bCapAutoRange;
         const CAutoScaleRange range =
-            FitAutoScaleRange(m_CurveEdit.GetShownExtents(), m_Traits.dAutoMargin,
+            FitAutoScaleRange(LevelsOfCurves(m_CurveEdit.GetShownCurves()), m_Traits.dAutoMargin,
                               m_Traits.nAutoMultiple, bCap ? m_Doc.m_dFilterScalingUpper : DBL_MAX,
                               bCap ? m_Doc.m_dFilterScalingLower : -DBL_MAX);
         m_DataWindow.top = range.top;

@@ -84,8 +84,8 @@ void CSpeakerView::FitRangeToCurves(double dUpperLimit, double dLowerLimit)
         const std::size_t i = std::size_t(at - m_CurveArray.begin());
         return i < m_CurveModes.size() && m_CurveModes[i]->IsOn();
     };
-    const CAutoScaleRange range =
-        FitAutoScaleRange(m_CurveEdit.GetShownExtents(isDrawn), 5.0, 10, dUpperLimit, dLowerLimit);
+    const CAutoScaleRange range = FitAutoScaleRange(
+        LevelsOfCurves(m_CurveEdit.GetShownCurves(isDrawn)), 5.0, 10, dUpperLimit, dLowerLimit);
     m_DataWindow.top = range.top;
     m_DataWindow.bottom = range.bottom;
 }

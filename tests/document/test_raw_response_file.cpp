@@ -346,6 +346,90 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"HugeLevelInAThreeColumnFile", "t\nh\n100 -3 0\n200 1e300 0\n", 4, kLevelRange}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// n rows of three numbers from 20 Hz in steps of 20 Hz, each "f level phase\n".
+std::string Rows(int n, double dFirstHz = 20.0)
+{
+    std::string rows;
+    for (int i = 0; i < n; ++i)
+        rows += std::to_string(dFirstHz + 20.0 * i) + " " + std::to_string(80.0 + 0.1 * i) + " " +
+                std::to_string(-1.0 * i) + "\n";
+    return rows;
+}
+
+struct HeaderCase
+{
+    const char* name;
+    std::string text;
+    std::size_t nPoints;
+    double dFirstHz;
+    std::string notice;         // the header lines of numbers that give no point
+    std::string notWrittenBack; // what a save would not write back
+};
+
+class RawHeaderLines : public ::testing::TestWithParam<HeaderCase>
+{
+};
+
+// A line 1 or 2 that reads as a row of the response's columns is a row, as other programs
+// write a measurement with one header line or none: no row is taken for a header. One that
+// holds numbers yet is read as a header line is named, and a save names the header lines
+// it does not write back, and only those.
+TEST_P(RawHeaderLines, ReadsEveryRowAndNamesEveryLineItDoesNotRead)
+{
+    const HeaderCase& c = GetParam();
+    CMode mode;
+    CRawResponseFile file(&mode);
+    ASSERT_TRUE(file.OpenText(c.text, "speaker.raw")) << file.GetError();
+    mwMatrix f, m, p;
+    ASSERT_TRUE(file.Parse(&f, &m, &p));
+    EXPECT_EQ(Values(f).size(), c.nPoints);
+    EXPECT_EQ(Values(f).front(), c.dFirstHz);
+    EXPECT_EQ(file.GetHeaderNumbersNotice(), c.notice);
+    EXPECT_EQ(file.GetOpeningNotice(), c.notice);
+    EXPECT_EQ(file.GetNotWrittenBack(), c.notWrittenBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RawHeaderLines,
+    ::testing::Values(
+        HeaderCase{"OneHeaderLine", "Freq(Hz) SPL(dB) Phase(deg)\n" + Rows(100), 100, 20.0, "",
+                   "its own header line"},
+        HeaderCase{"NoHeaderLine", Rows(100), 100, 20.0, "", ""},
+        HeaderCase{"TwoRowsAlone", Rows(2), 2, 20.0, "", ""},
+        HeaderCase{"TheProgramsOwnHeader", kTitle + kHeader + Rows(100), 100, 20.0, "", ""},
+        HeaderCase{"ATitleAndHeaderOfItsOwn", "title\nheader\n" + Rows(100), 100, 20.0, "",
+                   "its own title and column header"},
+        HeaderCase{"ABlankLineAndRows", "\n" + Rows(100), 100, 20.0, "", ""},
+        HeaderCase{"BlankHeaderLines", "\n \n" + Rows(100), 100, 20.0, "", ""},
+        HeaderCase{"AHeaderLineAfterABlankOne", "\nFreq SPL Phase\n" + Rows(100), 100, 20.0, "",
+                   "its own header line"},
+        // Numbers in another count than the response's columns: a header line, named.
+        HeaderCase{"ACountLineBeforeRowsOfThree", "48000 4096\n" + Rows(100), 100, 20.0,
+                   "The file was opened without line 1 (\"48000 4096\"), which holds numbers: it "
+                   "was read as a header line, not as a response point, as it does not read as a "
+                   "row of the response's columns before its first row, on line 2.",
+                   "its own header line"},
+        HeaderCase{"TwoLinesOfTwoNumbersBeforeRowsOfThree", "1 2\n3 4\n" + Rows(100), 100, 20.0,
+                   "The file was opened without lines 1 (\"1 2\") and 2 (\"3 4\"), which hold "
+                   "numbers: they were read as its title and column header, not as response "
+                   "points, as they do not read as rows of the response's columns before its "
+                   "first row, on line 3.",
+                   "its own title and column header"},
+        // Numbers that the rows after them do not continue (a frequency of 1 Hz before 0 Hz):
+        // a header line, named, rather than a file refused.
+        HeaderCase{"ColumnNumbersBeforeARowAt0Hz", "1 2 3\n0 60 180\n" + Rows(99, 5.0), 100, 0.0,
+                   "The file was opened without line 1 (\"1 2 3\"), which holds numbers: it was "
+                   "read as a header line, not as a response point, as it does not read as a row "
+                   "of the response's columns before its first row, on line 2.",
+                   "its own header line and the row at 0 Hz on line 2, which opening changed into "
+                   "a point at 2.2361 Hz"},
+        // A first row at 0 Hz, which opening moves, is written back as the point it became.
+        HeaderCase{"TheProgramsOwnFileFromARowAt0Hz",
+                   kTitle + kHeader + "  0.0000,  60.00000, 180.00000\r\n" + Rows(99, 5.0), 100,
+                   0.0, "",
+                   "the row at 0 Hz on line 3, which opening changed into a point at 2.2361 Hz"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(RawResponseFile, CloseFrequenciesGetTheDecimalsThatKeepThemApart)
 {
     TempFolder folder;

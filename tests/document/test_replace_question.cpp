@@ -8,6 +8,7 @@
 #include "graph/CurveFile.h"
 #include "tests/document/DocumentFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <utility>
@@ -133,6 +134,15 @@ TEST_F(ReplaceQuestionTest, EachWriterAsksBeforeItReplacesAFileWithLessThanItHol
          [](const std::string& path)
          { WriteFileBytes(path, kRawHeaderLines + "100 -6 90 1\r\n1000 0 170 1\r\n"); },
          "column 4"},
+        {"a measurement with one header line", Raw(),
+         [](const std::string& path)
+         { WriteFileBytes(path, "Freq(Hz) SPL(dB) Phase(deg)\r\n100 -6 90\r\n1000 0 170\r\n"); },
+         "its own header line"},
+        // Opening moves a first row at 0 Hz: a save would write the point it became.
+        {"a measurement from a row at 0 Hz", Raw(),
+         [](const std::string& path)
+         { WriteFileBytes(path, kRawHeaderLines + "0 -6 90\r\n100 0 170\r\n1000 6 190\r\n"); },
+         "the row at 0 Hz on line 3, which opening changed into a point at 10.0000 Hz"},
         {"master points with notes, further numbers and a section named twice", MasterPoints(),
          [](const std::string& path)
          {
@@ -218,6 +228,36 @@ TEST_F(ReplaceQuestionTest, EachWriterAsksBeforeItReplacesAFileWithLessThanItHol
         c.writer.save();
         EXPECT_EQ(app.questions.size(), 3u);
         EXPECT_EQ(ReadFileBytes(path), bytes);
+        EXPECT_TRUE(messages.texts.empty());
+    }
+}
+
+// A measurement with one header line or none opens with every row, and a save writes every
+// row back: it asks only about the header line it replaces, and never for one it lacks.
+TEST_F(ReplaceQuestionTest, TheRawSaveWritesBackEveryRowOfAFileWithOneHeaderLineOrNone)
+{
+    std::string rows;
+    for (int i = 1; i <= 100; ++i)
+        rows += std::to_string(20 * i) + " " + std::to_string(80 + i % 7) + " " +
+                std::to_string(-i) + "\r\n";
+    for (const std::string header : {"", "Freq(Hz) SPL(dB) Phase(deg)\r\n"})
+    {
+        SCOPED_TRACE(header);
+        const std::string path = folder.Path("other.raw");
+        WriteFileBytes(path, header + rows);
+        app.saveFilesAnswer = 0;
+        Raw().open(path);
+        EXPECT_EQ(doc->m_nRawPoints, 100);
+        app.questions.clear();
+        app.questionAnswer = true;
+        messages.texts.clear();
+        Raw().save();
+        EXPECT_EQ(app.questions.size(), header.empty() ? 0u : 1u);
+        const std::string written = ReadFileBytes(path);
+        EXPECT_EQ(written.rfind(kRawHeaderLines, 0), 0u);
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 102);
+        EXPECT_NE(written.find("20.0000,  81.00000,  -1.00000\r\n"), std::string::npos);
+        EXPECT_NE(written.find("2000.0000,  82.00000, -100.00000\r\n"), std::string::npos);
         EXPECT_TRUE(messages.texts.empty());
     }
 }

@@ -236,8 +236,8 @@ TEST_F(SaveFilesTest, ResampledResponseReplacesTheMeasurementOnlyWhenTheUserAgre
 // A measurement whose rows hold more columns than the response (frequency, dB, phase and
 // coherence, as measurement programs export them) opens with its phase, names the further
 // columns once, and Save Raw Response File asks before it replaces the file with less than
-// it holds: the further columns, a title and column header of its own. No keeps the file
-// byte for byte; Yes writes the response, and the file then holds all a save writes.
+// it holds: the further columns, header lines of its own. No keeps the file byte for byte;
+// Yes writes the response, and the file then holds all a save writes.
 TEST_F(SaveFilesTest, AFileHoldingMoreThanASaveWritesIsReplacedOnlyWhenTheUserAgrees)
 {
     const std::string kOwnHeader = "Measurement of the woofer, 1 m\r\nFreq(Hz) SPL(dB) "
@@ -279,6 +279,20 @@ TEST_F(SaveFilesTest, AFileHoldingMoreThanASaveWritesIsReplacedOnlyWhenTheUserAg
           "does not write it back."},
          "column 3"},
         {"the program's own file", kRawHeaderLines + "100 -6 90\r\n1000 0 170\r\n", {}, ""},
+        // Other programs write one header line or none: every row is read.
+        {"rows without a header", kFourColumns, {kColumnNotice}, "column 4"},
+        {"rows under one header line",
+         "Freq(Hz) SPL(dB) Phase(deg)\r\n" + kFourColumns,
+         {kColumnNotice},
+         "column 4 and its own header line"},
+        // A header line of numbers that is no row of the file's columns is named.
+        {"a count line before the rows",
+         "48000 3\r\n" + kFourColumns,
+         {"The file was opened without line 1 (\"48000 3\"), which holds numbers: it was read "
+          "as a header line, not as a response point, as it does not read as a row of the "
+          "response's columns before its first row, on line 2.  " +
+          kColumnNotice},
+         "column 4 and its own header line"},
     };
     for (const auto& c : cases)
     {

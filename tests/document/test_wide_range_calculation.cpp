@@ -203,11 +203,7 @@ TEST_F(WideRangeCalculationTest, AnEndedDesignWithAFilterNoSectionDesignsIsToldO
         EXPECT_EQ(std::vector<std::string>(messages.texts.begin(), messages.texts.end() - 1),
                   e.before);
         const std::string& text = messages.texts.back();
-        EXPECT_EQ(text.rfind(std::string(kEndHead) + "EQ-101: the sample rate of 48000 Hz cannot "
-                                                     "design it",
-                             0),
-                  0u)
-            << text;
+        EXPECT_EQ(text.rfind(std::string(kEndHead) + "EQ-101: its Bandwidth of ", 0), 0u) << text;
         EXPECT_NE(text.find("Copy the generated filters to the edit grid and correct these in "
                             "the filter editor: a peaking filter whose Gain in DB is a number and "
                             "whose Bandwidth and Center Frequency lie between 0 Hz and half the "

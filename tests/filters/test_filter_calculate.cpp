@@ -194,6 +194,16 @@ TEST(FilterDesignCheck, ParametersThatMakeNoFilterAreNamed)
          "the Lower Bandedge must be below the Upper Bandedge."},
         {"VQHP-1, 60, 0, Yes, 16", Make<CDigGenericFilter>(), "the Q must be above 0."},
         {"ALPS-1, 0, 1500, Yes, 18", Make<CDigGenericFilter>(), "the Bandwidth must be above 0."},
+        // Bandwidths of half the rate on: unstable sections, and past the whole rate (a
+        // tangent that repeats) stable sections of another bandwidth.
+        {"EQ-1, 6, 24000, 1000, Yes, Yes, 1", Make<CDigEQFilter>(),
+         "the Bandwidth must be below half the sample rate (24000 Hz)."},
+        {"EQ-1, -6, 50000, 1000, Yes, Yes, 1", Make<CDigEQFilter>(),
+         "the Bandwidth must be below half the sample rate (24000 Hz)."},
+        {"NT-1, 50000, 1000, Yes, 5", Make<CDigNotch>(),
+         "the Bandwidth must be below half the sample rate (24000 Hz)."},
+        {"ALPS-1, 49000, 1500, Yes, 18", Make<CDigGenericFilter>(),
+         "the Bandwidth must be below half the sample rate (24000 Hz)."},
         // Finite parameters whose section has its poles on the unit circle.
         {"EQ-1, -1e308, 1, 1000, Yes, No, 1", Make<CDigEQFilter>(),
          "its parameters give no stable filter section."},
@@ -268,6 +278,11 @@ TEST(FilterDesignCheck, UndesignableFiltersAreNamedWithWhy)
     EXPECT_EQ(FilterDesignFault(eq), "EQ-1: its parameters give no stable filter section.");
     eq.Parse("EQ-1, -3, 1, 1000, Yes, No, 1", kFs);
     EXPECT_EQ(FilterDesignFault(eq), "");
+    // A bandwidth a higher rate designs names the rate it needs.
+    eq.Parse("EQ-1, -3, 50000, 1000, Yes, No, 1", kFs);
+    EXPECT_EQ(FilterDesignFault(eq), "EQ-1: its Bandwidth of 50000 Hz is not below half the "
+                                     "sample rate of 48000 Hz: it needs a sample rate above "
+                                     "100000 Hz.");
     EXPECT_EQ(UndesignableFiltersMessage({}, {"EQ-1: its parameters give no stable filter "
                                               "section."}),
               "These filters cannot be designed from their parameters:\n\nEQ-1: its parameters "

@@ -11,11 +11,13 @@
 #include "filters/FilterLists.h"
 #include "filters/FilterParameterFile.h"
 #include "graph/Convert.h"
+#include "graph/TextLines.h"
 
 #include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Every filter of the lists is one that a reader may take.
@@ -100,19 +102,14 @@ inline bool AllReadWhole(CFilterLists& lists)
     return bWhole;
 }
 
-// The line nLine (1-based) of the text as the parameter file reads it, its carriage return
-// dropped; empty beyond the end.
+// The line nLine (1-based) of the text as the parameter file reads it (CTextLines); empty
+// beyond the end.
 inline std::string ParameterLineAt(const std::string& text, int nLine)
 {
-    std::istringstream in(text);
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n)
-        if (n == nLine)
-        {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            return line;
-        }
+    int n = 0;
+    for (const std::string_view line : CTextLines(text))
+        if (++n == nLine)
+            return std::string(line);
     return {};
 }
 
@@ -166,9 +163,8 @@ struct CParameterLoss
 inline CParameterLoss WritingBackLoses(const std::string& text, CFilterLists& read)
 {
     int nLines = 0;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        nLines += line.find_first_not_of(" \t\r\v\f") != std::string::npos ? 1 : 0;
+    for (const std::string_view line : CTextLines(text))
+        nLines += line.find_first_not_of(" \t\r\v\f") != std::string_view::npos ? 1 : 0;
     CParameterLoss loss;
     loss.bLinesOfNoFilter = nLines > read.GetTotalCount();
     read.ForEach(

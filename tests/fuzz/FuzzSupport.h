@@ -6,6 +6,7 @@
 
 #include "framework/core/Services.h"
 #include "graph/Assert.h"
+#include "graph/TextLines.h"
 #include "matrix/handler.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -40,6 +42,16 @@ inline void WriteFuzzFile(const std::string& path, const std::uint8_t* data, std
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+}
+
+// The text as another program writes its lines: a UTF-8 byte order mark in front and every
+// line ended by a CR alone. Every text reader reads it as it reads the text (CTextLines).
+inline std::string InOtherLineForm(const std::string& text)
+{
+    std::string other = "\xEF\xBB\xBF";
+    for (const std::string_view line : CTextLines(text))
+        (other += line) += '\r';
+    return other;
 }
 
 // The bytes of the file at path; empty when there is none or it cannot be read.

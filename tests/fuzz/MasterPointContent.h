@@ -3,7 +3,7 @@
 #pragma once
 
 #include "document/TextFile.h"
-#include "document/TextLines.h"
+#include "graph/TextLines.h"
 #include "tests/fuzz/StrictRow.h"
 
 #include <cctype>

@@ -1,10 +1,10 @@
-// Feeds arbitrary bytes to the curve file reader. Bytes that begin with text (after a
-// UTF-8 byte order mark, four bytes or the whole file of printable ASCII, tabs and line
-// ends) are refused as no curve file of the program, and only they. A file that is accepted
-// holds curves
-// whose frequencies never go backwards; it is laid out, drawn, searched and written back,
-// and what is written must read back the same. Looked up between two of its frequencies, a
-// curve gives a level between those of the points it draws there, never beyond them.
+// Feeds arbitrary bytes to the curve file reader. Bytes that begin with text (after the
+// UTF-8 byte order marks in front, four bytes or the whole file of printable ASCII, tabs
+// and line ends) are refused as no curve file of the program, and only they. A file that is
+// accepted holds curves whose frequencies never go backwards; it is laid out, drawn,
+// searched and written back, and what is written must read back the same. Looked up
+// between two of its frequencies, a curve gives a level between those of the points it
+// draws there, never beyond them.
 #include "framework/core/RecordingDC.h"
 #include "graph/Assert.h"
 #include "graph/Curve.h"
@@ -59,12 +59,14 @@ void CheckOrderAndLookups(const CCurve& curve)
     }
 }
 
-// The bytes begin with text: after a UTF-8 byte order mark, up to four bytes that are
-// printable ASCII, tabs or line ends, and at least one byte.
+// The bytes begin with text: after the UTF-8 byte order marks in front, up to four bytes
+// that are printable ASCII, tabs or line ends, and at least one byte.
 bool BeginsWithText(const std::uint8_t* data, std::size_t size)
 {
-    const std::size_t first =
-        size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF ? 3 : 0;
+    std::size_t first = 0;
+    while (first + 3 <= size && data[first] == 0xEF && data[first + 1] == 0xBB &&
+           data[first + 2] == 0xBF)
+        first += 3;
     for (std::size_t i = first; i < size && i < first + 4; ++i)
         if (!((data[i] >= 0x20 && data[i] < 0x7F) || data[i] == '\t' || data[i] == '\r' ||
               data[i] == '\n'))

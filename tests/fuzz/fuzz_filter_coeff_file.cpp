@@ -86,8 +86,15 @@ std::string Written(const CMatrixPtrArray& b, const CMatrixPtrArray& a)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     mclSetAssertionHandler(&Quiet);
+    const std::string text(data, data + size);
     CMatrixPtrArray b, a;
-    if (!ReadRows(std::string(data, data + size), b, a))
+    const bool bRead = ReadRows(text, b, a);
+    // Its lines written by another program read alike.
+    CMatrixPtrArray bOther, aOther;
+    if (ReadRows(InOtherLineForm(text), bOther, aOther) != bRead ||
+        (bRead && (!SameRows(b, bOther) || !SameRows(a, aOther))))
+        std::abort();
+    if (!bRead)
         return 0;
     const std::string written = Written(b, a);
     CMatrixPtrArray bAgain, aAgain;

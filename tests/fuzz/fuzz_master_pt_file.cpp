@@ -16,6 +16,7 @@
 #include "document/MasterPtFile.h"
 #include "document/TextFile.h"
 #include "graph/Assert.h"
+#include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/MasterPointContent.h"
 #include "tests/fuzz/StrictRow.h"
 
@@ -37,6 +38,7 @@ void Quiet(const char*, const char*, int) {}
 struct CPointRow
 {
     double f, a;
+    bool operator==(const CPointRow&) const = default;
 };
 
 // The points of a grid's data rows; a point outside what a master point holds stops the run.
@@ -142,7 +144,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(data, data + size);
     CMemoryMasterPointGrid grids[3];
     std::string note, notWrittenBack;
-    if (!ReadAll(text, grids, &note, &notWrittenBack))
+    const bool bRead = ReadAll(text, grids, &note, &notWrittenBack);
+    // Its lines written by another program read alike.
+    CMemoryMasterPointGrid others[3];
+    std::string otherNote, otherNotWrittenBack;
+    if (ReadAll(InOtherLineForm(text), others, &otherNote, &otherNotWrittenBack) != bRead ||
+        otherNote != note || otherNotWrittenBack != notWrittenBack)
+        std::abort();
+    for (int section = 0; bRead && section < 3; ++section)
+        if (CheckedPoints(others[section]) != CheckedPoints(grids[section]))
+            std::abort();
+    if (!bRead)
         return 0;
     // Every row is a point line of its section, read as written; the lines that points
     // follow are named, the first ten of them, each once.

@@ -15,6 +15,7 @@
 #include "matrix/handler.h"
 #include "matrix/mwexcept.h"
 #include "tests/fuzz/FilterRoundTrip.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -100,11 +101,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mwSetPrintHandler(&QuietPrint);
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::string once = ReadAndWrite(text);
+    // Its lines written by another program read alike.
+    const std::string other = InOtherLineForm(text);
+    std::string reason, otherReason;
+    if (ReadAndWrite(other) != once ||
+        CFilterParameterFile::FindForeignText(other) !=
+            CFilterParameterFile::FindForeignText(text) ||
+        CFilterParameterFile::FindRefusedLine(other, kFs, &otherReason) !=
+            CFilterParameterFile::FindRefusedLine(text, kFs, &reason) ||
+        otherReason != reason ||
+        CFilterParameterFile::FindNotWrittenBack(other, kFs) !=
+            CFilterParameterFile::FindNotWrittenBack(text, kFs))
+        std::abort();
     if (ReadAndWrite(once) != once)
         std::abort();
     CheckRoundTrip(text);
     // A refused line is told of a decimal comma only with advice that makes it open.
-    std::string reason;
+    reason.clear();
     if (const int nLine = CFilterParameterFile::FindRefusedLine(text, kFs, &reason);
         nLine > 0 && !DecimalCommaAdviceOpens(ParameterLineAt(text, nLine), reason, kFs))
         std::abort();

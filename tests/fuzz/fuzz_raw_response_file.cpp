@@ -1,27 +1,31 @@
 // Feeds arbitrary text to the raw response reader. A refused file is refused at a line,
 // with a message, the phase-column mode left as it was; a decimal comma is named only on a
 // line that holds a comma between two digits, a separator only on a line with a field of
-// numbers joined by it, and the line read as the first row only at the first row. An
-// accepted file gives one point per row that is not blank, each read as the row writes
-// it: every field of the row a whole finite number in C notation, the columns' values the
-// row's first numbers, bit for bit, a phase column exactly where the first row holds
-// three numbers or more, and no comma between two digits in a row whose numbers blanks or
-// tabs separate. Numbers beyond the columns are named in a notice, and what a save would
-// not write back (those columns, a title and column header other than the program's) is
-// named exactly when the file holds it. Frequencies and magnitudes are ones a measurement
-// holds, phases finite; written back and read again the file gives the same points in
-// the same order, to the decimals written, holds nothing a save would not write back, and
-// names no further column.
+// numbers joined by it, and the line read as the first row only at the first row after two
+// header lines. An accepted file has two header lines or fewer, and gives one point per
+// row after them that is not blank, each read as the row writes it: every field of the row
+// a whole finite number in C notation, the columns' values the row's first numbers, bit
+// for bit, a phase column exactly where the first row holds three numbers or more, and no
+// comma between two digits in a row whose numbers blanks or tabs separate. A header line
+// that holds a row of numbers is named in a notice, and none other; so are numbers beyond
+// the columns. What a save would not write back (those columns, header lines other than
+// the program's title and column header, a first row at 0 Hz, which opening moves) is named
+// exactly when the file holds it. Frequencies and magnitudes are ones a measurement holds,
+// phases finite; written back and read again the file gives the same points in the same
+// order, to the decimals written, holds nothing a save would not write back, and names no
+// further column and no header line.
 #include "document/RawResponseFile.h"
-#include "document/TextLines.h"
 #include "graph/Assert.h"
 #include "graph/Mode.h"
+#include "graph/TextLines.h"
+#include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/StrictRow.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -45,15 +49,22 @@ bool IsBlank(std::string_view line)
     return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-// The rows after the title and column header that are not blank.
-std::vector<std::string> Rows(const std::string& text)
+// The rows after nHeader header lines that are not blank.
+std::vector<std::string> Rows(const std::string& text, int nHeader)
 {
     std::vector<std::string> rows;
     int nLine = 0;
     for (const std::string_view line : CTextLines(text))
-        if (++nLine > 2 && !IsBlank(line))
+        if (++nLine > nHeader && !IsBlank(line))
             rows.emplace_back(line);
     return rows;
+}
+
+// The line holds two numbers or more and nothing else.
+bool IsRowOfNumbers(std::string_view line)
+{
+    const std::optional<std::vector<double>> fields = StrictFields(line);
+    return fields && fields->size() >= 2 && !(BlankSeparated(line) && HoldsDecimalComma(line));
 }
 
 // Equal to the decimals written: half a unit of the last decimal, and the ulps a value
@@ -134,8 +145,10 @@ void CheckRefusal(const CRawResponseFile& file, const std::string& text, const C
 }
 
 // What a save would not write back, as the reader must name it: columns beyond the
-// file's, and a title and column header other than the program's.
-std::string NotWrittenBack(const std::string& text, std::size_t nColumns, std::size_t nMost)
+// file's, header lines other than the program's title and column header, and a first row
+// at 0 Hz (on nFirstLine).
+std::string NotWrittenBack(const std::string& text, int nHeader, std::size_t nColumns,
+                           std::size_t nMost, double dFirstHz, double dSecondHz, int nFirstLine)
 {
     std::string named;
     if (nMost > nColumns)
@@ -144,11 +157,46 @@ std::string NotWrittenBack(const std::string& text, std::size_t nColumns, std::s
                     : "columns " + std::to_string(nColumns + 1) +
                           (nMost == nColumns + 2 ? " and " : " to ") + std::to_string(nMost);
     const bool bOwnHeader =
+        nHeader == 2 &&
         LineAt(text, 1) == "\"Loudspeaker Raw Response Data for the Morvane Program\"" &&
         LineAt(text, 2) == "       \"Hz\" \"Mag (dB)\"      \"deg\"";
-    if (!bOwnHeader)
-        named += (named.empty() ? "" : " and ") + std::string("its own title and column header");
-    return named;
+    int nWritten = 0;
+    for (int i = 1; i <= nHeader; ++i)
+        nWritten += IsBlank(LineAt(text, i)) ? 0 : 1;
+    std::vector<std::string> parts;
+    if (!named.empty())
+        parts.push_back(named);
+    if (!bOwnHeader && nWritten > 0)
+        parts.push_back(nWritten == 2 ? "its own title and column header" : "its own header line");
+    if (dFirstHz == 0.0)
+    {
+        char point[64];
+        std::snprintf(point, sizeof point, "%.4f", std::pow(10.0, std::log10(dSecondHz) / 2.0));
+        parts.push_back("the row at 0 Hz on line " + std::to_string(nFirstLine) +
+                        ", which opening changed into a point at " + point + " Hz");
+    }
+    std::string all;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        all += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return all;
+}
+// What the reader takes of the text, as one text: its points bit for bit, or where and why
+// it refuses the text, the phase-column mode and what it names.
+std::string ReadAs(const std::string& text, int nModeBefore)
+{
+    CMode mode;
+    mode.SetState(nModeBefore);
+    CRawResponseFile file(&mode);
+    std::string read = file.OpenText(text, "fuzz.raw") ? "read" : "refused";
+    read += std::to_string(file.GetErrorLine()) + file.GetError() + "|" +
+            std::to_string(mode.GetState()) + file.GetOpeningNotice() + "|" +
+            file.GetNotWrittenBack() + "|";
+    mwMatrix f, m, p;
+    if (file.Parse(&f, &m, &p))
+        for (const mwMatrix* column : {&f, &m, &p})
+            for (const double v : Values(*column))
+                read.append(reinterpret_cast<const char*>(&v), sizeof v);
+    return read;
 }
 } // namespace
 
@@ -156,6 +204,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     mclSetAssertionHandler(&Quiet);
     const std::string text(data, data + size);
+    // Its lines written by another program read alike.
+    if (ReadAs(text, int(size % 2)) != ReadAs(InOtherLineForm(text), int(size % 2)))
+        std::abort();
     CMode mode;
     mode.SetState(size % 2);
     const int stateBefore = mode.GetState();
@@ -174,9 +225,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<double> fv = Values(f), mv = Values(m);
     const std::vector<double> pv0 = mode.IsOn() ? Values(p) : std::vector<double>();
 
-    // Each point is its row as written; the first row's count gives the columns.
-    const std::vector<std::string> rows = Rows(text);
-    if (rows.size() != std::size_t(n))
+    // Each point is its row as written, after two header lines or fewer; the first row's
+    // count gives the columns. The header lines are those after which the rows are the
+    // points read.
+    int nHeader = 2;
+    while (nHeader >= 0 && Rows(text, nHeader).size() != std::size_t(n))
+        --nHeader;
+    if (nHeader < 0)
+        std::abort();
+    const std::vector<std::string> rows = Rows(text, nHeader);
+    int nFirstLine = 0;
+    for (int i = nHeader + 1; nFirstLine == 0; ++i)
+        if (!IsBlank(LineAt(text, i)))
+            nFirstLine = i;
+    // The header lines of numbers, and only those, are named, with the first row's line.
+    std::vector<int> numberLines;
+    for (int i = 1; i <= nHeader; ++i)
+        if (IsRowOfNumbers(LineAt(text, i)))
+            numberLines.push_back(i);
+    const std::string& notice = file.GetHeaderNumbersNotice();
+    const std::string opening =
+        numberLines.empty() ? std::string()
+        : numberLines.size() == 1
+            ? "The file was opened without line " + std::to_string(numberLines[0]) + " (\""
+            : std::string("The file was opened without lines 1 (\"");
+    const std::string closing = "first row, on line " + std::to_string(nFirstLine) + ".";
+    if (numberLines.empty()
+            ? !notice.empty()
+            : notice.rfind(opening, 0) != 0 || notice.size() < closing.size() ||
+                  notice.compare(notice.size() - closing.size(), closing.size(), closing) != 0)
         std::abort();
     const std::size_t nColumns = mode.IsOn() ? 3 : 2;
     std::size_t nMost = 0;
@@ -194,7 +271,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The further columns are named once, and what a save would not write back exactly.
     if (file.GetFurtherColumnsNotice().empty() != (nMost <= nColumns) ||
-        file.GetNotWrittenBack() != NotWrittenBack(text, nColumns, nMost))
+        file.GetNotWrittenBack() !=
+            NotWrittenBack(text, nHeader, nColumns, nMost, fv[0], fv[1], nFirstLine))
         std::abort();
     for (int i = 0; i < n; ++i)
     {
@@ -219,8 +297,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     CRawResponseFile again(&mode);
     if (!again.OpenText(writer.GetText(), "again.raw") || again.GetPointCount() != n ||
-        !mode.IsOn() || !again.GetFurtherColumnsNotice().empty() ||
-        !again.GetNotWrittenBack().empty())
+        !mode.IsOn() || !again.GetOpeningNotice().empty())
+        std::abort();
+    // Only a first row at 0 Hz, written as it is, would be moved again.
+    if (fv[0] != 0.0 && !again.GetNotWrittenBack().empty())
         std::abort();
     mwMatrix f2, m2, p2;
     again.Parse(&f2, &m2, &p2);

@@ -18,6 +18,7 @@
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
 #include "graph/MatrixUtilities.h"
+#include "graph/TextLines.h"
 #include "tests/fuzz/CoefficientRows.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -28,6 +29,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -40,18 +42,12 @@ std::string Folder()
     return folder;
 }
 
-// The text's lines, as the file reads them: split at line feeds, a carriage return before
-// one dropped.
+// The text's lines, as every text reader reads them (CTextLines).
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-    {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
+    for (const std::string_view line : CTextLines(text))
+        lines.emplace_back(line);
     return lines;
 }
 

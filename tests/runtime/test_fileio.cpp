@@ -129,6 +129,30 @@ TEST_F(TextFiles, LinesComeWithoutTheirEndsAndMinusOneAtTheEnd)
     EXPECT_THROW(call(mlxFclose, {fid.get()}), RuntimeError) << "closed twice";
 }
 
+// Lines end at LF, CR LF and a CR alone, whatever program wrote the file, and a UTF-8 byte
+// order mark in front is read as no part of the first line, nor of a number fscanf reads.
+TEST_F(TextFiles, LinesEndAtEveryLineEndAndAByteOrderMarkIsSkipped)
+{
+    for (const char* mark : {"", "\xEF\xBB\xBF", "\xEF\xBB\xBF\xEF\xBB\xBF"})
+        for (const char* end : {"\n", "\r\n", "\r"})
+        {
+            const std::string content = std::string(mark) + "first" + end + end + "last" + end;
+            const std::string name = std::to_string(std::string(mark).size()) + "_" +
+                                     std::to_string(std::string(end).size()) + ".txt";
+            Array fid = open(write(name, content));
+            EXPECT_EQ("first", mclText(Array(mlfFgetl(fid.get())).get())) << name;
+            EXPECT_TRUE(mxIsEmpty(Array(mlfFgetl(fid.get())).get())) << name;
+            EXPECT_EQ("last", mclText(Array(mlfFgetl(fid.get())).get())) << name;
+            EXPECT_EQ(-1.0, reals(Array(mlfFgetl(fid.get())).get())[0]) << name;
+            call(mlxFclose, {fid.get()});
+
+            Array numbers = open(write("n" + name, std::string(mark) + "1.5, 2" + end + "3, 4"));
+            Array values = call(mlxFscanf, {numbers.get(), text("%g, %g").get()});
+            EXPECT_EQ(reals(values.get()), (std::vector<double>{1.5, 2.0, 3.0, 4.0})) << name;
+            call(mlxFclose, {numbers.get()});
+        }
+}
+
 TEST_F(TextFiles, RepeatingFormatStopsQuietlyAtTheFirstMismatch)
 {
     const std::string header = "Title 1 2\nFreq, dB\n";

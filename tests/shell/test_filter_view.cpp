@@ -68,15 +68,25 @@ protected:
     // two-point curve) through hint 17, as Draw Filters does.
     void DrawConstantCurves(const std::vector<std::pair<double, double>>& extents)
     {
-        std::vector<double> x{2.0, 4.0};
-        doc->m_LogFrequencies = mwMatrix(2, 1, x.data(), nullptr, 1);
+        std::vector<std::vector<double>> curves;
+        for (const auto& [top, bottom] : extents)
+            curves.push_back({top, bottom});
+        DrawCurves(curves, 2);
+    }
+    // Draws filters whose magnitudes and phases are the values given, nPoints each, at
+    // nPoints frequencies from 100 Hz to 10 kHz.
+    void DrawCurves(const std::vector<std::vector<double>>& curves, int nPoints)
+    {
+        std::vector<double> x;
+        for (int i = 0; i < nPoints; ++i)
+            x.push_back(2.0 + 2.0 * i / (nPoints - 1));
+        doc->m_LogFrequencies = mwMatrix(nPoints, 1, x.data(), nullptr, 1);
         doc->m_DrawnLabels.clear();
         doc->m_DrawnActiveFlags.clear();
-        for (const auto& [top, bottom] : extents)
+        for (std::vector<double> y : curves)
         {
-            std::vector<double> y{top, bottom};
-            doc->m_DrawnMagnitudes.Add(mwMatrix(2, 1, y.data(), nullptr, 1));
-            doc->m_DrawnPhases.Add(mwMatrix(2, 1, y.data(), nullptr, 1));
+            doc->m_DrawnMagnitudes.Add(mwMatrix(nPoints, 1, y.data(), nullptr, 1));
+            doc->m_DrawnPhases.Add(mwMatrix(nPoints, 1, y.data(), nullptr, 1));
             doc->m_DrawnLabels.push_back("EQ-" + std::to_string(doc->m_DrawnLabels.size()));
             doc->m_DrawnActiveFlags.push_back(1);
         }
@@ -244,6 +254,33 @@ TEST_F(FilterViewTest, AutomaticScalingRoundsTheCurvesExtentOutward)
     doc->UpdateAllViews(nullptr, kHintCalculationStarts);
     EXPECT_DOUBLE_EQ(filterView->GetViewWindow().top, 15.0);
     EXPECT_DOUBLE_EQ(filterView->GetViewWindow().bottom, -15.0);
+}
+
+// The 30 dB cap of the filter view cuts the few points of a filter that cross it, not a
+// filter most of whose response lies above it (a shelf of +40 dB over most of the band),
+// as the response view's does.
+TEST_F(FilterViewTest, AutomaticScalingShowsAFilterMostlyAboveTheCap)
+{
+    doc->m_FilterAutomaticScaling.TurnOn();
+    std::vector<double> shelf, peak;
+    for (int i = 0; i < 41; ++i)
+    {
+        shelf.push_back(40.0 / (1.0 + std::exp(-(i - 8.0) / 1.5)));
+        peak.push_back(i == 20 ? 40.0 : 4.0 * std::sin(i / 3.0));
+    }
+    DrawCurves({shelf}, 41);
+    EXPECT_DOUBLE_EQ(filterView->GetViewWindow().top, 45.0);
+    EXPECT_DOUBLE_EQ(filterView->GetViewWindow().bottom, -5.0);
+    filterView->Redraw(true);
+    EXPECT_TRUE(filterView->RetainedImage().save(QString(MORVANE_TEST_OUTPUT_DIR) +
+                                                 "/filter_shelf_above_the_cap.png"));
+    // One point of a filter above the cap: cut there.
+    DrawCurves({peak}, 41);
+    EXPECT_DOUBLE_EQ(filterView->GetViewWindow().top, 30.0);
+    EXPECT_DOUBLE_EQ(filterView->GetViewWindow().bottom, -10.0);
+    filterView->Redraw(true);
+    EXPECT_TRUE(filterView->RetainedImage().save(QString(MORVANE_TEST_OUTPUT_DIR) +
+                                                 "/filter_peak_cut_at_the_cap.png"));
 }
 
 // The ranges automatic scaling gives, at sizes from a large screen to a small view: each

@@ -111,23 +111,26 @@ TEST_F(ResponseViewTest, AnyRangeTheViewHoldsIsLabelledWithTrueValues)
     {
         double lowDb, highDb, lowHz, highHz;
     } ranges[] = {
-        {-1e308, 1e308, 10.0, 24000.0},      {-1e12, 1e12, 10.0, 24000.0},
-        {1e9, 1e9 + 1.0, 10.0, 24000.0},     {0.1, 0.1 + 1e-12, 1000.0, 1000.0 + 1e-9},
-        {-30.0, 20.0, 1e-300, 1e300},        {-30.0, 20.0, 1e9, 1e9 + 1.0},
+        {-1e308, 1e308, 10.0, 24000.0},
+        {-1e12, 1e12, 10.0, 24000.0},
+        {1e9, 1e9 + 1.0, 10.0, 24000.0},
+        {0.1, 0.1 + 1e-12, 1000.0, 1000.0 + 1e-9},
+        {-30.0, 20.0, 1e-300, 1e300},
+        {-30.0, 20.0, 1e9, 1e9 + 1.0},
         // No finite scale: the upper limit's label stood at the int range's end.
         {1e-310, 2e-310, 10.0, 24000.0},
     };
     int i = 0;
     for (const auto& r : ranges)
     {
-        const std::string name = FormatC("%g to %g dB, %g to %g Hz", r.lowDb, r.highDb, r.lowHz,
-                                         r.highHz);
+        const std::string name =
+            FormatC("%g to %g dB, %g to %g Hz", r.lowDb, r.highDb, r.lowHz, r.highHz);
         PaintWithRange(0, r.lowDb, r.highDb, r.lowHz, r.highHz);
         EXPECT_EQ(view->GetDataWindow().top, r.highDb) << name;
         ExpectTrueAxes(name, 10.0);
         view->Redraw(true);
-        EXPECT_TRUE(view->RetainedImage().save(
-            QString(MORVANE_TEST_OUTPUT_DIR) + QString("/response_range_%1.png").arg(++i)));
+        EXPECT_TRUE(view->RetainedImage().save(QString(MORVANE_TEST_OUTPUT_DIR) +
+                                               QString("/response_range_%1.png").arg(++i)));
     }
 }
 
@@ -308,6 +311,66 @@ TEST_F(ResponseViewTest, AMeasurementAtARealLevelAndItsDesiredCurvesAreShownWhol
     for (const CCurve* pCurve :
          {&view->m_DesiredCurve, &view->m_UpperBoundCurve, &view->m_LowerBoundCurve})
         EXPECT_EQ(pCurve->GetClippedCount(), 50) << pCurve->GetName();
+}
+
+// A wide-range driver measured in 5 Hz steps from 0 Hz to 22050 Hz lies at 60 to 93 dB,
+// its 0 Hz row and its top end at about 25 dB: it opens in view, whole, with the few points
+// below the 30 dB cap. A relative curve with a single point above the cap is still cut
+// there.
+TEST_F(ResponseViewTest, AMeasurementOpensInViewWhereverItsFewOutlyingPointsLie)
+{
+    doc->m_SpeakerAutomaticScaling.TurnOn();
+    std::string raw = "Freq(Hz) SPL(dB) Phase(deg)\n";
+    double dLow = 1000.0, dHigh = -1000.0;
+    for (int i = 0; i <= 4410; ++i)
+    {
+        const double f = 5.0 * i;
+        double level = 76.5 + 16.5 * std::sin(std::log10(f + 1.0) * 3.0);
+        if (f < 60.0)
+            level = 25.0 + (level - 25.0) * f / 60.0;
+        else if (f > 20000.0)
+            level = 25.0 + (level - 25.0) * (22050.0 - f) / 2050.0;
+        dLow = std::min(dLow, level);
+        dHigh = std::max(dHigh, level);
+        raw += FormatC("%.1f %.3f %.2f\n", f, level, -0.01 * f);
+    }
+    ASSERT_NEAR(dLow, 25.0, 1e-9);
+    ASSERT_GT(dHigh, 92.0);
+    ASSERT_TRUE(Open("wide.raw", raw));
+    EXPECT_EQ(doc->m_nRawPoints, 4411);
+    CDoubleRect window = view->GetDataWindow();
+    EXPECT_DOUBLE_EQ(window.top, 100.0);
+    EXPECT_DOUBLE_EQ(window.bottom, 20.0);
+    // Every point inside the frequency window is inside the level window too.
+    const CCurve& curve = view->m_RawCurve;
+    long nInFrequency = 0;
+    for (long i = 0; i < curve.GetTotalPoints(); ++i)
+        if (curve.m_pDblPt[i].x >= window.left && curve.m_pDblPt[i].x <= window.right)
+        {
+            ++nInFrequency;
+            EXPECT_GE(curve.m_pDblPt[i].y, window.bottom) << i;
+            EXPECT_LE(curve.m_pDblPt[i].y, window.top) << i;
+        }
+    EXPECT_GT(nInFrequency, 4400);
+    Paint();
+    EXPECT_GE(CurvesDrawnIn(kBlue), 1);
+    view->Redraw(true);
+    EXPECT_TRUE(view->RetainedImage().save(QString(MORVANE_TEST_OUTPUT_DIR) +
+                                           "/response_wide_range_measurement.png"));
+
+    // A relative curve between -2 and 7 dB with one point at 40 dB: cut at 30 dB.
+    std::vector<double> relative(50, 0.0);
+    for (std::size_t i = 0; i < relative.size(); ++i)
+        relative[i] = -2.0 + 9.0 * double(i % 7) / 6.0;
+    relative[25] = 40.0;
+    app.saveFilesAnswer = 0;
+    SetRaw(relative);
+    window = view->GetDataWindow();
+    EXPECT_DOUBLE_EQ(window.top, 30.0);
+    EXPECT_DOUBLE_EQ(window.bottom, -10.0);
+    view->Redraw(true);
+    EXPECT_TRUE(view->RetainedImage().save(QString(MORVANE_TEST_OUTPUT_DIR) +
+                                           "/response_relative_curve_cut_at_30_dB.png"));
 }
 
 // Curves the view does not show (those of the measurement before, hidden when another

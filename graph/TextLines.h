@@ -1,6 +1,10 @@
-// The lines of a text held whole in one buffer, walked in order as views into it. Reading
-// a file thus costs its size and little more, whatever its lines hold: a string or even a
-// view kept for each line would cost 16 to 40 bytes for every empty line of one byte.
+// The lines of a text held whole in one buffer, walked in order as views into it. Every
+// text reader of the program splits its text here, so that a file reads alike whichever
+// program wrote it: a UTF-8 byte order mark in front of the first line is no part of it, as
+// many editors write one (nor is a second one), and a line ends at CR LF, at LF and at a CR that no
+// LF follows, as older exports end their lines. Reading a file thus costs its size and little more,
+// whatever its lines hold: a string or even a view kept for each line would cost 16 to 40
+// bytes for every empty line of one byte.
 #pragma once
 
 #include <cstddef>
@@ -41,18 +45,24 @@ public:
     };
 
     CTextLines() = default;
-    // The text split at each line feed, a carriage return before it dropped. A last line
-    // without line feed counts when it is not empty; nothing follows the last line feed.
+    // The text split into lines as above, without their line ends. A last line without a
+    // line end counts when it is not empty; nothing follows the last line end.
     explicit CTextLines(std::string text);
 
     std::size_t size() const { return m_nLines; }
     bool empty() const { return m_nLines == 0; }
-    CIterator begin() const { return CIterator(&m_strText, 0); }
+    CIterator begin() const { return CIterator(&m_strText, m_nFirst); }
     CIterator end() const { return CIterator(&m_strText, m_strText.size()); }
     // Lets the text go; no line is left.
     void clear();
 
+    // The bytes of the UTF-8 byte order marks at the start of the bytes: 3 for one, 0 for
+    // none, more for a text that a program marked again (no line then starts with one, so
+    // that lines written back as they are read again as they were).
+    static std::size_t ByteOrderMarkSize(std::string_view bytes);
+
 private:
     std::string m_strText;
+    std::size_t m_nFirst = 0; // where the first line starts: after a byte order mark
     std::size_t m_nLines = 0;
 };
