@@ -413,7 +413,7 @@ void CDeviceDataCommands::ParameterLinesToGrid(bool bReplace)
     m_Doc.ForgetDrawnFilters();
     // Every page shows the new lists before the editor is shown, so that no page writes
     // what it showed before over them.
-    m_Doc.App().ReloadFilterGrids();
+    m_Doc.ShowReplacedFilters();
     m_Doc.App().OpenFilterEditor();
 }
 

@@ -50,6 +50,7 @@ enum EDocumentString : unsigned
     IDS_RAW_UNWRITABLE_POINT = 5126,    // a response point the reader would refuse
     IDS_MASTER_PT_BAD_LINE = 5127,      // a master point line that is no usable point
     IDS_MASTER_PT_UNWRITABLE = 5128,    // a grid point the reader would refuse
+    IDS_MASTER_PT_HALF_FILLED = 5460,   // a grid point with one of its two values
     IDS_MASTER_PT_SKIPPED_LINES = 5129, // the lines of an opened file that hold no point
     IDS_MASTER_PT_NO_SECTIONS = 5130,   // a file that names no section
     IDS_MASTER_PT_NO_SECTION = 5156,    // a point before any section name

@@ -260,16 +260,23 @@ bool CMasterPtFile::WriteSection(int nSection, const CMasterPtGridRows* pGrid)
     m_Writer.Write(SectionName(nSection) + "\n");
     for (int row = 1; row < pGrid->GetRows(); ++row)
     {
+        // Rows without values (the new-entry row, a deleted first point) hold no point.
+        if (pGrid->AreValuesEmpty(row))
+            continue;
         const double frequency = pGrid->GetFrequency(row);
         const double amplitude = pGrid->GetAmplitude(row);
-        if (frequency == 0.0 && amplitude == 0.0)
+        // A point the user did not give whole (its empty cell would be written as 0), or
+        // one the reader would refuse, leaves the whole file unwritten.
+        const bool bHalf = pGrid->HoldsOneValue(row);
+        if (!bHalf && frequency == 0.0 && amplitude == 0.0)
             continue;
-        // A point the reader would refuse leaves the whole file unwritten.
-        if (!PointBounds::IsPoint({frequency, amplitude}))
+        if (bHalf || !PointBounds::IsPoint({frequency, amplitude}))
         {
             m_bWriteRefused = true;
-            m_strError = FormatC(CResourceString(IDS_MASTER_PT_UNWRITABLE).c_str(), row,
-                                 SectionName(nSection).c_str());
+            m_strError = FormatC(
+                CResourceString(bHalf ? IDS_MASTER_PT_HALF_FILLED : IDS_MASTER_PT_UNWRITABLE)
+                    .c_str(),
+                row, SectionName(nSection).c_str());
             return false;
         }
         m_Writer.Write(FormatC("%lf, %lf\n", frequency, amplitude));

@@ -15,9 +15,9 @@
 // a name, which are not read. The file is refused, at its line, for a point line that does
 // not read so (a decimal comma, numbers joined by another separator such as ';', a field
 // that is no number, a value out of bounds, fewer than two numbers) or that comes before
-// any section name, and when no line names a section. Rows of both values exactly 0.0 (the
-// new-entry row among them) are not written; a row the reader would refuse leaves the
-// whole file unwritten.
+// any section name, and when no line names a section. Rows whose value cells are empty (the
+// new-entry row among them) are not written; a row with one value only (a point the user
+// did not give whole) or one the reader would refuse leaves the whole file unwritten.
 //
 // One object serves one file: OpenForRead, ReadSection..., Close; or OpenForWrite,
 // WriteSection..., Close (which puts the file in place).
@@ -62,8 +62,8 @@ public:
     // entries and notifies the grid's page. A missing section leaves the grid with only
     // the new-entry row.
     bool ReadSection(int nSection, CMasterPtGridRows* pGrid);
-    // FALSE, with GetError naming the row, at a row whose point the reader would refuse;
-    // Close then writes nothing.
+    // FALSE, with GetError naming the row, at a row of one value only or whose point the
+    // reader would refuse; Close then writes nothing.
     bool WriteSection(int nSection, const CMasterPtGridRows* pGrid);
     // FALSE when a save was refused or cannot be put in place (GetError); the previous
     // file stays.

@@ -148,6 +148,12 @@ bool CMasterPtGridRows::AreValuesEmpty(int nRow) const
            IsBlank(GetTextMatrix(nRow, kAmplitudeColumn));
 }
 
+bool CMasterPtGridRows::HoldsOneValue(int nRow) const
+{
+    return IsBlank(GetTextMatrix(nRow, kFrequencyColumn)) !=
+           IsBlank(GetTextMatrix(nRow, kAmplitudeColumn));
+}
+
 std::vector<CDoublePoint> CMasterPtGridRows::GetPoints() const
 {
     std::vector<CDoublePoint> points;
@@ -181,24 +187,11 @@ bool CMasterPtGridRows::DeletePoint(int nRow)
 
 bool CMasterPtGridRows::PrepareRowForEdit(int nRow)
 {
-    m_nPreparedRow = -1;
     if (m_bReadOnly || nRow < 1 || nRow != GetRows() - 1)
         return false;
-    m_strPreparedMark = GetTextMatrix(nRow, 0);
     SetPointNumber(nRow, nRow);
     AddItem(CResourceString(IDS_NEW_ENTRY_MARKER), nRow + 1);
-    m_nPreparedRow = nRow;
     return true;
-}
-
-bool CMasterPtGridRows::UndoRowPreparation(int nRow)
-{
-    const int nPrepared = m_nPreparedRow;
-    m_nPreparedRow = -1;
-    if (nPrepared < 1 || nPrepared != nRow || nRow != GetRows() - 2 || !AreValuesEmpty(nRow))
-        return false;
-    RemoveItem(nRow + 1);
-    return SetMarker(nRow, m_strPreparedMark);
 }
 
 int CMasterPtGridRows::EntryRow() const

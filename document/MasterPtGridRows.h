@@ -51,19 +51,19 @@ public:
     bool HoldsBothValues(int nRow) const;
     // Both value cells hold nothing but blanks.
     bool AreValuesEmpty(int nRow) const;
+    // One value cell holds text, the other nothing but blanks: a point not given whole.
+    bool HoldsOneValue(int nRow) const;
     // The complete rows as (frequency in Hz, amplitude in dB), in grid order.
     std::vector<CDoublePoint> GetPoints() const;
 
     // Deletes the point of a data row: row 1 keeps its number with blank values, another
     // row is removed; the data rows are numbered again. An open edit is committed first.
     bool DeletePoint(int nRow);
-    // The row that follows a key press into nRow: the last row of an editable grid takes
-    // its number and a new-entry row is appended. True when the row was added.
+    // The row that a typed value is taken into, just before the value is written: the
+    // last row of an editable grid takes its number and a new-entry row is appended. True
+    // when the row was added. Nothing calls it for an edit that changes no cell, so no
+    // empty point is made.
     bool PrepareRowForEdit(int nRow);
-    // The edit PrepareRowForEdit added nRow for was dropped (Escape) with the row's values
-    // empty: the row is what it was again and the one appended after it goes, so that
-    // no empty point is left behind. False, changing nothing, otherwise.
-    bool UndoRowPreparation(int nRow);
     // An editable grid: the first of the rows at its end whose values are empty (the
     // new-entry row, or point 1 of an empty grid); a read-only grid: row 1.
     int EntryRow() const override;
@@ -89,6 +89,4 @@ private:
 
     unsigned m_nControlId;
     bool m_bReadOnly;
-    int m_nPreparedRow = -1;       // the row the last PrepareRowForEdit numbered; -1 for none
-    std::string m_strPreparedMark; // what its first cell held before
 };

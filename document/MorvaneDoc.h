@@ -190,6 +190,11 @@ public:
     // grids no longer hold, leave the filter views, and the graphical edit commands wait
     // for the next Draw. Curves of a calculation stay.
     void ForgetDrawnFilters();
+    // The lists were replaced or added to from a file (a parameter file, device data read
+    // back): filters of one list whose labels share a number (EQ-1 and EQ-01) are numbered
+    // apart, as a grid numbers them, and told in one message; then every page of the
+    // filter editor shows the lists.
+    void ShowReplacedFilters();
     // The active grid filters' coefficients, then those of the last additive restart and
     // of the calculated filters, into m_CoeffDenominators and m_CoeffNumerators; false
     // when there is none. faults (when given) receives "label: why" for each filter among

@@ -104,13 +104,15 @@ bool CMorvaneDoc::RunCalculation()
     catch (const CUserAbortException& e)
     {
         m_bCalculationRunning = 0;
+        // The status pane no longer says which filter is being calculated, also when the
+        // question of the close that stopped it keeps the program open.
+        m_App.SetStatusText(CResourceString(kStoppedByUserText));
         // A quit ends the calculation as aborted; the quit message is already re-posted
         // and closes the program, so nothing is shown.
         if (e.Code() != 0)
             return false;
         ShowMessage(e.what());
         g_nUserAbort = 0;
-        m_App.SetStatusText(CResourceString(kStoppedByUserText));
         tellOfDesign();
         return false;
     }

@@ -12,6 +12,8 @@
 #include "numerics/freqz.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 mwMatrix CMorvaneDoc::FilterResponse(const mwMatrix& b, const mwMatrix& a) const
 {
@@ -275,6 +277,14 @@ void CMorvaneDoc::EmptyFilterViews()
     m_FiltersDrawnMode.TurnOff();
     m_ShownFilterCurves = EFilterCurves::kNone;
     UpdateAllViews(m_pResponseView, kHintRebuildFilterCurves);
+}
+
+void CMorvaneDoc::ShowReplacedFilters()
+{
+    const std::vector<std::string> renumbered = m_FilterLists.NumberLabelsApart();
+    m_App.ReloadFilterGrids();
+    if (!renumbered.empty())
+        ShowMessage(NumberedApartMessage(renumbered));
 }
 
 void CMorvaneDoc::RedrawFilterCurves()

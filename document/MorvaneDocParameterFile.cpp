@@ -49,7 +49,7 @@ void CMorvaneDoc::OnFileOpenFilterParameterFile()
     m_ParameterFile.m_ChangedMode.TurnOff();
     // Every page shows the loaded lists before the editor is shown, so that no page
     // writes what it showed before over them.
-    m_App.ReloadFilterGrids();
+    ShowReplacedFilters();
     m_App.OpenFilterEditor();
     // Filters that this sample rate cannot design came in as written: named once.
     if (!file.GetNotice().empty())

@@ -263,16 +263,11 @@ int CFilterGridRows::GetMaxLabelNumber() const
 
 void CFilterGridRows::RenumberDuplicateLabels()
 {
-    int largest = GetMaxLabelNumber();
-    for (int i = 1; i < GetRows(); ++i)
-    {
-        const int n = GetLabelNumber(i);
-        if (n <= 0)
-            continue;
-        for (int j = i + 1; j < GetRows(); ++j)
-            if (GetLabelNumber(j) == n && largest < kMaxFilterNumber)
-                SetName(j, Info().m_strPrefix + FormatC("%d", ++largest));
-    }
+    std::vector<std::string> names;
+    for (int r = 1; r < GetRows(); ++r)
+        names.push_back(GetName(r));
+    for (const auto& [i, name] : NumberLabelsApart(names, Info().m_strPrefix))
+        SetName(int(i) + 1, name);
 }
 
 bool CFilterGridRows::AddNewFilterRow()
@@ -333,17 +328,8 @@ void CFilterGridRows::RenewStarRow()
 
 bool CFilterGridRows::PrepareRowForEdit(int nRow, int nCol)
 {
-    m_Prepared = {};
     if (nRow < 1 || nRow >= GetRows())
         return false;
-    const int nColumnOfOrder = Info().m_nOutputOrderColumn;
-    m_Prepared = {nRow,
-                  GetTextMatrix(nRow, 0),
-                  nColumnOfOrder > 0 ? GetTextMatrix(nRow, nColumnOfOrder) : std::string(),
-                  false,
-                  s_nOutputOrderCounter,
-                  Info().m_nLastNumber,
-                  Info().m_strName};
     bool bOrdered = false;
     if (nCol != Info().m_nOutputOrderColumn && GetOutputOrder(nRow) == 0)
     {
@@ -355,29 +341,8 @@ bool CFilterGridRows::PrepareRowForEdit(int nRow, int nCol)
         SetName(nRow, MutableInfo().MakeNextName());
         AddItem(kGridNewFilterRow, nRow + 1);
         WriteDefaults(nRow + 1);
-        m_Prepared.bRowAppended = true;
     }
     return bOrdered;
-}
-
-bool CFilterGridRows::UndoRowPreparation(int nRow)
-{
-    const CPreparedRow prepared = m_Prepared;
-    m_Prepared = {};
-    if (prepared.nRow < 1 || prepared.nRow != nRow || nRow >= GetRows())
-        return false;
-    for (int nCol = 1; nCol <= Info().m_nParamCount; ++nCol)
-        if (!GetTextMatrix(nRow, nCol).empty())
-            return false;
-    if (prepared.bRowAppended && nRow + 1 < GetRows() && IsNewFilterRow(nRow + 1))
-        RemoveItem(nRow + 1);
-    SetTextMatrix(nRow, 0, prepared.name);
-    if (Info().m_nOutputOrderColumn > 0)
-        SetTextMatrix(nRow, Info().m_nOutputOrderColumn, prepared.order);
-    s_nOutputOrderCounter = prepared.nOrderCounter;
-    MutableInfo().m_nLastNumber = prepared.nLastNumber;
-    MutableInfo().m_strName = prepared.lastName;
-    return true;
 }
 
 void CFilterGridRows::SeeOutputOrder(int nRow) const

@@ -93,17 +93,12 @@ public:
     // The number after the first "-" of the row's name; 0 without one.
     int GetLabelNumber(int nRow) const;
     int GetMaxLabelNumber() const;
-    // The row that follows a key press into (nRow, nCol): a row without an output order
-    // gets the next one (unless the key went into the Output Order column), and the "*"
-    // row becomes a named filter row with a new "*" row after it. True when an order was
-    // given out.
+    // The row that a typed value is taken into at (nRow, nCol), just before the value is
+    // written: a row without an output order gets the next one (unless the value goes into
+    // the Output Order column), and the "*" row becomes a named filter row with a new "*"
+    // row after it. True when an order was given out. Nothing calls it for an edit that
+    // changes no cell, so no empty filter is made.
     bool PrepareRowForEdit(int nRow, int nCol);
-    // The edit that PrepareRowForEdit made nRow ready for was dropped (Escape) and nothing
-    // is in the row's parameter cells: the row is again what it was before the key (the
-    // "*" row, or a row without an output order), and the names and orders given out for
-    // it are taken back, so that no empty filter is left behind. False, changing nothing,
-    // otherwise.
-    bool UndoRowPreparation(int nRow);
 
     // Sets the shared counter; false, changing nothing, for n below 0.
     static bool SetNextOutputOrder(int n);
@@ -129,20 +124,6 @@ protected:
     int m_nFilterType;
     std::array<FilterGridInfo, kFilterKindCount> m_GridInfo;
     unsigned m_nControlId;
-
-private:
-    // What the last PrepareRowForEdit changed (nRow -1: nothing to take back).
-    struct CPreparedRow
-    {
-        int nRow = -1;
-        std::string name;          // the row's name before
-        std::string order;         // its Output Order cell before
-        bool bRowAppended = false; // a new "*" row followed
-        int nOrderCounter = 0;     // the shared counter before
-        int nLastNumber = 0;       // the kind's naming before (MakeNextName)
-        std::string lastName;
-    };
-    CPreparedRow m_Prepared;
 
 private:
     // A column of the kind, with the field name its failed check reports.

@@ -115,6 +115,37 @@ int ReadLabelNumber(const std::string& label)
     return ReadWholeNumber(label.substr(dash + 1));
 }
 
+std::vector<std::pair<std::size_t, std::string>>
+NumberLabelsApart(const std::vector<std::string>& labels, const std::string& prefix)
+{
+    std::vector<int> numbers;
+    for (const std::string& label : labels)
+        numbers.push_back(ReadLabelNumber(label));
+    int largest =
+        numbers.empty() ? 0 : std::max(0, *std::max_element(numbers.begin(), numbers.end()));
+    std::vector<std::pair<std::size_t, std::string>> renamed;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+    {
+        if (numbers[i] <= 0)
+            continue;
+        for (std::size_t j = i + 1; j < numbers.size(); ++j)
+            if (numbers[j] == numbers[i] && largest < kMaxFilterNumber)
+            {
+                numbers[j] = ++largest;
+                renamed.emplace_back(j, prefix + IntToString(largest));
+            }
+    }
+    return renamed;
+}
+
+std::string NumberedApartMessage(const std::vector<std::string>& renumbered)
+{
+    if (renumbered.empty())
+        return {};
+    return "Filters of one kind had the same label number: they were numbered apart.  " +
+           JoinAsList(renumbered) + ".";
+}
+
 int ReadWholeNumber(const std::string& text)
 {
     // Digits too many for a long are a number above every filter number all the same.

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The kind index: the filter grid's type and the kind a generic filter keeps.
 enum EFilterKind : int
@@ -139,6 +141,15 @@ bool FormLabel(const std::string& prefix, int n, std::string& label);
 // are more digits than a long holds); 0 when there is no "-" or the rest is no whole
 // number ("EQ-x3", "EQ-5-6", "EQ-2.5").
 int ReadLabelNumber(const std::string& label);
+// Labels of one kind numbered apart, as the filter grid numbers its rows: of labels that
+// share a label number (EQ-1 and EQ-01, or EQ-3 twice), the first keeps it and each later
+// one becomes prefix + the next number above the largest (no further than
+// kMaxFilterNumber). The new label of each renumbered one, by its index; empty when no
+// two labels share a number. Labels without a number (0) are left as they are.
+std::vector<std::pair<std::size_t, std::string>>
+NumberLabelsApart(const std::vector<std::string>& labels, const std::string& prefix);
+// The message telling the renumberings, each "EQ-01 is now EQ-4"; empty for none.
+std::string NumberedApartMessage(const std::vector<std::string>& renumbered);
 // The whole number a text stands for, within the int range: digits too many for a long
 // (IsOutputOrderText) read as the largest int, above every filter number; 0 for a text
 // that is no whole number.

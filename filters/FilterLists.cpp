@@ -21,6 +21,24 @@ int CFilterLists::GetTotalCount()
     return count;
 }
 
+std::vector<std::string> CFilterLists::NumberLabelsApart()
+{
+    std::vector<std::string> renumbered;
+    ForEach(
+        [&](EFilterKind kind, auto& list)
+        {
+            std::vector<std::string> labels;
+            for (int i = 0; i < list.GetSize(); ++i)
+                labels.push_back(list.GetAt(i)->GetLabel());
+            for (const auto& [i, label] : ::NumberLabelsApart(labels, FilterKindPrefix(kind)))
+            {
+                list.GetAt(int(i))->SetLabel(label);
+                renumbered.push_back(labels[i] + " is now " + label);
+            }
+        });
+    return renumbered;
+}
+
 void CFilterLists::SetRefreshNotifier(const std::function<void(int nCommandId)>& notifier)
 {
     ForEach([&](EFilterKind, auto& list) { list.SetRefreshNotifier(notifier); });

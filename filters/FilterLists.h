@@ -19,6 +19,8 @@
 #include "filters/FilterKinds.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class CFilterLists
 {
@@ -54,6 +56,10 @@ public:
     void RemoveAll();
     // The number of filters in all lists.
     int GetTotalCount();
+    // Filters of one list whose labels share a number are numbered apart, as a grid numbers
+    // its rows (NumberLabelsApart). Each renumbering as "EQ-01 is now EQ-3", in the order of
+    // the lists.
+    std::vector<std::string> NumberLabelsApart();
     // Connects (an empty notifier detaches) every list's refresh notification.
     void SetRefreshNotifier(const std::function<void(int nCommandId)>& notifier);
 

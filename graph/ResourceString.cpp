@@ -244,6 +244,9 @@ constexpr CStringEntry kStringTable[] = {
     {5192, "There is not enough memory for another filter on the %ld points of the raw "
            "response: about %.0f MB are needed and %.0f MB are free.  The calculation ended "
            "with the filters placed so far."},
+    {5460, "The master point file was not saved: point %d of \"%s\" holds only one of its "
+           "values, and a point is a frequency with an amplitude.  Type the other value or "
+           "delete the point.  An older file of that name is left as it was."},
 };
 // clang-format on
 } // namespace

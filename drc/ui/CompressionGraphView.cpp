@@ -1,5 +1,6 @@
 #include "drc/ui/CompressionGraphView.h"
 
+#include "framework/ui/FieldRefusal.h"
 #include "framework/ui/ScreenPlace.h"
 #include "framework/ui/TextBoundsDC.h"
 #include "graph/Convert.h"
@@ -7,6 +8,7 @@
 #include "graph/ResourceString.h"
 #include "graph/ViewFontSelection.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
@@ -62,8 +64,8 @@ CGraphStrips CCompressionGraphView::MeasureStripsAtLeastSize(CDC* pDC, bool& bFi
     strips.nLeastFontHeight = CViewFont::LeastHeight(pDC, m_ViewFont.GetLeastPoints());
     strips.nBorder = strips.nBottomHeight = strips.Scaled(m_nUsualBorder);
     // The annotation stands on the strip under the plot, clear of the canvas's top.
-    const bool bAnnotationFits = m_Annotation.SetScale(
-        pDC, strips.dTextScale, m_nUsualBorder, m_Graph.GetHeight() - kRoundingAllowance);
+    const bool bAnnotationFits = m_Annotation.SetScale(pDC, strips.dTextScale, m_nUsualBorder,
+                                                       m_Graph.GetHeight() - kRoundingAllowance);
     m_VerticalScale.SetTextScale(strips.dTextScale, strips.nLeastFontHeight);
     InputScale().SetTextScale(strips.dTextScale, strips.nLeastFontHeight);
     strips.nLeftWidth = LeftStripWidth(pDC, strips);
@@ -280,4 +282,10 @@ void CCompressionGraphView::resizeEvent(QResizeEvent* pEvent)
 {
     m_Pointer.OnWindowPosChanging();
     CPrintableCanvas::resizeEvent(pEvent);
+}
+
+void CCompressionGraphView::closeEvent(QCloseEvent* pEvent)
+{
+    CControlDialog* pDialog = GetControlDialog();
+    CloseUnlessRefused(*pEvent, [pDialog] { return !pDialog || pDialog->TakeTypedValues(); });
 }

@@ -42,6 +42,8 @@ public:
 
     // Screen and printer alike.
     void OnDraw(CDC* pDC) override;
+    // The view's control dialog; null while it has none.
+    virtual CControlDialog* GetControlDialog() const = 0;
     // Print and Print Preview (CPrintableCanvas) are always offered.
     bool OnUpdateFilePrint() const override { return true; }
 
@@ -128,6 +130,9 @@ protected:
     // the curves.
     virtual CHorizontalScale& InputScale() = 0;
     void resizeEvent(QResizeEvent* pEvent) override;
+    // The window of the view closes only once the texts typed into its control dialog are
+    // taken (CControlDialog::TakeTypedValues): the dialog goes with the view.
+    void closeEvent(QCloseEvent* pEvent) override;
 
     std::vector<CCurve*> m_CurveArray;
     CSquareGraph m_Graph;

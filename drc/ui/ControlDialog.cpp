@@ -1,6 +1,7 @@
 #include "drc/ui/ControlDialog.h"
 
 #include "framework/ui/DialogSize.h"
+#include "framework/ui/FieldRefusal.h"
 #include "framework/ui/ScreenPlace.h"
 
 #include <QCloseEvent>
@@ -90,6 +91,7 @@ void CControlDialog::keyPressEvent(QKeyEvent* pEvent)
 
 void CControlDialog::closeEvent(QCloseEvent* pEvent)
 {
-    // Closed for good: hidden now, deleted once the event loop comes round.
-    pEvent->accept();
+    // Closed for good, hidden now and deleted once the event loop comes round, unless a
+    // typed text is refused.
+    CloseUnlessRefused(*pEvent, [this] { return TakeTypedValues(); });
 }

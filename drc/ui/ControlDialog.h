@@ -2,7 +2,9 @@
 // application window, with a caption and no close box, that Esc never closes. Enter runs
 // OnEnter (nothing unless the dialog says so). A close request from the window system
 // closes it for good: the dialog deletes itself, so the view that owns it holds it in a
-// QPointer.
+// QPointer. A text typed into it that it refuses (TakeTypedValues) keeps it open, told at
+// its box, until the text is corrected; so does the view's window, which takes the
+// dialog with it.
 //
 // Once its view has put it in its first place, the dialog keeps the place it is moved to
 // on the window it belongs to (under its object name), for as long as that window lives:
@@ -29,6 +31,10 @@ public:
     // The place a dialog of this kind was last moved to on the window it belongs to; none
     // before a view placed one.
     std::optional<QPoint> KeptPlace() const;
+    // Before the dialog or its view closes: every text typed into a box reads as its box
+    // takes it. False, the refusal told at its box, the typing kept there, for one that
+    // does not: the close does not go on.
+    virtual bool TakeTypedValues() { return true; }
 
 protected:
     // Enter (and Return) pressed in the dialog.

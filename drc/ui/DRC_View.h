@@ -30,7 +30,7 @@ public:
     void ReplaceCurve(const CCompressionCurve& curve) override;
     // The control dialog, made anew when it was closed, shown and raised.
     CDRC_GUI* ShowControlDialog();
-    CDRC_GUI* GetControlDialog() const { return m_pDRCGUI; }
+    CDRC_GUI* GetControlDialog() const override { return m_pDRCGUI; }
 
     CCurveLine m_RatioLine;
     CCurveLine m_CRLine;

@@ -307,21 +307,31 @@ void CQZX2410_DRC_GUI::OnOffsetOption(bool bSpecify)
     m_edOffset1->setEnabled(bSpecify);
 }
 
-bool CQZX2410_DRC_GUI::OnApply()
+bool CQZX2410_DRC_GUI::TakeTypedValues()
 {
-    CQZX2410_DRC_Setting s = m_pManager->GetSetting();
     for (int i = 0; i < 2; ++i)
         if (!TakeThresholdText(i))
             return false;
+    for (const EField field :
+         {EField::kRatio0, EField::kRatio1, EField::kRatio2, EField::kOffset1, EField::kOffset2})
+        if ((field != EField::kOffset1 || m_pSpecifyOffset1->isChecked()) && !ReadNumber(field))
+            return false;
+    return true;
+}
+
+bool CQZX2410_DRC_GUI::OnApply()
+{
+    if (!TakeTypedValues())
+        return false;
+    // Every box reads as a number now.
+    const auto number = [this](EField field) { return ReadNumber(field).value_or(0.0); };
+    CQZX2410_DRC_Setting s = m_pManager->GetSetting();
     s.dThreshold1 = m_Threshold[0];
     s.dThreshold2 = m_Threshold[1];
     const EField ratios[3] = {EField::kRatio0, EField::kRatio1, EField::kRatio2};
     for (int i = 0; i < 3; ++i)
     {
-        const std::optional<double> ratio = ReadNumber(ratios[i]);
-        if (!ratio)
-            return false;
-        s.dRatio[i] = *ratio;
+        s.dRatio[i] = number(ratios[i]);
         const bool bCompression = m_Regions[i].pCompression->isChecked();
         if (!bCompression && !m_Regions[i].pExpansion->isChecked())
             MORVANE_CHECK_FAILED();
@@ -330,16 +340,8 @@ bool CQZX2410_DRC_GUI::OnApply()
     // Offset1 is read only while it is specified; its edit is disabled otherwise.
     s.bSpecifyOffset1 = m_pSpecifyOffset1->isChecked();
     if (s.bSpecifyOffset1)
-    {
-        const std::optional<double> offset1 = ReadNumber(EField::kOffset1);
-        if (!offset1)
-            return false;
-        s.dOffset1 = *offset1;
-    }
-    const std::optional<double> offset2 = ReadNumber(EField::kOffset2);
-    if (!offset2)
-        return false;
-    s.dOffset2 = *offset2;
+        s.dOffset1 = number(EField::kOffset1);
+    s.dOffset2 = number(EField::kOffset2);
     // The model's own check, at the box that holds what it refuses (the message names it).
     EField field = EField::kNone;
     if (const std::string error = m_pManager->SettingError(s, &field); !error.empty())

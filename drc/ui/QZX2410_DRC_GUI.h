@@ -40,6 +40,9 @@ public:
     // the model refused the setting (a message said why).
     bool OnApply();
     double GetThreshold(int i) const { return m_Threshold[i]; }
+    // The thresholds typed are taken, the ratios and offsets read as numbers (the model's
+    // own check waits for Apply).
+    bool TakeTypedValues() override;
 
 protected:
     void OnEnter() override { OnApply(); }

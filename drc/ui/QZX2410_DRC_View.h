@@ -36,7 +36,7 @@ public:
     void ReplaceCurve(const CCompressionCurve& curve) override;
     // The control dialog, made anew when it was closed, shown and raised.
     CQZX2410_DRC_GUI* ShowControlDialog();
-    CQZX2410_DRC_GUI* GetControlDialog() const { return m_pDRCGUI; }
+    CQZX2410_DRC_GUI* GetControlDialog() const override { return m_pDRCGUI; }
     const CHorizontalScaleDRC& GetHorizontalScale() const { return m_HorizontalScale; }
 
     CCurve m_RatioCurve;

@@ -3,6 +3,7 @@
 #include "framework/core/Services.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -40,6 +41,9 @@ class CUserActs : public QObject
 public:
     explicit CUserActs(QObject* parent) : QObject(parent) { parent->installEventFilter(this); }
 
+    // The user begins an act that the watched keys and clicks do not show (a close from
+    // the window system): what was told before may be told again.
+    void BeginAct() { m_Told.clear(); }
     // Remembers the refusal; false when it was told already in this act.
     bool Remember(QWidget& field, const std::string& message)
     {
@@ -141,6 +145,17 @@ bool RefuseTypedValue(QWidget& field, const std::string& name, const std::string
 void SilenceRefusals(bool bSilent)
 {
     g_bSilent = bSilent;
+}
+
+void CloseUnlessRefused(QCloseEvent& event, const std::function<bool()>& takeTyped)
+{
+    if (g_bSilent)
+    {
+        event.accept();
+        return;
+    }
+    UserActs().BeginAct();
+    event.setAccepted(takeTyped());
 }
 
 QWidget* RefusedFieldWindow()

@@ -13,8 +13,10 @@
 // (SilenceRefusals) nothing is told.
 #pragma once
 
+#include <functional>
 #include <string>
 
+class QCloseEvent;
 class QWidget;
 
 // Tells the refusal of what the field holds: "name: reason", or the reason alone where
@@ -25,6 +27,14 @@ bool RefuseTypedValue(QWidget& field, const std::string& name, const std::string
 // bSilent: the program ends (its main window closed), and no refusal is told from now on;
 // false at its start.
 void SilenceRefusals(bool bSilent);
+
+// A close asked of a window that holds typed values (its close box, Escape, a Close
+// button): takeTyped takes them, telling a refusal at its field, and says whether every
+// value was taken. A refused one keeps the window open with the typing in its field, for
+// correcting or dropping, as a grid keeps a refused cell; what was taken stays taken. The
+// close is an act of the user's of its own: a refusal told before is told again. Once the
+// program ends (SilenceRefusals) every window closes and nothing is taken or told.
+void CloseUnlessRefused(QCloseEvent& event, const std::function<bool()>& takeTyped);
 
 // The window of the field whose refusal is being shown, over which the message box opens;
 // null while none is.

@@ -197,7 +197,7 @@ bool CEditGridWidget::OpenCellEditor(int c)
         m_CellEdit->setText(QString(QChar(c)));
     TakeCurrentAsTheUsers();
     m_EditCell = QPersistentModelIndex(model()->index(nRow, nCol));
-    m_CellEdit->setGeometry(visualRect(model()->index(nRow, nCol)));
+    PlaceEditor();
     m_CellEdit->show();
     m_CellEdit->setFocus();
     return true;
@@ -217,12 +217,16 @@ CEditGridWidget::ECellEdit CEditGridWidget::CommitEditorText(EEditEnd how)
     const std::string last = CellText(cell.row(), cell.column());
     std::string text = typed;
     const std::string refusal = RefusalOf(cell.row(), cell.column(), text);
-    // A refused text that is the cell's own changes nothing.
+    // A refused text that is the cell's own changes nothing, nor does a text taken that
+    // leaves the cell as it was: only a change makes the row ready for it.
     if (refusal.empty() || text == last)
     {
         CloseEditor();
-        if (refusal.empty())
+        if (refusal.empty() && text != last)
+        {
+            PrepareRowForValue(cell.row(), cell.column());
             SetCellText(cell.row(), cell.column(), text);
+        }
         return ECellEdit::kTaken;
     }
     const std::string message = CellName(cell.row(), cell.column()) + ": " + refusal;
@@ -266,6 +270,26 @@ void CEditGridWidget::TellDropped(const std::string& message)
     m_bTelling = false;
 }
 
+void CEditGridWidget::PlaceEditor()
+{
+    if (m_EditCell.isValid())
+        m_CellEdit->setGeometry(visualRect(QModelIndex(m_EditCell)));
+}
+
+void CEditGridWidget::updateEditorGeometries()
+{
+    QTableWidget::updateEditorGeometries();
+    if (IsEditing())
+        PlaceEditor();
+}
+
+void CEditGridWidget::scrollContentsBy(int dx, int dy)
+{
+    QTableWidget::scrollContentsBy(dx, dy);
+    if (IsEditing())
+        PlaceEditor();
+}
+
 void CEditGridWidget::FocusCellEdit()
 {
     if (!IsEditing())
@@ -297,9 +321,7 @@ void CEditGridWidget::OnEndKey(GridCellEdit::EEndKey key)
 {
     if (key == GridCellEdit::EEndKey::kEscape)
     {
-        const int nRow = EditRow();
         DiscardEditor();
-        OnEditDropped(nRow);
         return;
     }
     // The row logic takes the edit (and does what follows a typed value); a refused one
@@ -404,10 +426,27 @@ void CEditGridWidget::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    TakeCurrentAsTheUsers();
     if (event->button() == Qt::RightButton)
-        OnRButtonDown();
+    {
+        OnRightButtonPress(*event);
+        event->accept();
+        return;
+    }
+    TakeCurrentAsTheUsers();
     QTableWidget::mousePressEvent(event);
+}
+
+void CEditGridWidget::OnRightButtonPress(const QMouseEvent& event)
+{
+    // The row under the pointer, made current before anything asks about it; the question
+    // that follows may change the rows, so the press goes no further.
+    const QPoint at = event.position().toPoint();
+    const QModelIndex cell = indexAt(at);
+    const int nRow = cell.isValid() && cell.row() >= 1 ? cell.row() : -1;
+    if (nRow >= 1)
+        setCurrentIndex(cell);
+    TakeCurrentAsTheUsers();
+    OnRButtonDown(nRow, viewport()->mapToGlobal(at));
 }
 
 void CEditGridWidget::focusInEvent(QFocusEvent* event)

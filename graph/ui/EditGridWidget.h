@@ -13,9 +13,18 @@
 // Return or a double click opens it on the cell's text, selected. Return, Tab and
 // Shift+Tab take the edit and move: Tab and Shift+Tab to the next and the previous cell,
 // Return one row down, to the column where the Tabs began. A click on another cell takes
-// it and moves there; Escape drops it and stays (OnEditDropped: the row logic gives back a
-// new-entry row the typing made its own). The highlighted cell is always the one the
-// typing goes to.
+// it and moves there; Escape drops it and stays. Return and Escape held with Ctrl, Alt or
+// Meta act as they do alone: they end the edit, never the window around the grid. The
+// highlighted cell is always the one the typing goes to, and the editor lies over it
+// wherever the rows scroll.
+//
+// Opening an edit changes nothing: only a text taken that changes its cell changes the
+// grid, and the row logic makes the row ready for it then (PrepareRowForValue: the
+// new-entry row becomes a filter or a point of its own). So an edit left with nothing
+// typed, by whatever key or click, leaves the grid as it was.
+//
+// A right click makes the cell under the pointer current and hands its row to
+// OnRButtonDown: a grid that deletes a row on a right click deletes the row clicked.
 //
 // A text the grid refuses for its column (RefusalOf) keeps the user in its cell, the typing
 // selected for correcting and the cell keeping its value, with a message naming the cell:
@@ -53,13 +62,15 @@ public:
     // Gives the focus back to the open edit, its typing selected (once the page that shows
     // it is current again); nothing without one.
     void FocusCellEdit();
+    // The user leaves the open edit, as its window closes (CGridCells::LeaveCellEdit):
+    // false, told again, when it is refused and stays open.
+    bool LeaveEdit() { return Cells().LeaveCellEdit(); }
 
     // A key press (character code; 13 for Return) on the current cell.
     virtual void OnKeyPressGrid(int c) = 0;
-    // A right click.
-    virtual void OnRButtonDown() {}
-    // The user dropped the edit open in nRow with Escape.
-    virtual void OnEditDropped(int /*nRow*/) {}
+    // A right click on nRow, now the current row (-1 below the last row or on the heading
+    // row), at the screen point.
+    virtual void OnRButtonDown(int /*nRow*/, const QPoint& /*screen*/) {}
 
     // The height the heading bar takes above the rows.
     int HeadingHeight() const;
@@ -88,6 +99,10 @@ protected:
     {
         return {};
     }
+    // A text the user typed, taken, is about to change the cell at (nRow, nCol): the row
+    // logic makes the row ready for it (a new-entry row becomes a row of its own) and tells
+    // its page. Not called for a text that leaves the cell as it was.
+    virtual void PrepareRowForValue(int /*nRow*/, int /*nCol*/) {}
     // The cell as a message names it: its column's heading and its row ("Bandwidth of
     // EQ-2"); a cell of column 0 names its row by itself ("Filter EQ-2").
     std::string CellName(int nRow, int nCol) const;
@@ -113,6 +128,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    // Keeps the open editor over its cell as rows scroll, come or go and columns resize.
+    void updateEditorGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     // The heading bar shows row 0; the row itself stays hidden wherever rows go.
@@ -122,6 +140,10 @@ private:
     void OnEndKey(GridCellEdit::EEndKey key);
     // Makes the cell that the key moves to from the current one current.
     void MoveByKey(GridCellEdit::EEndKey key);
+    // Lays the open editor over the cell it was opened on.
+    void PlaceEditor();
+    // A right-button press: the cell under the pointer made current, then OnRButtonDown.
+    void OnRightButtonPress(const QMouseEvent& event);
     // Hides the editor; the grid takes the focus the editor had, so that no other widget
     // takes it (an item view takes a focus moved on as a Tab).
     void CloseEditor();

@@ -9,19 +9,27 @@ namespace
 std::optional<GridCellEdit::EEndKey> EndKeyOf(const QKeyEvent& event)
 {
     using EEndKey = GridCellEdit::EEndKey;
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return std::nullopt;
+    // Return and Escape end the edit whatever is held with them: passed on, they would
+    // reach the window around the grid, which closes on them.
     switch (event.key())
     {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return EEndKey::kReturn;
+    case Qt::Key_Escape:
+        return EEndKey::kEscape;
+    default:
+        break;
+    }
+    // Tab with Ctrl or Alt held is the window's (Ctrl+Tab changes pages).
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    switch (event.key())
+    {
     case Qt::Key_Tab:
         return event.modifiers() & Qt::ShiftModifier ? EEndKey::kShiftTab : EEndKey::kTab;
     case Qt::Key_Backtab:
         return EEndKey::kShiftTab;
-    case Qt::Key_Escape:
-        return EEndKey::kEscape;
     default:
         return std::nullopt;
     }

@@ -1,7 +1,8 @@
 // The in-cell editor of the edit grids: a one-line edit box laid over the cell being
-// edited, hidden while no edit is open. The keys that end an edit (Return or Enter, Tab,
-// Shift+Tab, Escape) are handed to the grid, which takes or drops the edit and moves; Tab
-// never moves the focus on from here, so that what is typed after it reaches the grid.
+// edited, hidden while no edit is open. The keys that end an edit (Return or Enter and
+// Escape, also with Ctrl, Alt or Meta held; Tab, Shift+Tab) are handed to the grid, which
+// takes or drops the edit and moves; Tab never moves the focus on from here, so that what
+// is typed after it reaches the grid.
 #pragma once
 
 #include <QLineEdit>

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QScrollBar>
 
-#include <QMouseEvent>
 #include <algorithm>
 
 CLoudnessGrid::CLoudnessGrid(QWidget* parent) : CTableGridOf<CLoudnessGridRows>(parent)
@@ -65,15 +64,4 @@ bool CLoudnessGrid::ShowPopup(int nRow, const QPoint& screen)
     if (chosen)
         OnPopupCommand(chosen->data().toInt());
     return true;
-}
-
-void CLoudnessGrid::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::RightButton)
-    {
-        // The row under the pointer; -1 below the last row.
-        const QPoint at = event->position().toPoint();
-        ShowPopup(rowAt(at.y()), mapToGlobal(at));
-    }
-    CTableGridOf<CLoudnessGridRows>::mousePressEvent(event);
 }

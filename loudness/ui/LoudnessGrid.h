@@ -31,6 +31,8 @@ public:
     // The popup of a right-button press on a row (-1 below the last row) at a screen
     // point; false when none is offered.
     bool ShowPopup(int nRow, const QPoint& screen);
+    // A right-button press: the popup of the row under the pointer, now the current row.
+    void OnRButtonDown(int nRow, const QPoint& screen) override { ShowPopup(nRow, screen); }
     // Shows the popup and returns the chosen item (null for none); the menu's own modal
     // loop unless replaced.
     std::function<QAction*(QMenu& menu, const QPoint& screen)> m_TrackPopup;
@@ -39,5 +41,4 @@ protected:
     static constexpr int kRowsShown = 6;
     // The width every column needs for its heading and the widest value.
     int ColumnWidth() const;
-    void mousePressEvent(QMouseEvent* event) override;
 };

@@ -1,16 +1,27 @@
 #include "shell/filtereditor/EditorSheet.h"
 
+#include "framework/ui/FieldRefusal.h"
 #include "graph/ui/EditGridWidget.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 
 void CEditorSheet::CloseEditor()
 {
-    if (QWidget* frame = window(); frame && frame != this)
-        frame->close();
-    else
-        hide();
+    window()->close();
+}
+
+void CEditorSheet::closeEvent(QCloseEvent* event)
+{
+    CloseUnlessRefused(*event, [this] { return TakeTypedValues(); });
+}
+
+bool CEditorSheet::TakeTypedValues()
+{
+    QWidget* page = currentWidget();
+    auto* grid = page ? page->findChild<CEditGridWidget*>() : nullptr;
+    return !grid || grid->LeaveEdit();
 }
 
 bool CEditorSheet::Ask(const std::string& question)

@@ -1,9 +1,10 @@
 // The sheet of a modeless editor that lives in a mini frame (the filter editor, the
 // master point editor): a tab widget of pages that closes its frame on Escape or Enter
-// and asks its Yes/No questions over itself. A page is left only once the edit open in
-// its grid is taken: a refused one keeps the page current, told over it. The grid of the
-// page shown has the keyboard whenever the editor is shown or a page entered, so that what
-// the user types then goes into its current cell.
+// and asks its Yes/No questions over itself. Its frame closes only once what was typed in
+// it is taken: a refused value keeps the editor open, as it keeps a page current. A page is left
+// only once the edit open in its grid is taken: a refused one keeps the page current, told over it.
+// The grid of the page shown has the keyboard whenever the editor is shown or a page entered, so
+// that what the user types then goes into its current cell.
 #pragma once
 
 #include <QTabWidget>
@@ -16,14 +17,22 @@ class CEditorSheet : public QTabWidget
 public:
     explicit CEditorSheet(QWidget* parent = nullptr) : QTabWidget(parent) {}
 
-    // Hides the editor (its frame).
+    // Closes the editor (hides its frame), unless a value typed in it is refused
+    // (TakeTypedValues).
     void CloseEditor();
+    // Before the editor closes: what the user typed on the page shown is taken (the edit
+    // open in its grid). False, the refusal told at its field and the typing kept there,
+    // when a value is refused: the editor then stays open.
+    virtual bool TakeTypedValues();
     // The question with Yes and No: true for Yes. A warning box, or m_Ask when set.
     bool Ask(const std::string& question);
 
     std::function<bool(const std::string& question)> m_Ask;
 
 protected:
+    // Asked by its frame too: the close goes on only once the typed values are taken
+    // (CloseUnlessRefused).
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

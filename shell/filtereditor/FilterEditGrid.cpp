@@ -55,10 +55,11 @@ QSize CFilterEditGrid::sizeHint() const
 
 void CFilterEditGrid::OnKeyPressGrid(int c)
 {
-    const int nRow = currentRow();
-    const int nCol = currentColumn();
-    if (!OpenCellEditor(c))
-        return;
+    OpenCellEditor(c);
+}
+
+void CFilterEditGrid::PrepareRowForValue(int nRow, int nCol)
+{
     if (PrepareRowForEdit(nRow, nCol) && m_OnOrderAssigned)
         m_OnOrderAssigned();
     if (m_OnEdited)
@@ -114,11 +115,19 @@ std::string CFilterEditGrid::NameRefusal(int nRow, std::string& text) const
     if (!bForm || FindLabelKind(text) != GetFilterType() || n < 1 || n > kMaxFilterNumber)
         return "Please enter a name of this page's kind: " + prefix +
                " followed by a number from 1 to " + std::to_string(kMaxFilterNumber) + ".";
-    // A filter is found by its name (deletion, the views): two of one name are one too many.
+    // A filter is found by its name (deletion, the views), and the grid numbers a second
+    // name of one number anew (EQ-01 beside EQ-1): each number names one row.
     for (int r = 1; r < GetRows(); ++r)
-        if (r != nRow && GetName(r) == text)
-            return "Please enter a name that no other filter on this page has.";
+        if (r != nRow && GetLabelNumber(r) == n)
+            return "Please enter a name whose number no other filter on this page has: " +
+                   GetName(r) + " has the number " + std::to_string(n) + ".";
     return {};
+}
+
+std::string CFilterEditGrid::RowName(int nRow) const
+{
+    // Named only once a value typed into it is taken.
+    return IsNewFilterRow(nRow) ? "the new filter" : GetName(nRow);
 }
 
 CFilterEditGrid::ECellEdit CFilterEditGrid::CommitCellEdit(EEditEnd how)
@@ -130,14 +139,8 @@ CFilterEditGrid::ECellEdit CFilterEditGrid::CommitCellEdit(EEditEnd how)
     return result;
 }
 
-void CFilterEditGrid::OnEditDropped(int nRow)
+void CFilterEditGrid::OnRButtonDown(int nRow, const QPoint& /*screen*/)
 {
-    UndoRowPreparation(nRow);
-}
-
-void CFilterEditGrid::OnRButtonDown()
-{
-    const int nRow = currentRow();
     if (nRow < 1 || nRow >= rowCount() || IsNewFilterRow(nRow))
         return;
     if (m_OnDeleteRequest)

@@ -11,8 +11,11 @@
 // text, which files and device data keep, would read back as another value
 // (TypedValueProblem: a cut-off of 4e-7 Hz is written "0.000000"). The Filter cell takes
 // only a name of the page's kind ("EQ-" and a number from 1 to kMaxFilterNumber on the EQ
-// page) that no other row has. A right click on a filter row asks for that filter's
-// deletion.
+// page) whose number no other row's name has ("EQ-01" beside "EQ-1" is refused: the grid
+// would number it anew). A row becomes a filter only once a value typed into it is taken:
+// a cell of the "*" row, or of a row without an output order, opened and left with nothing
+// typed leaves the grid as it was. A right click on a filter row asks for the deletion of
+// that filter.
 #pragma once
 
 #include "filters/FilterGridRows.h"
@@ -34,12 +37,11 @@ public:
     // Opens the editor on the current cell: Return (13) with the cell's text selected,
     // another character as the new text.
     void OnKeyPressGrid(int c) override;
-    // The current row's filter, after confirmation.
-    void OnRButtonDown() override;
-    // A row the typing made a filter row of is given back (UndoRowPreparation).
-    void OnEditDropped(int nRow) override;
+    // The filter of the row clicked, after confirmation.
+    void OnRButtonDown(int nRow, const QPoint& screen) override;
 
-    // The grid's change notification: an edit was opened (the page marks itself edited).
+    // The grid's change notification: a typed value changed a cell (the page marks itself
+    // edited).
     std::function<void()> m_OnEdited;
     // An edit gave a row its output order.
     std::function<void()> m_OnOrderAssigned;
@@ -51,13 +53,18 @@ public:
 protected:
     bool ConfirmDeletion(const std::string& name) override;
     ECellEdit CommitCellEdit(EEditEnd how) override;
+    // The row without an output order gets the next one, the "*" row becomes a named
+    // filter row with a new "*" row after it (PrepareRowForEdit).
+    void PrepareRowForValue(int nRow, int nCol) override;
     void RelayoutColumns() override { LayoutColumns(columnCount()); }
     std::string RefusalOf(int nRow, int nCol, std::string& text) const override;
+    // The filter's name; "the new filter" for the "*" row.
+    std::string RowName(int nRow) const override;
 
 private:
     // The name cell of the row takes the kind's prefix followed by a number from 1 to
     // kMaxFilterNumber in decimal digits (blanks around it dropped) that no other row's
-    // name has.
+    // name has, however it is written.
     std::string NameRefusal(int nRow, std::string& text) const;
 
     static constexpr int kRowsShown = 8;

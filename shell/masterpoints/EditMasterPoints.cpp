@@ -50,6 +50,11 @@ void CEditMasterPoints::CommitEdits()
     m_pDesired->TakeTypedOffsets();
 }
 
+bool CEditMasterPoints::TakeTypedValues()
+{
+    return CEditorSheet::TakeTypedValues() && m_pDesired->TakeTypedOffsets();
+}
+
 void CEditMasterPoints::ShowFirstPage()
 {
     if (auto* page = dynamic_cast<CMasterPointPage*>(currentWidget()))

@@ -29,6 +29,9 @@ public:
     // Ends what the user is typing: open cell edits are committed, offsets typed on the
     // desired page go into the document (what is refused stays typed, after its message).
     void CommitEdits();
+    // Before the editor closes: the edit open in the grid shown and the offsets typed are
+    // taken; a refused one keeps the editor open, told at its field.
+    bool TakeTypedValues() override;
     // A command makes the desired page current (a master point file opened): an edit open
     // on the page left is ended as a command that reads the grid ends it, told once when
     // refused, not kept as a page change of the user's keeps it.

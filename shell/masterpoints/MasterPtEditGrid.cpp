@@ -31,24 +31,13 @@ void CMasterPtEditGrid::LayoutColumns(int nCount)
 
 void CMasterPtEditGrid::OnKeyPressGrid(int c)
 {
-    const int nRow = currentRow();
-    if (!OpenCellEditor(c))
-        return;
+    OpenCellEditor(c);
+}
+
+void CMasterPtEditGrid::PrepareRowForValue(int nRow, int /*nCol*/)
+{
     PrepareRowForEdit(nRow);
     NotifyParent();
-}
-
-void CMasterPtEditGrid::OnEditDropped(int nRow)
-{
-    UndoRowPreparation(nRow);
-}
-
-CMasterPtEditGrid::ECellEdit CMasterPtEditGrid::CommitCellEdit(EEditEnd how)
-{
-    const ECellEdit result = CTableGridOf<CMasterPtGridRows>::CommitCellEdit(how);
-    if (result == ECellEdit::kTaken)
-        NotifyParent();
-    return result;
 }
 
 std::string CMasterPtEditGrid::RefusalOf(int /*nRow*/, int nCol, std::string& text) const
@@ -71,12 +60,13 @@ std::string CMasterPtEditGrid::RefusalOf(int /*nRow*/, int nCol, std::string& te
 
 std::string CMasterPtEditGrid::RowName(int nRow) const
 {
-    return "point " + GetTextMatrix(nRow, 0);
+    // The new-entry row takes the number of its row once a value typed into it is taken.
+    return "point " + (IsNewEntryRow(nRow) ? std::to_string(nRow) : GetTextMatrix(nRow, 0));
 }
 
-void CMasterPtEditGrid::OnRButtonDown()
+void CMasterPtEditGrid::OnRButtonDown(int nRow, const QPoint& /*screen*/)
 {
-    DeleteRowAsked(currentRow());
+    DeleteRowAsked(nRow);
 }
 
 bool CMasterPtEditGrid::ConfirmDeletion(const std::string& point)

@@ -1,9 +1,10 @@
 // The grid in which the user types master points: point number, frequency in Hz and
 // amplitude in dB, the headings in row 0 and, in an editable grid, the "*" row for a new
-// point last. The in-cell editor is the edit grid's (CEditGridWidget); a key press on the
-// "*" row numbers it and adds a new "*" row. A right click on a point of an editable grid
-// asks "Delete Point <n>?" and deletes it. Every opened or committed edit and every
-// deletion is reported to the page that holds the grid. The frequency and amplitude cells
+// point last. The in-cell editor is the edit grid's (CEditGridWidget); a value typed into
+// the "*" row and taken numbers it and adds a new "*" row (an edit left with nothing typed
+// changes nothing). A right click on a point of an editable grid asks "Delete Point <n>?"
+// and deletes it. Every value typed that changes a cell and every deletion is reported to
+// the page that holds the grid. The frequency and amplitude cells
 // take only numbers inside PointBounds (0.001 Hz to 10 MHz, -1000 dB to 1000 dB): other
 // text is refused with the settings sheet's message and the cell keeps its value. So is a
 // number that the master point file's six decimals would write as another, by the rule of
@@ -25,9 +26,8 @@ public:
     // Column 0 a fifth of the width, the value columns two fifths each.
     void LayoutColumns(int nCount) override;
     void OnKeyPressGrid(int c) override;
-    void OnRButtonDown() override;
-    // A row the typing made a point row of is given back (UndoRowPreparation).
-    void OnEditDropped(int nRow) override;
+    // The point of the row clicked, after confirmation.
+    void OnRButtonDown(int nRow, const QPoint& screen) override;
     bool NotifyParent() override;
     void NotifyPointDeleted(int nRow) override;
     void RelayoutColumns() override { LayoutColumns(columnCount()); }
@@ -40,8 +40,10 @@ public:
 
 protected:
     bool ConfirmDeletion(const std::string& point) override;
-    ECellEdit CommitCellEdit(EEditEnd how) override;
+    // The "*" row takes its number and a new "*" row follows (PrepareRowForEdit); the page
+    // hears of the change.
+    void PrepareRowForValue(int nRow, int nCol) override;
     std::string RefusalOf(int nRow, int nCol, std::string& text) const override;
-    // "point <n>".
+    // "point <n>", the new-entry row by the number it takes.
     std::string RowName(int nRow) const override;
 };

@@ -1,6 +1,7 @@
 #include "shell/ui/MDIChildFrame.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QResizeEvent>
 #include <QTimerEvent>
 #include <QToolBar>
@@ -98,6 +99,15 @@ void CMDIChildFrame::timerEvent(QTimerEvent* event)
 
 void CMDIChildFrame::closeEvent(QCloseEvent* event)
 {
+    // The view agrees first: one whose typed values are refused keeps the frame open.
+    QCloseEvent asked;
+    if (m_pView)
+        QCoreApplication::sendEvent(m_pView, &asked);
+    if (!asked.isAccepted())
+    {
+        event->ignore();
+        return;
+    }
     if (!m_bHideOnClose)
     {
         QMdiSubWindow::closeEvent(event);

@@ -12,7 +12,8 @@
 // shows. Its content goes in this order: the view first, then what the frame keeps alive
 // for it, so that a view may still reach its document while it is destroyed. Closing a
 // frame that does not hide releases its content at once (views and documents withdraw
-// from the application then); the empty frame is deleted later.
+// from the application then); the empty frame is deleted later. A close is asked of the
+// view first (its close event): a view whose typed values are refused keeps the frame.
 #pragma once
 
 #include "framework/core/GdiTypes.h"

@@ -405,6 +405,10 @@ void CMainFrame::UpdateCommandUI()
         action->setCheckable(state.bChecked || action->isCheckable());
         action->setChecked(state.bChecked);
     }
+    // The recent files open as File Open does: not while a calculation runs.
+    for (std::size_t i = 0; i < m_RecentActions.size(); ++i)
+        m_RecentActions[i]->setEnabled(
+            m_App.GetCommandState(CMorvaneApp::ID_FILE_MRU_FIRST + int(i)).bEnabled);
 }
 
 void CMainFrame::UpdateRecentFileMenu()
@@ -420,6 +424,7 @@ void CMainFrame::UpdateRecentFileMenu()
         action->setStatusTip(QString::fromStdString(files[i]));
         action->setToolTip(QString::fromStdString(files[i]));
         const int id = CMorvaneApp::ID_FILE_MRU_FIRST + int(i);
+        action->setEnabled(m_App.GetCommandState(id).bEnabled);
         connect(action, &QAction::triggered, this, [this, id] { m_App.ExecuteCommand(id); });
         m_pFileMenu->insertAction(m_pRecentSeparator, action);
         m_RecentActions.push_back(action);

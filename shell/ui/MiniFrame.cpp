@@ -4,6 +4,7 @@
 #include "framework/ui/ScreenPlace.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -53,7 +54,10 @@ void CMiniFrame::showEvent(QShowEvent* event)
 
 void CMiniFrame::closeEvent(QCloseEvent* event)
 {
-    // Taken: the frame is only hidden (it is not deleted on a close), and whatever closes
-    // every window, the program's end, goes on past it.
-    event->accept();
+    // The sheet agrees first: one that holds a refused value keeps the frame open. Taken,
+    // the frame is only hidden (it is not deleted on a close), and whatever closes every
+    // window, the program's end, goes on past it.
+    QCloseEvent asked;
+    QCoreApplication::sendEvent(m_pSheet, &asked);
+    event->setAccepted(asked.isAccepted());
 }

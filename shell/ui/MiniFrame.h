@@ -3,7 +3,8 @@
 // filters). It is created on first use, every page is made the current page once so that
 // all page windows and their grids exist, and afterwards it is only shown and hidden:
 // closing it hides it, so the sheet and what its grids hold survive until the program
-// ends.
+// ends. A close is asked of the sheet first (its close event), which may keep the frame
+// open while it holds a value it refuses.
 #pragma once
 
 #include <QWidget>

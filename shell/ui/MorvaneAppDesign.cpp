@@ -232,12 +232,18 @@ void CMorvaneApp::BringDesignWindowForward(EDesignWindow kind, CMDIChildFrame& f
 
 void CMorvaneApp::OnDesignEQFilters()
 {
-    SetStatusText(IDS_OPEN_RAW_RESPONSE);
     m_bClosingDesignWindows = true;
     for (EDesignWindow kind : kDesignWindows)
-        if (CMDIChildFrame* pFrame = GetDesignFrame(kind))
-            pFrame->close();
+        if (CMDIChildFrame* pFrame = GetDesignFrame(kind); pFrame && !pFrame->close())
+        {
+            // A value typed into the window's dialog is refused: the window stays in front,
+            // with the typing, for correcting.
+            m_bClosingDesignWindows = false;
+            BringDesignWindowForward(kind, *pFrame);
+            return;
+        }
     m_bClosingDesignWindows = false;
+    SetStatusText(IDS_OPEN_RAW_RESPONSE);
     ReturnToSpeakerWindows();
 }
 

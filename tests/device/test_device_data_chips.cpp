@@ -173,6 +173,18 @@ protected:
         return texts;
     }
 
+    // The one message of filters numbered apart, as Add QZX2xxx Data to Filter Parameters
+    // Grid gives it when the data's filters come in beside the same ones.
+    static void ExpectNumberedApart(const std::vector<std::string>& said)
+    {
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_EQ(said[0].rfind("Filters of one kind had the same label number: they were "
+                                "numbered apart.  EQ-1 is now EQ-",
+                                0),
+                  0u)
+            << said[0];
+    }
+
     int restartCurves = 0;
 };
 
@@ -245,6 +257,8 @@ TEST_F(ChipDataTest, DataOfTheOtherChipIsAppliedOnlyAsTheDataOfTheChipItWasMadeF
         EXPECT_EQ(back, expected);
         commands->Execute(Cmd::kAddDeviceDataToGrid);
         EXPECT_EQ(GridTexts().size(), 2 * back.size());
+        // The data's filters beside the same filters: numbered apart, and told.
+        ExpectNumberedApart(Said());
         commands->Execute(Cmd::kReplaceGridWithDeviceData);
 
         const std::vector<std::string> before = Text();
@@ -292,6 +306,7 @@ TEST_F(ChipDataTest, DataOfTheOtherChipIsAppliedOnlyAsTheDataOfTheChipItWasMadeF
         const std::vector<CSection> read = GridSections(c.nFilters);
         commands->Execute(Cmd::kAddDeviceDataToGrid);
         EXPECT_EQ(int(GridTexts().size()), 2 * c.nFilters);
+        ExpectNumberedApart(Said());
         SetGridsTo(kGrids);
         ExpectSameSections(read, GridSections(c.nFilters));
         commands->Execute(Cmd::kReplaceGridWithDeviceData);

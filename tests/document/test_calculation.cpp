@@ -280,7 +280,9 @@ TEST_F(CalculationTest, QuitEndsTheCalculationAsAbortedWithoutAMessage)
     EXPECT_FALSE(bResult);
     EXPECT_EQ(pump.quits, 1);
     EXPECT_TRUE(messages.texts.empty());
-    EXPECT_EQ(app.statusTexts.back(), "Calculating Filter 1\n");
+    // The status pane no longer says which filter is being calculated: the question of the
+    // close may keep the program open.
+    EXPECT_EQ(app.statusTexts.back(), "Calculation Stopped by User");
     EXPECT_EQ(doc->m_bCalculationRunning, 0);
 }
 

@@ -323,7 +323,7 @@ TEST(MasterPtFile, ARowNoFileMayHoldIsNotWritten)
     for (const UnwritablePoint bad :
          {UnwritablePoint{"nan", "1"}, UnwritablePoint{"1000", "inf"},
           UnwritablePoint{"1e308", "-3"}, UnwritablePoint{"1000", "1e300"},
-          UnwritablePoint{"", "-3"}, UnwritablePoint{"-5", "-3"}})
+          UnwritablePoint{"-5", "-3"}})
     {
         CMemoryMasterPointGrid desired, upper, lower;
         Fill(desired, {{100, 1}});
@@ -341,6 +341,38 @@ TEST(MasterPtFile, ARowNoFileMayHoldIsNotWritten)
                   "and a file holding it would not open again.  An older file of that name is "
                   "left as it was.");
         EXPECT_EQ(ReadFileBytes(path), older) << bad.frequency << " " << bad.amplitude;
+    }
+}
+
+// A point given with one of its values only used to be written with 0 for the other
+// (5000 Hz at 0 dB): the save is refused, naming it, and the older file stays. A zero is
+// no exception, in either cell.
+TEST(MasterPtFile, APointWithOneValueIsNotWritten)
+{
+    TempFolder folder;
+    std::string path = folder.Path("kept.mpt");
+    const std::string older = "Desired Response\r\n100.000000, 1.000000\r\n";
+    for (const UnwritablePoint half :
+         {UnwritablePoint{"5000", ""}, UnwritablePoint{"", "-3"}, UnwritablePoint{"", "0"},
+          UnwritablePoint{"0", " "}, UnwritablePoint{" 5000 ", "  "}})
+    {
+        SCOPED_TRACE(std::string("\"") + half.frequency + "\", \"" + half.amplitude + "\"");
+        WriteFileBytes(path, older);
+        CMemoryMasterPointGrid desired, upper, lower;
+        Fill(desired, {{100, 1}, {200, 2}, {300, 3}});
+        Fill(upper, {{20, 3}});
+        desired.SetTextMatrix(3, 1, half.frequency);
+        desired.SetTextMatrix(3, 2, half.amplitude);
+        CMasterPtFile file;
+        ASSERT_TRUE(file.OpenForWrite(path, false));
+        EXPECT_FALSE(file.WriteSection(CMasterPtFile::kDesiredResponse, &desired));
+        EXPECT_FALSE(file.Close());
+        EXPECT_EQ(file.GetError(),
+                  "The master point file was not saved: point 3 of \"Desired Response\" holds "
+                  "only one of its values, and a point is a frequency with an amplitude.  Type "
+                  "the other value or delete the point.  An older file of that name is left as "
+                  "it was.");
+        EXPECT_EQ(ReadFileBytes(path), older);
     }
 }
 

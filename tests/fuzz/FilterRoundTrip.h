@@ -13,6 +13,7 @@
 #include "graph/Convert.h"
 #include "graph/TextLines.h"
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -208,4 +209,22 @@ inline bool NamesWhatWritingBackLoses(const std::string& text, CFilterLists& rea
     return !loss.bChanged && lost.empty() == !loss.Any() &&
            names("which give") == loss.bLinesOfNoFilter &&
            names("the fields after a filter's own on ") == loss.bFieldsAfter;
+}
+
+// Of each kind, no two labels share a label number: what a grid holds, and the lists once
+// filters of one number were numbered apart.
+inline bool LabelsApart(CFilterLists& lists)
+{
+    bool bApart = true;
+    lists.ForEach(
+        [&bApart](EFilterKind, auto& list)
+        {
+            std::vector<int> numbers;
+            for (int k = 0; k < list.GetSize(); ++k)
+                if (const int n = list.GetAt(k)->GetLabelNumber(); n > 0)
+                    numbers.push_back(n);
+            std::sort(numbers.begin(), numbers.end());
+            bApart = bApart && std::adjacent_find(numbers.begin(), numbers.end()) == numbers.end();
+        });
+    return bApart;
 }

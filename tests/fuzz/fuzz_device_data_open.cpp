@@ -28,13 +28,14 @@
 //
 // The opened data then goes back into the grids as the Edit menu's commands read it:
 // Replace Filter Parameters Grid Data with the data gives the grids exactly the filters of
-// its "!#" lines, Add gives each a second time; Replace QZX2xxx Data with Data from the
-// Filter Parameters Grid writes them back as lines that read back as the same filters,
-// every line before the block kept; and the additive restart from the data applies one
-// section per register line read (of the chip the data was made for), each coefficient the
-// one its word gives, which the chip's word writes and reads back unchanged. Replaced into
-// the grids and back again and again, nothing edited, every cycle reads back as many
-// filters as the one before, and the data then stays as it is.
+// its "!#" lines (labels of one number in a kind numbered apart, as the grids number them),
+// Add gives each a second time, numbered apart from the first; Replace QZX2xxx Data with Data from
+// the Filter Parameters Grid writes them back as lines that read back as the same filters, every
+// line before the block kept; and the additive restart from the data applies one section per
+// register line read (of the chip the data was made for), each coefficient the one its word gives,
+// which the chip's word writes and reads back unchanged. Replaced into the grids and back again and
+// again, nothing edited, every cycle reads back as many filters as the one before, and the data
+// then stays as it is.
 //
 // Input: one selector byte (the device; bit 2: a QZX2202 loudness filter chosen for the
 // data file; bits 3 and 4: the file's ending), then the file's bytes.
@@ -48,6 +49,7 @@
 #include "document/HeadlessAppServices.h"
 #include "document/MorvaneDoc.h"
 #include "filters/FilterLists.h"
+#include "tests/fuzz/FilterRoundTrip.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/LoudnessRig.h"
 #include "tests/fuzz/RegisterLines.h"
@@ -264,7 +266,8 @@ bool IsOfTheOneForm(const std::vector<std::string>& lines)
     return true;
 }
 
-// The filters of the lines' "!#" lines, as their texts.
+// The filters of the lines' "!#" lines, as their texts, labels of one number numbered apart
+// as the grids number them.
 std::vector<std::string> ParameterFilterTexts(const std::vector<std::string>& lines)
 {
     std::vector<std::string> parameterLines;
@@ -273,6 +276,7 @@ std::vector<std::string> ParameterFilterTexts(const std::vector<std::string>& li
             parameterLines.push_back(line);
     CFilterLists filters;
     ParameterLinesToFilters(parameterLines, filters, 48000);
+    filters.NumberLabelsApart();
     return FilterTexts(filters);
 }
 
@@ -367,13 +371,17 @@ std::vector<std::string> OtherLines(const std::vector<std::string>& lines, bool 
     return others;
 }
 
-// Only the notice of filters the sample rate cannot design.
+// Only the notice of filters the sample rate cannot design, and that of labels of one
+// number numbered apart.
 bool OnlyRateNotices(const std::vector<std::string>& texts)
 {
     return std::all_of(
         texts.begin(), texts.end(),
         [](const std::string& text)
-        { return text.rfind("These filters were taken as they are written", 0) == 0; });
+        {
+            return text.rfind("These filters were taken as they are written", 0) == 0 ||
+                   text.rfind("Filters of one kind had the same label number", 0) == 0;
+        });
 }
 
 // The QZX2410 or QZX6060 whose data files end as name does (any case); 0 for another name.
@@ -462,7 +470,8 @@ void CheckReadBack(CDeviceDataCommands& commands, CMorvaneDoc& doc, CQZX2410_Man
     if (!section)
         return;
     commands.Execute(CDeviceDataCommands::kAddDeviceDataToGrid);
-    if (doc.m_FilterLists.GetTotalCount() != int(2 * filters.size()))
+    if (doc.m_FilterLists.GetTotalCount() != int(2 * filters.size()) ||
+        !LabelsApart(doc.m_FilterLists))
         std::abort();
     commands.Execute(CDeviceDataCommands::kReplaceGridWithDeviceData);
 

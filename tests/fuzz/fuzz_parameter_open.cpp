@@ -9,8 +9,9 @@
 // that makes its line open. An accepted file fills the lists with
 // filters that a reader may take (AllTakeable: finite parameters, whole output orders as
 // the file wrote them, sections that a sample rate designs, six-decimal texts that read
-// back as the same filter, lines that read back whole: AllReadWhole), names in one message
-// the filters the document's rate cannot design, and fills the grids from
+// back as the same filter, lines that read back whole: AllReadWhole), its labels of one
+// number in a kind numbered apart as the grids number them and named in one message first,
+// names in one message the filters the document's rate cannot design, and fills the grids from
 // the lists, and the grids number new rows and orders no higher than kMaxFilterNumber.
 // Save Filter Parameters asks before it replaces the file opened exactly when the file
 // holds what a save does not write back (NamesWhatWritingBackLoses), naming it, and No keeps
@@ -57,6 +58,16 @@ std::vector<std::string> NoticeOf(CFilterLists& lists, std::size_t& nUndesigned)
     return {FiltersAboveSampleRateMessage(faults, kFs)};
 }
 
+// No two labels of a kind among the filters of the text share a number: an open of it
+// tells of none numbered apart.
+bool NumbersApartIn(const std::string& text)
+{
+    CFilterLists read;
+    std::istringstream in(text);
+    CFilterParameterFile::ReadFilters(read, in, kFs);
+    return LabelsApart(read);
+}
+
 std::string ListsText(CFilterLists& lists)
 {
     std::ostringstream out;
@@ -92,11 +103,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         dialogs.answers = {path};
         doc->OnFileOpenFilterParameterFile();
-        // The file is readable: only a File Read Error may refuse it. A file taken may name,
-        // in one message, the filters it brings that kFs cannot design.
+        // The file is readable: only a File Read Error may refuse it. A file taken names, in
+        // one message, the filters of one label number it numbered apart, and in another the
+        // filters it brings that kFs cannot design.
         std::size_t nUndesigned = 0;
+        const bool bRenumbered =
+            app.fileReadErrors.empty() && !NumbersApartIn(std::string(data, data + size));
+        if (bRenumbered)
+        {
+            if (messages.texts.empty() ||
+                messages.texts[0].rfind("Filters of one kind had the same label number", 0) != 0)
+                std::abort();
+            messages.texts.erase(messages.texts.begin());
+        }
         if (messages.texts != NoticeOf(doc->m_FilterLists, nUndesigned) ||
-            (!messages.texts.empty() && !app.fileReadErrors.empty()))
+            (!messages.texts.empty() && !app.fileReadErrors.empty()) ||
+            !LabelsApart(doc->m_FilterLists))
             std::abort();
         messages.texts.clear();
         if (!app.fileReadErrors.empty())

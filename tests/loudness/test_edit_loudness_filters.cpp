@@ -7,7 +7,7 @@
 #include "loudness/QZX2410_LoudnessManager.h"
 #include "loudness/ui/EditLoudnessFilters.h"
 #include "loudness/ui/LoudnessGrid.h"
-#include "tests/shell/GridEvents.h"
+#include "tests/shell/UserInput.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -36,6 +36,16 @@ protected:
         auto sheet = std::make_unique<CEditLoudnessFilters>(m_2410);
         sheet->RegisterGrids();
         return sheet;
+    }
+    // The sheet on its treble page, shown and wide enough for its columns, the treble grid
+    // with the keyboard.
+    static CLoudnessGrid& ShowTrebleGrid(CEditLoudnessFilters& sheet)
+    {
+        sheet.setCurrentIndex(kLoudnessTrebleBased);
+        CLoudnessGrid& grid = sheet.Page(kLoudnessTrebleBased).Grid();
+        sheet.resize(900, 300);
+        user_input::FocusInActiveWindow(grid);
+        return grid;
     }
     static std::vector<std::string> Rows(const CLoudnessGrid& grid)
     {
@@ -126,32 +136,60 @@ struct CLoudnessStep
 TEST_F(EditLoudnessFiltersTest, KeysAndClicksMoveOverTheLoudnessGridAndChangeNoCell)
 {
     const auto pSheet = SheetOfTwoTrebleFilters();
-    CEditLoudnessFilters& sheet = *pSheet;
-    sheet.setCurrentIndex(kLoudnessTrebleBased);
-    CLoudnessGrid& grid = sheet.Page(kLoudnessTrebleBased).Grid();
-    sheet.resize(900, 300);
-    ActivateGrid(grid);
-    ClickCell(grid, 1, 1);
-    const auto cells = AllCells(grid);
+    CLoudnessGrid& grid = ShowTrebleGrid(*pSheet);
+    user_input::ClickCell(grid, 1, 1);
+    const auto cells = user_input::CellTexts(grid);
     ASSERT_EQ(cells.size(), 3u);
     const CLoudnessStep steps[] = {
-        {"typing", [](CLoudnessGrid&) { TypeKeys("5x"); }, 1, 1},
-        {"Tab", [](CLoudnessGrid&) { PressKey(Qt::Key_Tab); }, 1, 2},
-        {"Shift+Tab", [](CLoudnessGrid&) { PressKey(Qt::Key_Tab, Qt::ShiftModifier); }, 1, 1},
-        {"Return", [](CLoudnessGrid&) { PressKey(Qt::Key_Return); }, 1, 1},
-        {"Escape", [](CLoudnessGrid&) { PressKey(Qt::Key_Escape); }, 1, 1},
-        {"a click", [](CLoudnessGrid& g) { ClickCell(g, 2, 3); }, 2, 3},
-        {"a double click", [](CLoudnessGrid& g) { DoubleClickCell(g, 1, 4); }, 1, 4},
-        {"Down", [](CLoudnessGrid&) { PressKey(Qt::Key_Down); }, 2, 4},
+        {"typing", [](CLoudnessGrid&) { user_input::Type("5x"); }, 1, 1},
+        {"Tab", [](CLoudnessGrid&) { user_input::Press(Qt::Key_Tab); }, 1, 2},
+        {"Shift+Tab", [](CLoudnessGrid&) { user_input::Press(Qt::Key_Tab, Qt::ShiftModifier); }, 1,
+         1},
+        {"Return", [](CLoudnessGrid&) { user_input::Press(Qt::Key_Return); }, 1, 1},
+        {"Escape", [](CLoudnessGrid&) { user_input::Press(Qt::Key_Escape); }, 1, 1},
+        {"a click", [](CLoudnessGrid& g) { user_input::ClickCell(g, 2, 3); }, 2, 3},
+        {"a double click", [](CLoudnessGrid& g) { user_input::DoubleClickCell(g, 1, 4); }, 1, 4},
+        {"Down", [](CLoudnessGrid&) { user_input::Press(Qt::Key_Down); }, 2, 4},
     };
     for (const CLoudnessStep& step : steps)
     {
         step.act(grid);
-        EXPECT_EQ(AllCells(grid), cells) << step.name;
+        EXPECT_EQ(user_input::CellTexts(grid), cells) << step.name;
         EXPECT_FALSE(grid.IsEditing()) << step.name;
         EXPECT_EQ(grid.currentRow(), step.r) << step.name;
         EXPECT_EQ(grid.currentColumn(), step.c) << step.name;
-        ExpectTypingGoesToTheCurrentCell(grid);
+        user_input::ExpectTypingGoesToTheCurrentCell(grid);
     }
     EXPECT_EQ(m_2410.List(kLoudnessTrebleBased)->GetSize(), 2);
+}
+
+// A right click offers the popup for the row under the pointer and makes it the current
+// row, whichever row was current; its commands act on that row's filter. Below the last
+// row nothing is offered. The popup opens where the pointer is.
+TEST_F(EditLoudnessFiltersTest, ARightClickOffersThePopupOfTheRowUnderThePointer)
+{
+    const auto pSheet = SheetOfTwoTrebleFilters();
+    CLoudnessGrid& grid = ShowTrebleGrid(*pSheet);
+    int nOffered = 0;
+    QPoint at;
+    grid.m_TrackPopup = [&](QMenu& menu, const QPoint& screen) -> QAction*
+    {
+        ++nOffered;
+        at = screen;
+        // Delete Loudness Coefficients.
+        return menu.actions().back();
+    };
+    user_input::ClickCell(grid, 1, 1);
+    const QPoint clicked =
+        grid.viewport()->mapToGlobal(grid.visualRect(grid.model()->index(2, 2)).center());
+    user_input::ClickCell(grid, 2, 2, Qt::RightButton);
+    EXPECT_EQ(nOffered, 1);
+    EXPECT_EQ(at, clicked);
+    EXPECT_EQ(Rows(grid), std::vector<std::string>{"LDTS-1"});
+    ASSERT_EQ(m_2410.List(kLoudnessTrebleBased)->GetSize(), 1);
+    // Below the last row: nothing.
+    QTest::mouseClick(grid.viewport(), Qt::RightButton, Qt::NoModifier,
+                      QPoint(10, grid.viewport()->height() - 5));
+    EXPECT_EQ(nOffered, 1);
+    EXPECT_EQ(m_2410.List(kLoudnessTrebleBased)->GetSize(), 1);
 }

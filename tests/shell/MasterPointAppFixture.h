@@ -15,6 +15,7 @@
 #include "shell/ui/MiniFrame.h"
 #include "shell/ui/MorvaneApp.h"
 #include "tests/shell/GridTyping.h"
+#include "tests/shell/ModalDialogs.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -86,6 +87,12 @@ protected:
     }
 
     std::string Path(const std::string& name) const { return (m_Folder / name).string(); }
+    // The next file dialog chooses the path.
+    void AnswerNextFileDialog(const std::string& path)
+    {
+        m_Dialogs.answers.resize(m_Dialogs.requests.size());
+        m_Dialogs.answers.push_back(path);
+    }
     CMainFrame& Frame() const { return *m_pApp->m_pMainFrame; }
 
     // The editor, opened by its command.
@@ -138,22 +145,7 @@ protected:
     {
         if (!m_pAlive)
             m_pAlive = std::make_shared<int>(0);
-        std::weak_ptr<int> alive = m_pAlive;
-        auto poll = std::make_shared<std::function<void()>>();
-        std::weak_ptr<std::function<void()>> self = poll;
-        *poll = [action, alive, self]
-        {
-            if (alive.expired())
-                return;
-            if (auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget()))
-            {
-                action(*dialog);
-                return;
-            }
-            if (auto next = self.lock())
-                QTimer::singleShot(5, [next] { (*next)(); });
-        };
-        QTimer::singleShot(0, [poll] { (*poll)(); });
+        OnNextModal<T>(std::move(action), std::weak_ptr<void>(m_pAlive));
     }
     void Unscript() { m_pAlive.reset(); }
 

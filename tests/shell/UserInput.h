@@ -1,18 +1,26 @@
 // What a user does with the keyboard and the mouse, as real events on the offscreen
 // platform: a key goes where the keyboard is (the open menu, else the widget that has the
-// focus), a click to a point of a widget. The offscreen platform has no window manager: a
-// click on a window that is not the active one first makes it active, as a window
-// manager does. A key that finds no widget to go to, a cell out of reach or a menu item
-// that cannot be chosen fails the test, naming it, and the step goes on.
+// focus), a click to a point of a widget, a page changes by a click on its tab. Nothing is
+// sent to a chosen widget, so typing that Qt would route elsewhere (a hidden editor,
+// another cell) goes there in the test as well. The offscreen platform has no window
+// manager: a click on a window that is not the active one first makes it active, as a
+// window manager does. A key that finds no widget to go to, a cell out of reach or a menu
+// item that cannot be chosen fails the test, naming it, and the step goes on.
+//
+// Also what the user sees of an edit grid: its cells, and where the typing goes.
 #pragma once
+
+#include "graph/ui/EditGridWidget.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
@@ -74,6 +82,17 @@ inline bool Type(const QString& text)
     return true;
 }
 
+// Values typed from the current cell on as a row is typed into a spreadsheet: Tab between
+// them, Return after the last.
+inline void TypeAcross(const std::vector<QString>& values)
+{
+    for (std::size_t i = 0; i < values.size(); ++i)
+    {
+        Type(values[i]);
+        Press(i + 1 < values.size() ? Qt::Key_Tab : Qt::Key_Return);
+    }
+}
+
 // Makes the widget's window the active one, as a window manager does on a click into it.
 inline void ActivateAsOnClick(QWidget& widget)
 {
@@ -86,13 +105,27 @@ inline void ActivateAsOnClick(QWidget& widget)
                       << "\" does not become active on a click.";
 }
 
-// A left click at a point of the widget (its centre by default).
-inline void Click(QWidget& widget, QPoint point = {})
+// A click at a point of the widget (its centre by default), with the left button unless
+// another is given.
+inline void Click(QWidget& widget, QPoint point = {}, Qt::MouseButton button = Qt::LeftButton)
 {
     ActivateAsOnClick(widget);
     if (point.isNull())
         point = widget.rect().center();
-    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseClick(&widget, button, Qt::NoModifier, point);
+}
+
+// Shows the widget's window, makes it the active one and gives the widget the focus, as
+// the user finds a grid of an editor just opened.
+inline void FocusInActiveWindow(QWidget& widget)
+{
+    QWidget* window = widget.window();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    widget.setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&widget] { return widget.hasFocus(); }));
 }
 
 // Turns the mouse wheel over the grid until the cell is wholly in view, as a user does
@@ -116,12 +149,30 @@ inline bool ScrollCellIntoView(QTableWidget& grid, int row, int col)
     return false;
 }
 
-// A click at the middle of a cell of the grid, scrolled into view first.
-inline void ClickCell(QTableWidget& grid, int row, int col)
+// A click at the middle of a cell of the grid, scrolled into view first, with the left
+// button unless another is given.
+inline void ClickCell(QTableWidget& grid, int row, int col, Qt::MouseButton button = Qt::LeftButton)
 {
     if (!ScrollCellIntoView(grid, row, col))
         return;
-    Click(*grid.viewport(), grid.visualRect(grid.model()->index(row, col)).center());
+    Click(*grid.viewport(), grid.visualRect(grid.model()->index(row, col)).center(), button);
+}
+
+// A double click in the middle of the cell: a click, then the second press, which Qt
+// delivers as a double click.
+inline void DoubleClickCell(QTableWidget& grid, int row, int col)
+{
+    ClickCell(grid, row, col);
+    const QPoint centre = grid.visualRect(grid.model()->index(row, col)).center();
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+// A click on the tab of the page at that index.
+inline void ClickTab(QTabWidget& sheet, int index)
+{
+    QTabBar& tabs = *sheet.tabBar();
+    Click(tabs, tabs.tabRect(index).center());
 }
 
 // A click on the tab of the tab bar that shows the text.
@@ -269,5 +320,46 @@ inline void CheckTyping(QTableWidget& grid, const CCellTexts& expected, const st
 {
     if (!ExpectCells(grid, expected, what))
         RetypeDifferingCells(grid, expected);
+}
+
+// The text of a cell as shown; a failure, naming the cell, and an empty text where the grid
+// has no item there (the typing went elsewhere): the case goes on and fails alone.
+inline std::string CellText(const QTableWidget& grid, int row, int col)
+{
+    const QTableWidgetItem* item = grid.item(row, col);
+    if (!item)
+    {
+        ADD_FAILURE() << "The cell (" << row << ", " << col << ") holds nothing.";
+        return {};
+    }
+    return item->text().toStdString();
+}
+
+// A grid with a data row has a current cell in one, highlighted, as a spreadsheet always
+// has: what is typed before any click goes there.
+inline void ExpectACurrentCell(const CEditGridWidget& grid)
+{
+    if (grid.rowCount() < 2)
+        return;
+    EXPECT_GE(grid.currentRow(), 1) << "no cell is current";
+    EXPECT_GE(grid.currentColumn(), 0) << "no cell is current";
+    EXPECT_TRUE(grid.selectionModel()->isSelected(grid.currentIndex()))
+        << "the current cell (" << grid.currentRow() << ", " << grid.currentColumn()
+        << ") is not highlighted";
+}
+
+// What the user sees of the typing: an open edit lies over the highlighted cell and holds
+// the focus, so that what is typed next goes where the highlight is; without one the grid
+// holds the focus.
+inline void ExpectTypingGoesToTheCurrentCell(CEditGridWidget& grid)
+{
+    ExpectACurrentCell(grid);
+    if (grid.IsEditing())
+    {
+        EXPECT_EQ(grid.CellEdit().geometry(), grid.visualRect(grid.currentIndex()));
+        EXPECT_EQ(QApplication::focusWidget(), &grid.CellEdit());
+    }
+    else
+        EXPECT_EQ(QApplication::focusWidget(), &grid);
 }
 } // namespace user_input

@@ -203,6 +203,7 @@ TEST_F(QZX241XCompressionTest, ApplyStopsAtATextItCannotReadAndChangesNothing)
         OpenWindow();
         Edit("Threshold2Text")->setText("-60");
         Edit("Ratio1")->setText("4");
+        const QString readable = Edit(c.edit)->text();
         Edit(c.edit)->setText(c.text);
         messages.texts.clear();
         EXPECT_FALSE(dialog->OnApply()) << c.edit;
@@ -211,6 +212,8 @@ TEST_F(QZX241XCompressionTest, ApplyStopsAtATextItCannotReadAndChangesNothing)
         EXPECT_EQ(Model().DeviceFileText(), before);
         EXPECT_EQ(Model().GetRatio1(), 2.0);
         EXPECT_EQ(Model().GetThreshold2(), -88.0);
+        // Corrected, so that the window closes.
+        Edit(c.edit)->setText(readable);
         ASSERT_TRUE(app->ExecuteCommand(CMorvaneApp::ID_DESIGN_EQ_FILTERS));
     }
 }

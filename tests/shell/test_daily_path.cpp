@@ -10,7 +10,7 @@
 // shows must be one the step expects. The program's event loop runs for the exit and must
 // return by itself, with the profile written once.
 //
-// When a fault is found on this path, add its step here (UserInput.h and ModalAnswers.h
+// When a fault is found on this path, add its step here (UserInput.h and ModalDialogs.h
 // give the keys, clicks, menus and dialog answers).
 #include "../framework/QtTestApp.h"
 
@@ -39,7 +39,8 @@
 #include "shell/views/FilterView.h"
 #include "tests/document/TempFolder.h"
 #include "tests/shell/CalculatedAppFixture.h"
-#include "tests/shell/ModalAnswers.h"
+#include "tests/shell/FileStamp.h"
+#include "tests/shell/ModalDialogs.h"
 #include "tests/shell/UserInput.h"
 
 #include <QCheckBox>
@@ -52,8 +53,6 @@
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <complex>
 #include <filesystem>
@@ -137,25 +136,6 @@ struct CReadErrors : IFileReadErrorReport
     }
     std::vector<std::string> texts;
 };
-
-// The profile file as it stands: which file (inode), when and how long it was written.
-struct CFileStamp
-{
-    bool bExists = false;
-    ino_t inode = 0;
-    long long nModifiedNs = 0;
-    off_t size = 0;
-    bool operator==(const CFileStamp&) const = default;
-};
-
-CFileStamp StampOf(const std::string& path)
-{
-    struct stat info = {};
-    if (::stat(path.c_str(), &info) != 0)
-        return {};
-    return {true, info.st_ino, (long long)info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec,
-            info.st_size};
-}
 
 class DailyPathTest : public ::testing::Test
 {
@@ -850,8 +830,7 @@ void DailyPathTest::ExitWithBothEditorsOpen()
                     Click(*button);
         });
     // File > Exit from the running event loop, as the program's main runs it.
-    const bool bReturned = RunApplicationLoop(20, [this] { Choose(CMorvaneApp::ID_APP_EXIT); });
-    EXPECT_TRUE(bReturned);
+    EXPECT_EQ(RunApplicationLoop(20, [this] { Choose(CMorvaneApp::ID_APP_EXIT); }), 0);
     Answers().ExpectAllAnswered();
     EXPECT_EQ(ShownWindows(), std::vector<std::string>{});
     EXPECT_EQ(master, Path("second.mpt"));

@@ -12,6 +12,7 @@
 #include "shell/masterpoints/DesiredResponseMasterPts.h"
 #include "shell/masterpoints/EditMasterPoints.h"
 #include "shell/ui/MiniFrame.h"
+#include "tests/shell/FileStamp.h"
 #include "tests/shell/GridTyping.h"
 #include "tests/shell/ModalDialogs.h"
 
@@ -32,8 +33,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-
 namespace
 {
 using A = CMorvaneApp;
@@ -42,7 +41,9 @@ using A = CMorvaneApp;
 enum class ERoute
 {
     kMenuExit,    // File > Exit, the menu's own action
-    kCloseWindow, // the main window's close box (a close from the window system)
+    kCloseWindow, // a close of the main window's own window (QWindow::close), as its close
+                  // box asks for it; the window system's close, which a modal window in front
+                  // blocks, does not reach it then (the README says so)
     kQuit,        // a quit of the application from outside (the session ending)
 };
 
@@ -100,67 +101,37 @@ public:
                     dialog.OnNo();
             });
     }
-    // The program's windows on the screen, by title.
-    static std::vector<std::string> VisibleWindows()
-    {
-        std::vector<std::string> titles;
-        for (const QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible())
-                titles.push_back(window->windowTitle().toStdString() + " (" +
-                                 window->metaObject()->className() + ")");
-        return titles;
-    }
-
     int m_nQuestions = 0;
 
 protected:
     void SetUp() override
     {
         ResponseAppTest::SetUp();
-        m_nProfileBefore = ProfileStamp();
+        m_ProfileBefore = StampOf(Profile());
     }
 
     std::string Profile() const { return (Folder() / "profile.ini").string(); }
-    // What tells one writing of the profile from another: each save of it makes a new file
-    // (its inode and time); 0 while it does not exist.
-    std::pair<ino_t, long> ProfileStamp() const
-    {
-        struct stat info
-        {
-        };
-        if (::stat(Profile().c_str(), &info) != 0)
-            return {0, 0};
-        return {info.st_ino, long(info.st_mtim.tv_nsec)};
-    }
-    // Runs the program's event loop: the windows are opened in it and the end is asked for;
-    // the loop's result, or -1 when the test had to end it.
+    // Runs the program's event loop (RunApplicationLoop): the windows are opened in it and
+    // the end is asked for; the loop's result, or -1 when the test had to end it.
     int RunUntilTheEnd(const CWindows& windows, ERoute route)
     {
-        m_bTimedOut = false;
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout,
-                         [this]
-                         {
-                             m_bTimedOut = true;
-                             m_VisibleAtTimeout = VisibleWindows();
-                             QCoreApplication::exit(-1);
-                         });
-        watchdog.start(20000);
-        QTimer::singleShot(0,
-                           [this, &windows, route]
-                           {
-                               if (windows.modal)
-                                   AskWhileModal(windows.modal, route);
-                               windows.open(*this);
-                               if (!windows.modal)
-                                   AskForTheEnd(route);
-                           });
-        return QApplication::exec();
+        const int nResult = RunApplicationLoop(20,
+                                               [this, &windows, route]
+                                               {
+                                                   if (windows.modal)
+                                                       AskWhileModal(windows.modal, route);
+                                                   windows.open(*this);
+                                                   if (!windows.modal)
+                                                       AskForTheEnd(route);
+                                               });
+        // A poll still waiting for the modal window ends with the loop.
+        m_pPolls.reset();
+        return nResult;
     }
     // The end asked for once the modal window is the one in front.
     void AskWhileModal(std::function<bool(QWidget*)> isModal, ERoute route)
     {
+        m_pPolls = std::make_unique<QObject>();
         auto poll = std::make_shared<std::function<void()>>();
         std::weak_ptr<std::function<void()>> self = poll;
         *poll = [this, isModal, route, self]
@@ -171,37 +142,36 @@ protected:
                 AskForTheEnd(route);
                 return;
             }
-            if (auto next = self.lock(); next && !m_bTimedOut)
-                QTimer::singleShot(10, [next] { (*next)(); });
+            if (auto next = self.lock())
+                QTimer::singleShot(10, m_pPolls.get(), [next] { (*next)(); });
         };
-        QTimer::singleShot(0, [poll] { (*poll)(); });
+        QTimer::singleShot(0, m_pPolls.get(), [poll] { (*poll)(); });
     }
     // The checks of every end: the loop returned by itself with every window gone; the
     // profile untouched until the run ends, then written, once.
     void ExpectTheEnd(int nResult)
     {
-        EXPECT_FALSE(m_bTimedOut) << "the event loop went on; still shown: "
-                                  << ::testing::PrintToString(m_VisibleAtTimeout);
         EXPECT_EQ(nResult, 0);
-        EXPECT_EQ(VisibleWindows(), std::vector<std::string>{});
-        EXPECT_EQ(ProfileStamp(), m_nProfileBefore);
+        EXPECT_EQ(ShownWindows(), std::vector<std::string>{});
+        EXPECT_EQ(StampOf(Profile()), m_ProfileBefore);
         app->AddToRecentFileList("/data/last.raw");
         app->ExitInstance();
-        const auto written = ProfileStamp();
-        EXPECT_NE(written, m_nProfileBefore);
+        const CFileStamp written = StampOf(Profile());
+        EXPECT_TRUE(written.bExists);
+        EXPECT_NE(written, m_ProfileBefore);
         std::ifstream profile(Profile());
         const std::string text((std::istreambuf_iterator<char>(profile)),
                                std::istreambuf_iterator<char>());
         EXPECT_NE(text.find("/data/last.raw"), std::string::npos) << text;
         // The fixture's own end after the test writes nothing more.
         app->ExitInstance();
-        EXPECT_EQ(ProfileStamp(), written);
+        EXPECT_EQ(StampOf(Profile()), written);
     }
 
-    bool m_bTimedOut = false;
     bool m_bModalWasOpen = false;
-    std::vector<std::string> m_VisibleAtTimeout;
-    std::pair<ino_t, long> m_nProfileBefore;
+    CFileStamp m_ProfileBefore;
+    // The context of the polls of AskWhileModal: deleted, it drops those still waiting.
+    std::unique_ptr<QObject> m_pPolls;
 };
 
 template <class T> bool Is(QWidget* widget)
@@ -388,6 +358,7 @@ TEST_F(ExitTest, ARefusedOffsetIsToldOnceBeforeTheQuestion)
     {
         std::string text;
         bool bMainWindowShown;
+        int nQuestionsAsked; // the questions about unsaved files asked before it
     };
     // The messages as they come, and whether the main window was still there.
     class CWatchingBox : public IMessageBox
@@ -396,7 +367,7 @@ TEST_F(ExitTest, ARefusedOffsetIsToldOnceBeforeTheQuestion)
         explicit CWatchingBox(ExitTest& test) : m_Test(test) {}
         int Show(const std::string& text) override
         {
-            told.push_back({text, m_Test.Frame().isVisible()});
+            told.push_back({text, m_Test.Frame().isVisible(), m_Test.m_nQuestions});
             return IDOK;
         }
         std::vector<CTold> told;
@@ -430,6 +401,8 @@ TEST_F(ExitTest, ARefusedOffsetIsToldOnceBeforeTheQuestion)
     EXPECT_EQ(box.told[0].text,
               "Upper Tolerance Pts. Offset in db: Please enter a number between 0 and 100.");
     EXPECT_TRUE(box.told[0].bMainWindowShown);
+    // Before the question: the edits are taken first.
+    EXPECT_EQ(box.told[0].nQuestionsAsked, 0);
     EXPECT_TRUE(std::filesystem::exists(Folder() / "speaker.mpt"));
     ExpectTheEnd(nResult);
 }
@@ -455,9 +428,9 @@ TEST_P(EscapeTest, KeepsEveryWindowAndAnotherExitEnds)
                            [&shownAfterEscape, route = GetParam()](ExitTest& t)
                            {
                                OpenEveryModelessWindow(t);
-                               const std::vector<std::string> before = VisibleWindows();
+                               const std::vector<std::string> before = ShownWindows();
                                t.AskForTheEnd(route);
-                               shownAfterEscape = VisibleWindows();
+                               shownAfterEscape = ShownWindows();
                                EXPECT_EQ(shownAfterEscape, before);
                                EXPECT_EQ(t.m_nQuestions, 1);
                                t.Answer(EAnswer::kNo);

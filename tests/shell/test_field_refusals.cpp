@@ -207,6 +207,18 @@ void Return(FieldRefusalTest&, QWidget&, QLineEdit& box)
     QTest::keyClick(&box, Qt::Key_Return);
 }
 
+// A close of the window by the window system, as its close box asks for it.
+void CloseBox(FieldRefusalTest&, QWidget& window, QLineEdit&)
+{
+    window.windowHandle()->close();
+}
+
+// Escape, which closes an editor.
+void Escape(FieldRefusalTest&, QWidget&, QLineEdit& box)
+{
+    QTest::keyClick(&box, Qt::Key_Escape);
+}
+
 // A click on the button of that object name or text in the window.
 std::function<void(FieldRefusalTest&, QWidget&, QLineEdit&)> ClickButton(const char* name)
 {
@@ -265,9 +277,10 @@ void MasterPointEditor(FieldRefusalTest& t, const std::function<void(QWidget&)>&
 
 bool TolerancesKept(FieldRefusalTest& t, QWidget& window)
 {
+    EXPECT_TRUE(window.isVisible()) << "the editor closed";
     return t.Doc().m_dUpperToleranceDb == t.App().m_Settings.m_dUpperTolerance &&
            t.Doc().m_dLowerToleranceDb == t.App().m_Settings.m_dLowerTolerance &&
-           window.findChild<QTabWidget*>()->currentIndex() == 0;
+           window.findChild<QTabWidget*>()->currentIndex() == 0 && window.isVisible();
 }
 
 void CompressionDialog(FieldRefusalTest& t, const std::function<void(QWidget&)>& check)
@@ -282,12 +295,31 @@ void CompressionDialog(FieldRefusalTest& t, const std::function<void(QWidget&)>&
     check(*dialog);
 }
 
-bool CompressionKept(FieldRefusalTest& t, QWidget&)
+bool CompressionKept(FieldRefusalTest& t, QWidget& dialog)
 {
     const CQZX2410_DRC_Setting kept;
     const CQZX2410_DRC_Manager& model = t.App().m_QZX2410_DRC_Manager;
+    // The dialog and its window stay, that window in front.
+    const CMDIChildFrame* pFrame = t.App().GetDesignFrame(EDesignWindow::QZX241XCompression);
+    EXPECT_TRUE(dialog.isVisible()) << "the dialog closed";
+    EXPECT_TRUE(pFrame && pFrame->isVisible()) << "the design window closed";
     return model.GetThreshold1() == kept.dThreshold1 && model.GetRatio0() == kept.dRatio[0] &&
-           model.GetRatio1() == kept.dRatio[1] && model.GetOffset2() == kept.dOffset2;
+           model.GetRatio1() == kept.dRatio[1] && model.GetOffset2() == kept.dOffset2 &&
+           dialog.isVisible() && pFrame && pFrame->isVisible();
+}
+
+// The compression design window closed by its close box.
+void CloseDesignWindow(FieldRefusalTest& t, QWidget&, QLineEdit&)
+{
+    CMDIChildFrame* pFrame = t.App().GetDesignFrame(EDesignWindow::QZX241XCompression);
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->close();
+}
+
+// Design > Design EQ Filters, which closes every design window.
+void DesignEQFilters(FieldRefusalTest& t, QWidget&, QLineEdit&)
+{
+    t.App().ExecuteCommand(A::ID_DESIGN_EQ_FILTERS);
 }
 
 // The family's create sheet of its first loudness design, on the page of that index.
@@ -376,6 +408,23 @@ const CRefusalCase kCases[] = {
     {"compression_ratio_range", CompressionDialog, "Ratio0", "1e300", ClickButton("Apply"),
      CQZX2410_DRC_Manager::RatioError(0, false, 1e300), CompressionKept},
     {"compression_offset_return", CompressionDialog, "Offset2", "x", Return,
+     "Offset2: Please enter a number.", CompressionKept},
+    // A window that holds a refused value stays open when it is closed, as a grid keeps a
+    // refused cell: the refusal used to be told over an editor that had gone, or not at
+    // all, the typing dropped.
+    {"upper_offset_close_box", MasterPointEditor, "UpperOffset", "150", CloseBox,
+     "Upper Tolerance Pts. Offset in db: Please enter a number between 0 and 100.", TolerancesKept},
+    {"upper_offset_escape", MasterPointEditor, "UpperOffset", "150", Escape,
+     "Upper Tolerance Pts. Offset in db: Please enter a number between 0 and 100.", TolerancesKept},
+    {"lower_offset_close_button", MasterPointEditor, "LowerOffset", "abc", ClickButton("Close"),
+     "Lower Tolerance Pts. Offset in db: Please enter a number.", TolerancesKept},
+    {"compression_threshold_close_box", CompressionDialog, "Threshold1Text", "5", CloseBox,
+     "Threshold1: Please enter a threshold between -192.7 and 0 db.", CompressionKept},
+    {"compression_ratio_close_box", CompressionDialog, "Ratio1", "-3,5", CloseBox,
+     DecimalComma("Region 1 Ratio", "-3,5", "-3.5"), CompressionKept},
+    {"compression_ratio_design_window_closed", CompressionDialog, "Ratio0", "abc",
+     CloseDesignWindow, "Region 0 Ratio: Please enter a number.", CompressionKept},
+    {"compression_offset_design_eq_filters", CompressionDialog, "Offset2", "x", DesignEQFilters,
      "Offset2: Please enter a number.", CompressionKept},
     {"qzx2202_loudness_bandwidth_page_change",
      CreateLoudnessSheet(A::ID_DEVICE_QZX2202, A::ID_DESIGN_QZX2202_LOUDNESS, 0), "box1082", "abc",

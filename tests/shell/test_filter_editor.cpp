@@ -15,6 +15,7 @@
 #include "tests/document/DocumentFixture.h"
 #include "tests/shell/AppWindowFixture.h"
 #include "tests/shell/GridTyping.h"
+#include "tests/shell/UserInput.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -279,7 +280,9 @@ TEST_F(FilterEditorTest, NamesAndOrdersAboveTheLargestFilterNumberAreRefused)
 
 // A name cell takes only a name of its page's kind, as the files read it back to that
 // kind: the kind's prefix and a number from 1 on, in digits, that no other filter of the
-// page has. A number alone was taken, and a save then named a filter "Error".
+// page has, however written. A number alone was taken, and a save then named a filter
+// "Error"; EQ-02 beside EQ-2 was taken without a word and shown as another number after a
+// page change.
 TEST_F(FilterEditorTest, ANameCellTakesOnlyANameOfItsPagesKind)
 {
     for (const EFilterKind kind : ParameterFileKindOrder())
@@ -294,6 +297,9 @@ TEST_F(FilterEditorTest, ANameCellTakesOnlyANameOfItsPagesKind)
         const std::string kind_ = "Please enter a name of this page's kind: " + prefix +
                                   " followed by a number from 1 to 1000000000.";
         const std::string other = kind == kKindEQ ? "NT-5" : "EQ-5";
+        const std::string taken = "Please enter a name whose number no other filter on this "
+                                  "page has: " +
+                                  prefix + "2 has the number 2.";
         const struct
         {
             std::string text;
@@ -311,7 +317,11 @@ TEST_F(FilterEditorTest, ANameCellTakesOnlyANameOfItsPagesKind)
             {prefix + "3, 4", kind_, ""},
             {other, kind_, ""},
             {prefix + "1000000001", kind_, ""},
-            {prefix + "2", "Please enter a name that no other filter on this page has.", ""},
+            {prefix + "2", taken, ""},
+            // Another name of the same number: the grid would number it anew, the
+            // parameter file would open it as another.
+            {prefix + "02", taken, ""},
+            {" " + prefix + "0002 ", taken, ""},
             {" " + prefix + "7 ", "", prefix + "7"},
             {prefix + "1000000000", "", prefix + "1000000000"},
             {prefix + "1", "", prefix + "1"},
@@ -569,7 +579,10 @@ TEST_F(FilterEditorTest, ClearAndClearAllAskFirst)
     EXPECT_EQ(grid.GetName(1), "EQ-1");
 }
 
-TEST_F(FilterEditorTest, RightClickDeletesTheCurrentRowsFilterAfterConfirmation)
+// The row asked about is the row under the pointer, whichever row was current before: a
+// right click used to ask about the current row, and a first right click on another row
+// only made it current.
+TEST_F(FilterEditorTest, RightClickDeletesTheClickedRowsFilterAfterConfirmation)
 {
     CFilterEditGrid& grid = Grid(kKindEQ);
     Type(grid, 1, 1, "2");
@@ -581,14 +594,19 @@ TEST_F(FilterEditorTest, RightClickDeletesTheCurrentRowsFilterAfterConfirmation)
         asked.push_back(name);
         return confirm;
     };
-    grid.setCurrentCell(3, 1); // the "*" row: nothing
-    grid.OnRButtonDown();
-    grid.setCurrentCell(1, 1);
-    grid.OnRButtonDown();
+    // The "*" row: nothing.
+    user_input::ClickCell(grid, 3, 1, Qt::RightButton);
+    EXPECT_TRUE(asked.empty());
+    // EQ-2's gain cell current, EQ-1's name clicked.
+    user_input::ClickCell(grid, 2, 1);
+    user_input::ClickCell(grid, 1, 0, Qt::RightButton);
     EXPECT_EQ(asked, (std::vector<std::string>{"EQ-1"}));
+    EXPECT_EQ(grid.currentRow(), 1);
     EXPECT_EQ(grid.GetName(1), "EQ-1");
     confirm = true;
-    grid.OnRButtonDown();
+    user_input::ClickCell(grid, 2, 1);
+    user_input::ClickCell(grid, 1, 2, Qt::RightButton);
+    EXPECT_EQ(asked, (std::vector<std::string>{"EQ-1", "EQ-1"}));
     EXPECT_EQ(grid.GetName(1), "EQ-2");
     ASSERT_EQ(doc->m_FilterLists.m_EQFilters.GetSize(), 1);
     EXPECT_EQ(doc->m_FilterLists.m_EQFilters.GetAt(0)->GetLabel(), "EQ-2");

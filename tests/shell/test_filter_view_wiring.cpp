@@ -78,11 +78,10 @@ TEST_F(FilterViewWiringTest, ADeletedFilterLeavesTheGridTheListAndTheDrawing)
             names.push_back(pCurve->GetName());
         return names;
     };
-    // The row is made current by a click first: the right button deletes the current row.
+    // The right button deletes the row clicked, whichever row is current.
     const auto rightClickRow = [&grid](int nRow)
     {
         const QPoint cell = grid.visualRect(grid.model()->index(nRow, 1)).center();
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
         QTest::mouseClick(grid.viewport(), Qt::RightButton, {}, cell);
     };
     const struct

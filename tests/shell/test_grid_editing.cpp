@@ -7,7 +7,6 @@
 // the cell keeps its last value and goes on. A key with Ctrl held types nothing.
 // After each sequence every cell of the grid is checked, and what the grid writes through
 // to.
-#include "tests/shell/GridEvents.h"
 #include "tests/shell/MasterPointAppFixture.h"
 
 #include "device/DeviceDataCommands.h"
@@ -344,7 +343,7 @@ protected:
             std::ofstream(Path("other.par")) << "EQ-1, 4, 3, 200, No, Yes, 1\n"
                                                 "EQ-2, -1, 0.7, 2000, Yes, Yes, 2\n";
             ReplaceContents();
-            m_Replaced = AllCells(m_pApp->GetFilterEditor()->Page(kKindEQ).Grid());
+            m_Replaced = user_input::CellTexts(m_pApp->GetFilterEditor()->Page(kKindEQ).Grid());
             AnswerNextFileDialog(Path("three.par"));
             ASSERT_TRUE(m_pApp->ExecuteCommand(kOpenParameters));
             CUserCreatedFilters& sheet = *m_pApp->GetFilterEditor();
@@ -367,7 +366,7 @@ protected:
             CEditMasterPoints& sheet = *m_pApp->GetMasterPointEditor();
             CMasterPointPage* const pages[] = {&sheet.DesiredPage(), &sheet.UpperPage(),
                                                &sheet.LowerPage()};
-            m_Replaced = AllCells(pages[nPage]->Grid());
+            m_Replaced = user_input::CellTexts(pages[nPage]->Grid());
             AnswerNextFileDialog(Path("three.mpt"));
             ASSERT_TRUE(m_pApp->ExecuteCommand(kOpenMasterPoints));
             m_pSheet = &sheet;
@@ -377,18 +376,12 @@ protected:
             m_pCells = &pages[nPage]->Grid();
         }
         if (m_pSheet->currentWidget() != m_pPage)
-            ClickTab(*m_pSheet, m_pSheet->indexOf(m_pPage));
+            user_input::ClickTab(*m_pSheet, m_pSheet->indexOf(m_pPage));
         ASSERT_EQ(m_pSheet->currentWidget(), m_pPage);
-        ActivateGrid(*m_pGrid);
+        user_input::FocusInActiveWindow(*m_pGrid);
         m_Messages.texts.clear();
     }
 
-    // The next file dialog chooses the path.
-    void AnswerNextFileDialog(const std::string& path)
-    {
-        m_Dialogs.answers.resize(m_Dialogs.requests.size());
-        m_Dialogs.answers.push_back(path);
-    }
     // The other file of the grid's kind opened into the grid by its command.
     void ReplaceContents()
     {
@@ -402,19 +395,19 @@ protected:
         switch (step.kind)
         {
         case CStep::kClick:
-            ClickCell(*m_pGrid, step.r, step.c);
+            user_input::ClickCell(*m_pGrid, step.r, step.c);
             break;
         case CStep::kDoubleClick:
-            DoubleClickCell(*m_pGrid, step.r, step.c);
+            user_input::DoubleClickCell(*m_pGrid, step.r, step.c);
             break;
         case CStep::kType:
-            TypeKeys(step.text);
+            user_input::Type(step.text);
             break;
         case CStep::kKey:
-            PressKey(step.key, step.modifiers);
+            user_input::Press(step.key, step.modifiers);
             break;
         case CStep::kPage:
-            ClickTab(*m_pSheet, m_pSheet->indexOf(m_pOtherPage));
+            user_input::ClickTab(*m_pSheet, m_pSheet->indexOf(m_pOtherPage));
             break;
         case CStep::kCommand:
             ASSERT_TRUE(m_pApp->ExecuteCommand(m_Kind == kEQGrid ? kDrawFilters : kGenerateCurves));
@@ -424,7 +417,7 @@ protected:
             break;
         case CStep::kOwnPage:
             if (m_pSheet->currentWidget() != m_pPage)
-                ClickTab(*m_pSheet, m_pSheet->indexOf(m_pPage));
+                user_input::ClickTab(*m_pSheet, m_pSheet->indexOf(m_pPage));
             break;
         }
     }
@@ -498,11 +491,11 @@ protected:
     void ExpectWrittenThrough()
     {
         if (m_pGrid->IsEditing())
-            PressKey(Qt::Key_Escape);
+            user_input::Press(Qt::Key_Escape);
         if (m_Kind == kEQGrid)
         {
             if (m_pSheet->currentWidget() == m_pPage)
-                ClickTab(*m_pSheet, m_pSheet->indexOf(m_pOtherPage));
+                user_input::ClickTab(*m_pSheet, m_pSheet->indexOf(m_pOtherPage));
             ASSERT_NE(m_pSheet->currentWidget(), m_pPage);
             ExpectListAsGrid();
         }
@@ -535,7 +528,7 @@ TEST_P(GridSequenceTest, LeavesEveryCellAsTheUserTypedIt)
 {
     const auto& [kind, sequence] = GetParam();
     Open(kind);
-    auto expected = sequence.bReplaced ? m_Replaced : AllCells(*m_pCells);
+    auto expected = sequence.bReplaced ? m_Replaced : user_input::CellTexts(*m_pGrid);
     for (const auto& [r, c, text] : sequence.changed)
         expected[std::size_t(r)][std::size_t(c)] = text;
     for (std::size_t i = 0; i < sequence.steps.size(); ++i)
@@ -543,9 +536,9 @@ TEST_P(GridSequenceTest, LeavesEveryCellAsTheUserTypedIt)
         SCOPED_TRACE("after step " + std::to_string(i + 1));
         Do(sequence.steps[i]);
         if (m_pSheet->currentWidget() == m_pPage)
-            ExpectTypingGoesToTheCurrentCell(*m_pGrid);
+            user_input::ExpectTypingGoesToTheCurrentCell(*m_pGrid);
     }
-    EXPECT_EQ(AllCells(*m_pCells), expected);
+    EXPECT_EQ(user_input::CellTexts(*m_pGrid), expected);
     EXPECT_EQ(m_pGrid->currentRow(), sequence.r);
     EXPECT_EQ(m_pGrid->currentColumn(), sequence.c);
     EXPECT_EQ(m_pSheet->currentWidget() != m_pPage, sequence.bOtherPage);
@@ -581,21 +574,21 @@ TEST_P(GridNewEntryRowTest, EscapeGivesTheNewEntryRowBack)
 {
     Open(GetParam());
     const int nEntry = m_pGrid->rowCount() - 1;
-    const auto before = AllCells(*m_pCells);
+    const auto before = user_input::CellTexts(*m_pGrid);
     const int nOrderBefore = CFilterGridRows::GetNextOutputOrder();
-    ClickCell(*m_pGrid, nEntry, 1);
-    TypeKeys("20");
-    PressKey(Qt::Key_Escape);
-    EXPECT_EQ(AllCells(*m_pCells), before);
+    user_input::ClickCell(*m_pGrid, nEntry, 1);
+    user_input::Type("20");
+    user_input::Press(Qt::Key_Escape);
+    EXPECT_EQ(user_input::CellTexts(*m_pGrid), before);
     EXPECT_EQ(m_pGrid->currentRow(), nEntry);
     EXPECT_EQ(m_pGrid->currentColumn(), 1);
     EXPECT_FALSE(m_pGrid->IsEditing());
 
-    TypeKeys("30");
-    PressKey(Qt::Key_Tab);
-    TypeKeys("1.5");
-    PressKey(Qt::Key_Return);
-    const auto after = AllCells(*m_pCells);
+    user_input::Type("30");
+    user_input::Press(Qt::Key_Tab);
+    user_input::Type("1.5");
+    user_input::Press(Qt::Key_Return);
+    const auto after = user_input::CellTexts(*m_pGrid);
     ASSERT_EQ(after.size(), before.size() + 1);
     EXPECT_EQ(after[std::size_t(nEntry)][0],
               (GetParam() == kEQGrid ? "EQ-" : "") + std::to_string(nEntry));
@@ -634,25 +627,26 @@ TEST_F(GridEditingTest, TypingAfterTabReachesTheNextCell)
 {
     ASSERT_TRUE(m_pApp->ExecuteCommand(CMorvaneApp::ID_EDIT_FILTER_PARAMETERS));
     CFilterEditGrid& filters = m_pApp->GetFilterEditor()->Page(kKindEQ).Grid();
-    ActivateGrid(filters);
-    ClickCell(filters, 1, 1);
-    TypeAcross({"-3", "200", "1000"});
+    user_input::FocusInActiveWindow(filters);
+    user_input::ClickCell(filters, 1, 1);
+    user_input::TypeAcross({"-3", "200", "1000"});
     using CRows = std::vector<std::vector<std::string>>;
-    EXPECT_EQ(AllCells(filters), (CRows{{"Filter", "Gain in DB", "Bandwidth", "Center Frequency",
-                                         "Active", "Modifiable", "Output Order"},
-                                        {"EQ-1", "-3", "200", "1000", "Yes", "No", "1"},
-                                        {"*", "", "", "", "Yes", "No", ""}}));
+    EXPECT_EQ(user_input::CellTexts(filters),
+              (CRows{{"Filter", "Gain in DB", "Bandwidth", "Center Frequency", "Active",
+                      "Modifiable", "Output Order"},
+                     {"EQ-1", "-3", "200", "1000", "Yes", "No", "1"},
+                     {"*", "", "", "", "Yes", "No", ""}}));
     // Return went down to where the Tabs began: the next filter is typed the same way.
     EXPECT_EQ(filters.currentRow(), 2);
     EXPECT_EQ(filters.currentColumn(), 1);
-    ExpectTypingGoesToTheCurrentCell(filters);
+    user_input::ExpectTypingGoesToTheCurrentCell(filters);
 
     CEditMasterPoints& points = OpenEditor();
     CMasterPtEditGrid& desired = points.DesiredPage().Grid();
-    ActivateGrid(desired);
-    ClickCell(desired, 1, 1);
-    TypeAcross({"30", "75"});
-    EXPECT_EQ(AllCells(desired),
+    user_input::FocusInActiveWindow(desired);
+    user_input::ClickCell(desired, 1, 1);
+    user_input::TypeAcross({"30", "75"});
+    EXPECT_EQ(user_input::CellTexts(desired),
               (CRows{{"Point", "Frequency", "Amplitude"}, {"1", "30", "75"}, {"*", "", ""}}));
     EXPECT_TRUE(m_Messages.texts.empty());
 }
@@ -746,7 +740,7 @@ TEST_F(GridEditingTest, TypingBeforeAnyClickGoesIntoACell)
         SCOPED_TRACE(step.how);
         step.open();
         CEditGridWidget& grid = step.grid();
-        ExpectACurrentCell(grid);
+        user_input::ExpectACurrentCell(grid);
         // The window comes in front in its own time.
         EXPECT_TRUE(QTest::qWaitFor([&grid] { return QApplication::focusWidget() == &grid; }))
             << "the keyboard is not in the grid";
@@ -755,10 +749,10 @@ TEST_F(GridEditingTest, TypingBeforeAnyClickGoesIntoACell)
         EXPECT_TRUE(grid.window()->grab().save(QString(MORVANE_TEST_OUTPUT_DIR) +
                                                "/grid_current_after_" +
                                                QString(step.how).replace(' ', '_') + ".png"));
-        TypeAcross(step.typed);
+        user_input::TypeAcross(step.typed);
         for (std::size_t i = 0; i < step.typed.size(); ++i)
         {
-            const std::string cell = grid.item(step.r, int(i) + 1)->text().toStdString();
+            const std::string cell = user_input::CellText(grid, step.r, int(i) + 1);
             EXPECT_TRUE(user_input::SameCellValue(cell, step.typed[i].toStdString()))
                 << "column " << i + 1 << " holds " << cell;
         }
@@ -789,18 +783,18 @@ TEST_F(GridEditingTest, AClickAwayFromARefusedEditTellsWhyAndStays)
     {
         Open(c.grid);
         const std::string clickedBefore = m_pCells->GetTextMatrix(1, c.nClicked);
-        ClickCell(*m_pGrid, 1, c.nCol);
-        TypeKeys(c.typed);
-        PressKey(Qt::Key_Return);
+        user_input::ClickCell(*m_pGrid, 1, c.nCol);
+        user_input::Type(c.typed);
+        user_input::Press(Qt::Key_Return);
         EXPECT_EQ(m_Messages.texts, std::vector<std::string>{c.why});
-        ClickCell(*m_pGrid, 1, c.nClicked);
+        user_input::ClickCell(*m_pGrid, 1, c.nClicked);
         EXPECT_EQ(m_Messages.texts, (std::vector<std::string>{c.why, c.why}));
         EXPECT_EQ(m_pGrid->currentColumn(), c.nCol);
-        ExpectTypingGoesToTheCurrentCell(*m_pGrid);
+        user_input::ExpectTypingGoesToTheCurrentCell(*m_pGrid);
         EXPECT_TRUE(
             m_pSheet->window()->grab().save(QString(MORVANE_TEST_OUTPUT_DIR) + "/" + c.picture));
-        TypeKeys("80");
-        PressKey(Qt::Key_Return);
+        user_input::Type("80");
+        user_input::Press(Qt::Key_Return);
         EXPECT_EQ(m_pCells->GetTextMatrix(1, c.nCol), "80");
         EXPECT_EQ(m_pCells->GetTextMatrix(1, c.nClicked), clickedBefore);
     }
@@ -825,16 +819,16 @@ TEST_F(GridEditingTest, ARefusedEditIsNeverReadInSilence)
     } told;
     told.sheet = m_pSheet;
     Services::SetMessageBox(&told);
-    ClickCell(*m_pGrid, 1, 1);
-    TypeKeys("-3,5");
-    PressKey(Qt::Key_Return);
-    ClickTab(*m_pSheet, m_pSheet->indexOf(m_pOtherPage));
+    user_input::ClickCell(*m_pGrid, 1, 1);
+    user_input::Type("-3,5");
+    user_input::Press(Qt::Key_Return);
+    user_input::ClickTab(*m_pSheet, m_pSheet->indexOf(m_pOtherPage));
     Services::SetMessageBox(&m_Messages);
     const std::string why = "Gain in DB of EQ-1: Please enter a number.";
     EXPECT_EQ(told.texts, (std::vector<std::string>{why, why}));
     EXPECT_EQ(told.pages, (std::vector<QWidget*>{m_pPage, m_pPage}));
     EXPECT_EQ(m_pSheet->currentWidget(), m_pPage);
-    ExpectTypingGoesToTheCurrentCell(*m_pGrid);
+    user_input::ExpectTypingGoesToTheCurrentCell(*m_pGrid);
     EXPECT_TRUE(m_pSheet->window()->grab().save(QString(MORVANE_TEST_OUTPUT_DIR) +
                                                 "/grid_refused_edit_after_page_change.png"));
 
@@ -850,7 +844,7 @@ TEST_F(GridEditingTest, ARefusedEditIsNeverReadInSilence)
                            std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("EQ-1, -6.500000,"), std::string::npos) << text;
     // Read by the save, it is told no more: not by a page change, Draw, or hiding.
-    ClickTab(*m_pSheet, m_pSheet->indexOf(m_pOtherPage));
+    user_input::ClickTab(*m_pSheet, m_pSheet->indexOf(m_pOtherPage));
     ASSERT_TRUE(m_pApp->ExecuteCommand(kDrawFilters));
     Frame().m_pPropFrame->close();
     EXPECT_EQ(m_Messages.texts.size(), 1u);
@@ -861,14 +855,17 @@ TEST_F(GridEditingTest, ARefusedEditIsNeverReadInSilence)
 TEST_F(GridEditingTest, ClosingTellsEachRefusedEditOnceBeforeTheQuestion)
 {
     Open(kEQGrid);
-    ClickCell(*m_pGrid, 1, 2);
-    TypeKeys("wide");
-    PressKey(Qt::Key_Return);
+    // A value taken, for the question to ask about.
+    user_input::ClickCell(*m_pGrid, 1, 1);
+    user_input::TypeAcross({"-4"});
+    user_input::ClickCell(*m_pGrid, 1, 2);
+    user_input::Type("wide");
+    user_input::Press(Qt::Key_Return);
     CEditGridWidget& filters = *m_pGrid;
     Open(kDesiredGrid);
-    ClickCell(*m_pGrid, 2, 2);
-    TypeKeys("loud");
-    PressKey(Qt::Key_Return);
+    user_input::ClickCell(*m_pGrid, 2, 2);
+    user_input::Type("loud");
+    user_input::Press(Qt::Key_Return);
     ASSERT_TRUE(filters.IsEditing());
     ASSERT_TRUE(m_pGrid->IsEditing());
     ASSERT_EQ(m_Messages.texts.size(), 1u);
@@ -882,7 +879,7 @@ TEST_F(GridEditingTest, ClosingTellsEachRefusedEditOnceBeforeTheQuestion)
     EXPECT_TRUE(Frame().close());
     EXPECT_FALSE(Frame().isVisible());
     ASSERT_EQ(nToldWhenAsked, 3u);
-    EXPECT_EQ(m_Messages.texts.size(), 3u);
+    ASSERT_EQ(m_Messages.texts.size(), 3u);
     EXPECT_EQ(m_Messages.texts[1], "Bandwidth of EQ-1: Please enter a number. \"wide\" was not "
                                    "taken: the cell keeps its last value, 1.000000.");
     EXPECT_EQ(m_Messages.texts[2], "Amplitude of point 2: Please enter a number. \"loud\" was "
@@ -896,9 +893,9 @@ TEST_F(GridEditingTest, ClosingTellsEachRefusedEditOnceBeforeTheQuestion)
 TEST_F(GridEditingTest, NothingIsToldAfterTheMainWindowHasClosed)
 {
     Open(kDesiredGrid);
-    ClickCell(*m_pGrid, 2, 2);
-    TypeKeys("loud");
-    PressKey(Qt::Key_Return);
+    user_input::ClickCell(*m_pGrid, 2, 2);
+    user_input::Type("loud");
+    user_input::Press(Qt::Key_Return);
     ASSERT_EQ(m_Messages.texts.size(), 1u);
     Frame().hide();
     Frame().m_pMasterPtPropFrame->hide();
@@ -942,14 +939,14 @@ TEST_F(GridEditingTest, AValueCellRefusesANumberThatSixDecimalsWouldWriteAsAnoth
         SCOPED_TRACE(std::string(GridName(c.grid)) + " " + c.typed);
         Open(c.grid);
         const std::string before = m_pCells->GetTextMatrix(1, c.nCol);
-        ClickCell(*m_pGrid, 1, c.nCol);
-        TypeKeys(c.typed);
-        PressKey(Qt::Key_Return);
+        user_input::ClickCell(*m_pGrid, 1, c.nCol);
+        user_input::Type(c.typed);
+        user_input::Press(Qt::Key_Return);
         if (c.why)
         {
             EXPECT_EQ(m_Messages.texts, std::vector<std::string>{c.why});
             EXPECT_TRUE(m_pGrid->IsEditing());
-            PressKey(Qt::Key_Escape);
+            user_input::Press(Qt::Key_Escape);
             EXPECT_EQ(m_pCells->GetTextMatrix(1, c.nCol), before);
         }
         else
@@ -980,7 +977,7 @@ TEST_F(GridEditingTest, ClearAndClearAllForgetTheDrawnFilters)
         ASSERT_NE(view, nullptr);
         ASSERT_EQ(view->GetCurves().size(), 3u);
         ASSERT_TRUE(m_pApp->GetCommandState(32823).bEnabled);
-        ActivateGrid(*m_pGrid);
+        user_input::FocusInActiveWindow(*m_pGrid);
         dynamic_cast<CEditorSheet&>(*m_pSheet).m_Ask = [&c](const std::string&) { return c.bYes; };
         ClickButton(*m_pPage, c.button);
         EXPECT_EQ(m_pDoc->m_FiltersDrawnMode.IsOn(), !c.bYes);
@@ -1001,13 +998,13 @@ TEST_F(GridEditingTest, ClearAndClearAllForgetTheDrawnFilters)
 TEST_F(GridEditingTest, APointNumberIsNotTyped)
 {
     Open(kDesiredGrid);
-    ClickCell(*m_pGrid, 2, 0);
-    TypeKeys("7");
-    PressKey(Qt::Key_Return);
+    user_input::ClickCell(*m_pGrid, 2, 0);
+    user_input::Type("7");
+    user_input::Press(Qt::Key_Return);
     EXPECT_EQ(m_Messages.texts,
               std::vector<std::string>{"Point 2: The grid numbers the points: please type in "
                                        "the Frequency and Amplitude cells."});
-    PressKey(Qt::Key_Escape);
+    user_input::Press(Qt::Key_Escape);
     EXPECT_EQ(m_pCells->GetTextMatrix(2, 0), "2");
 }
 
@@ -1046,14 +1043,14 @@ TEST_F(GridEditingTest, EveryGridKeepsARefusedTextOpenForCorrecting)
     {
         SCOPED_TRACE(g.name);
         if (g.pSheet->currentWidget() != g.pPage)
-            ClickTab(*g.pSheet, g.pSheet->indexOf(g.pPage));
+            user_input::ClickTab(*g.pSheet, g.pSheet->indexOf(g.pPage));
         ASSERT_EQ(g.pSheet->currentWidget(), g.pPage);
         CEditGridWidget& grid = *g.pGrid;
-        ActivateGrid(grid);
-        ClickCell(grid, 1, 1);
+        user_input::FocusInActiveWindow(grid);
+        user_input::ClickCell(grid, 1, 1);
         const std::string before = g.pCells->GetTextMatrix(1, 1);
         m_Messages.texts.clear();
-        TypeKeys(typed);
+        user_input::Type(typed);
         const auto expectKept = [&](const char* after, std::size_t nTold)
         {
             EXPECT_TRUE(grid.IsEditing()) << after;
@@ -1062,10 +1059,11 @@ TEST_F(GridEditingTest, EveryGridKeepsARefusedTextOpenForCorrecting)
             EXPECT_EQ(g.pCells->GetTextMatrix(1, 1), before) << after;
             EXPECT_EQ(g.pSheet->currentWidget(), g.pPage) << after;
             EXPECT_EQ(m_Messages.texts.size(), nTold) << after;
-            ExpectTypingGoesToTheCurrentCell(grid);
+            user_input::ExpectTypingGoesToTheCurrentCell(grid);
         };
-        PressKey(Qt::Key_Return);
+        user_input::Press(Qt::Key_Return);
         expectKept("Return", 1);
+        ASSERT_FALSE(m_Messages.texts.empty());
         EXPECT_NE(m_Messages.texts[0].find(": Please enter a number."), std::string::npos);
         if (g.pGrid == &points.DesiredPage().Grid() || g.pGrid == &filters.Page(0).Grid())
         {
@@ -1073,21 +1071,21 @@ TEST_F(GridEditingTest, EveryGridKeepsARefusedTextOpenForCorrecting)
                 QString(MORVANE_TEST_OUTPUT_DIR) + "/grid_refused_text_kept_" +
                 QString::fromStdString(g.name).replace(' ', '_') + ".png"));
         }
-        ClickCell(grid, 1, 0);
+        user_input::ClickCell(grid, 1, 0);
         expectKept("a click on another cell", 2);
-        ClickTab(*g.pSheet, g.pSheet->indexOf(g.pOtherPage));
+        user_input::ClickTab(*g.pSheet, g.pSheet->indexOf(g.pOtherPage));
         expectKept("a page change", 3);
-        PressKey(Qt::Key_Tab);
+        user_input::Press(Qt::Key_Tab);
         expectKept("Tab", 4);
         // Corrected, the text is taken into the cell it was typed into.
-        TypeKeys("50");
-        PressKey(Qt::Key_Return);
+        user_input::Type("50");
+        user_input::Press(Qt::Key_Return);
         EXPECT_FALSE(grid.IsEditing());
         EXPECT_EQ(g.pCells->GetTextMatrix(1, 1), "50");
         EXPECT_EQ(m_Messages.texts.size(), 4u);
         // Refused again and read by a command: told once, the typing dropped.
-        ClickCell(grid, 1, 1);
-        TypeKeys(typed);
+        user_input::ClickCell(grid, 1, 1);
+        user_input::Type(typed);
         g.pCells->EndCellEdit();
         g.pCells->EndCellEdit();
         EXPECT_FALSE(grid.IsEditing());
@@ -1097,7 +1095,7 @@ TEST_F(GridEditingTest, EveryGridKeepsARefusedTextOpenForCorrecting)
                                            "value, 50."),
                   std::string::npos)
             << m_Messages.texts[4];
-        ExpectTypingGoesToTheCurrentCell(grid);
+        user_input::ExpectTypingGoesToTheCurrentCell(grid);
     }
 }
 
@@ -1160,22 +1158,22 @@ TEST_F(GridEditingTest, ACommandThatChangesTheFiltersKeepsWhatIsTyped)
             if (command.bDrawFirst)
             {
                 ASSERT_TRUE(m_pApp->ExecuteCommand(kDrawFilters));
-                ActivateGrid(grid);
+                user_input::FocusInActiveWindow(grid);
             }
             // Taken, the page not left.
-            ClickCell(grid, 2, 1);
-            TypeAcross({"4"});
+            user_input::ClickCell(grid, 2, 1);
+            user_input::TypeAcross({"4"});
             // Open.
-            ClickCell(grid, 1, 2);
-            TypeKeys(bRefused ? "abc" : "1.5");
+            user_input::ClickCell(grid, 1, 2);
+            user_input::Type(bRefused ? "abc" : "1.5");
             if (bRefused)
-                PressKey(Qt::Key_Return);
+                user_input::Press(Qt::Key_Return);
             command.command();
             EXPECT_TRUE(QTest::qWaitFor([&] { return command.isDone(grid); }));
             EXPECT_FALSE(grid.IsEditing());
             EXPECT_EQ(grid.GetGain(2), 4.0);
             EXPECT_EQ(grid.GetBandwidth(1), bRefused ? 1.0 : 1.5);
-            for (const auto& row : AllCells(grid))
+            for (const auto& row : user_input::CellTexts(grid))
                 for (const std::string& cell : row)
                     EXPECT_NE(cell, "abc");
             const std::string why = "Bandwidth of EQ-1: Please enter a number.";
@@ -1242,12 +1240,12 @@ TEST_F(GridEditingTest, EveryCommandThatRefillsAGridTakesTheEditOpenInItFirst)
             if (command.prepare)
             {
                 command.prepare();
-                ActivateGrid(*m_pGrid);
+                user_input::FocusInActiveWindow(*m_pGrid);
             }
-            ClickCell(*m_pGrid, 1, 2);
-            TypeKeys(bRefused ? "abc" : "1.5");
+            user_input::ClickCell(*m_pGrid, 1, 2);
+            user_input::Type(bRefused ? "abc" : "1.5");
             if (bRefused)
-                PressKey(Qt::Key_Return);
+                user_input::Press(Qt::Key_Return);
             const std::string last = m_pCells->GetTextMatrix(1, 2);
             m_Messages.texts.clear();
             command.command();
@@ -1263,11 +1261,11 @@ TEST_F(GridEditingTest, EveryCommandThatRefillsAGridTakesTheEditOpenInItFirst)
             }
             // What is typed next goes where it is typed.
             if (m_pSheet->currentWidget() != m_pPage)
-                ClickTab(*m_pSheet, m_pSheet->indexOf(m_pPage));
-            ClickCell(*m_pGrid, 1, 1);
-            TypeAcross({"20"});
+                user_input::ClickTab(*m_pSheet, m_pSheet->indexOf(m_pPage));
+            user_input::ClickCell(*m_pGrid, 1, 1);
+            user_input::TypeAcross({"20"});
             EXPECT_EQ(m_pCells->GetTextMatrix(1, 1), "20");
-            for (const auto& row : AllCells(*m_pCells))
+            for (const auto& row : user_input::CellTexts(*m_pGrid))
                 for (const std::string& cell : row)
                     EXPECT_NE(cell, "abc");
             if (command.grid == kEQGrid)

@@ -18,6 +18,7 @@
 #include "shell/ui/ResponseMDIChild.h"
 #include "shell/views/FilterView.h"
 #include "shell/views/MorvaneView.h"
+#include "tests/shell/UserInput.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -231,16 +232,16 @@ TEST_F(MasterPointAppTest, DeletionsAndClearingKeepTheGridsAlignedAndMarkTheDocu
         return true;
     };
     m_pDoc->m_MasterPointFile.m_ChangedMode.TurnOff();
-    desired.setCurrentCell(1, 1);
-    desired.OnRButtonDown();
+    // The current row is another: the row clicked is asked about.
+    desired.setCurrentCell(3, 1);
+    user_input::ClickCell(desired, 1, 1, Qt::RightButton);
     EXPECT_EQ(asked, (std::vector<std::string>{"1"}));
     EXPECT_TRUE(m_pDoc->m_MasterPointFile.m_ChangedMode.IsOn());
     // Point 1 keeps its blanked row, in the tolerance grids too.
     EXPECT_EQ(desired.GetTextMatrix(1, 1), " ");
     EXPECT_TRUE(sheet.UpperPage().Grid().AreValuesEmpty(1));
     EXPECT_TRUE(sheet.LowerPage().Grid().AreValuesEmpty(1));
-    desired.setCurrentCell(2, 1);
-    desired.OnRButtonDown();
+    user_input::ClickCell(desired, 2, 1, Qt::RightButton);
     EXPECT_EQ(sheet.UpperPage().Grid().GetDataRows(), 2);
     EXPECT_DOUBLE_EQ(sheet.LowerPage().Grid().GetAmplitude(2), -1.0);
 
@@ -251,8 +252,8 @@ TEST_F(MasterPointAppTest, DeletionsAndClearingKeepTheGridsAlignedAndMarkTheDocu
         asked.push_back(point);
         return true;
     };
-    lower.setCurrentCell(2, 1);
-    lower.OnRButtonDown();
+    sheet.setCurrentIndex(2);
+    user_input::ClickCell(lower, 2, 1, Qt::RightButton);
     EXPECT_EQ(asked.size(), 2u);
     EXPECT_EQ(lower.GetDataRows(), 2);
 

@@ -10,6 +10,7 @@
 #include "tests/shell/CalculatedAppFixture.h"
 #include "tests/shell/ModalDialogs.h"
 
+#include <QAction>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -90,14 +91,24 @@ TEST_F(OpenAnotherMeasurementTest, NoMeasurementIsOpenedWhileACalculationRuns)
     std::ofstream(other) << calculated_app::SpeakerFileText();
     dialogs.answers.push_back(other);
     const std::size_t requests = dialogs.requests.size();
+    // The recent file's item of the File menu.
+    ASSERT_FALSE(app->RecentFiles().empty());
+    QAction* recent = nullptr;
+    for (QAction* action : app->m_pMainFrame->findChildren<QAction*>())
+        if (action->statusTip().toStdString() == app->RecentFiles()[0])
+            recent = action;
+    ASSERT_NE(recent, nullptr);
     // At the calculation's first look at the event queue.
-    bool bOpenEnabled = true, bRecentEnabled = true, bOpened = true;
+    bool bOpenEnabled = true, bRecentEnabled = true, bRecentShown = true, bOpened = true;
     QTimer::singleShot(0,
                        [&]
                        {
                            bOpenEnabled = app->GetCommandState(CMorvaneApp::ID_FILE_OPEN).bEnabled;
                            bRecentEnabled =
                                app->GetCommandState(CMorvaneApp::ID_FILE_MRU_FIRST).bEnabled;
+                           // The menu as the user opens it: its items follow the states.
+                           app->m_pMainFrame->UpdateCommandUI();
+                           bRecentShown = recent->isEnabled();
                            // Were it asked, unsaved files would not be saved.
                            OnNextModal<CSaveFilesDlg>([](CSaveFilesDlg& dialog) { dialog.OnNo(); });
                            bOpened = doc->OpenRawResponseFile(other);
@@ -108,8 +119,12 @@ TEST_F(OpenAnotherMeasurementTest, NoMeasurementIsOpenedWhileACalculationRuns)
     Settle();
     EXPECT_FALSE(bOpenEnabled);
     EXPECT_FALSE(bRecentEnabled);
+    // The recent file's item used to stay enabled, and a click on it did nothing.
+    EXPECT_FALSE(bRecentShown);
     EXPECT_FALSE(bOpened);
     EXPECT_EQ(dialogs.requests.size(), requests);
     EXPECT_EQ(doc->m_RawFile.GetName(), folder.Path("twoway.raw"));
     EXPECT_TRUE(app->GetCommandState(CMorvaneApp::ID_FILE_OPEN).bEnabled);
+    app->m_pMainFrame->UpdateCommandUI();
+    EXPECT_TRUE(recent->isEnabled());
 }

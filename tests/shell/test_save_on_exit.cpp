@@ -250,6 +250,22 @@ TEST_F(SaveOnExitTest, ClosingDuringACalculationAsksAfterItHasEnded)
     EXPECT_FALSE(Frame().isVisible());
 }
 
+// Escape at the question of a close that ended a calculation keeps the program open: the
+// status pane used to go on saying "Calculating Filter 1" of the calculation ended.
+TEST_F(SaveOnExitTest, EscapeAfterAClosingEndedACalculationLeavesNoCalculatingStatus)
+{
+    GenerateCurves();
+    Answer([](CSaveFilesDlg& dialog) { PressEscape(dialog); });
+    QTimer::singleShot(0, &Frame(), [this] { Frame().close(); });
+    ASSERT_TRUE(m_pApp->ExecuteCommand(kCalculate));
+    for (int i = 0; i < 20 && m_nQuestions == 0; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(m_nQuestions, 1);
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_FALSE(m_pDoc->IsCalculationCommandActive());
+    EXPECT_EQ(Frame().GetStatusText(), "Calculation Stopped by User");
+}
+
 TEST_F(SaveOnExitTest, OpeningAnotherResponseAsksTheSameQuestionFirst)
 {
     std::filesystem::copy_file(Path("speaker.raw"), Path("other.raw"));
