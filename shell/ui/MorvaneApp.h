@@ -352,6 +352,9 @@ private:
     // commands.
     void WireMasterPointEditor();
     void RegisterDocumentCommands();
+    // A calculation command of the speaker document is running: another measurement and
+    // other settings wait for its end.
+    bool IsCalculating() const;
     void RegisterDesignCommands();
     void RegisterHelpCommands();
     // The menus of the design windows, once the main frame exists.

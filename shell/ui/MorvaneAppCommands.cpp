@@ -105,19 +105,18 @@ void CMorvaneApp::RegisterCommands()
     AddCommand(
         ID_FILE_NEW, [this] { OnFileNew(); }, always);
     // Another raw response replaces the design: not while a calculation works on this one.
-    const auto calculating = [this]
-    { return m_pMorvaneDoc && m_pMorvaneDoc->IsCalculationCommandActive(); };
     AddCommand(
         ID_FILE_OPEN, [this] { OnFileOpen(); },
-        [calculating] {
-            return CCommandState{!calculating(), false};
+        [this] {
+            return CCommandState{!IsCalculating(), false};
         });
     for (int i = 0; i < CRecentFileList::kSize; ++i)
         AddCommand(
             ID_FILE_MRU_FIRST + i, [this, i] { OpenDocumentFile(m_RecentFiles.Files()[i]); },
-            [this, i, calculating] {
+            [this, i]
+            {
                 return CCommandState{
-                    m_pMorvaneDoc && i < int(RecentFiles().size()) && !calculating(), false};
+                    m_pMorvaneDoc && i < int(RecentFiles().size()) && !IsCalculating(), false};
             });
     AddCommand(
         ID_APP_EXIT, [this] { m_pMainFrame->close(); }, always);
@@ -221,6 +220,11 @@ void CMorvaneApp::RegisterCommands()
             });
 }
 
+bool CMorvaneApp::IsCalculating() const
+{
+    return m_pMorvaneDoc && m_pMorvaneDoc->IsCalculationCommandActive();
+}
+
 void CMorvaneApp::RegisterDocumentCommands()
 {
     struct CDocumentCommand
@@ -299,11 +303,12 @@ void CMorvaneApp::RegisterDocumentCommands()
             return m_pMorvaneDoc ? m_pMorvaneDoc->OnUpdateFileOpenCoefficientsForAdditiveRestart()
                                  : CCommandState{};
         });
-    // View > Settings: while there is a document.
+    // View > Settings: while there is a document and no calculation runs, whose passes
+    // go on at the sample rate, limits and tolerances they began with.
     AddCommand(
         32799, [this] { m_pMorvaneDoc->OnViewSettings(); },
         [this] {
-            return CCommandState{m_pMorvaneDoc != nullptr, false};
+            return CCommandState{m_pMorvaneDoc != nullptr && !IsCalculating(), false};
         });
     const std::pair<int, IFilterView::EEditMode> editModes[] = {
         {32823, IFilterView::kDeleteFilters},

@@ -2,7 +2,7 @@
 // from File > Open and from the recent files, with the unsaved files not saved, nothing of
 // the calculation stays, not even the status text that told how it ended, and the commands
 // that use it are disabled until the new design has its own. While a calculation runs,
-// neither way opens another measurement.
+// neither way opens another measurement, and no other settings are made.
 #include "shell/dialogs/SaveFilesDlg.h"
 #include "shell/ui/FilterMDIChild.h"
 #include "shell/ui/MainFrm.h"
@@ -18,6 +18,7 @@
 namespace
 {
 constexpr int kCalculate = 32854;
+constexpr int kSettings = 32799;
 constexpr int kCopyGeneratedFilters = 32857;
 constexpr int kSaveFilterCoefficients = 32775;
 constexpr int kSaveAsFilterCoefficients = 32777;
@@ -100,10 +101,13 @@ TEST_F(OpenAnotherMeasurementTest, NoMeasurementIsOpenedWhileACalculationRuns)
     ASSERT_NE(recent, nullptr);
     // At the calculation's first look at the event queue.
     bool bOpenEnabled = true, bRecentEnabled = true, bRecentShown = true, bOpened = true;
+    bool bSettingsEnabled = true;
     QTimer::singleShot(0,
                        [&]
                        {
                            bOpenEnabled = app->GetCommandState(CMorvaneApp::ID_FILE_OPEN).bEnabled;
+                           // Nor other settings: the passes go on at the rate they began with.
+                           bSettingsEnabled = app->GetCommandState(kSettings).bEnabled;
                            bRecentEnabled =
                                app->GetCommandState(CMorvaneApp::ID_FILE_MRU_FIRST).bEnabled;
                            // The menu as the user opens it: its items follow the states.
@@ -118,6 +122,7 @@ TEST_F(OpenAnotherMeasurementTest, NoMeasurementIsOpenedWhileACalculationRuns)
     ASSERT_TRUE(app->ExecuteCommand(kCalculate));
     Settle();
     EXPECT_FALSE(bOpenEnabled);
+    EXPECT_FALSE(bSettingsEnabled);
     EXPECT_FALSE(bRecentEnabled);
     // The recent file's item used to stay enabled, and a click on it did nothing.
     EXPECT_FALSE(bRecentShown);
@@ -125,6 +130,7 @@ TEST_F(OpenAnotherMeasurementTest, NoMeasurementIsOpenedWhileACalculationRuns)
     EXPECT_EQ(dialogs.requests.size(), requests);
     EXPECT_EQ(doc->m_RawFile.GetName(), folder.Path("twoway.raw"));
     EXPECT_TRUE(app->GetCommandState(CMorvaneApp::ID_FILE_OPEN).bEnabled);
+    EXPECT_TRUE(app->GetCommandState(kSettings).bEnabled);
     app->m_pMainFrame->UpdateCommandUI();
     EXPECT_TRUE(recent->isEnabled());
 }
