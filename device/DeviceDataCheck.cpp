@@ -47,6 +47,15 @@ bool FindBadWord(const std::string& line, const CDeviceDataRules& rules, std::st
     return false;
 }
 
+// A line that begins with one of the chip's register names and holds five fields or more
+// after it, as its register lines do.
+bool BeginsAsRegisterLine(const std::string& line, const CDeviceDataRules& rules)
+{
+    const std::vector<std::string> fields = SplitRegisterFields(line);
+    return fields.size() > kWordsPerEntry && !fields[0].empty() &&
+           rules.isRegisterLine(fields[0] + " 0 0 0 0 0");
+}
+
 const char kFamilyWordLineForm[] =
     "four blank-led pairs of hexadecimal digits of a 28-bit word filled with its sign, such "
     "as \" 00 80 00 00\" or \" FF 80 00 00\"";
@@ -119,6 +128,29 @@ std::string FindDeviceDataFault(const std::vector<std::string>& lines,
     return {};
 }
 
+std::string RegisterLikeNotesNotice(const std::vector<std::string>& lines,
+                                    const CDeviceDataRules& rules)
+{
+    const std::vector<std::string> text = WrittenTextLines(lines);
+    std::string named;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (BeginsAsRegisterLine(text[i], rules) && !rules.isRegisterLine(text[i]))
+            named += "\n" + LineText(i, text[i]);
+    if (named.empty())
+        return named;
+    return std::string("These lines begin with a register name of the ") + rules.family +
+           " but do not read as register lines: a register line holds its name and five "
+           "coefficient words, each after one blank. They are kept as notes and program "
+           "nothing:\n" +
+           named;
+}
+
+void TellRegisterLikeNotes(const std::vector<std::string>& lines, const CDeviceDataRules& rules)
+{
+    if (const std::string notice = RegisterLikeNotesNotice(lines, rules); !notice.empty())
+        Services::MessageBox().Show(notice);
+}
+
 bool EditDeviceDataChecked(IDeviceDataEditor& editor, std::vector<std::string>& lines,
                            const CDeviceDataRules& rules)
 {
@@ -132,6 +164,10 @@ bool EditDeviceDataChecked(IDeviceDataEditor& editor, std::vector<std::string>& 
         Services::MessageBox().Show("The edited device data was not taken: " + fault + ".");
         return false;
     }
+    // Told once: an opened file's notes were told when it was opened.
+    if (const std::string notice = RegisterLikeNotesNotice(edited, rules);
+        !notice.empty() && notice != RegisterLikeNotesNotice(lines, rules))
+        Services::MessageBox().Show(notice);
     lines = std::move(edited);
     return true;
 }

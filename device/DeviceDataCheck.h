@@ -45,6 +45,14 @@ CDeviceDataRules FamilyDataRules(bool bQZX6060, int nSampleRate);
 // - a setting line that findSettingFault refuses (QZX2201/QZX2202: FixedSettingFault).
 std::string FindDeviceDataFault(const std::vector<std::string>& lines,
                                 const CDeviceDataRules& rules);
+// What taking the lines says of those that begin as a register line of the chip does, a
+// register name and five fields or more, but do not read whole as one ("0A 00 80 00 0G 00",
+// or a note such as "10 dB boost at the low end"): they are kept as notes and program
+// nothing. Empty when there is none.
+std::string RegisterLikeNotesNotice(const std::vector<std::string>& lines,
+                                    const CDeviceDataRules& rules);
+// Shows RegisterLikeNotesNotice of lines just opened, when there is one.
+void TellRegisterLikeNotes(const std::vector<std::string>& lines, const CDeviceDataRules& rules);
 // Why the reader would refuse the file a writer makes of the lines: written with every line
 // end as CR LF (DeviceDataFileText), it would be larger than a device data file is read from
 // (CEqFile::kMaxFileBytes; "written with its line ends as CR LF it holds <n> bytes, more than
@@ -55,6 +63,7 @@ std::string FindWrittenDeviceDataFault(const std::vector<std::string>& lines,
 // The data editor on the lines. OK is taken only for a text without a fault: an editor
 // that can stay open shows the fault and lets the user correct it; one that has closed is
 // refused with the message "The edited device data was not taken: <fault>." and the lines
-// stay as they were, as on Cancel. True when the edited lines were taken.
+// stay as they were, as on Cancel. Edited lines that begin as register lines but are notes
+// are told (RegisterLikeNotesNotice). True when the edited lines were taken.
 bool EditDeviceDataChecked(IDeviceDataEditor& editor, std::vector<std::string>& lines,
                            const CDeviceDataRules& rules);

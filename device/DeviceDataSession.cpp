@@ -27,6 +27,7 @@ bool CDeviceDataSession::Open(const std::string& path, EDeviceId selected,
     const CMadeFor made = EqDataMadeFor(lines);
     if (const std::string notice = OpenedForOtherChipNotice(path, made, selected); !notice.empty())
         Services::MessageBox().Show(notice);
+    TellRegisterLikeNotes(lines, m_Rules);
     m_Lines = std::move(lines);
     m_Status.SetName(path);
     m_Status.m_nDevice = made.device ? made.device : selected;

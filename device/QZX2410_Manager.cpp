@@ -341,6 +341,7 @@ bool CQZX2410_Manager::OpenDeviceData()
     if (const std::string notice = OpenedForOtherChipNotice(path, made, SelectedFamilyDevice());
         !notice.empty())
         Services::MessageBox().Show(notice);
+    TellRegisterLikeNotes(lines, Rules(IsQZX6060()));
     m_FileStatus.SetName(path);
     m_FileStatus.m_nDevice = made.device ? made.device : SelectedFamilyDevice();
     m_DataLines = lines;

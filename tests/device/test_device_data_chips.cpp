@@ -550,6 +550,8 @@ TEST_F(ChipDataTest, AReplaceCycleWithNothingEditedChangesNothing)
 // Lines the user added that begin with a number, or with a register's name, but do not
 // read whole as register lines are notes: the data opens with them, no word is read from
 // them, Replace keeps them where they are and every save writes them back as they are.
+// Those that begin as the chip's register lines do, its register name and five fields, are
+// named when the data opens, once: a mistyped word programs nothing.
 TEST_F(ChipDataTest, LinesThatDoNotReadWholeAsRegisterLinesAreNotes)
 {
     const char* const kNotes[] = {
@@ -586,7 +588,19 @@ TEST_F(ChipDataTest, LinesThatDoNotReadWholeAsRegisterLinesAreNotes)
         std::ofstream(path, std::ios::binary) << JoinDeviceDataLines(lines);
 
         Open(id, path);
-        EXPECT_EQ(Said(), std::vector<std::string>{});
+        const bool bFamily = id == kDeviceQZX2410 || id == kDeviceQZX6060;
+        const std::vector<std::string> told = Said();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].rfind("These lines begin with a register name of the ", 0), 0u)
+            << told[0];
+        for (const char* note : kNotes)
+        {
+            const std::string name = std::string(note).substr(0, 3);
+            const bool bRegisterLike = bFamily ? name == "34 " : name == "0A " || name == "21 ";
+            EXPECT_EQ(told[0].find(std::string("(\"") + note + "\")") != std::string::npos,
+                      bRegisterLike)
+                << note;
+        }
         ASSERT_EQ(Data(), lines);
         commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
         EXPECT_EQ(Said(), std::vector<std::string>{});

@@ -1204,6 +1204,33 @@ TEST_F(CommandsTest, DeviceDataHoldingWhatIsNoWordOrNoNumberIsRefusedByEveryWayI
     }
 }
 
+// A register line mistyped in the data editor ("0G" is no word) reads as a note: the edit is
+// taken, as notes are, and the line is named once, when it is typed; editing again without
+// touching it says nothing more.
+TEST_F(CommandsTest, AMistypedRegisterLineTypedIntoTheEditorIsNamedOnce)
+{
+    device.id = kDeviceQZX2201;
+    const std::string good = Path("good.eq");
+    std::filesystem::copy_file(Golden(GoldenOf(kDeviceQZX2201).c_str()), good);
+    Answer(good);
+    commands->Execute(Cmd::kOpenDeviceData);
+    ASSERT_EQ(messages.texts, std::vector<std::string>{});
+    const std::string mistyped = "0A 000000 0G0000 000000 000000 000000";
+    editor.edit = [&](std::vector<std::string>& lines) { lines.push_back(mistyped + "\r\n"); };
+    commands->Execute(Cmd::kEditDeviceData);
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0].rfind("These lines begin with a register name of the "
+                                      "QZX2201/QZX2202 but do not read as register lines",
+                                      0),
+              0u)
+        << messages.texts[0];
+    EXPECT_NE(messages.texts[0].find("(\"" + mistyped + "\")"), std::string::npos);
+    EXPECT_EQ(Lines().back(), mistyped + "\r\n");
+    editor.edit = nullptr;
+    commands->Execute(Cmd::kEditDeviceData);
+    EXPECT_EQ(messages.texts.size(), 1u);
+}
+
 // A QZX2202 file with one more line of the user's own after the header: only the chip's
 // fixed settings ("4 -6.0 Volume" ... "$8 -70.0 Mixer2") are read as settings, so a line
 // that merely begins with a setting's register opens as the user's line, and Save keeps

@@ -622,6 +622,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // What an open of the lines says when it takes them: of a chip not selected, once.
         const auto checkOpenNotice = [&](int chip)
         {
+            // Lines that begin as register lines but are notes are named once, last.
+            if (!messages.texts.empty() &&
+                messages.texts.back().rfind("These lines begin with a register name of the ", 0) ==
+                    0)
+                messages.texts.pop_back();
             const bool bOther = chip > 0 && chip != device.id;
             if (messages.texts.size() != (bOther ? 1u : 0u) ||
                 (bOther && messages.texts[0].rfind("The file \"" + path + "\" holds data of the " +
