@@ -124,6 +124,14 @@ std::string SectionLineBeforeNewBlock(const std::string& line)
     return line.substr(0, p + sizeof kSectionLine - 1) + "\r\n";
 }
 
+std::string LineBeforeNewBlock(const std::string& line)
+{
+    const std::size_t p = line.find("!# ");
+    if (p == 0 || p == std::string::npos)
+        return {};
+    return line.substr(0, p) + "\r\n";
+}
+
 std::string FindParameterLineRefusal(const std::string& line, int nSampleRate)
 {
     if (line.find("!#") == std::string::npos)
@@ -176,13 +184,21 @@ bool ReplaceFilterBlockInPlace(std::vector<std::string>& lines, const CFilterBlo
     ++start;
     // The old block is every line the read-back takes a filter or a section from, wherever
     // a line of the user's own stands among them: none of them may stay beside the new one.
-    // The section line stays, without a filter it named: that one is in the new block.
+    // The section line stays, without a filter it named: that one is in the new block; so
+    // does the text of a line of the user's own that a filter was joined to.
     std::vector<std::string> head, tail;
     for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        std::string kept = lines[i];
         if (i + 1 == start)
-            head.push_back(SectionLineBeforeNewBlock(lines[i]));
-        else if (!IsBankRegisterLine(lines[i]) && !NamesAFilterKind(lines[i]))
-            (i < start ? head : tail).push_back(lines[i]);
+            kept = SectionLineBeforeNewBlock(kept);
+        else if (IsBankRegisterLine(kept))
+            kept.clear();
+        else if (NamesAFilterKind(kept))
+            kept = LineBeforeNewBlock(kept);
+        if (!kept.empty())
+            (i < start ? head : tail).push_back(std::move(kept));
+    }
     lines = std::move(head);
     WriteFilterBlock(lines, int(lines.size()), block, registerCount, warnings);
     lines.insert(lines.end(), tail.begin(), tail.end());

@@ -34,6 +34,11 @@ bool NamesAFilterKind(const std::string& line);
 // it is. So data read back into the grids and written back from them unedited holds the
 // same filters, once each.
 std::string SectionLineBeforeNewBlock(const std::string& line);
+// What stays of any other line that names a filter (NamesAFilterKind) when a new filter
+// block replaces the old one: the text before its marker "!# " with the line's end, where a
+// filter was joined to a line of the header or the user's own ("! Sample Rate ... !# EQ-1,
+// ..."), so that the line keeps what it says; empty for a line that is the filter's alone.
+std::string LineBeforeNewBlock(const std::string& line);
 
 // Why ParameterLinesToFilters does not take the line ("gives a filter that cannot be taken
 // as the line gives it: ..."); empty when it takes the line, or skips it (no "!#", or a

@@ -453,7 +453,13 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
             head.push_back(SectionLineBeforeNewBlock(line));
             continue;
         }
-        if (NamesAFilterKind(line) || line.rfind("! Channel Number ", 0) == 0)
+        if (NamesAFilterKind(line))
+        {
+            if (std::string kept = LineBeforeNewBlock(line); !kept.empty())
+                (i <= section ? head : tail).push_back(std::move(kept));
+            continue;
+        }
+        if (line.rfind("! Channel Number ", 0) == 0)
             continue;
         // An entry's head "Q1" ... "Q10" begins its element: its words follow in the same
         // element as generated, or in the elements after it as read from a file.

@@ -496,27 +496,32 @@ TEST_F(ChipDataTest, DataMadeAtAnotherRateIsNeverAppliedAtTheRateSet)
 
 // Device data read back into the grids and the grids' filters written back in its place,
 // nothing edited, is the same data, however often, on every chip; so for data whose "!#
-// Filter Parameters" line itself names a filter: the first time its filter comes back on a
-// line of its own, and from then on nothing changes.
+// Filter Parameters" line itself names a filter, or a note of the user's to which a filter
+// was joined: the first time its filter comes back on a line of its own, the note's text
+// staying where it was, and from then on nothing changes.
 TEST_F(ChipDataTest, AReplaceCycleWithNothingEditedChangesNothing)
 {
     for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060})
-        for (const bool bSectionNamesAFilter : {false, true})
+        for (const char* joined : {"", "!# Filter Parameters ", "! woofer rev. B !# "})
         {
-            SCOPED_TRACE(std::string(DeviceNameOf(id)) +
-                         (bSectionNamesAFilter ? ", a filter on the section line" : ""));
+            const bool bSectionNamesAFilter = *joined != '\0';
+            SCOPED_TRACE(std::string(DeviceNameOf(id)) + ", a filter joined to \"" + joined + "\"");
             SetGridsTo(kFiveGrids);
             const std::string path = SaveDataOf(id, "cycled");
             std::vector<std::string> lines = SplitDeviceDataText(ReadFileBytes(path));
             int nFilters = 5;
             if (bSectionNamesAFilter)
             {
-                // Joined to the section line, as an editor can leave it.
+                // Joined to the section line or to a note, as an editor can leave it.
+                const std::string filter = "EQ-9, -3.500000, 200.000000, 1000.000000, No, Yes, "
+                                           "8\r\n";
                 const auto section =
                     std::find(lines.begin(), lines.end(), "!# Filter Parameters\r\n");
                 ASSERT_NE(section, lines.end());
-                *section = "!# Filter Parameters EQ-9, -3.500000, 200.000000, 1000.000000, "
-                           "No, Yes, 8\r\n";
+                if (std::string(joined).rfind("!# Filter Parameters", 0) == 0)
+                    *section = joined + filter;
+                else
+                    lines.insert(lines.begin() + 2, joined + filter);
                 std::ofstream(path, std::ios::binary) << JoinDeviceDataLines(lines);
                 ++nFilters;
             }
@@ -541,6 +546,10 @@ TEST_F(ChipDataTest, AReplaceCycleWithNothingEditedChangesNothing)
                     EXPECT_EQ(Text(), previous);
                 }
                 previous = Text();
+            }
+            if (std::string(joined).rfind("! woofer", 0) == 0)
+            {
+                EXPECT_EQ(Data().at(2), "! woofer rev. B \r\n");
             }
             Said();
             Forget();
