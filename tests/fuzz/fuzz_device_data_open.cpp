@@ -343,8 +343,9 @@ bool SameRow(const mwMatrix& row, const mwMatrix& expected)
 
 // The text lines that are not of a filter block: no "!#" line naming a filter kind, and no
 // register line of either bank (QZX2201/QZX2202) or channel line, entry head or word line
-// of an entry (QZX2410/QZX6060). The first "!# Filter Parameters" line is the section's:
-// one that also names a filter is of the block after "!# Filter Parameters".
+// of an entry (QZX2410/QZX6060); of a line that also holds a filter, the text before the
+// filter's marker "!# ". The first "!# Filter Parameters" line is the section's: one that
+// also names a filter is of the block after "!# Filter Parameters".
 std::vector<std::string> OtherLines(const std::vector<std::string>& lines, bool eq)
 {
     const std::string kSection = "!# Filter Parameters";
@@ -365,7 +366,11 @@ std::vector<std::string> OtherLines(const std::vector<std::string>& lines, bool 
                               : line.rfind("! Channel Number ", 0) == 0 || IsFamilyWordLine(line) ||
                                     (line.size() >= 2 && line.size() <= 3 && line[0] == 'Q' &&
                                      IsHexDigits(line.substr(1), 2));
-        if (!filter && !block)
+        // A filter joined to a line of the user's own leaves the text before its marker.
+        const std::size_t marker = line.find("!# ");
+        if (filter && marker != 0 && marker != std::string::npos)
+            others.push_back(line.substr(0, marker));
+        else if (!filter && !block)
             others.push_back(line);
     }
     return others;
