@@ -6,9 +6,6 @@
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace
 {
 // The registers only the QZX2202's data holds: its seventh filter's and the loudness filter's.
@@ -22,19 +19,12 @@ std::string EndingOf(const std::string& path)
     return dot == std::string::npos ? std::string() : name.substr(dot);
 }
 
-bool SameLetters(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](unsigned char x, unsigned char y)
-                                              { return std::toupper(x) == std::toupper(y); });
-}
-
 // The QZX2410 or the QZX6060, whose data files end as path does; 0 for another ending.
 EDeviceId FamilyDeviceOfName(const std::string& path)
 {
     const std::string ending = EndingOf(path);
     for (const EDeviceId device : {kDeviceQZX2410, kDeviceQZX6060})
-        if (SameLetters(ending, DataFileExtensionOf(device)))
+        if (EqualNoCase(ending, DataFileExtensionOf(device)))
             return device;
     return EDeviceId(0);
 }
@@ -43,10 +33,10 @@ EDeviceId FamilyDeviceOfName(const std::string& path)
 // and QZX2202"); empty for an ending of no device's data.
 std::string DevicesOfEnding(const std::string& ending)
 {
-    if (SameLetters(ending, DataFileExtensionOf(kDeviceQZX2201)))
+    if (EqualNoCase(ending, DataFileExtensionOf(kDeviceQZX2201)))
         return std::string(DeviceNameOf(kDeviceQZX2201)) + " and " + DeviceNameOf(kDeviceQZX2202);
     for (const EDeviceId device : {kDeviceQZX2410, kDeviceQZX6060})
-        if (SameLetters(ending, DataFileExtensionOf(device)))
+        if (EqualNoCase(ending, DataFileExtensionOf(device)))
             return DeviceNameOf(device);
     return {};
 }
@@ -131,7 +121,7 @@ std::string DataFileNameFault(EDeviceId made, const std::string& path)
 {
     const std::string ending = EndingOf(path);
     const std::string own = DataFileExtensionOf(made);
-    if (own.empty() || SameLetters(ending, own))
+    if (own.empty() || EqualNoCase(ending, own))
         return {};
     std::string why;
     if (const std::string others = DevicesOfEnding(ending); !others.empty())

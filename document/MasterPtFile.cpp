@@ -9,20 +9,9 @@
 #include "graph/ResourceString.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string_view>
 #include <utility>
-
-namespace
-{
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](unsigned char x, unsigned char y)
-                                              { return std::tolower(x) == std::tolower(y); });
-}
-} // namespace
 
 CMasterPtFile::CMasterPtFile()
     : m_DialogTexts{CResourceString(IDS_MASTER_PT_EXTENSION),

@@ -47,6 +47,8 @@ int DayOfYear(std::uint16_t month, std::uint16_t day, std::uint16_t year);
 
 // The text without the blanks and tabs around it: a view into text.
 std::string_view Trimmed(std::string_view text);
+// The two texts hold the same letters, whatever their case (".eq606x" and ".EQ606X" do).
+bool EqualNoCase(std::string_view a, std::string_view b);
 // The one parse of every number the program reads from text, typed or from a file: the
 // whole text as one finite number in C notation, blanks and tabs around it and a '+' in
 // front allowed; nothing for anything else: an empty text, a word, "nan", "inf", a number
