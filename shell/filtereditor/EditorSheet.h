@@ -1,10 +1,10 @@
 // The sheet of a modeless editor that lives in a mini frame (the filter editor, the
 // master point editor): a tab widget of pages that closes its frame on Escape or Enter
 // and asks its Yes/No questions over itself. Its frame closes only once what was typed in
-// it is taken: a refused value keeps the editor open, as it keeps a page current. A page is left
-// only once the edit open in its grid is taken: a refused one keeps the page current, told over it.
-// The grid of the page shown has the keyboard whenever the editor is shown or a page entered, so
-// that what the user types then goes into its current cell.
+// it is taken: a refused value keeps the editor open, as it keeps a page current. A page
+// is left only once the edit open in its grid is taken: a refused one keeps the page
+// current, told over it. The grid of the page shown has the keyboard whenever the editor
+// is shown or a page entered, so that what the user types then goes into its current cell.
 #pragma once
 
 #include <QTabWidget>
