@@ -23,11 +23,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -127,15 +130,25 @@ protected:
     }
 
     // The refusal of one typed text, with every property of it; then the box is put back
-    // as it was, so that nothing is refused as the windows close.
+    // as it was, so that nothing is refused as the windows close. A window that closes and
+    // goes away over a refusal fails the case where it went, and the other cases run.
     void CheckRefusal(QWidget& window, const CRefusalCase& c)
     {
         // The box of that name the user sees (the pages of a sheet may each have one).
-        QLineEdit* box = nullptr;
+        QPointer<QLineEdit> box;
         for (QLineEdit* edit : window.findChildren<QLineEdit*>(c.field))
             if (edit->isVisible())
                 box = edit;
         ASSERT_NE(box, nullptr) << c.field;
+        const QPointer<QWidget> pWindow(&window);
+        // The window and the box are still there (a window deleted on its close takes the
+        // box with it): what follows may use them.
+        const auto stillThere = [&]
+        {
+            EXPECT_FALSE(pWindow.isNull()) << "the window went away";
+            EXPECT_FALSE(box.isNull()) << "the box " << c.field << " went away";
+            return pWindow && box;
+        };
         const QString before = box->text();
         // Typed as the user types into the window in front: a click into the box, all its
         // text selected, the keys.
@@ -162,8 +175,9 @@ protected:
             // The field's own window is active again, the field focused with the typing
             // selected; what it stands for keeps its value.
             EXPECT_TRUE(QTest::qWaitFor(
-                [&] {
-                    return QApplication::activeWindow() == &window &&
+                [&]
+                {
+                    return pWindow && QApplication::activeWindow() == pWindow &&
                            QApplication::focusWidget() == box;
                 },
                 2000))
@@ -175,6 +189,7 @@ protected:
                 << (QApplication::focusWidget()
                         ? QApplication::focusWidget()->objectName().toStdString()
                         : "none");
+            ASSERT_TRUE(stillThere());
             EXPECT_EQ(box->text(), c.text);
             EXPECT_EQ(box->selectedText(), c.text);
             EXPECT_TRUE(c.kept(*this, window));
@@ -185,6 +200,7 @@ protected:
         QWindow* focused = QGuiApplication::focusWindow();
         ASSERT_NE(focused, nullptr);
         QTest::keyClick(focused, Qt::Key_5);
+        ASSERT_TRUE(stillThere());
         EXPECT_EQ(box->text(), "5");
         // Put back, so that closing the windows takes it as it was.
         box->setText(before);
@@ -210,7 +226,9 @@ void Return(FieldRefusalTest&, QWidget&, QLineEdit& box)
 // A close of the window by the window system, as its close box asks for it.
 void CloseBox(FieldRefusalTest&, QWidget& window, QLineEdit&)
 {
-    window.windowHandle()->close();
+    QWindow* handle = window.windowHandle();
+    ASSERT_NE(handle, nullptr) << "the window is not on the screen";
+    handle->close();
 }
 
 // Escape, which closes an editor.
@@ -244,8 +262,21 @@ void ClickTabOf(QWidget& window, int nTab)
 // The window opened on a page, by a click on its tab.
 void OpenPage(QWidget& window, int nTab)
 {
-    ClickTabOf(window, nTab);
+    ASSERT_NO_FATAL_FAILURE(ClickTabOf(window, nTab));
     ASSERT_EQ(window.findChild<QTabBar*>()->currentIndex(), nTab);
+}
+
+// Runs check on a modal sheet or dialog, on the page of that index (-1: the page it opens
+// on), then cancels it where it is still there.
+void CheckModal(QDialog& dialog, int nPage, const std::function<void(QWidget&)>& check)
+{
+    const QPointer<QDialog> alive(&dialog);
+    if (nPage >= 0)
+        OpenPage(dialog, nPage);
+    if (!::testing::Test::HasFatalFailure())
+        check(dialog);
+    if (alive)
+        alive->reject();
 }
 
 // A click on another page's tab.
@@ -262,8 +293,11 @@ std::function<void(FieldRefusalTest&, QWidget&, QLineEdit&)> ClickToolBar(int co
         t.Frame().UpdateCommandUI();
         QAction* action = t.Frame().GetCommandAction(command);
         ASSERT_TRUE(action && action->isEnabled());
-        QTest::mouseClick(t.Frame().findChild<QToolBar*>()->widgetForAction(action),
-                          Qt::LeftButton);
+        auto* toolBar = t.Frame().findChild<QToolBar*>();
+        ASSERT_NE(toolBar, nullptr);
+        QWidget* button = toolBar->widgetForAction(action);
+        ASSERT_NE(button, nullptr) << "the command has no button on the toolbar";
+        QTest::mouseClick(button, Qt::LeftButton);
     };
 }
 
@@ -278,9 +312,11 @@ void MasterPointEditor(FieldRefusalTest& t, const std::function<void(QWidget&)>&
 bool TolerancesKept(FieldRefusalTest& t, QWidget& window)
 {
     EXPECT_TRUE(window.isVisible()) << "the editor closed";
+    const auto* pages = window.findChild<QTabWidget*>();
+    EXPECT_NE(pages, nullptr) << "the editor has no pages";
     return t.Doc().m_dUpperToleranceDb == t.App().m_Settings.m_dUpperTolerance &&
-           t.Doc().m_dLowerToleranceDb == t.App().m_Settings.m_dLowerTolerance &&
-           window.findChild<QTabWidget*>()->currentIndex() == 0 && window.isVisible();
+           t.Doc().m_dLowerToleranceDb == t.App().m_Settings.m_dLowerTolerance && pages &&
+           pages->currentIndex() == 0 && window.isVisible();
 }
 
 void CompressionDialog(FieldRefusalTest& t, const std::function<void(QWidget&)>& check)
@@ -328,13 +364,8 @@ CreateLoudnessSheet(int device, int design, int nPage)
 {
     return [device, design, nPage](FieldRefusalTest& t, const std::function<void(QWidget&)>& check)
     {
-        OnNextModal<CCreateLoudnessSheet>(
-            [&check, nPage](CCreateLoudnessSheet& sheet)
-            {
-                OpenPage(sheet, nPage);
-                check(sheet);
-                sheet.reject();
-            });
+        OnNextModal<CCreateLoudnessSheet>([&check, nPage](CCreateLoudnessSheet& sheet)
+                                          { CheckModal(sheet, nPage, check); });
         ASSERT_TRUE(t.App().ExecuteCommand(device));
         ASSERT_TRUE(t.App().ExecuteCommand(design));
     };
@@ -349,7 +380,10 @@ std::function<bool(FieldRefusalTest&, QWidget&)> NoLoudnessFilter(int nPage)
         int nFilters = 0;
         for (ELoudnessFamily family : {ELoudnessFamily::QZX2202, ELoudnessFamily::QZX241X})
             for (int kind = 0; kind < kLoudnessKindCount; ++kind)
-                nFilters += t.App().Loudness().Manager(family).List(kind)->GetSize();
+                if (const CLoudnessInfoArray* list = t.App().Loudness().Manager(family).List(kind))
+                    nFilters += list->GetSize();
+                else
+                    ADD_FAILURE() << "no list of loudness filters of kind " << kind;
         EXPECT_EQ(nFilters, 0);
         EXPECT_EQ(sheet.Tabs()->currentIndex(), nPage);
         return sheet.isVisible() && sheet.Tabs()->currentIndex() == nPage && nFilters == 0;
@@ -358,13 +392,7 @@ std::function<bool(FieldRefusalTest&, QWidget&)> NoLoudnessFilter(int nPage)
 
 void SettingsSheet(int nPage, FieldRefusalTest& t, const std::function<void(QWidget&)>& check)
 {
-    OnNextModal<CSettings>(
-        [&check, nPage](CSettings& sheet)
-        {
-            OpenPage(sheet, nPage);
-            check(sheet);
-            sheet.reject();
-        });
+    OnNextModal<CSettings>([&check, nPage](CSettings& sheet) { CheckModal(sheet, nPage, check); });
     t.App().ExecuteCommand(32799);
 }
 
@@ -376,12 +404,7 @@ bool SettingsKept(FieldRefusalTest& t, QWidget& window)
 
 void LogSampleDialog(FieldRefusalTest& t, const std::function<void(QWidget&)>& check)
 {
-    OnNextModal<CLogSampleDlg>(
-        [&check](CLogSampleDlg& dialog)
-        {
-            check(dialog);
-            dialog.reject();
-        });
+    OnNextModal<CLogSampleDlg>([&check](CLogSampleDlg& dialog) { CheckModal(dialog, -1, check); });
     t.App().ExecuteCommand(32858);
 }
 
