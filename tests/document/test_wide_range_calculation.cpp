@@ -5,14 +5,19 @@
 // calculation_golden.txt, made by data/make_calculation_golden.sh), nothing is told while
 // the passes run, and a design that ends with such a filter is told of once, at the end.
 #include "filters/FilterDesignCheck.h"
+#include "matrix/handler.h"
+#include "runtime/memory.h"
 #include "tests/document/CalculationFixture.h"
 #include "tests/numerics/Golden.h"
 #include "tests/support/WideRangeMeasurement.h"
 
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -254,4 +259,93 @@ TEST_F(WideRangeCalculationTest, TheEndMessageTellsWhatTheProgramDoesAfterwards)
     std::vector<std::string> without = calculated;
     without.erase(without.begin() + 1);
     EXPECT_EQ(doc->m_DrawnLabels, without);
+}
+
+namespace
+{
+// The matrix layer's allocator while armed: its next request fails, as memory that runs
+// out for one matrix does, and every other goes to the C library.
+bool g_bFailNextMatrix = false;
+bool FailArmed()
+{
+    return std::exchange(g_bFailNextMatrix, false);
+}
+void* FailOnceMalloc(std::size_t n)
+{
+    return FailArmed() ? nullptr : std::malloc(n);
+}
+void* FailOnceCalloc(std::size_t n, std::size_t size)
+{
+    return FailArmed() ? nullptr : std::calloc(n, size);
+}
+void* FailOnceRealloc(void* p, std::size_t n)
+{
+    return FailArmed() ? nullptr : std::realloc(p, n);
+}
+
+// The matrix layer allocates through the arming allocator while it lives.
+class CMatrixAllocationFault
+{
+public:
+    CMatrixAllocationFault()
+    {
+        mwSetLibraryAllocFcns(FailOnceCalloc, std::free, FailOnceRealloc, FailOnceMalloc);
+    }
+    ~CMatrixAllocationFault()
+    {
+        g_bFailNextMatrix = false;
+        mclResetLibraryAllocFcns();
+    }
+    CMatrixAllocationFault(const CMatrixAllocationFault&) = delete;
+    CMatrixAllocationFault& operator=(const CMatrixAllocationFault&) = delete;
+};
+} // namespace
+
+// A calculation that a matrix error ends after the passes that made a filter no section
+// designs at the rate tells the error, then the design, naming that filter: the user
+// hears of the design however the calculation ends.
+TEST_F(WideRangeCalculationTest, ADesignEndedByAMatrixErrorIsToldOfToo)
+{
+    const CMatrixAllocationFault fault;
+    for (const CWideRangeCase& c : WideRangeCases())
+    {
+        SCOPED_TRACE(c.name);
+        passes.clear();
+        ASSERT_NO_FATAL_FAILURE(OpenCase(c));
+        // The next matrix the calculation asks for after the first pass whose design holds
+        // such a filter cannot be had.
+        const auto record = filter.onHint;
+        std::size_t nArmedAfter = 0;
+        filter.onHint = [&, record](int nHint)
+        {
+            record(nHint);
+            if (nHint == kHintCalculationResults && nArmedAfter == 0 &&
+                !passes.back().undesignable.empty())
+            {
+                nArmedAfter = passes.size();
+                g_bFailNextMatrix = true;
+            }
+        };
+        doc->OnCalculateModifiedResponse();
+        ASSERT_NE(nArmedAfter, 0u) << "no pass made such a filter";
+        ASSERT_FALSE(g_bFailNextMatrix) << "no matrix was asked for after the pass";
+        // The design the user hears of is that of the pass the error ended.
+        ASSERT_EQ(passes.size(), nArmedAfter) << "the calculation went on past the error";
+        const std::vector<std::string>& last = passes.back().undesignable;
+        EXPECT_EQ(app.statusTexts.back(), "Calculation Ended");
+        EXPECT_EQ(doc->m_bCalculationRunning, 0);
+        ASSERT_EQ(messages.texts.size(), 2u);
+        EXPECT_EQ(messages.texts[0], "A memory allocation request failed.");
+        // One message, naming each filter of that design that cannot be designed and no other.
+        const std::string& text = messages.texts[1];
+        ASSERT_EQ(text.rfind(kEndHead, 0), 0u) << text;
+        const std::size_t nEnd = text.find("\n\nThe views show them as calculated");
+        ASSERT_NE(nEnd, std::string::npos) << text;
+        const std::size_t nBegin = sizeof kEndHead - 1;
+        std::istringstream faults(text.substr(nBegin, nEnd - nBegin));
+        std::vector<std::string> named;
+        for (std::string line; std::getline(faults, line);)
+            named.push_back(line.substr(0, line.find(": ")));
+        EXPECT_EQ(named, last) << text;
+    }
 }
