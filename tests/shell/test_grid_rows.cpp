@@ -16,12 +16,14 @@
 #include "shell/masterpoints/UpperToleranceMasterPts.h"
 #include "tests/shell/UserInput.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QWindow>
 
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -606,3 +608,140 @@ TEST_F(GridFilesTest, TheCellEditorLiesOverItsCell)
     EXPECT_EQ(m_Messages.texts, std::vector<std::string>{});
 }
 } // namespace
+
+namespace
+{
+// The right border of a column in the heading bar dragged with the left button held, as the
+// user widens or narrows the column.
+class CColumnBorderDrag
+{
+public:
+    // Presses the left button on the border of the column.
+    CColumnBorderDrag(CEditGridWidget& grid, int nCol) : m_Header(*grid.horizontalHeader())
+    {
+        const int border = m_Header.sectionViewportPosition(nCol) + m_Header.sectionSize(nCol) - 1;
+        m_At = QPoint(border, m_Header.height() / 2);
+        user_input::ActivateAsOnClick(m_Header);
+        QTest::mousePress(m_Header.viewport(), Qt::LeftButton, Qt::NoModifier, m_At);
+    }
+    // Moves the held pointer dx pixels along, in a few steps.
+    void Move(int dx)
+    {
+        const QPoint from = m_At;
+        for (int step = 1; step <= 4; ++step)
+        {
+            m_At = from + QPoint(dx * step / 4, 0);
+            QTest::mouseMove(m_Header.viewport(), m_At);
+        }
+    }
+    void Release()
+    {
+        QTest::mouseRelease(m_Header.viewport(), Qt::LeftButton, Qt::NoModifier, m_At);
+    }
+
+private:
+    QHeaderView& m_Header;
+    QPoint m_At;
+};
+
+// The open editor lies over the cell it was opened on, holding the typing and the keyboard,
+// once the grid has laid its cells out again; false, after a failure, where it does not.
+bool EditorLiesOverCell(CEditGridWidget& grid, const QModelIndex& cell, const QString& typed,
+                        const std::string& what)
+{
+    const auto over = [&] { return grid.CellEdit().geometry() == grid.visualRect(cell); };
+    const bool bOver = QTest::qWaitFor(over, 500);
+    EXPECT_TRUE(grid.IsEditing()) << what << ": the edit ended";
+    const auto place = [](const QRect& r)
+    {
+        return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at (" +
+               std::to_string(r.x()) + ", " + std::to_string(r.y()) + ")";
+    };
+    EXPECT_EQ(place(grid.CellEdit().geometry()), place(grid.visualRect(cell))) << what;
+    EXPECT_EQ(grid.CellEdit().text(), typed) << what;
+    EXPECT_EQ(QApplication::focusWidget(), &grid.CellEdit()) << what;
+    return grid.IsEditing() && bOver;
+}
+} // namespace
+
+// Found: a column border dragged in the heading bar, or the editor's window resized, while
+// a cell was being typed into left the text box where the cell had been, over the cells
+// beside it. The editor follows its cell however the grid lays out its columns during the
+// edit, while the border is dragged as well as after, and the typing goes into the cell it
+// was opened on.
+TEST_F(GridFilesTest, TheCellEditorFollowsItsCellWhenTheGridIsResized)
+{
+    std::ofstream(Path("three.par")) << "EQ-1, 1, 100, 1000, Yes, No, 1\n"
+                                        "EQ-2, 2, 200, 2000, Yes, No, 2\n"
+                                        "EQ-3, 3, 300, 3000, Yes, No, 3\n";
+    AnswerNextFileDialog(Path("three.par"));
+    ASSERT_TRUE(m_pApp->ExecuteCommand(kOpenParameters));
+    ASSERT_NE(m_pApp->GetFilterEditor(), nullptr);
+    CFilterEditGrid& grid = m_pApp->GetFilterEditor()->Page(kKindEQ).Grid();
+    user_input::FocusInActiveWindow(grid);
+    QWidget& window = *grid.window();
+    user_input::CCellTexts expected = user_input::CellTexts(grid);
+    ASSERT_GT(expected.size(), 2u);
+    ASSERT_EQ(expected[2].size(), 7u);
+    // Center Frequency of EQ-2, typed into.
+    const QModelIndex cell = grid.model()->index(2, 3);
+    ClickCell(grid, 2, 3);
+    user_input::Type("2500");
+    ASSERT_TRUE(EditorLiesOverCell(grid, cell, "2500", "opened"));
+
+    // What the user does while the edit is open, and whether it moves or resizes the cell.
+    std::optional<CColumnBorderDrag> drag;
+    const struct
+    {
+        const char* what;
+        std::function<void()> act;
+        bool bCellChanges;
+    } steps[] = {
+        {"the name column widened by its border in the heading bar, the button held",
+         [&]
+         {
+             drag.emplace(grid, 0);
+             drag->Move(60);
+         },
+         true},
+        {"the border dragged back past where it began", [&] { drag->Move(-90); }, true},
+        {"the border let go", [&] { drag->Release(); }, false},
+        {"the Center Frequency column narrowed by its border, the button held",
+         [&]
+         {
+             drag.emplace(grid, 3);
+             drag->Move(-40);
+         },
+         true},
+        {"that border let go", [&] { drag->Release(); }, false},
+        {"the window made wider and taller",
+         [&] { window.resize(window.width() + 240, window.height() + 80); }, true},
+        {"the window made narrower", [&] { window.resize(window.width() - 160, window.height()); },
+         true},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        const QRect before = grid.visualRect(cell);
+        step.act();
+        // The cell moved or changed its size: the editor has somewhere to follow it to.
+        if (step.bCellChanges)
+        {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return grid.visualRect(cell) != before; }, 2000))
+                << "the cell stayed where it was";
+        }
+        EditorLiesOverCell(grid, cell, "2500", step.what);
+        if (&step == &steps[0])
+        {
+            EXPECT_TRUE(window.grab().save(QString(MORVANE_TEST_OUTPUT_DIR) +
+                                           "/grid_editor_over_dragged_column.png"));
+        }
+    }
+    EXPECT_TRUE(window.grab().save(QString(MORVANE_TEST_OUTPUT_DIR) +
+                                   "/grid_editor_over_resized_cell.png"));
+    Press(Qt::Key_Return);
+    // Typed into its own cell, the cells beside it as they were.
+    expected[2][3] = "2500";
+    user_input::ExpectCells(grid, expected, "after Return");
+    EXPECT_EQ(m_Messages.texts, std::vector<std::string>{});
+}
