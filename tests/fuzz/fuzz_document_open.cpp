@@ -5,7 +5,8 @@
 // curve otherwise).
 //
 // An accepted raw response gives the document columns of one length and limits within
-// the sample rate's half, names its further columns once, and is replaced by Save Raw
+// the sample rate's half, tells once what its reader notices (header lines of numbers,
+// further columns), and is replaced by Save Raw
 // Response File only when the user agrees where it holds what the save does not write
 // back; a refused one leaves the document as it was. An accepted
 // desired response file gives the three curves the raw curve's length and x; a refused
@@ -94,8 +95,9 @@ void ShowRawCurve(CMorvaneDoc& doc, FakeResponseView& view, FakePhaseView& phase
                    "Phase Curve");
 }
 
-// A raw response opened through the document: the further columns named in one notice and
-// what a save would not write back kept as the reader names it. Save Raw Response File
+// A raw response opened through the document: the one notice its reader gives (the header
+// lines of numbers and the further columns it names) told once, and what a save would not
+// write back kept as the reader names it. Save Raw Response File
 // asks before it replaces such a file (No keeps its bytes) and asks nothing otherwise;
 // agreed to, it writes the response, and the file opens again holding nothing a save
 // would not write back.
@@ -107,7 +109,7 @@ void CheckMeasurementSave(CMorvaneDoc& doc, CHeadlessAppServices& app, FakeRespo
     CRawResponseFile file(&mode);
     if (!file.OpenText(text, path))
         std::abort();
-    const std::string notice = file.GetFurtherColumnsNotice();
+    const std::string notice = file.GetOpeningNotice();
     if (doc.m_RawFile.GetNotWrittenBack() != file.GetNotWrittenBack() ||
         messages.texts !=
             (notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{notice}))

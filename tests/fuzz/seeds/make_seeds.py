@@ -410,6 +410,14 @@ for name, selector, raw, curves in [('four_columns', 0x09, FOUR_COLUMNS, points)
                                     ('measurement_as_curves', 0x09, raw3, FOUR_COLUMNS),
                                     ('own_file_saved', 0x09, OWN_RAW_HEADER + raw3.split(b'\r\n', 2)[2], points)]:
     write('fuzz_document_open', name, bytes([selector]) + struct.pack('<H', len(raw)) + raw + curves)
+# Header lines that hold numbers and are not read as rows (the file does not read as a
+# response from them): named when the measurement is opened, with the further columns too.
+HEADER_OF_NUMBERS = b'0,0\r\nHz dB\r\n20 80\r\n200 85\r\n2000 90\r\n'
+HEADERS_OF_NUMBERS = (b'1 2 3 4\r\n50000 6\r\n20 80 10 0.9\r\n200 85 20 0.8\r\n'
+                      b'2000 90 30\r\n')
+for name, raw in [('header_line_of_numbers', HEADER_OF_NUMBERS),
+                  ('header_lines_of_numbers_and_a_further_column', HEADERS_OF_NUMBERS)]:
+    write('fuzz_document_open', name, bytes([0x09]) + struct.pack('<H', len(raw)) + raw + points)
 write('fuzz_curve_file', 'measurement', FOUR_COLUMNS)
 write('fuzz_curve_file', 'marked_master_points', b'\xef\xbb\xbfDesired Response\r\n100, 1\r\n')
 
