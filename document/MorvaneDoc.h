@@ -76,7 +76,9 @@ public:
     // length.
     bool ComputeCurvePoint(const CCurve& curve, mwMatrix& result);
 
-    // The desired response curves (DesiredCurves.cpp).
+    // The desired response curves (DesiredCurves.cpp). Open, Create New and Replace Section
+    // are disabled, and refused, while a calculation command runs: its passes design for the
+    // raw response and the curves they began with.
     void OnFileOpenDesiredResponse();           // 32774
     void OnFileSaveDesiredResponse();           // 32800
     void OnFileSaveAsDesiredResponse();         // 32805
@@ -189,7 +191,8 @@ public:
     bool CheckActiveFilterDesigns(const char* what);
     // View > Draw Filters (32836): draws every grid filter that can be designed, active or
     // not, and no other curve; the modified response applies the active ones among them.
-    // One message after the drawing names the filters left out and why.
+    // One message after the drawing names the filters left out and why. Disabled, and
+    // refused, while a calculation command runs: the views show the design of its passes.
     void OnViewDrawFilters();
     CCommandState OnUpdateDrawFilters() const;
     // The filters the grids hold were replaced or emptied (a parameter file, device data

@@ -237,6 +237,10 @@ bool CMorvaneDoc::CheckActiveFilterDesigns(const char* what)
 
 void CMorvaneDoc::OnViewDrawFilters()
 {
+    // The views show the design of a running calculation's passes until it has ended; the
+    // grids' filters are drawn after it.
+    if (m_bInCalculationCommand)
+        return;
     m_App.OpenFilterEditor();
     DrawGridFilters();
 }
@@ -362,7 +366,7 @@ void CMorvaneDoc::ShowUnfilteredResponse()
 
 CCommandState CMorvaneDoc::OnUpdateDrawFilters() const
 {
-    return {m_FiltersInGridMode.IsOn() != 0, false};
+    return {m_FiltersInGridMode.IsOn() != 0 && !m_bInCalculationCommand, false};
 }
 
 bool CMorvaneDoc::CollectGridFilters(std::vector<std::string>* faults)

@@ -1,9 +1,10 @@
 // What the user changes while the passes of a calculation run, on the wide-range
 // measurements (tests/support/WideRangeMeasurement.h), where such changes used to reach only
 // part of the calculation and gave another design: a filter typed into the grids after a
-// middle pass. The design is the one made without it, bit for bit, and the end of the
-// calculation shows it as it was made; the typed filter stays in its grid and takes part in
-// the next Draw and the next calculation.
+// middle pass, and File > Open Desired Response File chosen there. The design is the one
+// made without them, bit for bit, and the end of the calculation shows it as it was made;
+// the typed filter stays in its grid and takes part in the next Draw and the next
+// calculation; no desired response curve is opened until the calculation has ended.
 #include "filters/FilterGridRows.h"
 #include "tests/document/CalculationFixture.h"
 #include "tests/document/FilterGridApp.h"
@@ -147,4 +148,47 @@ TEST_F(CalculationInputsTest, AFilterTypedWhileThePassesRunWaitsForTheNextDrawAn
         EXPECT_EQ(Design(), withFilter);
         ASSERT_TRUE(grid.DeleteFilter(label, false));
     }
+}
+
+// A desired curve 10 dB higher opened while the passes ran used to be taken at once: the
+// later passes chased the new level. The command waits for the end of the calculation.
+TEST_F(CalculationInputsTest, NoDesiredResponseFileIsOpenedWhileThePassesRun)
+{
+    const CWideRangeCase& c = WideRangeCaseNamed("breakup");
+    ASSERT_NO_FATAL_FAILURE(OpenCase(c));
+    ShowRawCurves();
+    // The desired response 10 dB higher, the tolerance curves 3 dB from it.
+    const std::string higher = folder.Path("higher.crv");
+    const double dLevel = c.dDesiredDb + 10.0;
+    std::string error;
+    ASSERT_TRUE(WriteFlatCurveFile(higher, {0.5, 2.0, 4.4}, {dLevel, dLevel + 3.0, dLevel - 3.0},
+                                   response.area, response.window, &error))
+        << error;
+    const auto curves = [this]
+    {
+        return std::vector<std::vector<std::uint64_t>>{Bits(Values(doc->m_DesiredResponse)),
+                                                       Bits(Values(doc->m_UpperTolerance)),
+                                                       Bits(Values(doc->m_LowerTolerance))};
+    };
+    const auto before = curves();
+
+    dialogs.answers = {higher};
+    bool bEnabled = true;
+    ASSERT_NO_FATAL_FAILURE(Calculate(
+        [&]
+        {
+            bEnabled = doc->OnUpdateFileOpenDesiredResponse().bEnabled;
+            doc->OnFileOpenDesiredResponse();
+        }));
+    EXPECT_FALSE(bEnabled);
+    EXPECT_EQ(Bits(Values(doc->m_EQParameters)), Bits(GoldenDesign(c.name)["parameters"]));
+    EXPECT_TRUE(dialogs.requests.empty());
+    EXPECT_EQ(curves(), before);
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+
+    // Once the calculation has ended, the file is opened.
+    EXPECT_TRUE(doc->OnUpdateFileOpenDesiredResponse().bEnabled);
+    doc->OnFileOpenDesiredResponse();
+    EXPECT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(Values(doc->m_DesiredResponse)[1000], dLevel); // at 5000 Hz
 }
