@@ -1,9 +1,9 @@
 #include "document/CalculateFilters.h"
 
+#include "document/CalculationInputs.h"
 #include "document/DocumentStrings.h"
 #include "document/MemoryBudget.h"
 #include "document/MorvaneDoc.h"
-#include "document/MorvaneSettings.h"
 #include "graph/MorvaneUtilities.h"
 #include "graph/ResourceString.h"
 #include "matrix/matrix.h"
@@ -95,23 +95,22 @@ double CountPointsBelowLower(const mwMatrix& response, const CCalculationBand& b
 }
 
 mwMatrix CalculateFilters(CMorvaneDoc& doc, int& nFilters, mwMatrix& parameters,
-                          const mwMatrix& fixedResponse)
+                          const CCalculationInputs& inputs)
 {
     IMorvaneAppServices& app = doc.App();
+    const CDesignBase& base = inputs.base;
     CCalculationBand band;
-    const bool bBand = FindCalculationBand(doc.m_RawFrequencies, doc.m_nLowerFrequencyLimit,
-                                           doc.m_nHigherFrequencyLimit, band);
-    // The phase is kept aside: the document's modified phase changes only with a
-    // completed pass, or at the end when no pass was needed.
-    mwMatrix startPhase = doc.m_ModifiedPhase;
-    doc.m_WorkingResponse = doc.RestartedRawResponse();
-    doc.ComputeActiveFilterResponse(doc.m_WorkingResponse, startPhase, true);
+    const bool bBand =
+        FindCalculationBand(base.frequencies, inputs.nLowerLimit, inputs.nHigherLimit, band);
+    // The document's modified phase changes only with a completed pass, or at the end when
+    // no pass was needed.
+    doc.m_WorkingResponse = inputs.startResponse;
     if (!bBand)
     {
         const CResourceString text(kNoBandText);
         ShowMessage(text);
         app.SetStatusText(text);
-        doc.m_ModifiedPhase = startPhase;
+        doc.m_ModifiedPhase = inputs.startPhase;
         doc.ClearCalculationRunning();
         return doc.m_WorkingResponse;
     }
@@ -121,15 +120,15 @@ mwMatrix CalculateFilters(CMorvaneDoc& doc, int& nFilters, mwMatrix& parameters,
     bool bFirstPass = true;
     bool bStopped = false;
     bool bLimitReached = false;
-    while (CountPointsAboveUpper(doc.m_WorkingResponse, band, doc.m_UpperTolerance) > 0 ||
-           CountPointsBelowLower(doc.m_WorkingResponse, band, doc.m_LowerTolerance) > 0)
+    while (CountPointsAboveUpper(doc.m_WorkingResponse, band, inputs.upper) > 0 ||
+           CountPointsBelowLower(doc.m_WorkingResponse, band, inputs.lower) > 0)
     {
         mwMatrix count, working;
-        parameters = mvq83(&count, &working, double(doc.m_nSamplingFrequency), double(band.iLow),
-                           double(band.jHigh), doc.m_RawFrequencies, fixedResponse, parameters,
-                           double(nFilters), double(band.n), doc.m_DesiredResponse,
-                           doc.m_UpperTolerance, doc.m_LowerTolerance, doc.m_WorkingResponse,
-                           doc.m_SingleOptParam, doc.m_JointOptParam);
+        parameters =
+            mvq83(&count, &working, double(base.nSampleRate), double(band.iLow), double(band.jHigh),
+                  base.frequencies, base.fixedResponse, parameters, double(nFilters),
+                  double(band.n), inputs.desired, inputs.upper, inputs.lower, doc.m_WorkingResponse,
+                  inputs.singleOptParam, inputs.jointOptParam);
         nFilters = int(double(count));
         doc.m_WorkingResponse = working;
         app.Beep();
@@ -140,22 +139,19 @@ mwMatrix CalculateFilters(CMorvaneDoc& doc, int& nFilters, mwMatrix& parameters,
                 app.ShowFrame(ESpeakerFrame::Filter, true);
             app.ActivateResponseWindow();
         }
-        doc.LoadCalculationResults();
+        doc.LoadCalculationResults(base);
         doc.UpdateAllViews(doc.m_pFilterView, kHintCurvesChanged);
         doc.m_CoefficientFile.MarkNewContent();
         doc.m_ModifiedRawFile.MarkNewContent();
         if (!CheckUserAbort())
             break;
-        // Read after each pass: the Settings command may change the limit while the
-        // calculation pumps messages.
-        if (doc.m_LimitNumberOfFilters.IsOn() &&
-            nFilters >= GetFilterLimitCount(doc.m_LimitNumberOfFilters))
+        if (inputs.bFilterLimit && nFilters >= inputs.nFilterLimit)
         {
             bLimitReached = true;
             break;
         }
         // The next filter's curves must fit as well.
-        if (!doc.FitsInMemory(kCalculatedFilterBytesPerPoint, doc.m_nRawPoints,
+        if (!doc.FitsInMemory(kCalculatedFilterBytesPerPoint, inputs.nRawPoints,
                               IDS_NEXT_FILTER_NO_MEMORY))
         {
             bStopped = true;
@@ -178,7 +174,7 @@ mwMatrix CalculateFilters(CMorvaneDoc& doc, int& nFilters, mwMatrix& parameters,
                          : bLimitReached ? kLimitReachedText
                                          : kCompletedText;
     if (bFirstPass)
-        doc.m_ModifiedPhase = startPhase;
+        doc.m_ModifiedPhase = inputs.startPhase;
     app.SetStatusText(CResourceString(end));
     doc.ClearCalculationRunning();
     return doc.m_WorkingResponse;

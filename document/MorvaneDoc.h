@@ -29,6 +29,8 @@
 
 class CCurve;
 class CRawResponseFile;
+struct CCalculationInputs;
+struct CDesignBase;
 
 class CMorvaneDoc
 {
@@ -74,7 +76,9 @@ public:
     // length.
     bool ComputeCurvePoint(const CCurve& curve, mwMatrix& result);
 
-    // The desired response curves (DesiredCurves.cpp).
+    // The desired response curves (DesiredCurves.cpp). Open, Create New and Replace Section
+    // are disabled, and refused, while a calculation command runs: its passes design for the
+    // raw response and the curves they began with.
     void OnFileOpenDesiredResponse();           // 32774
     void OnFileSaveDesiredResponse();           // 32800
     void OnFileSaveAsDesiredResponse();         // 32805
@@ -168,12 +172,17 @@ public:
     // any more, and one message says so. Nothing when there are none.
     void DropRestartFilters(int nMadeAtHz);
     // After each pass of the calculation: the calculated EQ filters from the parameter
-    // matrix, their curves to the views, and the working response the next pass starts
-    // from, through every one of them as the optimizer placed it. Nothing is told: the
-    // passes after it tune a filter again (the calculation tells at its end of a filter
-    // that cannot be designed).
+    // matrix, designed at the base's rate, their curves to the views, and the working
+    // response the next pass starts from, the base's fixed response through every one of
+    // them as the optimizer placed it. Nothing is told: the passes after it tune a filter
+    // again (the calculation tells at its end of a filter that cannot be designed). Without
+    // a base, onto the document's own as it now is (CurrentDesignBase).
     void LoadCalculationResults();
+    void LoadCalculationResults(const CDesignBase& base);
+    // The calculated EQ filters from the parameter matrix, designed at nSampleRate (Hz;
+    // without it at the document's rate).
     bool CreateEQFiltersFromResults();
+    bool CreateEQFiltersFromResults(int nSampleRate);
     // "label: why" of each grid filter (each active one when bActiveOnly) that cannot be
     // designed at the document's rate (FilterDesignFault).
     std::vector<std::string> GridFilterDesignFaults(bool bActiveOnly);
@@ -182,7 +191,8 @@ public:
     bool CheckActiveFilterDesigns(const char* what);
     // View > Draw Filters (32836): draws every grid filter that can be designed, active or
     // not, and no other curve; the modified response applies the active ones among them.
-    // One message after the drawing names the filters left out and why.
+    // One message after the drawing names the filters left out and why. Disabled, and
+    // refused, while a calculation command runs: the views show the design of its passes.
     void OnViewDrawFilters();
     CCommandState OnUpdateDrawFilters() const;
     // The filters the grids hold were replaced or emptied (a parameter file, device data
@@ -388,12 +398,19 @@ private:
     // The calculation workflow.
     // Runs one calculation command; a command that arrives while one runs is ignored.
     void RunCalculationCommand(bool bPause);
+    // What the calculation about to start designs from: the raw response through the
+    // restart and the grid filters (the grids read), the desired and tolerance curves, the
+    // limits and the settings, as they are now.
+    CCalculationInputs TakeCalculationInputs();
+    // The raw frequencies and the sample rate, and the raw response through the restart
+    // filters and the fixed grid filters (the grids read), as they are now.
+    CDesignBase CurrentDesignBase();
     // freqz of b/a at the raw frequencies.
     mwMatrix FilterResponse(const mwMatrix& b, const mwMatrix& a) const;
-    // Appends the phase (degrees) and magnitude (dB) of b/a for the views; returns the
-    // complex response.
-    mwMatrix AddFilterCurves(const mwMatrix& b, const mwMatrix& a, CMatrixPtrArray& magnitudes,
-                             CMatrixPtrArray& phases) const;
+    // Appends the phase (degrees) and magnitude (dB) of the complex response h for the
+    // views; returns h.
+    static mwMatrix AddFilterCurves(const mwMatrix& h, CMatrixPtrArray& magnitudes,
+                                    CMatrixPtrArray& phases);
     template <class Collect>
     bool ApplyGridFilters(mwMatrix& response, mwMatrix& phase, Collect collect);
     // Draw Filters once the filter editor exists: the grids' filters read, drawn and
@@ -403,9 +420,9 @@ private:
     // since the calculation cannot design is left out of the curves and the modified
     // response, and named in one message, as Draw does.
     void RedrawCalculationResults();
-    // LoadCalculationResults, with bDesignableOnly that of RedrawCalculationResults;
-    // returns "label: why" of each filter left out.
-    std::vector<std::string> ShowCalculationResults(bool bDesignableOnly);
+    // LoadCalculationResults onto the base (null: CurrentDesignBase), with bDesignableOnly
+    // that of RedrawCalculationResults; returns "label: why" of each filter left out.
+    std::vector<std::string> ShowCalculationResults(const CDesignBase* pBase, bool bDesignableOnly);
     // "label: why" of each calculated EQ filter that cannot be designed at its rate.
     std::vector<std::string> CalculatedFilterDesignFaults();
     // Once a calculation has ended with calculated filters that cannot be designed: one

@@ -1,9 +1,11 @@
 // The calculation commands: preparing the parameter matrix from the EQ filters, running
 // the driver with its stop and error handling, and Stop Calculation.
 #include "document/CalculateFilters.h"
+#include "document/CalculationInputs.h"
 #include "document/DocumentStrings.h"
 #include "document/MemoryBudget.h"
 #include "document/MorvaneDoc.h"
+#include "document/MorvaneSettings.h"
 #include "document/ResponseCurves.h"
 #include "graph/CFormat.h"
 #include "graph/MorvaneUtilities.h"
@@ -90,11 +92,8 @@ bool CMorvaneDoc::RunCalculation()
         m_bCalculationIdle = 0;
         m_ShownFilterCurves = EFilterCurves::kNone;
         UpdateAllViews(nullptr, kHintCalculationStarts);
-        // The phase of the fixed filters is not kept: the results bring their own.
-        mwMatrix fixedResponse = RestartedRawResponse();
-        mwMatrix fixedPhase;
-        ComputeFixedFilterResponse(fixedResponse, fixedPhase);
-        const mwMatrix result = CalculateFilters(*this, m_nFilters, m_EQParameters, fixedResponse);
+        const mwMatrix result =
+            CalculateFilters(*this, m_nFilters, m_EQParameters, TakeCalculationInputs());
         // The views and files take the modified response in dB.
         m_ModifiedResponse = MagnitudeDb(result);
         m_bCalculationIdle = 1;
@@ -131,6 +130,25 @@ bool CMorvaneDoc::RunCalculation()
         EndFailedCalculation();
         throw;
     }
+}
+
+CCalculationInputs CMorvaneDoc::TakeCalculationInputs()
+{
+    CCalculationInputs inputs{.base = CurrentDesignBase(),
+                              .startResponse = RestartedRawResponse(),
+                              .startPhase = m_ModifiedPhase,
+                              .desired = m_DesiredResponse,
+                              .upper = m_UpperTolerance,
+                              .lower = m_LowerTolerance,
+                              .nLowerLimit = m_nLowerFrequencyLimit,
+                              .nHigherLimit = m_nHigherFrequencyLimit,
+                              .singleOptParam = m_SingleOptParam,
+                              .jointOptParam = m_JointOptParam,
+                              .bFilterLimit = m_LimitNumberOfFilters.IsOn() != 0,
+                              .nFilterLimit = GetFilterLimitCount(m_LimitNumberOfFilters),
+                              .nRawPoints = m_nRawPoints};
+    ComputeActiveFilterResponse(inputs.startResponse, inputs.startPhase, true);
+    return inputs;
 }
 
 void CMorvaneDoc::TellUndesignableCalculatedFilters()

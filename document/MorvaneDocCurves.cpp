@@ -56,7 +56,8 @@ void CMorvaneDoc::CopyViewCurvesToMatrices()
 
 void CMorvaneDoc::OnFileOpenDesiredResponse()
 {
-    if (!m_pResponseView)
+    // A running calculation designs for the curves it started with.
+    if (!m_pResponseView || m_bInCalculationCommand)
         return;
     const std::array<CCurve*, 3> viewCurves = DesiredCurvesOf(m_pResponseView);
     const CCurve* pRaw = m_pResponseView->GetCurve(IResponseView::kRawCurve);
@@ -153,7 +154,7 @@ void CMorvaneDoc::OnFileSaveAsDesiredResponse()
 
 void CMorvaneDoc::OnEditCreateNewDesiredResponseCurve()
 {
-    if (!m_pResponseView)
+    if (!m_pResponseView || m_bInCalculationCommand)
         return;
     if (m_DesiredCurveFile.IsOn())
     {
@@ -182,7 +183,9 @@ void CMorvaneDoc::OnEditCreateNewDesiredResponseCurve()
 
 void CMorvaneDoc::OnEditReplaceCurveSection()
 {
-    if (!m_pResponseView)
+    // The raw curve and the desired and tolerance curves stay as a running calculation
+    // took them.
+    if (!m_pResponseView || m_bInCalculationCommand)
         return;
     m_ReplaceSectionMode.TurnOn();
     m_pResponseView->StartReplaceCurveSection();
@@ -190,7 +193,7 @@ void CMorvaneDoc::OnEditReplaceCurveSection()
 
 CCommandState CMorvaneDoc::OnUpdateFileOpenDesiredResponse() const
 {
-    return {m_RawFile.IsOn() != 0, false};
+    return {m_RawFile.IsOn() != 0 && !m_bInCalculationCommand, false};
 }
 
 CCommandState CMorvaneDoc::OnUpdateFileSaveDesiredResponse() const
@@ -205,10 +208,12 @@ CCommandState CMorvaneDoc::OnUpdateFileSaveAsDesiredResponse() const
 
 CCommandState CMorvaneDoc::OnUpdateEditCreateNewDesiredResponseCurve() const
 {
-    return {m_RawFile.IsOn() != 0, m_pResponseView && m_pResponseView->IsNewCurveModeOn()};
+    return {m_RawFile.IsOn() != 0 && !m_bInCalculationCommand,
+            m_pResponseView && m_pResponseView->IsNewCurveModeOn()};
 }
 
 CCommandState CMorvaneDoc::OnUpdateEditReplaceCurveSection() const
 {
-    return {m_pResponseView && m_RawFile.IsOn(), m_ReplaceSectionMode.IsOn() != 0};
+    return {m_pResponseView && m_RawFile.IsOn() && !m_bInCalculationCommand,
+            m_ReplaceSectionMode.IsOn() != 0};
 }

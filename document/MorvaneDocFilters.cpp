@@ -1,6 +1,7 @@
 // Filter application: the composite response of the fixed or the active grid filters,
 // the calculated EQ filters with their per-filter curves for the views, Draw Filters, the
 // coefficients for the coefficient file and the filter view's graphical edit modes.
+#include "document/CalculationInputs.h"
 #include "document/GridListOrder.h"
 #include "document/MorvaneDoc.h"
 #include "document/ResponseCurves.h"
@@ -15,16 +16,24 @@
 #include <string>
 #include <vector>
 
+namespace
+{
+// freqz of b/a at the frequencies (Hz) for the sample rate (Hz).
+mwMatrix FilterResponseAt(const mwMatrix& b, const mwMatrix& a, const mwMatrix& frequencies,
+                          int nSampleRate)
+{
+    return freqz(static_cast<mwMatrix*>(nullptr), b, a, frequencies, mwMatrix(double(nSampleRate)));
+}
+} // namespace
+
 mwMatrix CMorvaneDoc::FilterResponse(const mwMatrix& b, const mwMatrix& a) const
 {
-    return freqz(static_cast<mwMatrix*>(nullptr), b, a, m_RawFrequencies,
-                 mwMatrix(double(m_nSamplingFrequency)));
+    return FilterResponseAt(b, a, m_RawFrequencies, m_nSamplingFrequency);
 }
 
-mwMatrix CMorvaneDoc::AddFilterCurves(const mwMatrix& b, const mwMatrix& a,
-                                      CMatrixPtrArray& magnitudes, CMatrixPtrArray& phases) const
+mwMatrix CMorvaneDoc::AddFilterCurves(const mwMatrix& h, CMatrixPtrArray& magnitudes,
+                                      CMatrixPtrArray& phases)
 {
-    const mwMatrix h = FilterResponse(b, a);
     phases.Add(PhaseDegrees(h));
     magnitudes.Add(MagnitudeDb(h));
     return h;
@@ -84,6 +93,11 @@ bool CMorvaneDoc::ComputeActiveFilterResponse(mwMatrix& response, mwMatrix& phas
 
 bool CMorvaneDoc::CreateEQFiltersFromResults()
 {
+    return CreateEQFiltersFromResults(m_nSamplingFrequency);
+}
+
+bool CMorvaneDoc::CreateEQFiltersFromResults(int nSampleRate)
+{
     CDigEQFilterArray& calculated = m_CalculatedEQFilters;
     calculated.RemoveAll();
     const int rows = m_EQParameters.NumberOfElements() == 0 ? 0 : m_EQParameters.Size(1);
@@ -93,7 +107,7 @@ bool CMorvaneDoc::CreateEQFiltersFromResults()
         params.m_Gain = mwMatrix(double(m_EQParameters(r, 2)));
         params.m_Bandwidth = mwMatrix(double(m_EQParameters(r, 3)));
         params.m_CenterFrequency = mwMatrix(double(m_EQParameters(r, 4)));
-        params.m_SampleRate = mwMatrix(double(m_nSamplingFrequency));
+        params.m_SampleRate = mwMatrix(double(nSampleRate));
         CDigEQFilter* pDigEQFilter = calculated.Add(std::make_unique<CDigEQFilter>());
         MORVANE_CHECK(pDigEQFilter);
         pDigEQFilter->SetParameters(params);
@@ -104,20 +118,35 @@ bool CMorvaneDoc::CreateEQFiltersFromResults()
     return true;
 }
 
+CDesignBase CMorvaneDoc::CurrentDesignBase()
+{
+    CDesignBase base{m_RawFrequencies, m_nSamplingFrequency, RestartedRawResponse()};
+    // The phase of the fixed filters is not kept: the results bring their own.
+    mwMatrix fixedPhase;
+    ComputeFixedFilterResponse(base.fixedResponse, fixedPhase);
+    return base;
+}
+
 void CMorvaneDoc::LoadCalculationResults()
 {
-    ShowCalculationResults(false);
+    ShowCalculationResults(nullptr, false);
+}
+
+void CMorvaneDoc::LoadCalculationResults(const CDesignBase& base)
+{
+    ShowCalculationResults(&base, false);
 }
 
 void CMorvaneDoc::RedrawCalculationResults()
 {
-    const std::vector<std::string> leftOut = ShowCalculationResults(true);
+    const std::vector<std::string> leftOut = ShowCalculationResults(nullptr, true);
     if (!leftOut.empty())
         ShowMessage(UndesignableFiltersMessage(
             "The calculated design was drawn without the filters below", leftOut));
 }
 
-std::vector<std::string> CMorvaneDoc::ShowCalculationResults(bool bDesignableOnly)
+std::vector<std::string> CMorvaneDoc::ShowCalculationResults(const CDesignBase* pBase,
+                                                             bool bDesignableOnly)
 {
     std::vector<std::string> leftOut;
     try
@@ -125,10 +154,9 @@ std::vector<std::string> CMorvaneDoc::ShowCalculationResults(bool bDesignableOnl
         m_ResultMagnitudes.RemoveAll();
         m_ResultPhases.RemoveAll();
         m_DrawnLabels.clear();
-        CreateEQFiltersFromResults();
-        mwMatrix modified = RestartedRawResponse();
-        mwMatrix fixedPhase;
-        ComputeFixedFilterResponse(modified, fixedPhase);
+        const CDesignBase base = pBase ? *pBase : CurrentDesignBase();
+        CreateEQFiltersFromResults(base.nSampleRate);
+        mwMatrix modified = base.fixedResponse;
         if (bDesignableOnly)
             leftOut = GridFilterDesignFaults(true);
         for (int i = 0; i < m_CalculatedEQFilters.GetSize(); ++i)
@@ -144,8 +172,9 @@ std::vector<std::string> CMorvaneDoc::ShowCalculationResults(bool bDesignableOnl
                 continue;
             }
             m_DrawnLabels.push_back(pFilter->GetLabel());
-            modified = times(modified, AddFilterCurves(*pFilter->GetB(), *pFilter->GetA(),
-                                                       m_ResultMagnitudes, m_ResultPhases));
+            const mwMatrix h = FilterResponseAt(*pFilter->GetB(), *pFilter->GetA(),
+                                                base.frequencies, base.nSampleRate);
+            modified = times(modified, AddFilterCurves(h, m_ResultMagnitudes, m_ResultPhases));
         }
         m_WorkingResponse = modified;
         m_ModifiedPhase = PhaseDegrees(modified);
@@ -208,6 +237,10 @@ bool CMorvaneDoc::CheckActiveFilterDesigns(const char* what)
 
 void CMorvaneDoc::OnViewDrawFilters()
 {
+    // The views show the design of a running calculation's passes until it has ended; the
+    // grids' filters are drawn after it.
+    if (m_bInCalculationCommand)
+        return;
     m_App.OpenFilterEditor();
     DrawGridFilters();
 }
@@ -238,7 +271,7 @@ void CMorvaneDoc::DrawGridFilters()
                                 m_DrawnLabels.push_back(pFilter->GetLabel());
                                 m_DrawnActiveFlags.push_back(pFilter->m_ActiveMode.IsOn() ? 1u
                                                                                           : 0u);
-                                AddFilterCurves(*pFilter->GetB(), *pFilter->GetA(),
+                                AddFilterCurves(FilterResponse(*pFilter->GetB(), *pFilter->GetA()),
                                                 m_DrawnMagnitudes, m_DrawnPhases);
                             }
                         });
@@ -333,7 +366,7 @@ void CMorvaneDoc::ShowUnfilteredResponse()
 
 CCommandState CMorvaneDoc::OnUpdateDrawFilters() const
 {
-    return {m_FiltersInGridMode.IsOn() != 0, false};
+    return {m_FiltersInGridMode.IsOn() != 0 && !m_bInCalculationCommand, false};
 }
 
 bool CMorvaneDoc::CollectGridFilters(std::vector<std::string>* faults)

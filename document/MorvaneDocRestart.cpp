@@ -81,7 +81,8 @@ void CMorvaneDoc::ApplyRestartFilters(const CMatrixPtrArray& numerators,
     {
         mwMatrix modified = m_RawResponse;
         for (int i = 0; i < n; ++i)
-            modified = times(modified, AddFilterCurves(b.GetAt(i), a.GetAt(i), magnitudes, phases));
+            modified = times(modified, AddFilterCurves(FilterResponse(b.GetAt(i), a.GetAt(i)),
+                                                       magnitudes, phases));
         // Taken only when every response was computed.
         m_ModifiedPhase = PhaseDegrees(modified);
         m_ModifiedResponse = MagnitudeDb(modified);

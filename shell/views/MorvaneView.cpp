@@ -79,6 +79,7 @@ void CMorvaneView::ApplyHint(int nHint)
         m_nModifiedCount = 0;
         m_ModifiedCurveMode.TurnOff();
         m_PriorModifiedCurveMode.TurnOff();
+        EndReplaceCurveSection();
         break;
     case kHintNewDesiredCurveStarted:
         OnNewDesiredCurveStarted();

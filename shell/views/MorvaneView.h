@@ -100,6 +100,9 @@ private:
     // A completed free-hand edit: the edited curve's values back into the document by
     // its kind.
     void ReturnEditedCurve(const CCurve& curve);
+    // Replace Section of Curve Graphically ends: after the section was drawn, or, before
+    // one was, when a calculation starts, which designs from the curves as they are.
+    void EndReplaceCurveSection();
 
     bool m_bDesiredCurvesShown = false;
 };

@@ -52,10 +52,15 @@ void CMorvaneView::OnLButtonUp(CPoint point)
     if (m_CurveEdit.IsNewCurveComplete())
         if (const CCurve* pEdited = m_CurveEdit.GetCurveBeingEdited())
             ReturnEditedCurve(*pEdited);
-    m_CurveEdit.EndNewCurve();
-    m_Doc.m_ReplaceSectionMode.TurnOff();
+    EndReplaceCurveSection();
     // The path drawn over the graph goes with the old curve.
     m_Pointer.RepaintNow(true);
+}
+
+void CMorvaneView::EndReplaceCurveSection()
+{
+    m_CurveEdit.EndNewCurve();
+    m_Doc.m_ReplaceSectionMode.TurnOff();
 }
 
 void CMorvaneView::ReturnEditedCurve(const CCurve& curve)

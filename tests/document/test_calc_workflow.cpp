@@ -4,8 +4,10 @@
 #include "document/MemoryBudget.h"
 #include "document/SystemMemory.h"
 #include "tests/document/CalculationFixture.h"
+#include "tests/document/MasterPointTyping.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -527,6 +529,80 @@ TEST_F(WorkflowTest, CommandsThatChangeWhatTheCalculationWorksOnWaitForItsEnd)
     EXPECT_TRUE(doc->m_RestartDenominators.IsEmpty());
     EXPECT_EQ(Calculated(), 2);
     EXPECT_EQ(app.statusTexts.back(), "Calculation Completed");
+}
+
+// The commands that replace or edit the desired and tolerance curves or the raw curve, and
+// Draw, which would draw the grids' filters over the design the passes show, are disabled
+// while a calculation runs and change nothing when they are run; at its end they are
+// enabled again.
+TEST_F(WorkflowTest, CommandsThatChangeTheCurvesOrDrawOverTheDesignWaitForItsEnd)
+{
+    Prepare({{200.0, 8.0}, {4000.0, -8.0}});
+    ShowRawCurves();
+    std::string error;
+    ASSERT_TRUE(WriteFlatCurveFile(folder.Path("flat.crv"), {1.3, 4.3}, {3.0, 4.5, 1.5},
+                                   response.area, response.window, &error))
+        << error;
+    dialogs.answers = {folder.Path("flat.crv")};
+    ASSERT_TRUE(app.OpenMasterPointEditor(false));
+    TypeMasterPoints(app.desiredGrid, {{20, 0}, {20000, 0}});
+    doc->m_FiltersInGridMode.TurnOn(); // as once a filter was typed into a grid
+    const struct
+    {
+        const char* name;
+        std::function<CCommandState()> state;
+        std::function<void()> run;
+    } commands[] = {
+        {"Open Desired Response File", [&] { return doc->OnUpdateFileOpenDesiredResponse(); },
+         [&] { doc->OnFileOpenDesiredResponse(); }},
+        {"Create New Desired Response Curve",
+         [&] { return doc->OnUpdateEditCreateNewDesiredResponseCurve(); },
+         [&] { doc->OnEditCreateNewDesiredResponseCurve(); }},
+        {"Replace Section of Curve Graphically",
+         [&] { return doc->OnUpdateEditReplaceCurveSection(); },
+         [&] { doc->OnEditReplaceCurveSection(); }},
+        {"Generate Curves from Master Points",
+         [&] { return doc->OnUpdateEditGenerateCurvesFromMasterPoints(); },
+         [&] { doc->OnEditGenerateCurvesFromMasterPoints(); }},
+        {"Draw Filters", [&] { return doc->OnUpdateDrawFilters(); },
+         [&] { doc->OnViewDrawFilters(); }},
+    };
+    for (const auto& command : commands)
+        ASSERT_TRUE(command.state().bEnabled) << command.name;
+    const std::vector<double> desired = Values(doc->m_DesiredResponse);
+    const std::vector<double> raw = Values(doc->m_RawMagnitudeDb);
+    CActionPump pump;
+    pump.action = [&]
+    {
+        for (const auto& command : commands)
+        {
+            EXPECT_FALSE(command.state().bEnabled) << command.name;
+            command.run();
+        }
+    };
+    {
+        CScopedPump scoped(&pump);
+        doc->OnCalculateModifiedResponse();
+    }
+    ASSERT_FALSE(pump.bPending);
+    EXPECT_EQ(app.statusTexts.back(), "Calculation Completed");
+    // None of them did anything: no file was asked for, no new curve begun, no section
+    // replacement started, no curve generated, nothing drawn.
+    EXPECT_TRUE(dialogs.requests.empty());
+    EXPECT_EQ(app.verifyQuestions, 0);
+    EXPECT_TRUE(doc->m_DesiredCurveFile.IsOn());
+    EXPECT_EQ(response.replaceStarts, 0);
+    EXPECT_TRUE(doc->m_ReplaceSectionMode.IsOff());
+    EXPECT_EQ(Values(doc->m_DesiredResponse), desired);
+    EXPECT_EQ(Values(doc->m_RawMagnitudeDb), raw);
+    for (const int hint : {kHintNewDesiredCurveStarted, kHintSettingsApplied, kHintDrawFilters})
+        EXPECT_EQ(std::count(filter.hints.begin(), filter.hints.end(), hint) +
+                      std::count(response.hints.begin(), response.hints.end(), hint),
+                  0)
+            << hint;
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+    for (const auto& command : commands)
+        EXPECT_TRUE(command.state().bEnabled) << command.name;
 }
 
 TEST(SystemMemory, TheKernelsAvailableMemoryIsRead)

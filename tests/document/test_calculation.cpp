@@ -114,10 +114,11 @@ TEST_F(CalculationTest, FilterLimitStopsWhenTheCountReachesOrPassesIt)
     }
 }
 
-TEST_F(CalculationTest, FilterLimitSetWhileTheCalculationRunsTakesEffect)
+// The passes go on with the limit they began with (Settings is disabled while they run): a
+// limit the document takes during the first pass is the next calculation's.
+TEST_F(CalculationTest, FilterLimitSetWhileTheCalculationRunsWaitsForTheNext)
 {
     Prepare({{200.0, 8.0}, {4000.0, -8.0}});
-    // The user turns the limit on through Settings during the first pass.
     CActionPump pump;
     pump.action = [&]
     {
@@ -128,7 +129,12 @@ TEST_F(CalculationTest, FilterLimitSetWhileTheCalculationRunsTakesEffect)
         CScopedPump scoped(&pump);
         doc->OnCalculateModifiedResponse();
     }
-    EXPECT_EQ(app.beeps, 1);
+    EXPECT_EQ(app.beeps, 2);
+    EXPECT_EQ(Calculated(), 2);
+    EXPECT_EQ(app.statusTexts.back(), "Calculation Completed");
+
+    doc->OnCalculateModifiedResponse();
+    EXPECT_EQ(app.beeps, 3);
     EXPECT_EQ(Calculated(), 1);
     EXPECT_EQ(app.statusTexts.back(),
               "The maximum number of filters set by the user was reached.  Calculation ended.");

@@ -8,47 +8,16 @@
 #include "matrix/handler.h"
 #include "runtime/memory.h"
 #include "tests/document/CalculationFixture.h"
-#include "tests/numerics/Golden.h"
-#include "tests/support/WideRangeMeasurement.h"
+#include "tests/document/WideRangeDesigns.h"
 
-#include <bit>
-#include <cstdint>
 #include <cstdlib>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace
 {
-std::vector<std::uint64_t> Bits(const std::vector<double>& values)
-{
-    std::vector<std::uint64_t> bits;
-    for (double v : values)
-        bits.push_back(std::bit_cast<std::uint64_t>(v));
-    return bits;
-}
-
-const CWideRangeCase& Case(const char* name)
-{
-    static const std::vector<CWideRangeCase> cases = WideRangeCases();
-    for (const CWideRangeCase& c : cases)
-        if (std::string(c.name) == name)
-            return c;
-    throw std::runtime_error(name);
-}
-
-// The golden design of the case.
-golden::Record GoldenDesign(const char* name)
-{
-    for (golden::Record& r :
-         golden::Load(std::string(MORVANE_TEST_DATA_DIR) + "/calculation_golden.txt"))
-        if (r.name == name)
-            return r;
-    throw std::runtime_error(name);
-}
-
 const char kEndHead[] = "The calculation ended with filters that cannot be designed:\n\n";
 } // namespace
 
@@ -166,7 +135,7 @@ TEST_F(WideRangeCalculationTest, AnEndedDesignWithAFilterNoSectionDesignsIsToldO
     {
         SCOPED_TRACE(e.status);
         passes.clear();
-        ASSERT_NO_FATAL_FAILURE(OpenCase(Case("lift-kept")));
+        ASSERT_NO_FATAL_FAILURE(OpenCase(WideRangeCaseNamed("lift-kept")));
         CActionPump pump;
         pump.bPending = false;
         pump.action = [&] { doc->OnCalculateStop(); };
@@ -224,7 +193,7 @@ TEST_F(WideRangeCalculationTest, AnEndedDesignWithAFilterNoSectionDesignsIsToldO
 // nothing is told; back at 48000 Hz, EQ-101 is left out of the curves and named.
 TEST_F(WideRangeCalculationTest, TheEndMessageTellsWhatTheProgramDoesAfterwards)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenCase(Case("lift-kept")));
+    ASSERT_NO_FATAL_FAILURE(OpenCase(WideRangeCaseNamed("lift-kept")));
     doc->OnCalculateModifiedResponse();
     ASSERT_EQ(messages.texts.size(), 1u);
     const std::vector<std::string> calculated = passes.back().calculated;

@@ -280,6 +280,44 @@ TEST_F(ResponseViewMouseTest, AFreeHandPathReplacesTheSameSectionInEitherDirecti
     }
 }
 
+// Replace Section of Curve Graphically chosen before a calculation is given up when the
+// calculation starts, which designs from the curves as they are: a path drawn over the raw
+// curve while the passes run changes no curve, and the command is disabled and unchecked
+// until the end.
+TEST_F(ResponseViewMouseTest, ASectionReplacementNotYetDrawnEndsWhenACalculationStarts)
+{
+    Prepare({{1000.0, 8.0}});
+    Paint();
+    doc->OnEditReplaceCurveSection();
+    ASSERT_TRUE(doc->OnUpdateEditReplaceCurveSection().bChecked);
+    const std::vector<double> raw = Values(doc->m_RawMagnitudeDb);
+    const std::vector<double> shown = YValues(view->m_RawCurve);
+    CCommandState during{true, true};
+    CActionPump pump;
+    pump.action = [&]
+    {
+        during = doc->OnUpdateEditReplaceCurveSection();
+        const int y = PixelOf(view->m_RawCurve, 50).y - 40;
+        const int x0 = PixelOf(view->m_RawCurve, 30).x, x1 = PixelOf(view->m_RawCurve, 70).x;
+        view->OnLButtonDown({x0, y});
+        for (int k = 1; k < 4; ++k)
+            view->OnMouseMove({x0 + (x1 - x0) * k / 4, y});
+        view->OnLButtonUp({x1, y});
+    };
+    {
+        CScopedPump scoped(&pump);
+        doc->OnCalculateModifiedResponse();
+    }
+    ASSERT_FALSE(pump.bPending);
+    EXPECT_FALSE(during.bEnabled);
+    EXPECT_FALSE(during.bChecked);
+    EXPECT_EQ(Values(doc->m_RawMagnitudeDb), raw);
+    EXPECT_EQ(YValues(view->m_RawCurve), shown);
+    EXPECT_EQ(view->m_CurveEdit.GetState(), CCurveEdit::kNormal);
+    EXPECT_TRUE(doc->OnUpdateEditReplaceCurveSection().bEnabled);
+    EXPECT_FALSE(doc->OnUpdateEditReplaceCurveSection().bChecked);
+}
+
 TEST_F(ResponseViewMouseTest, APathOverABoundOrTheModifiedCurveGoesWhereTheCurveBelongs)
 {
     OpenFlatRaw(0.0);

@@ -1,0 +1,135 @@
+// What the user does in the application window, offscreen, while a calculation's passes
+// run: a filter typed into the filter editor stays in its grid, the design is the one made
+// without it, bit for bit, and the next Draw draws it; the commands that replace or edit the
+// raw response or the desired and tolerance curves, and Draw, are disabled in the menus
+// until the calculation has ended, and Replace Section of Curve Graphically chosen before
+// it is given up when it starts.
+#include "filters/FilterKinds.h"
+#include "graph/MatrixUtilities.h"
+#include "shell/filtereditor/FilterEditGrid.h"
+#include "shell/filtereditor/FilterPage.h"
+#include "shell/filtereditor/UserCreatedFilters.h"
+#include "tests/document/WideRangeDesigns.h"
+#include "tests/shell/CalculatedAppFixture.h"
+#include "tests/shell/UserInput.h"
+
+#include <QAction>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int kCalculate = 32854;
+constexpr int kDrawFilters = 32836;
+constexpr int kReplaceSection = 32798;
+
+// The commands that wait for the end of a calculation, with their menu texts.
+const struct
+{
+    int id;
+    const char* name;
+} kWaiting[] = {
+    {32774, "Open Desired Response File"},
+    {32804, "Create New Desired Response Curve"},
+    {kReplaceSection, "Replace Section of Curve Graphically"},
+    {kDrawFilters, "Draw Filters"},
+};
+
+class EditsDuringCalculationTest : public CalculatedAppTest
+{
+protected:
+    // The command's state as the menu shows it.
+    bool MenuItemEnabled(int id) const
+    {
+        QAction* action = app->m_pMainFrame->GetCommandAction(id);
+        EXPECT_NE(action, nullptr) << id;
+        return action && action->isEnabled();
+    }
+    std::vector<std::uint64_t> DesignBits() const { return Bits(Values(doc->m_EQParameters)); }
+    std::vector<std::uint64_t> ModifiedBits() const
+    {
+        return Bits(Values(doc->m_ModifiedResponse));
+    }
+};
+} // namespace
+
+TEST_F(EditsDuringCalculationTest, ATypedFilterWaitsForTheEndAndTheCurveCommandsAreDisabled)
+{
+    OpenAndCalculate();
+    const std::vector<std::uint64_t> design = DesignBits();
+    const std::vector<std::uint64_t> modified = ModifiedBits();
+    const std::vector<std::string> drawn = doc->m_DrawnLabels;
+
+    // The HPB page of the filter editor, the cut frequency of its empty filter row current.
+    ASSERT_TRUE(app->ExecuteCommand(CMorvaneApp::ID_EDIT_FILTER_PARAMETERS));
+    CUserCreatedFilters& sheet = *app->GetFilterEditor();
+    CFilterPage& page = sheet.Page(kKindHPB);
+    user_input::ClickTab(sheet, sheet.indexOf(&page));
+    CFilterEditGrid& grid = page.Grid();
+    user_input::FocusInActiveWindow(grid);
+    user_input::ClickCell(grid, 1, 1);
+    // A section replacement chosen and not yet drawn.
+    ASSERT_TRUE(app->ExecuteCommand(kReplaceSection));
+    ASSERT_TRUE(app->GetCommandState(kReplaceSection).bChecked);
+
+    // At the calculation's first look at the event queue: the user types 200 and Return,
+    // and looks at the menus.
+    std::vector<bool> states, menuStates;
+    bool bReplaceChecked = true;
+    user_input::CCellTexts typed;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           user_input::Type("200");
+                           user_input::Press(Qt::Key_Return);
+                           typed = user_input::CellTexts(grid);
+                           app->m_pMainFrame->UpdateCommandUI();
+                           for (const auto& command : kWaiting)
+                           {
+                               states.push_back(app->GetCommandState(command.id).bEnabled);
+                               menuStates.push_back(MenuItemEnabled(command.id));
+                           }
+                           bReplaceChecked = app->GetCommandState(kReplaceSection).bChecked;
+                       });
+    ASSERT_TRUE(app->ExecuteCommand(kCalculate));
+    Settle();
+    ASSERT_EQ(app->m_pMainFrame->GetStatusText(), "Calculation Completed");
+    ASSERT_EQ(states.size(), std::size(kWaiting));
+    for (std::size_t i = 0; i < states.size(); ++i)
+    {
+        EXPECT_FALSE(states[i]) << kWaiting[i].name;
+        EXPECT_FALSE(menuStates[i]) << kWaiting[i].name;
+    }
+    EXPECT_FALSE(bReplaceChecked);
+
+    // The design, its modified response and its curves are those made without HPB-1.
+    EXPECT_EQ(DesignBits(), design);
+    EXPECT_EQ(ModifiedBits(), modified);
+    EXPECT_EQ(doc->m_DrawnLabels, drawn);
+    // What was typed stays in the grid.
+    ASSERT_GT(typed.size(), 1u);
+    EXPECT_EQ(typed[1][0], "HPB-1");
+    EXPECT_EQ(typed[1][1], "200");
+    EXPECT_EQ(user_input::CellTexts(grid), typed);
+    EXPECT_TRUE(sheet.window()->grab().save(QString(MORVANE_TEST_OUTPUT_DIR) +
+                                            "/edits_during_calculation_grid.png"));
+
+    // At the end the commands are enabled again; the section replacement was given up.
+    app->m_pMainFrame->UpdateCommandUI();
+    for (const auto& command : kWaiting)
+    {
+        EXPECT_TRUE(app->GetCommandState(command.id).bEnabled) << command.name;
+        EXPECT_TRUE(MenuItemEnabled(command.id)) << command.name;
+    }
+    EXPECT_FALSE(app->GetCommandState(kReplaceSection).bChecked);
+    // The next Draw draws the typed filter.
+    ASSERT_TRUE(app->ExecuteCommand(kDrawFilters));
+    EXPECT_EQ(doc->m_DrawnLabels, std::vector<std::string>{"HPB-1"});
+    for (const std::string& text : messages.texts)
+        ADD_FAILURE() << text;
+}
