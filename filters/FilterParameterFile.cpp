@@ -169,7 +169,6 @@ bool CFilterParameterFile::OpenFile(const std::string& path, CFilterLists& lists
                                     std::string& error)
 {
     m_nErrorLine = 0;
-    m_strNotice.clear();
     m_strNotWrittenBack.clear();
     std::vector<std::uint8_t> bytes;
     if (!ReadWholeFile(path, kMaxFileBytes, bytes, error))
@@ -185,9 +184,13 @@ bool CFilterParameterFile::OpenFile(const std::string& path, CFilterLists& lists
     if (m_nErrorLine > 0)
         return false;
     ReadFilterLines(lists, CTextLines(text), nSampleRate);
-    m_strNotice = FiltersAboveSampleRateMessage(UndesignedAtOwnRate(lists), nSampleRate);
     m_strNotWrittenBack = FindNotWrittenBack(text, nSampleRate);
     return true;
+}
+
+std::string CFilterParameterFile::UndesignedNotice(CFilterLists& lists, int nSampleRate)
+{
+    return FiltersAboveSampleRateMessage(UndesignedAtOwnRate(lists), nSampleRate);
 }
 
 std::string CFilterParameterFile::FindNotWrittenBack(const std::string& text, int nSampleRate)

@@ -43,12 +43,14 @@ public:
     // filter), and when a line holds a filter's fields under a label that no kind takes
     // (UntakenLabelReason) (FindRefusedLine; GetErrorLine names the line). An empty file is an
     // empty filter set. Whether a file opens does not hang on nSampleRate: filters that it cannot
-    // design are taken as written and named in GetNotice.
+    // design are taken as written (named by UndesignedNotice).
     bool OpenFile(const std::string& path, CFilterLists& lists, int nSampleRate,
                   std::string& error);
-    // After OpenFile took the file: the one message naming the filters that its sample
-    // rate cannot design (FiltersAboveSampleRateMessage); empty for none.
-    const std::string& GetNotice() const { return m_strNotice; }
+    // The one message naming the filters of the lists that nSampleRate cannot design
+    // (FiltersAboveSampleRateMessage), "label: why" each; empty for none. An open tells it
+    // once the lists hold the labels the grids show, filters of one label number numbered
+    // apart.
+    static std::string UndesignedNotice(CFilterLists& lists, int nSampleRate);
     // The 1-based line of the file that OpenFile refused the file at; 0 for none.
     int GetErrorLine() const { return m_nErrorLine; }
     // After OpenFile took the file: what it holds that SaveFile does not write back
@@ -91,6 +93,5 @@ private:
     std::string m_strFilter;          // "Parameter Files (*.par) |*.par||"
     std::string m_strDefaultFileName; // "*.par"
     int m_nErrorLine = 0;
-    std::string m_strNotice;
     std::string m_strNotWrittenBack;
 };

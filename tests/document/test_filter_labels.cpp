@@ -143,3 +143,20 @@ TEST_F(FilterLabelTest, AFileOfOnlyLinesOfALabelNoKindTakesIsNamedAtThatLine)
                                                 0),
               0u);
 }
+
+// Filters of one label number that the sample rate cannot design: numbered apart, and then
+// named by the labels the grids show, where the notice named both by the label they shared.
+TEST_F(FilterLabelTest, FiltersTheRateCannotDesignAreNamedByTheLabelsTheGridsShow)
+{
+    OpenAnew("LPB-1, 30000.000000, No, 11\r\nLPB-1, 30000.000000, No, 12\r\n");
+    ASSERT_TRUE(app.fileReadErrors.empty()) << app.fileReadErrors[0].error;
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"LPB-1", "LPB-2"}));
+    ASSERT_EQ(messages.texts.size(), 2u);
+    EXPECT_EQ(messages.texts[0], "Filters of one kind had the same label number: they were "
+                                 "numbered apart.  LPB-1 is now LPB-2.");
+    const std::string& notice = messages.texts[1];
+    const std::size_t first = notice.find("LPB-1: ");
+    EXPECT_NE(first, std::string::npos) << notice;
+    EXPECT_EQ(notice.find("LPB-1: ", first + 1), std::string::npos) << notice;
+    EXPECT_NE(notice.find("LPB-2: "), std::string::npos) << notice;
+}

@@ -464,3 +464,7 @@ write('fuzz_parameter_open', 'two_files_joined',
       MARK + lines([b'EQ-1, -3.000000, 100.000000, 1000.000000, No, Yes, 1',
                     b'HPB-1, 40.000000, Yes, 2'])
       + MARK + lines([b'EQ-1, 2.000000, 200.000000, 4000.000000, No, Yes, 3']))
+# Filters of one label number that the sample rate cannot design: numbered apart, then named
+# by the labels the grids show.
+write('fuzz_parameter_open', 'shared_number_above_half',
+      lines([b'LPB-1, 30000.000000, No, 11', b'LPB-1, 30000.000000, No, 12']))
