@@ -5,6 +5,7 @@
 #include "device/DeviceDataText.h"
 #include "filters/FilterDesignCheck.h"
 #include "filters/FilterLists.h"
+#include "graph/TextLines.h"
 
 #include <algorithm>
 #include <memory>
@@ -103,6 +104,14 @@ int ParameterLinesToFilters(const std::vector<std::string>& lines, CFilterLists&
             ++added;
         else if (!why.empty() && messages)
             messages->push_back(ParameterLineNotTakenMessage(raw, why));
+        // A filter's fields under a label no kind takes: named, not dropped in silence.
+        else if (std::string reason = UntakenLabelReason(WithoutCommentMarker(raw));
+                 !reason.empty() && messages)
+        {
+            reason.pop_back(); // its full stop: the message goes on
+            messages->push_back(
+                ParameterLineNotTakenMessage(CTextLines::WithoutByteOrderMarks(raw), reason));
+        }
     }
     if (messages && !undesigned.empty())
         messages->push_back(FiltersAboveSampleRateMessage(undesigned, nSampleRate));

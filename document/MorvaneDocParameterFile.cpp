@@ -51,9 +51,12 @@ void CMorvaneDoc::OnFileOpenFilterParameterFile()
     // writes what it showed before over them.
     ShowReplacedFilters();
     m_App.OpenFilterEditor();
-    // Filters that this sample rate cannot design came in as written: named once.
-    if (!file.GetNotice().empty())
-        ShowMessage(file.GetNotice());
+    // Filters that this sample rate cannot design came in as written: named once, by the
+    // labels the grids show.
+    if (const std::string notice =
+            CFilterParameterFile::UndesignedNotice(m_FilterLists, m_nSamplingFrequency);
+        !notice.empty())
+        ShowMessage(notice);
 }
 
 bool CMorvaneDoc::SaveFilterParametersTo(std::string& path)

@@ -3,6 +3,7 @@
 #include "filters/FilterKinds.h"
 #include "graph/Convert.h"
 #include "graph/ResourceString.h"
+#include "graph/TextLines.h"
 
 #include <algorithm>
 #include <climits>
@@ -14,25 +15,7 @@
 
 namespace
 {
-constexpr char kDelimiter = ',';
 const char* const kSeparator = ", ";
-
-// The fields of a line split at the delimiter, the line break at its end dropped.
-std::vector<std::string> SplitFields(std::string line)
-{
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-        line.pop_back();
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;)
-    {
-        const std::size_t end = line.find(kDelimiter, start);
-        fields.push_back(line.substr(start, end == std::string::npos ? end : end - start));
-        if (end == std::string::npos)
-            return fields;
-        start = end + 1;
-    }
-}
 
 bool IsBlankField(const std::string& field)
 {
@@ -74,7 +57,8 @@ bool CDigFilterBase::Read(std::istream* pFile, int nSampleRate)
 
 bool CDigFilterBase::MatchesPrefix(const std::string& line, char delimiter) const
 {
-    return GetDelimitedField(line, 0, delimiter).find(m_strPrefix) != std::string::npos;
+    return CTextLines::WithoutByteOrderMarks(GetDelimitedField(line, 0, delimiter))
+               .find(m_strPrefix) != std::string::npos;
 }
 
 bool CDigFilterBase::SetLabel(const std::string& label)
@@ -147,7 +131,7 @@ void CDigFilterBase::ParseFields(const std::string& line, std::span<mwMatrix* co
 {
     using EKind = CFieldFault::EKind;
     m_strLine = line;
-    const std::vector<std::string> fields = SplitFields(line);
+    const std::vector<std::string> fields = SplitFilterFields(line);
     // Fields missing at the end of the line keep what a missing field reads as, and so do
     // blank fields there.
     std::size_t nPresent = fields.size();
@@ -162,7 +146,8 @@ void CDigFilterBase::ParseFields(const std::string& line, std::span<mwMatrix* co
     };
 
     std::size_t f = 0;
-    m_strLabel = fields[f++];
+    m_strLabel = LabelOfLine(line);
+    ++f;
     for (mwMatrix* real : reals)
     {
         double value = 0.0;

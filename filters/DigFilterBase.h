@@ -31,8 +31,9 @@ public:
     // Writes the filter's line; the line break goes out as "\r\n", as text files of the
     // program always have it. False only for a null stream.
     virtual bool Write(std::ostream* pFile);
-    // Label, parameters, modes and output order from the line, split at every comma as the
-    // writer separates them, each field read whole as what it stands for
+    // Label (LabelOfLine: no byte order mark is part of it), parameters, modes and output
+    // order from the line, split at every comma as the writer separates them
+    // (SplitFilterFields), each field read whole as what it stands for
     // (ParseWholeDouble, ParseYesNo); a field that does not read so is kept as the line's
     // field fault (GetFieldFault) and its value is no number (a parameter) or off (a
     // mode). Fields missing at the end of the line (blank fields there count as missing)
@@ -42,7 +43,8 @@ public:
     // Reads one line (without its "\n" or "\r\n") into the line buffer and parses it, also
     // at the end of the stream (an empty line). False only for a null stream.
     virtual bool Read(std::istream* pFile, int nSampleRate);
-    // Field 0 of the line split at the delimiter contains the filter's prefix.
+    // Field 0 of the line split at the delimiter, without the byte order marks it holds
+    // (no part of a label, LabelOfLine), contains the filter's prefix.
     virtual bool MatchesPrefix(const std::string& line, char delimiter) const;
     virtual mwMatrix* GetA() { return &m_A; }
     virtual mwMatrix* GetB() { return &m_B; }

@@ -36,7 +36,7 @@ bool CDigGenericFilter::SetParameters(const CDigGenericFilterParams& params)
 
 bool CDigGenericFilter::Parse(const std::string& line, int nSampleRate)
 {
-    m_strLabel = GetDelimitedField(line, 0, ',');
+    m_strLabel = LabelOfLine(line);
     const int kind = FindGenericLabelKind(m_strLabel);
     if (kind < 0)
         return false;

@@ -3,8 +3,10 @@
 #include "graph/Convert.h"
 #include "graph/ResourceString.h"
 #include "graph/StringUtility.h"
+#include "graph/TextLines.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 
 namespace
@@ -40,7 +42,7 @@ constexpr std::array<EFilterKind, 5> kGenericOrder{kKindLOPT, kKindHIPT, kKindVQ
 
 int FirstMatchingKind(const std::string& text, const EFilterKind* first, const EFilterKind* last)
 {
-    const std::string field = GetDelimitedField(text, 0, ',');
+    const std::string field = LabelOfLine(text);
     const auto it = std::find_if(
         first, last,
         [&](EFilterKind kind) { return field.find(FilterKindPrefix(kind)) != std::string::npos; });
@@ -73,9 +75,34 @@ const std::array<EFilterKind, kFilterKindCount>& ParameterFileKindOrder()
     return kFileOrder;
 }
 
+std::vector<std::string> SplitFilterFields(std::string_view line)
+{
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.remove_suffix(1);
+    std::vector<std::string> fields;
+    for (std::size_t start = 0;;)
+    {
+        const std::size_t end = line.find(',', start);
+        fields.emplace_back(line.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos)
+            return fields;
+        start = end + 1;
+    }
+}
+
+std::string LabelOfLine(std::string_view line)
+{
+    const std::size_t comma = line.find(',');
+    std::string_view field = line.substr(0, comma);
+    while (comma == std::string_view::npos && !field.empty() &&
+           (field.back() == '\n' || field.back() == '\r'))
+        field.remove_suffix(1);
+    return CTextLines::WithoutByteOrderMarks(field);
+}
+
 bool LabelHasPrefix(const std::string& text, unsigned prefixId)
 {
-    return GetDelimitedField(text, 0, ',').find(CResourceString(prefixId)) != std::string::npos;
+    return LabelOfLine(text).find(CResourceString(prefixId)) != std::string::npos;
 }
 
 bool IsKindLabel(const std::string& text, EFilterKind kind)
@@ -86,6 +113,41 @@ bool IsKindLabel(const std::string& text, EFilterKind kind)
 int FindLabelKind(const std::string& text)
 {
     return FirstMatchingKind(text, kFileOrder.data(), kFileOrder.data() + kFileOrder.size());
+}
+
+std::string UntakenLabelReason(const std::string& line)
+{
+    if (FindLabelKind(line) >= 0)
+        return {};
+    const std::vector<std::string> fields = SplitFilterFields(line);
+    const bool bFilterFields =
+        fields.size() > 2 && ParseWholeDouble(fields[1]).has_value() &&
+        std::any_of(fields.begin() + 2, fields.end(),
+                    [](const std::string& field) { return ParseYesNo(field).has_value(); });
+    if (!bFilterFields)
+        return {};
+    const std::string label(Trimmed(LabelOfLine(line)));
+    std::string form = "a label is the prefix of its filter's kind, ";
+    for (std::size_t i = 0; i < kFileOrder.size(); ++i)
+        form += FilterKindPrefix(kFileOrder[i]) + (i + 2 < kFileOrder.size()    ? ", "
+                                                   : i + 2 == kFileOrder.size() ? " or "
+                                                                                : "");
+    form += ", followed by its number, such as " + FilterKindPrefix(kKindEQ) + "1.";
+    const std::string but = "holds the fields of a filter, but ";
+    if (label.empty())
+        return but + "it has no label: " + form;
+    // A label that begins with a prefix in other letters is the label with the prefix in
+    // capitals.
+    std::string capitals = label;
+    std::transform(capitals.begin(), capitals.end(), capitals.begin(),
+                   [](char c) { return char(std::toupper(static_cast<unsigned char>(c))); });
+    for (const EFilterKind kind : kFileOrder)
+        if (const std::string prefix = FilterKindPrefix(kind); capitals.rfind(prefix, 0) == 0)
+            return but + "its label \"" + label +
+                   "\" is not one the program takes: the prefix of a label is written in "
+                   "capitals, as in \"" +
+                   prefix + label.substr(prefix.size()) + "\".";
+    return but + "its label \"" + label + "\" is not one the program takes: " + form;
 }
 
 bool IsGenericLabel(const std::string& text)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -52,13 +53,34 @@ bool IsGenericKind(int kind);
 // them: the index order except that "VQLP-" comes before "VQHP-".
 const std::array<EFilterKind, kFilterKindCount>& ParameterFileKindOrder();
 
-// Field 0 of the text (before the first comma, not trimmed; the whole text without a
-// comma) contains the text of the string-table id anywhere, case-sensitively.
+// The fields of a filter line, split at every comma as the writer separates them, the
+// line break at its end dropped: the label, the parameters, the modes, the output order
+// and any note after them.
+std::vector<std::string> SplitFilterFields(std::string_view line);
+// The label of a line: its field 0 (before the first comma, not trimmed; the whole line
+// without a comma, its line break dropped) without the UTF-8 byte order marks it holds. A
+// mark is no part of a label: a file joined to another that was saved with one puts a mark
+// in front of a line, and a label holding it would be written back with it, unseen.
+std::string LabelOfLine(std::string_view line);
+// The label of the text (LabelOfLine) contains the text of the string-table id anywhere,
+// case-sensitively.
 bool LabelHasPrefix(const std::string& text, unsigned prefixId);
 bool IsKindLabel(const std::string& text, EFilterKind kind);
-// The first kind, in the parameter file's order, whose prefix field 0 contains; -1 when
-// none does.
+// The first kind, in the parameter file's order, whose prefix the label of the text
+// contains; -1 when none does.
 int FindLabelKind(const std::string& text);
+// Why a line that holds a filter's fields gives no filter: no kind takes its label
+// (FindLabelKind). A line holds a filter's fields as a filter line holds them (label,
+// parameters, modes, output order): its second field reads whole as a number and a later
+// one as Yes or No (ParseWholeDouble, ParseYesNo), so that blank lines, comments, notes and
+// rows of headings hold none. The one rule of every reader of filter lines (the parameter
+// file, device data read back), which names such a line with this reason: it begins "holds
+// the fields of a filter, but", ends with a full stop and says what to correct (a label
+// that differs from a kind's only in the case of its prefix, such as "eq-1", is named with
+// the label in capitals, "EQ-1"; any other with the prefixes a label begins with). The
+// label is quoted as the line gives it, blanks around it and marks dropped. Empty when a
+// kind takes the label, or when the line holds no filter's fields.
+std::string UntakenLabelReason(const std::string& line);
 
 inline bool IsEQLabel(const std::string& text)
 {

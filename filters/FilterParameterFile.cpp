@@ -24,6 +24,7 @@ constexpr unsigned kNoFilterLineId = 5155;
 constexpr unsigned kNotWrittenNotFiniteId = 5166;
 constexpr unsigned kNotTakenId = 5167;
 constexpr unsigned kNotWrittenNotDesignedId = 5168;
+constexpr unsigned kLabelNotTakenId = 5169;
 
 // The line holds blanks, tabs and line-end characters only: it gives no filter, and is no
 // content a save loses.
@@ -65,6 +66,19 @@ std::string RefusalOf(CDigFilterBase& filter)
     return problem.empty() ? problem
                            : FormatC(CResourceString(kNotTakenId).c_str(),
                                      filter.GetLabel().c_str(), problem.c_str());
+}
+
+// The message that refuses a file at a line that holds a filter's fields under a label no
+// kind takes (UntakenLabelReason); empty for any other line. The reason goes in whole, also
+// past a NUL byte that the quoted label may hold, so that the message always says what to
+// correct.
+std::string LabelRefusalOf(const std::string& line)
+{
+    const std::string reason = UntakenLabelReason(line);
+    if (reason.empty())
+        return reason;
+    std::string message = CResourceString(kLabelNotTakenId);
+    return message.replace(message.find("%s"), 2, reason);
 }
 
 // The filters of the lists that their own sample rate cannot design, "label: why" each.
@@ -155,7 +169,6 @@ bool CFilterParameterFile::OpenFile(const std::string& path, CFilterLists& lists
                                     std::string& error)
 {
     m_nErrorLine = 0;
-    m_strNotice.clear();
     m_strNotWrittenBack.clear();
     std::vector<std::uint8_t> bytes;
     if (!ReadWholeFile(path, kMaxFileBytes, bytes, error))
@@ -171,9 +184,13 @@ bool CFilterParameterFile::OpenFile(const std::string& path, CFilterLists& lists
     if (m_nErrorLine > 0)
         return false;
     ReadFilterLines(lists, CTextLines(text), nSampleRate);
-    m_strNotice = FiltersAboveSampleRateMessage(UndesignedAtOwnRate(lists), nSampleRate);
     m_strNotWrittenBack = FindNotWrittenBack(text, nSampleRate);
     return true;
+}
+
+std::string CFilterParameterFile::UndesignedNotice(CFilterLists& lists, int nSampleRate)
+{
+    return FiltersAboveSampleRateMessage(UndesignedAtOwnRate(lists), nSampleRate);
 }
 
 std::string CFilterParameterFile::FindNotWrittenBack(const std::string& text, int nSampleRate)
@@ -213,8 +230,10 @@ int CFilterParameterFile::FindRefusedLine(const std::string& text, int nSampleRa
     for (const std::string_view line : CTextLines(text))
     {
         ++n;
-        CDigFilterBase* pFilter = AddFilterOfLine(scratch, std::string(line), nSampleRate);
-        if (std::string reason = pFilter ? RefusalOf(*pFilter) : std::string(); !reason.empty())
+        const std::string text(line);
+        CDigFilterBase* pFilter = AddFilterOfLine(scratch, text, nSampleRate);
+        if (std::string reason = pFilter ? RefusalOf(*pFilter) : LabelRefusalOf(text);
+            !reason.empty())
         {
             if (pReason)
                 *pReason = std::move(reason);
@@ -232,7 +251,10 @@ int CFilterParameterFile::FindForeignText(const std::string& text)
     for (const std::string_view line : CTextLines(text))
     {
         ++n;
-        if (FindLabelKind(std::string(line)) >= 0)
+        // A line that holds a filter's fields under a label no kind takes is a filter line
+        // of this file, which the open names (FindRefusedLine).
+        if (const std::string text(line);
+            FindLabelKind(text) >= 0 || !UntakenLabelReason(text).empty())
             return 0;
         if (nFirst == 0 && !HasNoText(line))
             nFirst = n;

@@ -3,9 +3,11 @@
 // active or not. No header, count or trailer; line breaks are "\r\n" (read as every text
 // reader reads its lines, CTextLines: "\n" and "\r" alone end a line too, and a byte
 // order mark in front is skipped). Reading tests each line against the kinds in the same order: the
-// first kind whose prefix the line's first field contains takes the line, and its filter parses it;
-// a line that no prefix matches (blank, comment, foreign) is skipped. A file with lines but no
-// filter line among them is of another kind and is not opened.
+// first kind whose prefix the line's label (LabelOfLine: its first field, no byte order mark
+// part of it) contains takes the line, and its filter parses it; a line that no prefix matches
+// (blank, comment, foreign) is skipped. Opening names instead a line that holds a filter's
+// fields under a label no kind takes ("eq-1, ..."; UntakenLabelReason). A file with lines but
+// no filter line among them is of another kind and is not opened.
 #pragma once
 
 #include <cstddef>
@@ -38,26 +40,33 @@ public:
     // an output order that is no whole number of digits, a label number or an output
     // order above kMaxFilterNumber, a filter that no sample rate the settings accept
     // designs, or one whose parameters written again with six decimals would be another
-    // filter) (FindRefusedLine; GetErrorLine names the line). An empty file is an empty
-    // filter set. Whether a file opens does not hang on nSampleRate: filters that it
-    // cannot design are taken as written and named in GetNotice.
+    // filter), and when a line holds a filter's fields under a label that no kind takes
+    // (UntakenLabelReason) (FindRefusedLine; GetErrorLine names the line). An empty file is an
+    // empty filter set. Whether a file opens does not hang on nSampleRate: filters that it cannot
+    // design are taken as written (named by UndesignedNotice).
     bool OpenFile(const std::string& path, CFilterLists& lists, int nSampleRate,
                   std::string& error);
-    // After OpenFile took the file: the one message naming the filters that its sample
-    // rate cannot design (FiltersAboveSampleRateMessage); empty for none.
-    const std::string& GetNotice() const { return m_strNotice; }
+    // The one message naming the filters of the lists that nSampleRate cannot design
+    // (FiltersAboveSampleRateMessage), "label: why" each; empty for none. An open tells it
+    // once the lists hold the labels the grids show, filters of one label number numbered
+    // apart.
+    static std::string UndesignedNotice(CFilterLists& lists, int nSampleRate);
     // The 1-based line of the file that OpenFile refused the file at; 0 for none.
     int GetErrorLine() const { return m_nErrorLine; }
     // After OpenFile took the file: what it holds that SaveFile does not write back
     // (FindNotWrittenBack); empty when a save writes back all it holds.
     const std::string& GetNotWrittenBack() const { return m_strNotWrittenBack; }
 
-    // 0 when the text holds a filter line or nothing but blank lines; otherwise the
-    // 1-based number of its first line that is not blank.
+    // 0 when the text holds a filter line (one a kind takes, or one that holds a filter's
+    // fields under a label no kind takes) or nothing but blank lines; otherwise the 1-based
+    // number of its first line that is not blank.
     static int FindForeignText(const std::string& text);
     // The 1-based number of the first filter line of the text whose filter cannot go into
-    // the grids as the line gives it (IncomingLineProblem); 0 when there is none. At a
-    // line, pReason (when given) receives the message that refuses the file.
+    // the grids as the line gives it (IncomingLineProblem), or that holds a filter's fields
+    // under a label no kind takes (UntakenLabelReason, in "This line holds the fields of a
+    // filter, but ...  The file was not opened.  Correct its label, or remove the line.");
+    // 0 when there is none. At a line, pReason (when given) receives the message that
+    // refuses the file.
     static int FindRefusedLine(const std::string& text, int nSampleRate,
                                std::string* pReason = nullptr);
 
@@ -84,6 +93,5 @@ private:
     std::string m_strFilter;          // "Parameter Files (*.par) |*.par||"
     std::string m_strDefaultFileName; // "*.par"
     int m_nErrorLine = 0;
-    std::string m_strNotice;
     std::string m_strNotWrittenBack;
 };

@@ -216,6 +216,7 @@ constexpr CStringEntry kStringTable[] = {
     {5168, "The filter parameter file was not written: the filter %s cannot be designed as "
            "it is, and a file holding it would not open again: %s  Correct it in the filter "
            "editor."},
+    {5169, "This line %s  The file was not opened.  Correct its label, or remove the line."},
     {5170, "Nothing was written to \"%s\": %s"},
     {5171, "Nothing was written for the %s: %s"},
     {5172, "An older file of that name is left as it was."},

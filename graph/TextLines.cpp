@@ -4,6 +4,8 @@
 
 namespace
 {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // Where the line that starts at start ends in the text (its size for a last line without a
 // line end), with next set to where the line after it starts: past CR LF, LF or a CR alone.
 std::size_t LineEnd(std::string_view text, std::size_t start, std::size_t& next)
@@ -61,9 +63,23 @@ void CTextLines::clear()
 
 std::size_t CTextLines::ByteOrderMarkSize(std::string_view bytes)
 {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     std::size_t size = 0;
     while (bytes.substr(size, kByteOrderMark.size()) == kByteOrderMark)
         size += kByteOrderMark.size();
     return size;
+}
+
+std::string CTextLines::WithoutByteOrderMarks(std::string_view text)
+{
+    // A mark taken out may join the bytes around it into another ("\xEF" mark "\xBB\xBF"):
+    // the text is kept free of marks byte by byte.
+    std::string without;
+    without.reserve(text.size());
+    for (const char c : text)
+    {
+        without += c;
+        if (std::string_view(without).ends_with(kByteOrderMark))
+            without.resize(without.size() - kByteOrderMark.size());
+    }
+    return without;
 }

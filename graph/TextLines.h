@@ -60,6 +60,11 @@ public:
     // none, more for a text that a program marked again (no line then starts with one, so
     // that lines written back as they are read again as they were).
     static std::size_t ByteOrderMarkSize(std::string_view bytes);
+    // The text without the UTF-8 byte order marks it holds, wherever they stand, and
+    // holding none (a mark taken out joins no bytes into another): for a text that a mark is
+    // no part of, such as a filter's label, where a file joined to another that was saved
+    // with a mark put one in front of a line.
+    static std::string WithoutByteOrderMarks(std::string_view text);
 
 private:
     std::string m_strText;

@@ -3,10 +3,7 @@
 // number above the largest the grids count to, and a parameter that is no finite number,
 // is refused at its line, and the grids number new rows and orders on from what the file
 // brings without passing that largest number.
-#include "filters/FilterGridRows.h"
-#include "filters/FilterParameterFile.h"
-#include "tests/document/DocumentFixture.h"
-#include "tests/document/FilterGridApp.h"
+#include "tests/document/ParameterOpenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,26 +14,9 @@
 
 namespace
 {
-class FilterNumberTest : public DocumentTestOf<CFilterGridApp>
+class FilterNumberTest : public ParameterOpenTest
 {
 protected:
-    void SetUp() override
-    {
-        DocumentTestOf<CFilterGridApp>::SetUp();
-        doc->m_nSamplingFrequency = 48000;
-        CFilterGridRows::SetNextOutputOrder(0);
-        // Filters in the grids before the open, as the user left them.
-        std::istringstream start("EQ-3, -3.000000, 100.000000, 1000.000000, No, Yes, 3\n");
-        CFilterParameterFile::ReadFilters(doc->m_FilterLists, start, doc->m_nSamplingFrequency);
-        app.ReloadFilterGrids();
-        doc->m_ParameterFile.SetName(folder.Path("before.par"));
-    }
-    void Open(const std::string& text)
-    {
-        WriteFileBytes(folder.Path("opened.par"), text);
-        dialogs.answers.push_back(folder.Path("opened.par"));
-        doc->OnFileOpenFilterParameterFile();
-    }
     // Opens the text: one File Read Error at nLine with error, and the lists (EQ-3 alone),
     // the grids and the file record as they were before.
     void ExpectRefusedAt(const std::string& text, int nLine, const std::string& error)

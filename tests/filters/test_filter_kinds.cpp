@@ -1,4 +1,6 @@
 // Label tests, label forming and label numbers of the seventeen filter kinds.
+#include "filters/DigEQFilter.h"
+#include "filters/DigGenericFilter.h"
 #include "filters/FilterKinds.h"
 
 #include <gtest/gtest.h>
@@ -63,9 +65,44 @@ TEST(FilterKinds, EachLabelPassesExactlyItsOwnTest)
         {"NT-1", {"NT"}},
         {"", {}},
         {"Error", {}},
+        // A byte order mark is no part of a label, wherever it stands.
+        {"\xEF\xBB\xBF"
+         "EQ-1, 3.0",
+         {"EQ"}},
+        {"E\xEF\xBB\xBFQ-1", {"EQ"}},
+        {"HP\xEF\xBB\xBF\xEF\xBB\xBFLR-2", {"HPLR"}},
+        {"\xEF\xBB"
+         "EQ-1",
+         {"EQ"}}, // part of a mark is text of the label
+        {"\xEF\xBB"
+         "E\xBFQ-1",
+         {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Passing(c.text), c.expected) << c.text;
+}
+
+TEST(FilterKinds, TheLabelOfALineHoldsNoByteOrderMark)
+{
+    EXPECT_EQ(LabelOfLine("\xEF\xBB\xBF EQ-1 , 3.0"), " EQ-1 ");
+    EXPECT_EQ(LabelOfLine("EQ-\xEF\xBB\xBF"
+                          "1\r\n"),
+              "EQ-1");
+    EXPECT_EQ(LabelOfLine("EQ-1\r, 3.0"), "EQ-1\r");
+    // A mark taken out joins no bytes into another.
+    EXPECT_EQ(LabelOfLine("EQ-\xEF\xEF\xBB\xBF\xBB\xBF"
+                          "1"),
+              "EQ-1");
+    CDigEQFilter filter;
+    filter.Parse("\xEF\xBB\xBF"
+                 "EQ-1, -3.0, 200.0, 1000.0, No, Yes, 1",
+                 48000);
+    EXPECT_EQ(filter.GetLabel(), "EQ-1");
+    EXPECT_EQ(filter.GetLabelNumber(), 1);
+    CDigGenericFilter generic;
+    generic.Parse("AL\xEF\xBB\xBFPS-2, 200.0, 1500.0, Yes, 2", 48000);
+    EXPECT_EQ(generic.GetLabel(), "ALPS-2");
+    EXPECT_EQ(generic.GetKind(), kKindALPS);
 }
 
 TEST(FilterKinds, GenericLabelsAreTheFiveSharedKinds)

@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 // Every filter of the lists is one that a reader may take.
@@ -181,7 +182,8 @@ inline CParameterLoss WritingBackLoses(const std::string& text, CFilterLists& re
                 const std::vector<std::string> was = ParameterFields(held[std::size_t(i)]);
                 const std::vector<std::string> is = ParameterFields(line);
                 loss.bFieldsAfter = loss.bFieldsAfter || was.size() > is.size();
-                loss.bChanged = loss.bChanged || was[0] != is[0];
+                // A byte order mark is no part of a label: no loss.
+                loss.bChanged = loss.bChanged || CTextLines::WithoutByteOrderMarks(was[0]) != is[0];
                 for (std::size_t f = 1; f < was.size() && f < is.size(); ++f)
                 {
                     // A blank field holds nothing: it reads as its default.
@@ -209,6 +211,80 @@ inline bool NamesWhatWritingBackLoses(const std::string& text, CFilterLists& rea
     return !loss.bChanged && lost.empty() == !loss.Any() &&
            names("which give") == loss.bLinesOfNoFilter &&
            names("the fields after a filter's own on ") == loss.bFieldsAfter;
+}
+
+// No label of the lists holds a UTF-8 byte order mark.
+inline bool NoLabelHoldsAMark(CFilterLists& lists)
+{
+    bool bNone = true;
+    lists.ForEach(
+        [&bNone](EFilterKind, auto& list)
+        {
+            for (int k = 0; bNone && k < list.GetSize(); ++k)
+                bNone = list.GetAt(k)->GetLabel().find("\xEF\xBB\xBF") == std::string::npos;
+        });
+    return bNone;
+}
+
+// The 1-based number of the first line of the text that gives no filter, yet with the label
+// of a kind in place of its own ("EQ-1" for "eq-1") reads as a whole filter line of that
+// kind: every field of the kind there and read as what it stands for, a whole output order
+// last. Such a line is a filter line whose label no kind takes, which a reader must never
+// drop in silence. 0 for none.
+inline int FindFilterLineOfNoKind(const std::string& text, int nRate)
+{
+    int n = 0;
+    for (const std::string_view view : CTextLines(text))
+    {
+        ++n;
+        const std::string line(view);
+        const std::size_t comma = line.find(',');
+        if (comma == std::string::npos || FindLabelKind(line) >= 0)
+            continue;
+        const std::vector<std::string> fields = ParameterFields(line);
+        bool bWhole = false;
+        CFilterLists kinds;
+        kinds.ForEach(
+            [&](EFilterKind kind, auto& list)
+            {
+                using Filter = typename std::remove_reference_t<decltype(list)>::Element;
+                Filter filter;
+                filter.Parse(FilterKindPrefix(kind) + "1" + line.substr(comma), nRate);
+                const std::size_t order =
+                    1 + filter.GetParameterValues().size() + (kind == kKindEQ ? 2 : 1);
+                bWhole = bWhole ||
+                         (order < fields.size() && ParseWholeLong(fields[order]).has_value() &&
+                          filter.GetFieldFault().kind == CDigFilterBase::CFieldFault::EKind::kNone);
+            });
+        if (bWhole)
+            return n;
+    }
+    return 0;
+}
+
+// A refusal of a line for a label that no kind takes says what to correct and shows no byte
+// order mark: the label in capitals it advises ("as in \"EQ-1\".") is one a kind takes, and
+// in place of the line's label makes the line give a filter; any other advice names the
+// prefixes a label begins with. True for any other refusal.
+inline bool LabelAdviceTakes(const std::string& line, const std::string& reason)
+{
+    const std::string kHolds = "holds the fields of a filter, but ";
+    if (reason.find(kHolds) == std::string::npos)
+        return true;
+    if (reason.find("\xEF\xBB\xBF") != std::string::npos || FindLabelKind(line) >= 0)
+        return false;
+    const std::string kAsIn = "written in capitals, as in \"";
+    const std::size_t at = reason.find(kAsIn);
+    if (at == std::string::npos)
+        return reason.find("followed by its number, such as EQ-1.") != std::string::npos;
+    const std::size_t start = at + kAsIn.size();
+    const std::size_t end = reason.find('"', start);
+    if (end == std::string::npos)
+        return false;
+    const std::string advised = reason.substr(start, end - start);
+    const std::size_t comma = line.find(',');
+    return comma != std::string::npos && FindLabelKind(advised) >= 0 &&
+           FindLabelKind(advised + line.substr(comma)) >= 0;
 }
 
 // Of each kind, no two labels share a label number: what a grid holds, and the lists once

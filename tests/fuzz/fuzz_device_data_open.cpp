@@ -376,8 +376,9 @@ std::vector<std::string> OtherLines(const std::vector<std::string>& lines, bool 
     return others;
 }
 
-// Only the notice of filters the sample rate cannot design, and that of labels of one
-// number numbered apart.
+// Only the notice of filters the sample rate cannot design, that of labels of one number
+// numbered apart, and those naming lines that hold a filter's fields under a label no kind
+// takes.
 bool OnlyRateNotices(const std::vector<std::string>& texts)
 {
     return std::all_of(
@@ -385,7 +386,9 @@ bool OnlyRateNotices(const std::vector<std::string>& texts)
         [](const std::string& text)
         {
             return text.rfind("These filters were taken as they are written", 0) == 0 ||
-                   text.rfind("Filters of one kind had the same label number", 0) == 0;
+                   text.rfind("Filters of one kind had the same label number", 0) == 0 ||
+                   (text.rfind("The device data line \"", 0) == 0 &&
+                    text.find("\" holds the fields of a filter, but ") != std::string::npos);
         });
 }
 

@@ -122,7 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!AllTakeable(lists) || !AllReadWhole(lists))
         std::abort();
     // A label reads back as written: the text before the first comma once the line's first
-    // "!# " (the marker) is taken off, whatever other "!# " it holds.
+    // "!# " (the marker) is taken off, whatever other "!# " it holds, without the byte
+    // order marks it holds (no part of a label).
     for (const std::string& line : parameterLines)
     {
         std::string text = line;
@@ -138,7 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             [&](EFilterKind, auto& list)
             {
                 for (int i = 0; i < list.GetSize(); ++i)
-                    same = same && list.GetAt(i)->GetLabel() == text.substr(0, comma);
+                    same = same && list.GetAt(i)->GetLabel() ==
+                                       CTextLines::WithoutByteOrderMarks(text.substr(0, comma));
             });
         if (!same)
             std::abort();

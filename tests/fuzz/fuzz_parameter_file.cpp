@@ -5,7 +5,11 @@
 // only filters a reader may take (AllTakeable), whose lines as written read back field by
 // field through the one parse of numbers and of Yes/No (AllReadWhole); written and checked
 // again, it is taken again, as the same filters (the same text) that are still takeable:
-// what the program took reads back as what it wrote, or was refused where it came in. What
+// what the program took reads back as what it wrote, or was refused where it came in. No
+// label read holds a byte order mark. A line that holds a whole filter line under a label no
+// kind takes (FindFilterLineOfNoKind) is never dropped in silence: opening refuses the file
+// at it or at a line before it, and a refusal for its label advises a label a kind takes
+// (LabelAdviceTakes) and shows no mark. What
 // the reader names as not written back is empty exactly when the lines written keep all the
 // file's lines held (NamesWhatWritingBackLoses), and the text written holds nothing that is
 // not written back. A line refused for a decimal comma is given advice that makes it open.
@@ -78,6 +82,8 @@ std::string ReadAndWrite(const std::string& text)
 {
     CFilterLists lists;
     Read(lists, text);
+    if (!NoLabelHoldsAMark(lists))
+        std::abort();
     lists.ForEach(
         [](EFilterKind, auto& list)
         {
@@ -116,6 +122,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ReadAndWrite(once) != once)
         std::abort();
     CheckRoundTrip(text);
+    // A filter line under a label no kind takes is named where the file is refused, at it or
+    // before it; a refusal for a label says what to correct.
+    const int nRefused = CFilterParameterFile::FindRefusedLine(text, kFs);
+    if (const int nLine = FindFilterLineOfNoKind(text, kFs);
+        nLine > 0 &&
+        (CFilterParameterFile::FindForeignText(text) != 0 || nRefused < 1 || nRefused > nLine))
+        std::abort();
+    if (nRefused > 0 && !LabelAdviceTakes(ParameterLineAt(text, nRefused), reason))
+        std::abort();
     // A refused line is told of a decimal comma only with advice that makes it open.
     reason.clear();
     if (const int nLine = CFilterParameterFile::FindRefusedLine(text, kFs, &reason);

@@ -16,7 +16,11 @@
 // Save Filter Parameters asks before it replaces the file opened exactly when the file
 // holds what a save does not write back (NamesWhatWritingBackLoses), naming it, and No keeps
 // the file's bytes. Saved with Save As Filter Parameters (which reads the grids first) and
-// opened again, the grids hold the same filter rows and the lists the same filters.
+// opened again, the grids hold the same filter rows and the lists the same filters. No label
+// taken, no message and no file saved holds a byte order mark. A line that holds a whole
+// filter line under a label no kind takes (FindFilterLineOfNoKind) is never dropped in
+// silence: the open is refused at it or at a line before it, and a refusal for its label
+// advises a label a kind takes (LabelAdviceTakes).
 #include "filters/FilterLists.h"
 #include "filters/FilterParameterFile.h"
 #include "tests/document/FilterGridApp.h"
@@ -33,6 +37,7 @@
 namespace
 {
 constexpr int kFs = 48000;
+const std::string kMark = "\xEF\xBB\xBF";
 
 std::string Folder()
 {
@@ -107,12 +112,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // one message, the filters of one label number it numbered apart, and in another the
         // filters it brings that kFs cannot design.
         std::size_t nUndesigned = 0;
-        const bool bRenumbered =
-            app.fileReadErrors.empty() && !NumbersApartIn(std::string(data, data + size));
+        const std::string opened(data, data + size);
+        const int nNoKind = FindFilterLineOfNoKind(opened, kFs);
+        if (nNoKind > 0 && (app.fileReadErrors.empty() || app.fileReadErrors[0].nLine > nNoKind))
+            std::abort();
+        const bool bRenumbered = app.fileReadErrors.empty() && !NumbersApartIn(opened);
         if (bRenumbered)
         {
             if (messages.texts.empty() ||
-                messages.texts[0].rfind("Filters of one kind had the same label number", 0) != 0)
+                messages.texts[0].rfind("Filters of one kind had the same label number", 0) != 0 ||
+                messages.texts[0].find(kMark) != std::string::npos)
                 std::abort();
             messages.texts.erase(messages.texts.begin());
         }
@@ -128,10 +137,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 doc->m_ParameterFile.GetName() != Folder() + "/before.par" ||
                 app.Cells() != cellsBefore || ListsText(doc->m_FilterLists) != listsBefore)
                 std::abort();
-            // A decimal comma is named only with advice that makes the line open.
-            if (!DecimalCommaAdviceOpens(
-                    ParameterLineAt(std::string(data, data + size), report.nLine), report.error,
-                    kFs))
+            // A decimal comma is named only with advice that makes the line open, a label no
+            // kind takes with a label that one does.
+            if (!DecimalCommaAdviceOpens(ParameterLineAt(opened, report.nLine), report.error,
+                                         kFs) ||
+                !LabelAdviceTakes(ParameterLineAt(opened, report.nLine), report.error))
                 std::abort();
         }
         else
@@ -139,7 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (doc->m_ParameterFile.GetName() != path || doc->m_FiltersInGridMode.IsOff() ||
                 CFilterGridRows::GetNextOutputOrder() > kMaxFilterNumber)
                 std::abort();
-            if (!AllTakeable(doc->m_FilterLists) || !AllReadWhole(doc->m_FilterLists))
+            if (!AllTakeable(doc->m_FilterLists) || !AllReadWhole(doc->m_FilterLists) ||
+                !NoLabelHoldsAMark(doc->m_FilterLists))
                 std::abort();
             const auto cells = app.Cells();
             if (doc->m_FilterLists.GetTotalCount() == 0)
@@ -153,7 +164,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // Save Filter Parameters asks before it replaces the file opened exactly when the
             // file holds what the save does not write back, naming it; No keeps the file's
             // bytes, Yes writes, and then the file holds all a save writes.
-            const std::string opened(data, data + size);
             const std::string lost = doc->m_ParameterFile.GetNotWrittenBack();
             CFilterLists fresh;
             std::istringstream in(opened);
@@ -172,7 +182,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
             dialogs.answers.push_back(again);
             doc->OnFileSaveAsFilterParameters();
-            if (doc->m_ParameterFile.GetName() != again || !messages.texts.empty())
+            if (doc->m_ParameterFile.GetName() != again || !messages.texts.empty() ||
+                ReadFuzzFile(again).find(kMark) != std::string::npos)
                 std::abort();
             // The save read the grids, which gave orders to filters without one.
             const std::string listsSaved = ListsText(doc->m_FilterLists);

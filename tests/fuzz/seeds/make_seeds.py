@@ -452,3 +452,27 @@ write('fuzz_parameter_file', 'not_written_back', FILTERS_NOT_WRITTEN_BACK)
 write('fuzz_parameter_open', 'not_written_back', FILTERS_NOT_WRITTEN_BACK)
 write('fuzz_parameter_file', 'fields_after',
       lines([b'EQ-1,-3,200,1000,No,Yes,1, woofer', b'HPB-2, 30.0, Yes, 3']))
+
+# Filter lines under labels no kind takes (a prefix in small letters, a mistyped kind, no
+# label), named where the file is refused; labels with a byte order mark in front or inside,
+# as two files joined, each saved with a mark, put one, read without it; notes stay silent.
+MARK = b'\xef\xbb\xbf'
+UNTAKEN_LABELS = [b'eq-1, 1.000000, 100.000000, 500.000000, No, Yes, 1', b'Hplr-3 , 80.0, yes, 4',
+                  b'XYZ-1, 1.000000, 100.000000, 500.000000, No, Yes, 1', b', 40.0, Yes, 2',
+                  MARK + b'alps-1, 200.0, 1500.0, Yes, 8']
+MARKED_LABELS = [MARK + b'TS-1, 6.0, 8000.0, Yes, 6', b'NT-' + MARK + b'2, 50.0, 1000.0, Yes, 7']
+LABEL_NOTES = [b'Filters of the left woofer', b'; made 2024, 12, 3', b'Gain, EQ-1, 3, 4']
+write('fuzz_parameter_file', 'labels',
+      lines(LABEL_NOTES + MARKED_LABELS + [b'HPB-1, 40.000000, Yes, 2'] + UNTAKEN_LABELS))
+for i, line in enumerate(UNTAKEN_LABELS):
+    write('fuzz_parameter_open', 'untaken_label_%d' % i,
+          lines([b'HPB-1, 40.000000, Yes, 2', line]))
+write('fuzz_parameter_open', 'marked_labels', lines(LABEL_NOTES + MARKED_LABELS))
+write('fuzz_parameter_open', 'two_files_joined',
+      MARK + lines([b'EQ-1, -3.000000, 100.000000, 1000.000000, No, Yes, 1',
+                    b'HPB-1, 40.000000, Yes, 2'])
+      + MARK + lines([b'EQ-1, 2.000000, 200.000000, 4000.000000, No, Yes, 3']))
+# Filters of one label number that the sample rate cannot design: numbered apart, then named
+# by the labels the grids show.
+write('fuzz_parameter_open', 'shared_number_above_half',
+      lines([b'LPB-1, 30000.000000, No, 11', b'LPB-1, 30000.000000, No, 12']))

@@ -1,0 +1,80 @@
+// Lines that every reader of filter lines (the parameter file, device data read back) takes
+// alike: a filter line whose label a kind takes gives its filter, a label's byte order marks
+// being no part of it; a line that holds a filter's fields under a label no kind takes is
+// named with what to correct; blank lines, comments and notes stay silent.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct CLabelLineCase
+{
+    const char* name;
+    std::string line; // without its line end
+    // The label of the filter the line gives, and its line as the writer writes it back;
+    // empty for a line that gives none.
+    std::string label;
+    std::string written;
+    // Why a line that gives no filter gives none, as the readers name it; empty for a line
+    // that gives a filter or is silent.
+    std::string reason;
+};
+
+// "holds the fields of a filter, but " and the rest, with the prefixes a label begins with.
+inline std::string NoKindReason(const std::string& rest)
+{
+    return "holds the fields of a filter, but " + rest +
+           "a label is the prefix of its filter's kind, EQ-, TS-, BS-, HPB-, HPLR-, LPB-, "
+           "LPLR-, NT-, C1HP-, C1LP-, B1HP-, B1LP-, LOPT-, HIPT-, VQLP-, VQHP- or ALPS-, "
+           "followed by its number, such as EQ-1.";
+}
+
+inline std::string CapitalsReason(const std::string& label, const std::string& written)
+{
+    return "holds the fields of a filter, but its label \"" + label +
+           "\" is not one the program takes: the prefix of a label is written in capitals, "
+           "as in \"" +
+           written + "\".";
+}
+
+inline const std::vector<CLabelLineCase>& LabelLineCases()
+{
+    static const std::vector<CLabelLineCase> cases{
+        {"Good", "HPB-1, 40.000000, Yes, 2", "HPB-1", "HPB-1, 40.000000, Yes, 2", ""},
+        {"LowerCase", "eq-1, 1.000000, 100.000000, 500.000000, No, Yes, 1", "", "",
+         CapitalsReason("eq-1", "EQ-1")},
+        {"MixedCaseWithBlanks", "  Hplr-3 , 80.0, yes, 4", "", "",
+         CapitalsReason("Hplr-3", "HPLR-3")},
+        {"MistypedKind", "XYZ-1, 1.000000, 100.000000, 500.000000, No, Yes, 1", "", "",
+         NoKindReason("its label \"XYZ-1\" is not one the program takes: ")},
+        {"NoDash", "EQ1, -3.0, 200.0, 1000.0, No, Yes, 3", "", "",
+         NoKindReason("its label \"EQ1\" is not one the program takes: ")},
+        {"NoLabel", ", 40.0, Yes, 2", "", "", NoKindReason("it has no label: ")},
+        // A NUL byte in the label cuts no message short.
+        {"NulInLabel", std::string("X\0Y-1, 40.0, Yes, 2", 19), "", "",
+         NoKindReason("its label \"" + std::string("X\0Y-1", 5) +
+                      "\" is not one the program takes: ")},
+        {"DecimalCommaLowerCase", "bs-1, -3,5, 100.0, Yes, 5", "", "",
+         CapitalsReason("bs-1", "BS-1")},
+        // A mark in front, as two files joined put one, or in the label: no part of it.
+        {"MarkInFront", "\xEF\xBB\xBFTS-1, 6.0, 8000.0, Yes, 6", "TS-1",
+         "TS-1, 6.000000, 8000.000000, Yes, 6", ""},
+        {"MarkInside",
+         "NT-\xEF\xBB\xBF"
+         "2, 50.0, 1000.0, Yes, 7",
+         "NT-2", "NT-2, 50.000000, 1000.000000, Yes, 7", ""},
+        {"MarkInFrontOfLowerCase",
+         "\xEF\xBB\xBF"
+         "alps-1, 200.0, 1500.0, Yes, 8",
+         "", "", CapitalsReason("alps-1", "ALPS-1")},
+        {"Blank", "", "", "", ""},
+        {"Blanks", " \t ", "", "", ""},
+        {"Note", "Filters of the left woofer", "", "", ""},
+        {"NoteWithNumbers", "; made 2024, 12, 3", "", "", ""},
+        {"NoteNamingAFilter", "Gain, EQ-1, 3, 4", "", "", ""},
+        {"Headings",
+         "Filter, Gain in DB, Bandwidth, Center Frequency, Modifiable, Active, Output Order", "",
+         "", ""},
+    };
+    return cases;
+}
