@@ -12,27 +12,20 @@
 
 namespace
 {
-const char* const kRegisterNames[] = {"0A", "0B", "0C", "0D", "0E", "0F", "10",
-                                      "13", "14", "15", "16", "17", "18", "19"};
-constexpr int kBankSize = 7;
 const char kSectionLine[] = "!# Filter Parameters";
-
-// The parameter text of a comment line: the line without the one marker the device data
-// puts before it. Only the first "!# " is the marker; any other belongs to the label or
-// the parameters and is kept, so that a label reads back as it was written.
-std::string WithoutCommentMarker(std::string line)
-{
-    const std::size_t p = line.find("!# ");
-    if (p != std::string::npos)
-        line.erase(p, 3);
-    return line;
-}
 
 // A register line of either bank, read whole (the loudness registers are not the block's).
 bool IsBankRegisterLine(const std::string& line)
 {
-    return std::any_of(std::begin(kRegisterNames), std::end(kRegisterNames),
-                       [&line](const char* name) { return IsRegisterLineOf(line, name); });
+    const CChipRegister* reg = RegisterOfLine(line, EqRegisters());
+    return reg &&
+           (reg->kind == ERegisterKind::kFirstBank || reg->kind == ERegisterKind::kSecondBank);
+}
+
+// Blanks and tabs alone.
+bool IsBlank(const std::string& text)
+{
+    return text.find_first_not_of(" \t") == std::string::npos;
 }
 
 double Word(const std::vector<std::string>& fields, std::size_t i)
@@ -66,7 +59,7 @@ mwMatrix Row(double x0, double x1, double x2)
 bool TakeParameterLine(const std::string& raw, CFilterLists& lists, int nSampleRate,
                        std::string& why, std::vector<std::string>& undesigned)
 {
-    const std::string line = WithoutCommentMarker(raw);
+    const std::string line = SplitAtFilterMarker(raw).filter;
     bool named = false, taken = false;
     lists.ForEach(
         [&](EFilterKind kind, auto& list)
@@ -111,25 +104,21 @@ int ParameterLinesToFilters(const std::vector<std::string>& lines, CFilterLists&
 
 bool NamesAFilterKind(const std::string& raw)
 {
-    if (raw.find("!#") == std::string::npos)
-        return false;
-    return FindLabelKind(WithoutCommentMarker(raw)) >= 0;
+    const CFilterJoin join = SplitAtFilterMarker(raw);
+    return join.bMarker && FindLabelKind(join.filter) >= 0;
 }
 
-std::string SectionLineBeforeNewBlock(const std::string& line)
+std::string LineBeforeNewBlock(const std::string& line, bool (*isDataLine)(const std::string&))
 {
-    const std::size_t p = line.find(kSectionLine);
-    if (p == std::string::npos || !NamesAFilterKind(line))
+    if (!NamesAFilterKind(line))
         return line;
-    return line.substr(0, p + sizeof kSectionLine - 1) + "\r\n";
-}
-
-std::string LineBeforeNewBlock(const std::string& line)
-{
-    const std::size_t p = line.find("!# ");
-    if (p == 0 || p == std::string::npos)
+    const std::string before = SplitAtFilterMarker(line).before;
+    if (IsBlank(before))
         return {};
-    return line.substr(0, p) + "\r\n";
+    // Joined to the filter it programmed nothing: alone it stays a note.
+    if (isDataLine(before) && !isDataLine(line))
+        return "! " + before + "\r\n";
+    return before + "\r\n";
 }
 
 std::string FindParameterLineRefusal(const std::string& line, int nSampleRate)
@@ -147,26 +136,24 @@ int CollectCoefficientLines(const std::vector<std::string>& lines, int registerC
                             CMatrixPtrArray& listA, CMatrixPtrArray& listB,
                             std::vector<std::string>* refused)
 {
-    const int registers = registerCount < kBankSize ? registerCount : kBankSize;
     int pairs = 0;
     for (std::size_t k = 0; k < lines.size(); ++k)
-        for (int i = 0; i < registers; ++i)
-            if (IsRegisterLineOf(lines[k], kRegisterNames[kBankSize + i]))
-            {
-                const std::vector<std::string> f = SplitRegisterFields(lines[k]);
-                const std::string outOfRange = FindWordOutOfRange(f, &IsHex24WordInRange);
-                if (!outOfRange.empty())
-                {
-                    if (refused)
-                        refused->push_back(
-                            WordOutOfRangeMessage(TextLineOfEntry(lines, k), outOfRange));
-                    break;
-                }
-                listA.Add(Row(1.0, Word(f, 4), Word(f, 5)));
-                listB.Add(Row(Word(f, 1), Word(f, 2), Word(f, 3)));
-                ++pairs;
-                break;
-            }
+    {
+        const CChipRegister* reg = RegisterOfLine(lines[k], EqRegisters());
+        if (!reg || reg->kind != ERegisterKind::kSecondBank || reg->index >= registerCount)
+            continue;
+        const std::vector<std::string> f = SplitRegisterFields(lines[k]);
+        const std::string outOfRange = FindWordOutOfRange(f, &IsHex24WordInRange);
+        if (!outOfRange.empty())
+        {
+            if (refused)
+                refused->push_back(WordOutOfRangeMessage(TextLineOfEntry(lines, k), outOfRange));
+            continue;
+        }
+        listA.Add(Row(1.0, Word(f, 4), Word(f, 5)));
+        listB.Add(Row(Word(f, 1), Word(f, 2), Word(f, 3)));
+        ++pairs;
+    }
     return pairs;
 }
 
@@ -190,12 +177,10 @@ bool ReplaceFilterBlockInPlace(std::vector<std::string>& lines, const CFilterBlo
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
         std::string kept = lines[i];
-        if (i + 1 == start)
-            kept = SectionLineBeforeNewBlock(kept);
-        else if (IsBankRegisterLine(kept))
+        if (i + 1 != start && IsBankRegisterLine(kept))
             kept.clear();
-        else if (NamesAFilterKind(kept))
-            kept = LineBeforeNewBlock(kept);
+        else
+            kept = LineBeforeNewBlock(kept, &IsEqDataLine);
         if (!kept.empty())
             (i < start ? head : tail).push_back(std::move(kept));
     }

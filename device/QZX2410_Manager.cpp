@@ -448,14 +448,9 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
     for (std::size_t i = 0; i < m_DataLines.size(); ++i)
     {
         const std::string& line = m_DataLines[i];
-        if (i == section)
+        if (i == section || NamesAFilterKind(line))
         {
-            head.push_back(SectionLineBeforeNewBlock(line));
-            continue;
-        }
-        if (NamesAFilterKind(line))
-        {
-            if (std::string kept = LineBeforeNewBlock(line); !kept.empty())
+            if (std::string kept = LineBeforeNewBlock(line, &IsFamilyDataLine); !kept.empty())
                 (i <= section ? head : tail).push_back(std::move(kept));
             continue;
         }
@@ -477,6 +472,9 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
     m_DataLines = std::move(head);
     m_DataLines.insert(m_DataLines.end(), block.begin(), block.end());
     m_DataLines.insert(m_DataLines.end(), tail.begin(), tail.end());
+    if (std::string notice = RegisterLikeNotesNotice(m_DataLines, DataRules(), kNewBlockLeavesOut);
+        !notice.empty())
+        m_Warnings.push_back(std::move(notice));
     ShowWarnings();
     return true;
 }
