@@ -121,6 +121,16 @@ std::string LineBeforeNewBlock(const std::string& line, bool (*isDataLine)(const
     return before + "\r\n";
 }
 
+std::string SectionLineBeforeNewBlock(const std::string& line,
+                                      bool (*isDataLine)(const std::string&))
+{
+    const std::string kept = LineBeforeNewBlock(line, isDataLine);
+    if (kept.find(kSectionLine) != std::string::npos)
+        return kept;
+    // The title after what the line says before the filter ("! Sample Rate ...").
+    return kept.substr(0, kept.find_first_of("\r\n")) + kSectionLine + "\r\n";
+}
+
 std::string FindParameterLineRefusal(const std::string& line, int nSampleRate)
 {
     if (line.find("!#") == std::string::npos)
@@ -177,7 +187,9 @@ bool ReplaceFilterBlockInPlace(std::vector<std::string>& lines, const CFilterBlo
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
         std::string kept = lines[i];
-        if (i + 1 != start && IsBankRegisterLine(kept))
+        if (i + 1 == start)
+            kept = SectionLineBeforeNewBlock(kept, &IsEqDataLine);
+        else if (IsBankRegisterLine(kept))
             kept.clear();
         else
             kept = LineBeforeNewBlock(kept, &IsEqDataLine);

@@ -39,6 +39,12 @@ bool NamesAFilterKind(const std::string& line);
 // nothing it did not program before. Data read back into the grids and written back from
 // them unedited thus holds the same filters, once each, and the same data lines.
 std::string LineBeforeNewBlock(const std::string& line, bool (*isDataLine)(const std::string&));
+// What stays of the section line (the first that holds "!# Filter Parameters"): as any other
+// line (LineBeforeNewBlock), and a section line still: where the title stood in the filter's
+// text ("! Sample Rate ... 48 K Hz!#EQ-1, ... !# Filter Parameters"), the title follows what
+// stays ("! Sample Rate ... 48 K Hz!# Filter Parameters").
+std::string SectionLineBeforeNewBlock(const std::string& line,
+                                      bool (*isDataLine)(const std::string&));
 
 // Why ParameterLinesToFilters does not take the line ("gives a filter that cannot be taken
 // as the line gives it: ..."); empty when it takes the line, or skips it (no "!#", or a

@@ -448,13 +448,19 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
     for (std::size_t i = 0; i < m_DataLines.size(); ++i)
     {
         const std::string& line = m_DataLines[i];
-        if (i == section || NamesAFilterKind(line))
+        if (i == section)
         {
-            if (std::string kept = LineBeforeNewBlock(line, &IsFamilyDataLine); !kept.empty())
-                (i <= section ? head : tail).push_back(std::move(kept));
+            head.push_back(SectionLineBeforeNewBlock(line, &IsFamilyDataLine));
             continue;
         }
-        if (line.rfind("! Channel Number ", 0) == 0)
+        if (NamesAFilterKind(line))
+        {
+            if (std::string kept = LineBeforeNewBlock(line, &IsFamilyDataLine); !kept.empty())
+                (i < section ? head : tail).push_back(std::move(kept));
+            continue;
+        }
+        // The channel line; a note that only begins as it does stays.
+        if (line.rfind("! Channel Number ", 0) == 0 && IsFamilyDataLine(line))
             continue;
         // An entry's head "Q1" ... "Q10" begins its element: its words follow in the same
         // element as generated, or in the elements after it as read from a file.
