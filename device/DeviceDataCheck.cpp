@@ -47,15 +47,6 @@ bool FindBadWord(const std::string& line, const CDeviceDataRules& rules, std::st
     return false;
 }
 
-// A line that begins with one of the chip's register names and holds five fields or more
-// after it, as its register lines do.
-bool BeginsAsRegisterLine(const std::string& line, const CDeviceDataRules& rules)
-{
-    const std::vector<std::string> fields = SplitRegisterFields(line);
-    return fields.size() > kWordsPerEntry && !fields[0].empty() &&
-           rules.isRegisterLine(fields[0] + " 0 0 0 0 0");
-}
-
 const char kFamilyWordLineForm[] =
     "four blank-led pairs of hexadecimal digits of a 28-bit word filled with its sign, such "
     "as \" 00 80 00 00\" or \" FF 80 00 00\"";
@@ -70,7 +61,8 @@ CDeviceDataRules EqDataRules(int nSampleRate)
             "one to six hexadecimal digits, such as 0FFF5A",
             false,
             nSampleRate,
-            &FixedSettingFault};
+            &FixedSettingFault,
+            &IsEqDamagedRegisterLine};
 }
 
 CDeviceDataRules FamilyDataRules(bool bQZX6060, int nSampleRate)
@@ -82,7 +74,9 @@ CDeviceDataRules FamilyDataRules(bool bQZX6060, int nSampleRate)
             "eight hexadecimal digits of a 28-bit word filled with its sign, such as 00800000 "
             "or FF800000",
             true,
-            nSampleRate};
+            nSampleRate,
+            nullptr,
+            &IsFamilyDamagedRegisterLine};
 }
 
 std::string FindWrittenDeviceDataFault(const std::vector<std::string>& lines,
@@ -129,25 +123,28 @@ std::string FindDeviceDataFault(const std::vector<std::string>& lines,
 }
 
 std::string RegisterLikeNotesNotice(const std::vector<std::string>& lines,
-                                    const CDeviceDataRules& rules)
+                                    const CDeviceDataRules& rules, const std::string& what)
 {
     const std::vector<std::string> text = WrittenTextLines(lines);
     std::string named;
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (BeginsAsRegisterLine(text[i], rules) && !rules.isRegisterLine(text[i]))
+        if (rules.isDamagedRegisterLine && rules.isDamagedRegisterLine(text[i]))
             named += "\n" + LineText(i, text[i]);
     if (named.empty())
         return named;
-    return std::string("These lines begin with a register name of the ") + rules.family +
-           " but do not read as register lines: a register line holds its name and five "
+    return (what.empty() ? std::string("These lines begin")
+                         : what + " leaves out these lines, which begin") +
+           " with a register name of the " + rules.family +
+           " but do not read as register lines: a register line holds its name and its "
            "coefficient words, each after one blank. They are kept as notes and program "
-           "nothing:\n" +
+           "nothing:" +
            named;
 }
 
-void TellRegisterLikeNotes(const std::vector<std::string>& lines, const CDeviceDataRules& rules)
+void TellRegisterLikeNotes(const std::vector<std::string>& lines, const CDeviceDataRules& rules,
+                           const std::string& what)
 {
-    if (const std::string notice = RegisterLikeNotesNotice(lines, rules); !notice.empty())
+    if (const std::string notice = RegisterLikeNotesNotice(lines, rules, what); !notice.empty())
         Services::MessageBox().Show(notice);
 }
 

@@ -23,6 +23,8 @@ struct CDeviceDataRules
     int nSampleRate;                            // Hz: the parameter lines' filters
     // Why a line of the family's own settings holds no value it reads; null for none.
     std::string (*findSettingFault)(const std::string&) = nullptr;
+    // A damaged register line: it begins as one does, but does not read whole.
+    bool (*isDamagedRegisterLine)(const std::string&) = nullptr;
 };
 // QZX2201/QZX2202: words of one to six hexadecimal digits (IsHex24WordInRange).
 CDeviceDataRules EqDataRules(int nSampleRate);
@@ -45,14 +47,23 @@ CDeviceDataRules FamilyDataRules(bool bQZX6060, int nSampleRate);
 // - a setting line that findSettingFault refuses (QZX2201/QZX2202: FixedSettingFault).
 std::string FindDeviceDataFault(const std::vector<std::string>& lines,
                                 const CDeviceDataRules& rules);
-// What taking the lines says of those that begin as a register line of the chip does, a
-// register name and five fields or more, but do not read whole as one ("0A 00 80 00 0G 00",
-// or a note such as "10 dB boost at the low end"): they are kept as notes and program
-// nothing. Empty when there is none.
+// What a command says of the lines' damaged register lines (rules.isDamagedRegisterLine:
+// a register name of the chip followed by a coefficient word, or by five fields or more,
+// that does not read whole as a register line, such as "13 1041F8 E278B3 0EECFD E278B3",
+// "13\t1041F8\t...", "4F 00800000" or "10 dB boost at the low end"): each named by its text
+// line number and its text, kept as a note that programs nothing. what, when given, is the
+// command that leaves them out ("The additive restart"): "<what> leaves out these lines,
+// which begin ..."; else "These lines begin ...". Empty when there is none.
 std::string RegisterLikeNotesNotice(const std::vector<std::string>& lines,
-                                    const CDeviceDataRules& rules);
-// Shows RegisterLikeNotesNotice of lines just opened, when there is one.
-void TellRegisterLikeNotes(const std::vector<std::string>& lines, const CDeviceDataRules& rules);
+                                    const CDeviceDataRules& rules, const std::string& what = {});
+// Shows RegisterLikeNotesNotice, when there is one.
+void TellRegisterLikeNotes(const std::vector<std::string>& lines, const CDeviceDataRules& rules,
+                           const std::string& what = {});
+// What the commands that leave damaged register lines out say (RegisterLikeNotesNotice).
+inline constexpr char kRestartLeavesOut[] = "The additive restart";
+inline constexpr char kReadBackLeavesOut[] = "Reading the device data back into the grids";
+inline constexpr char kNewBlockLeavesOut[] = "The new filter block";
+inline constexpr char kLoudnessMergeLeavesOut[] = "Merging the loudness lines into the device data";
 // Why the reader would refuse the file a writer makes of the lines: written with every line
 // end as CR LF (DeviceDataFileText), it would be larger than a device data file is read from
 // (CEqFile::kMaxFileBytes; "written with its line ends as CR LF it holds <n> bytes, more than

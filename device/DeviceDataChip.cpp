@@ -1,6 +1,7 @@
 #include "device/DeviceDataChip.h"
 
 #include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataText.h"
 #include "device/EqFile.h"
 #include "device/QZX2410EqFile.h"
 #include "graph/CFormat.h"
@@ -8,8 +9,11 @@
 
 namespace
 {
-// The registers only the QZX2202's data holds: its seventh filter's and the loudness filter's.
-const char* const kQZX2202Registers[] = {"10", "19", "21", "22"};
+// A register only the QZX2202's data holds: its seventh filter's and the loudness filter's.
+bool IsQZX2202Register(const CChipRegister& reg)
+{
+    return reg.kind == ERegisterKind::kLoudness || reg.index == RegisterCountOf(true) - 1;
+}
 
 // The ending of a file name from its last dot on (".EQ241X"); empty without one.
 std::string EndingOf(const std::string& path)
@@ -97,10 +101,10 @@ bool FamilyDataMadeFor(const std::string& path, const std::vector<std::string>& 
 CMadeFor EqDataMadeFor(const std::vector<std::string>& lines)
 {
     for (const std::string& line : lines)
-        for (const char* reg : kQZX2202Registers)
-            if (IsRegisterLineOf(line, reg))
-                return {kDeviceQZX2202, std::string("it holds a line of register ") + reg +
-                                            ", which only the QZX2202 has"};
+        if (const CChipRegister* reg = RegisterOfLine(line, EqRegisters());
+            reg && IsQZX2202Register(*reg))
+            return {kDeviceQZX2202, std::string("it holds a line of register ") + reg->name +
+                                        ", which only the QZX2202 has"};
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "device/DeviceDataCommands.h"
 
+#include "device/DeviceDataCheck.h"
 #include "device/DeviceDataChip.h"
 #include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataSession.h"
@@ -391,6 +392,16 @@ std::vector<std::string> CDeviceDataCommands::GatherParameterLines() const
     return lines;
 }
 
+std::string CDeviceDataCommands::DamagedLinesNotice(const char* what) const
+{
+    if (IsFamilyDevice())
+        return RegisterLikeNotesNotice(m_Family.m_DataLines, m_Family.DataRules(), what);
+    if (IsQZX2201Or2202Device())
+        return RegisterLikeNotesNotice(m_Doc.m_DeviceDataLines,
+                                       EqDataRules(m_Doc.m_nSamplingFrequency), what);
+    return {};
+}
+
 bool CDeviceDataCommands::CanReadBack() const
 {
     return (IsQZX2201Or2202Device() || IsFamilyDevice()) && !m_Doc.IsCalculationCommandActive();
@@ -408,6 +419,8 @@ void CDeviceDataCommands::ParameterLinesToGrid(bool bReplace)
     std::vector<std::string> refused;
     ParameterLinesToFilters(GatherParameterLines(), m_Doc.m_FilterLists, m_Doc.m_nSamplingFrequency,
                             &refused);
+    if (std::string notice = DamagedLinesNotice(kReadBackLeavesOut); !notice.empty())
+        refused.push_back(std::move(notice));
     ShowMessages(refused);
     m_Doc.m_ParameterFile.m_ChangedMode.TurnOn();
     m_Doc.ForgetDrawnFilters();
@@ -456,6 +469,8 @@ bool CDeviceDataCommands::ReplaceEqFilterBlock()
         return false;
     std::vector<std::string> warnings;
     ReplaceFilterBlockInPlace(m_Doc.m_DeviceDataLines, block, GetRegisterCount(), warnings);
+    if (std::string notice = DamagedLinesNotice(kNewBlockLeavesOut); !notice.empty())
+        warnings.push_back(std::move(notice));
     status.m_AcceptedMode.TurnOff();
     status.m_OpenedFromFileMode.TurnOff();
     status.m_GeneratedMode.TurnOn();
@@ -477,6 +492,8 @@ void CDeviceDataCommands::OnAdditiveRestartFromDeviceData()
     else if (IsQZX2201Or2202Device())
         CollectCoefficientLines(m_Doc.m_DeviceDataLines, GetRegisterCount(), listA, listB,
                                 &refused);
+    if (std::string notice = DamagedLinesNotice(kRestartLeavesOut); !notice.empty())
+        refused.push_back(std::move(notice));
     // Nothing to restart from: the curves and the restart filters stay as they are.
     if (listA.IsEmpty())
         refused.push_back("The additive restart was not made: the device data holds no "

@@ -127,6 +127,9 @@ private:
     int GetRegisterCount() const;
     // The "!#" lines of the selected device's data.
     std::vector<std::string> GatherParameterLines() const;
+    // What leaving out the selected device's damaged register lines says, what the command
+    // (RegisterLikeNotesNotice); empty when there is none.
+    std::string DamagedLinesNotice(const char* what) const;
     // The "!#" lines into the filter lists, added to the filters the grids hold or, when
     // bReplace, in their place; every page then shows its list again.
     void ParameterLinesToGrid(bool bReplace);

@@ -13,27 +13,20 @@
 
 namespace
 {
-const char* const kRegisterNames[] = {"0A", "0B", "0C", "0D", "0E", "0F", "10",
-                                      "13", "14", "15", "16", "17", "18", "19"};
-constexpr int kBankSize = 7;
 const char kSectionLine[] = "!# Filter Parameters";
-
-// The parameter text of a comment line: the line without the one marker the device data
-// puts before it. Only the first "!# " is the marker; any other belongs to the label or
-// the parameters and is kept, so that a label reads back as it was written.
-std::string WithoutCommentMarker(std::string line)
-{
-    const std::size_t p = line.find("!# ");
-    if (p != std::string::npos)
-        line.erase(p, 3);
-    return line;
-}
 
 // A register line of either bank, read whole (the loudness registers are not the block's).
 bool IsBankRegisterLine(const std::string& line)
 {
-    return std::any_of(std::begin(kRegisterNames), std::end(kRegisterNames),
-                       [&line](const char* name) { return IsRegisterLineOf(line, name); });
+    const CChipRegister* reg = RegisterOfLine(line, EqRegisters());
+    return reg &&
+           (reg->kind == ERegisterKind::kFirstBank || reg->kind == ERegisterKind::kSecondBank);
+}
+
+// Blanks and tabs alone.
+bool IsBlank(const std::string& text)
+{
+    return text.find_first_not_of(" \t") == std::string::npos;
 }
 
 double Word(const std::vector<std::string>& fields, std::size_t i)
@@ -67,7 +60,7 @@ mwMatrix Row(double x0, double x1, double x2)
 bool TakeParameterLine(const std::string& raw, CFilterLists& lists, int nSampleRate,
                        std::string& why, std::vector<std::string>& undesigned)
 {
-    const std::string line = WithoutCommentMarker(raw);
+    const std::string line = SplitAtFilterMarker(raw).filter;
     bool named = false, taken = false;
     lists.ForEach(
         [&](EFilterKind kind, auto& list)
@@ -105,7 +98,7 @@ int ParameterLinesToFilters(const std::vector<std::string>& lines, CFilterLists&
         else if (!why.empty() && messages)
             messages->push_back(ParameterLineNotTakenMessage(raw, why));
         // A filter's fields under a label no kind takes: named, not dropped in silence.
-        else if (std::string reason = UntakenLabelReason(WithoutCommentMarker(raw));
+        else if (std::string reason = UntakenLabelReason(SplitAtFilterMarker(raw).filter);
                  !reason.empty() && messages)
         {
             reason.pop_back(); // its full stop: the message goes on
@@ -120,25 +113,31 @@ int ParameterLinesToFilters(const std::vector<std::string>& lines, CFilterLists&
 
 bool NamesAFilterKind(const std::string& raw)
 {
-    if (raw.find("!#") == std::string::npos)
-        return false;
-    return FindLabelKind(WithoutCommentMarker(raw)) >= 0;
+    const CFilterJoin join = SplitAtFilterMarker(raw);
+    return join.bMarker && FindLabelKind(join.filter) >= 0;
 }
 
-std::string SectionLineBeforeNewBlock(const std::string& line)
+std::string LineBeforeNewBlock(const std::string& line, bool (*isDataLine)(const std::string&))
 {
-    const std::size_t p = line.find(kSectionLine);
-    if (p == std::string::npos || !NamesAFilterKind(line))
+    if (!NamesAFilterKind(line))
         return line;
-    return line.substr(0, p + sizeof kSectionLine - 1) + "\r\n";
+    const std::string before = SplitAtFilterMarker(line).before;
+    if (IsBlank(before))
+        return {};
+    // Joined to the filter it programmed nothing: alone it stays a note.
+    if (isDataLine(before) && !isDataLine(line))
+        return "! " + before + "\r\n";
+    return before + "\r\n";
 }
 
-std::string LineBeforeNewBlock(const std::string& line)
+std::string SectionLineBeforeNewBlock(const std::string& line,
+                                      bool (*isDataLine)(const std::string&))
 {
-    const std::size_t p = line.find("!# ");
-    if (p == 0 || p == std::string::npos)
-        return {};
-    return line.substr(0, p) + "\r\n";
+    const std::string kept = LineBeforeNewBlock(line, isDataLine);
+    if (kept.find(kSectionLine) != std::string::npos)
+        return kept;
+    // The title after what the line says before the filter ("! Sample Rate ...").
+    return kept.substr(0, kept.find_first_of("\r\n")) + kSectionLine + "\r\n";
 }
 
 std::string FindParameterLineRefusal(const std::string& line, int nSampleRate)
@@ -156,26 +155,24 @@ int CollectCoefficientLines(const std::vector<std::string>& lines, int registerC
                             CMatrixPtrArray& listA, CMatrixPtrArray& listB,
                             std::vector<std::string>* refused)
 {
-    const int registers = registerCount < kBankSize ? registerCount : kBankSize;
     int pairs = 0;
     for (std::size_t k = 0; k < lines.size(); ++k)
-        for (int i = 0; i < registers; ++i)
-            if (IsRegisterLineOf(lines[k], kRegisterNames[kBankSize + i]))
-            {
-                const std::vector<std::string> f = SplitRegisterFields(lines[k]);
-                const std::string outOfRange = FindWordOutOfRange(f, &IsHex24WordInRange);
-                if (!outOfRange.empty())
-                {
-                    if (refused)
-                        refused->push_back(
-                            WordOutOfRangeMessage(TextLineOfEntry(lines, k), outOfRange));
-                    break;
-                }
-                listA.Add(Row(1.0, Word(f, 4), Word(f, 5)));
-                listB.Add(Row(Word(f, 1), Word(f, 2), Word(f, 3)));
-                ++pairs;
-                break;
-            }
+    {
+        const CChipRegister* reg = RegisterOfLine(lines[k], EqRegisters());
+        if (!reg || reg->kind != ERegisterKind::kSecondBank || reg->index >= registerCount)
+            continue;
+        const std::vector<std::string> f = SplitRegisterFields(lines[k]);
+        const std::string outOfRange = FindWordOutOfRange(f, &IsHex24WordInRange);
+        if (!outOfRange.empty())
+        {
+            if (refused)
+                refused->push_back(WordOutOfRangeMessage(TextLineOfEntry(lines, k), outOfRange));
+            continue;
+        }
+        listA.Add(Row(1.0, Word(f, 4), Word(f, 5)));
+        listB.Add(Row(Word(f, 1), Word(f, 2), Word(f, 3)));
+        ++pairs;
+    }
     return pairs;
 }
 
@@ -200,11 +197,11 @@ bool ReplaceFilterBlockInPlace(std::vector<std::string>& lines, const CFilterBlo
     {
         std::string kept = lines[i];
         if (i + 1 == start)
-            kept = SectionLineBeforeNewBlock(kept);
+            kept = SectionLineBeforeNewBlock(kept, &IsEqDataLine);
         else if (IsBankRegisterLine(kept))
             kept.clear();
-        else if (NamesAFilterKind(kept))
-            kept = LineBeforeNewBlock(kept);
+        else
+            kept = LineBeforeNewBlock(kept, &IsEqDataLine);
         if (!kept.empty())
             (i < start ? head : tail).push_back(std::move(kept));
     }

@@ -12,8 +12,9 @@ class CFilterLists;
 
 // Appends one filter per "!#" line whose label names a kind (kinds tried in the order
 // EQ, TS, BS, HPB, HPLR, LPB, LPLR, NT, C1HP, C1LP, B1HP, B1LP, LOPT, HIPT, VQLP, VQHP,
-// ALPS); other lines are skipped. Only the line's first "!# " is taken off: it is the
-// marker the device data writes, and a label holding "!# " itself reads back unchanged.
+// ALPS); other lines are skipped. The filter is the text after the line's filter marker
+// (SplitAtFilterMarker): a filter joined to a note, a header line or the section line
+// keeps its own label, and a label holding "!#" itself reads back unchanged.
 // A line whose filter cannot come in as the line gives it (IncomingLineProblem: a field
 // that does not read whole as a number or as Yes or No, an output order that is no whole
 // number of digits, a label number or an output order above kMaxFilterNumber, a filter no
@@ -28,24 +29,29 @@ int ParameterLinesToFilters(const std::vector<std::string>& lines, CFilterLists&
 // it (or names why not). "!# Filter Parameters" and "!# note" name none.
 bool NamesAFilterKind(const std::string& line);
 
-// The "!# Filter Parameters" line as a new filter block leaves it: one that also names a
-// filter (NamesAFilterKind), whose filter the read-back takes into the grids and the new
-// block writes on a line of its own, ends after "!# Filter Parameters"; any other stays as
-// it is. So data read back into the grids and written back from them unedited holds the
-// same filters, once each.
-std::string SectionLineBeforeNewBlock(const std::string& line);
-// What stays of any other line that names a filter (NamesAFilterKind) when a new filter
-// block replaces the old one: the text before its marker "!# " with the line's end, where a
-// filter was joined to a line of the header or the user's own ("! Sample Rate ... !# EQ-1,
-// ..."), so that the line keeps what it says; empty for a line that is the filter's alone.
-std::string LineBeforeNewBlock(const std::string& line);
+// What stays of a line when a new filter block replaces the old one: the line as it is when
+// it names no filter kind; else the text before its filter marker (SplitAtFilterMarker) with
+// the line's end, where a filter was joined to the section line, a line of the header or
+// the user's own ("! Sample Rate ... !#EQ-1, ..."), and nothing for a line that is the
+// filter's alone. The filter itself goes to the new block, on a line of its own. A text
+// before that would be read as data of the chip (isDataLine: a register line, a setting)
+// where the joined line is not stays a note: "! " goes in front of it, so that it programs
+// nothing it did not program before. Data read back into the grids and written back from
+// them unedited thus holds the same filters, once each, and the same data lines.
+std::string LineBeforeNewBlock(const std::string& line, bool (*isDataLine)(const std::string&));
+// What stays of the section line (the first that holds "!# Filter Parameters"): as any other
+// line (LineBeforeNewBlock), and a section line still: where the title stood in the filter's
+// text ("! Sample Rate ... 48 K Hz!#EQ-1, ... !# Filter Parameters"), the title follows what
+// stays ("! Sample Rate ... 48 K Hz!# Filter Parameters").
+std::string SectionLineBeforeNewBlock(const std::string& line,
+                                      bool (*isDataLine)(const std::string&));
 
 // Why ParameterLinesToFilters does not take the line ("gives a filter that cannot be taken
 // as the line gives it: ..."); empty when it takes the line, or skips it (no "!#", or a
 // label that names no kind).
 std::string FindParameterLineRefusal(const std::string& line, int nSampleRate);
 
-// Decodes the register lines (read whole, IsRegisterLineOf) of the first registerCount
+// Decodes the register lines (read whole, RegisterOfLine) of the first registerCount
 // registers of the second bank ("13" ...) into [1 A1 A2] and [B0 B1 B2]; other lines are
 // notes. A line holding a word of more digits than a 24-bit word is not taken; refused
 // (when given) gets a message naming its line. Returns the number of pairs.
@@ -55,8 +61,8 @@ int CollectCoefficientLines(const std::vector<std::string>& lines, int registerC
 
 // Replaces the old filter block (every "!#" line whose label names a filter kind and every
 // register line of either bank read whole, wherever they stand, also after a line of the
-// user's own)
-// by the new one right after the "!# Filter Parameters" line (SectionLineBeforeNewBlock):
+// user's own) by the new one right after the "!# Filter Parameters" line (LineBeforeNewBlock
+// keeps what else a line of the old block says):
 // the header, the fixed lines, the loudness lines 21/22 and every other line stay, in their
 // order.
 // Without a section line, one is put at the start with the block after it. Returns the

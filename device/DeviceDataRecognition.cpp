@@ -8,14 +8,45 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
 namespace
 {
-const char* const kEqRegisters[] = {"0A", "0B", "0C", "0D", "0E", "0F", "10", "13",
-                                    "14", "15", "16", "17", "18", "19", "21", "22"};
-constexpr std::size_t kWordsPerLine = 5;
+const char* const kFirstBank[] = {"0A", "0B", "0C", "0D", "0E", "0F", "10"};
+const char* const kSecondBank[] = {"13", "14", "15", "16", "17", "18", "19"};
+const char* const kLoudnessRegisters[] = {"21", "22"};
+const char* const kChannelRegisters[] = {"A6", "AB", "B0"};
+
+template <std::size_t N>
+void AddRegisters(std::vector<CChipRegister>& registers, const char* const (&names)[N],
+                  ERegisterKind kind)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        registers.push_back({names[i], kind, int(i)});
+}
+
+const CRegisterForm& FormOf(ERegisterKind kind)
+{
+    return kind == ERegisterKind::kChannel ? kBytePairWords : kCoefficientWords;
+}
+
+// The line begins with name, one blank or tab or more, and a word of hexadecimal digits (up
+// to a blank, a tab, the line end or a filter marker): what a register line of name begins
+// with, whatever follows.
+bool BeginsWithRegisterAndWord(const std::string& line, const std::string& name)
+{
+    const std::string text = SplitAtFilterMarker(line).before;
+    if (text.compare(0, name.size(), name) != 0 || text.size() <= name.size() ||
+        (text[name.size()] != ' ' && text[name.size()] != '\t'))
+        return false;
+    const std::size_t first = text.find_first_not_of(" \t", name.size());
+    if (first == std::string::npos)
+        return false;
+    const std::size_t end = text.find_first_of(" \t\r\n", first);
+    return IsHexWord(text.substr(first, end == std::string::npos ? end : end - first));
+}
 const char kChannelPrefix[] = "! Channel Number ";
 
 // The line as the file holds it once written: up to its first line end, a carriage return
@@ -80,29 +111,118 @@ bool HoldsDeviceData(const std::vector<std::string>& lines, bool (*isDataLine)(c
     return std::any_of(lines.begin(), lines.end(), isDataLine);
 }
 
-bool IsRegisterLineOf(const std::string& line, const std::string& name)
+const CRegisterForm kCoefficientWords{5, &IsHexWord};
+const CRegisterForm kBytePairWords{0, &IsHexPair};
+
+const std::vector<CChipRegister>& EqRegisters()
 {
-    if (line.compare(0, name.size() + 1, name + " ") != 0)
-        return false;
+    static const std::vector<CChipRegister> registers = []
+    {
+        std::vector<CChipRegister> all;
+        AddRegisters(all, kFirstBank, ERegisterKind::kFirstBank);
+        AddRegisters(all, kSecondBank, ERegisterKind::kSecondBank);
+        AddRegisters(all, kLoudnessRegisters, ERegisterKind::kLoudness);
+        return all;
+    }();
+    return registers;
+}
+
+const std::vector<CChipRegister>& FamilyRegisters()
+{
+    static const std::vector<CChipRegister> registers = []
+    {
+        std::vector<CChipRegister> all;
+        for (int row = 0; row < CQZX2410_Manager::kRegisterRows; ++row)
+            for (int i = 0; i < CQZX2410_Manager::kMaxSections; ++i)
+                all.push_back({CQZX2410_Manager::RegisterName(row, i), ERegisterKind::kSection,
+                               row * CQZX2410_Manager::kMaxSections + i});
+        AddRegisters(all, kChannelRegisters, ERegisterKind::kChannel);
+        return all;
+    }();
+    return registers;
+}
+
+const char* RegisterNameOf(const std::vector<CChipRegister>& registers, ERegisterKind kind,
+                           int index)
+{
+    for (const CChipRegister& reg : registers)
+        if (reg.kind == kind && reg.index == index)
+            return reg.name;
+    return nullptr;
+}
+
+ERegisterLine ReadRegisterLine(const std::string& line, const std::string& name,
+                               const CRegisterForm& form)
+{
+    if (line.compare(0, name.size(), name) != 0)
+        return ERegisterLine::kNone;
     // The fields up to the line end: a second blank gives an empty field, which is no word.
     const std::vector<std::string> fields = SplitRegisterFields(line);
-    return fields.size() > kWordsPerLine &&
-           std::all_of(fields.begin() + 1, fields.begin() + 1 + kWordsPerLine, IsHexWord);
+    if (fields[0] == name && fields.size() > 1)
+    {
+        bool whole = false;
+        if (form.nWords > 0)
+            whole = fields.size() > form.nWords &&
+                    std::all_of(fields.begin() + 1,
+                                fields.begin() + 1 + std::ptrdiff_t(form.nWords), form.isWord);
+        else
+        {
+            const auto last = std::find(fields.begin() + 1, fields.end(), std::string());
+            whole =
+                last != fields.begin() + 1 && std::all_of(fields.begin() + 1, last, form.isWord);
+        }
+        if (whole)
+            return ERegisterLine::kWhole;
+    }
+    // As a register line begins, or its name and five fields or more.
+    const bool bRegisterLike =
+        BeginsWithRegisterAndWord(line, name) || (fields.size() > 5 && fields[0] == name);
+    return bRegisterLike ? ERegisterLine::kDamaged : ERegisterLine::kNone;
+}
+
+const CChipRegister* RegisterOfLine(const std::string& line,
+                                    const std::vector<CChipRegister>& registers)
+{
+    for (const CChipRegister& reg : registers)
+        if (ReadRegisterLine(line, reg.name, FormOf(reg.kind)) == ERegisterLine::kWhole)
+            return &reg;
+    return nullptr;
+}
+
+bool IsDamagedRegisterLine(const std::string& line, const std::vector<CChipRegister>& registers)
+{
+    if (RegisterOfLine(line, registers))
+        return false;
+    return std::any_of(
+        registers.begin(), registers.end(),
+        [&line](const CChipRegister& reg)
+        { return ReadRegisterLine(line, reg.name, FormOf(reg.kind)) == ERegisterLine::kDamaged; });
+}
+
+bool IsRegisterLineOf(const std::string& line, const std::string& name)
+{
+    return ReadRegisterLine(line, name) == ERegisterLine::kWhole;
 }
 
 bool IsEqRegisterLine(const std::string& line)
 {
-    return std::any_of(std::begin(kEqRegisters), std::end(kEqRegisters),
-                       [&line](const char* name) { return IsRegisterLineOf(line, name); });
+    return RegisterOfLine(line, EqRegisters()) != nullptr;
 }
 
 bool IsFamilyRegisterLine(const std::string& line)
 {
-    for (int row = 0; row < CQZX2410_Manager::kRegisterRows; ++row)
-        for (int i = 0; i < CQZX2410_Manager::kMaxSections; ++i)
-            if (IsRegisterLineOf(line, CQZX2410_Manager::RegisterName(row, i)))
-                return true;
-    return false;
+    const CChipRegister* reg = RegisterOfLine(line, FamilyRegisters());
+    return reg && reg->kind == ERegisterKind::kSection;
+}
+
+bool IsEqDamagedRegisterLine(const std::string& line)
+{
+    return IsDamagedRegisterLine(line, EqRegisters());
+}
+
+bool IsFamilyDamagedRegisterLine(const std::string& line)
+{
+    return IsDamagedRegisterLine(line, FamilyRegisters());
 }
 
 bool IsFamilyWordLine(const std::string& line)
@@ -129,6 +249,11 @@ std::string WordLineDigits(const std::string& line)
 bool IsFamilyWordLineInRange(const std::string& line)
 {
     return IsFamilyWordLine(line) && CQZX2410_Manager::IsWordInRange(WordLineDigits(line));
+}
+
+bool IsHexPair(const std::string& word)
+{
+    return word.size() == 2 && IsHexWord(word);
 }
 
 bool IsHexWord(const std::string& text)

@@ -26,19 +26,75 @@ bool IsFamilyDataLine(const std::string& line);
 // True when a line is one that isDataLine takes.
 bool HoldsDeviceData(const std::vector<std::string>& lines, bool (*isDataLine)(const std::string&));
 
-// A register line read whole, as every reader and writer of device data takes one: the
-// register's name, a blank and five words of hexadecimal digits, one blank between each;
-// after the fifth word the line ends, or a blank leads what the line says of the register
-// ("    Left Loudness Biquad"). Whether each word is one the chip's word holds is asked
-// apart. Any other line is a note of the user's, whatever it begins with ("150 Hz port
-// tuning", "15 inch woofer", "10 W amplifier"): no word is read from it, and it is kept as
-// it is.
+// The one reading of register lines, which every reader and writer of device data asks.
+//
+// A register line read whole: the register's name, a blank and its words, one blank between
+// each; after the last word the line ends, or a blank leads what the line says of the
+// register ("    Left Loudness Biquad"). Whether each word is one the chip's word holds is
+// asked apart. A line that begins with a register's name followed by a coefficient word
+// but does not read whole is damaged: it is kept as a note and programs nothing, and every
+// command that reads the data names it (RegisterLikeNotesNotice). Any other line is a note
+// of the user's, whatever it begins with ("150 Hz port tuning", "15 inch woofer", "5A Hz"):
+// no word is read from it, and it is kept as it is.
+enum class ERegisterLine
+{
+    kNone,
+    kWhole,
+    kDamaged
+};
+// The words of a register's line.
+struct CRegisterForm
+{
+    std::size_t nWords;                 // 0: one word or more, up to two blanks or the end
+    bool (*isWord)(const std::string&); // a word as the line writes it
+};
+// Five words of hexadecimal digits: the filter and loudness registers of every chip.
+extern const CRegisterForm kCoefficientWords;
+// Blank-led pairs of hexadecimal digits: the QZX241X loudness channel lines ("A6 00 80 ...").
+extern const CRegisterForm kBytePairWords;
+
+// Where a chip has a register.
+enum class ERegisterKind
+{
+    kFirstBank,  // QZX2201/QZX2202 "0A" ... "10"
+    kSecondBank, // QZX2201/QZX2202 "13" ... "19", read by the additive restart
+    kLoudness,   // QZX2202 "21", "22"
+    kSection,    // QZX2410/QZX6060: the 48 names of CQZX2410_Manager::RegisterName
+    kChannel     // QZX241X loudness channel lines "A6", "AB", "B0"
+};
+struct CChipRegister
+{
+    const char* name;
+    ERegisterKind kind;
+    int index; // in its bank, row or channel list, from 0
+};
+// The registers of the QZX2201/QZX2202 data and of the QZX2410/QZX6060 data.
+const std::vector<CChipRegister>& EqRegisters();
+const std::vector<CChipRegister>& FamilyRegisters();
+
+// The name of the register of that kind and index; null for none.
+const char* RegisterNameOf(const std::vector<CChipRegister>& registers, ERegisterKind kind,
+                           int index);
+// How line reads as a line of the register name written in form.
+ERegisterLine ReadRegisterLine(const std::string& line, const std::string& name,
+                               const CRegisterForm& form = kCoefficientWords);
+// The register of registers whose line (read whole) the line is; null for none.
+const CChipRegister* RegisterOfLine(const std::string& line,
+                                    const std::vector<CChipRegister>& registers);
+// True when the line is a damaged line (ERegisterLine::kDamaged) of one of registers.
+bool IsDamagedRegisterLine(const std::string& line, const std::vector<CChipRegister>& registers);
+
+// A register line (read whole) of the register name, in five coefficient words.
 bool IsRegisterLineOf(const std::string& line, const std::string& name);
 // A register line of the QZX2201/QZX2202: a register of either bank ("0A" ... "10", "13" ...
 // "19") or a loudness register ("21", "22").
 bool IsEqRegisterLine(const std::string& line);
 // A register line of the QZX2410/QZX6060 (the 48 names of CQZX2410_Manager::RegisterName).
 bool IsFamilyRegisterLine(const std::string& line);
+// Damaged register lines of the QZX2201/QZX2202 and of the QZX2410/QZX6060 (its loudness
+// channel lines among them).
+bool IsEqDamagedRegisterLine(const std::string& line);
+bool IsFamilyDamagedRegisterLine(const std::string& line);
 // A QZX241X/QZX606X entry's word line of four blank-led pairs of hexadecimal digits
 // (" 00 80 00 00"), line end aside.
 bool IsFamilyWordLine(const std::string& line);
@@ -53,3 +109,5 @@ std::string WordLineDigits(const std::string& line);
 bool IsFamilyWordLineInRange(const std::string& line);
 // A text of hexadecimal digits only, at least one.
 bool IsHexWord(const std::string& text);
+// Two hexadecimal digits: a pair of a word line or of a loudness channel line.
+bool IsHexPair(const std::string& word);

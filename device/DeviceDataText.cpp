@@ -1,5 +1,6 @@
 #include "device/DeviceDataText.h"
 
+#include "device/DeviceDataRecognition.h"
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
 #include "graph/TextLines.h"
@@ -10,11 +11,11 @@
 
 namespace
 {
-const char* const kRegisterNames1[] = {"0A", "0B", "0C", "0D", "0E", "0F", "10"};
-const char* const kRegisterNames2[] = {"13", "14", "15", "16", "17", "18", "19"};
 constexpr int kMaxRegisters = 7;
 const char kDatePrefix[] = "! Date                : ";
 const char kSampleRatePrefix[] = "! Sample Rate";
+const char kFilterMarker[] = "!#";
+const char kSectionTitle[] = "!# Filter Parameters";
 
 void PutLine(std::vector<std::string>& lines, std::size_t i, std::string text)
 {
@@ -28,6 +29,30 @@ std::string LabelOfParameterText(const std::string& text)
 {
     const std::string body = text.rfind("!# ", 0) == 0 ? text.substr(3) : text;
     return body.substr(0, body.find_first_of(",\r\n"));
+}
+
+CFilterJoin SplitAtFilterMarker(const std::string& line)
+{
+    std::size_t p = line.find(kFilterMarker);
+    std::size_t end = p + sizeof kFilterMarker - 1;
+    // The section title is a marker only for what follows it, unless a marker follows.
+    while (p != std::string::npos && line.compare(p, sizeof kSectionTitle - 1, kSectionTitle) == 0)
+    {
+        const std::size_t next = line.find(kFilterMarker, p + sizeof kSectionTitle - 1);
+        if (next == std::string::npos)
+        {
+            end = p + sizeof kSectionTitle - 1;
+            p = end;
+            break;
+        }
+        p = next;
+        end = p + sizeof kFilterMarker - 1;
+    }
+    if (p == std::string::npos)
+        return {line, {}, false};
+    if (end < line.size() && line[end] == ' ')
+        ++end;
+    return {line.substr(0, p), line.substr(end), true};
 }
 
 std::vector<std::string> DeviceDataHeaderLines(const std::string& name, const std::string& date,
@@ -70,8 +95,12 @@ int WriteFilterBlock(std::vector<std::string>& lines, int start, const CFilterBl
         const std::size_t s = std::size_t(start + i);
         const std::string& words = block.coefficientLines[std::size_t(i)];
         PutLine(lines, s, block.texts[std::size_t(i)]);
-        PutLine(lines, s + std::size_t(n), std::string(kRegisterNames1[i]) + " " + words);
-        PutLine(lines, s + 2 * std::size_t(n), std::string(kRegisterNames2[i]) + " " + words);
+        PutLine(lines, s + std::size_t(n),
+                std::string(RegisterNameOf(EqRegisters(), ERegisterKind::kFirstBank, i)) + " " +
+                    words);
+        PutLine(lines, s + 2 * std::size_t(n),
+                std::string(RegisterNameOf(EqRegisters(), ERegisterKind::kSecondBank, i)) + " " +
+                    words);
     }
     return start + 3 * n;
 }
@@ -91,8 +120,9 @@ void GenerateDeviceDataLines(std::vector<std::string>& lines, const CDeviceDataH
 
 std::optional<long> ClaimedSampleRateKHz(const std::vector<std::string>& lines)
 {
-    for (const std::string& line : lines)
-        if (line.rfind(kSampleRatePrefix, 0) == 0)
+    for (const std::string& joined : lines)
+        if (const std::string line = SplitAtFilterMarker(joined).before;
+            line.rfind(kSampleRatePrefix, 0) == 0)
         {
             const std::size_t colon = line.find(':');
             const std::size_t unit = line.find(" K Hz");
@@ -139,6 +169,9 @@ bool SetDateLine(const std::string& date, std::vector<std::string>& lines)
     for (std::string& line : lines)
         if (line.rfind(kDatePrefix, 0) == 0)
         {
+            // A filter's line is read back as a filter: rewritten, it would be lost.
+            if (line.find(kFilterMarker) != std::string::npos)
+                return false;
             line = kDatePrefix + date + "\r\n";
             return true;
         }

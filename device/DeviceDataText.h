@@ -34,6 +34,21 @@ std::vector<std::string> DeviceDataHeaderLines(const std::string& name, const st
 // The label of a parameter text ("!# EQ-1, 6.0, ..." gives "EQ-1").
 std::string LabelOfParameterText(const std::string& text);
 
+// A line split at its filter marker: the one rule by which the read-back takes a filter
+// from a line, Replace keeps what else the line says, and the recognizers read the line's
+// own text.
+struct CFilterJoin
+{
+    std::string before; // the text before the marker (the whole line when it has none)
+    std::string filter; // the filter's text line after the marker, its line end with it
+    bool bMarker = false;
+};
+// The marker is the line's first "!#", with or without one blank after it; the section
+// title "!# Filter Parameters" is text before a filter joined to it ("!# Filter Parameters
+// EQ-1, ..." gives "!# Filter Parameters" and "EQ-1, ..."). Any "!#" after the marker
+// belongs to the filter's text, so a label holding one reads back as written.
+CFilterJoin SplitAtFilterMarker(const std::string& line);
+
 // The chip's fixed register settings, written after the filter block in this order as
 // "<register> <level> <name>\r\n" ("4 -6.0 Volume"): the register, its level in dB as
 // generated, and the setting's name.
@@ -71,7 +86,8 @@ std::string OtherSampleRateMessage(const std::vector<std::string>& lines, int nS
 // Line 0 from "NAME:" on becomes "NAME: " + name. False, nothing changed, when there is no
 // line 0, it holds no "NAME:", or it holds "!#" (a filter's line, read back as one).
 bool SetNameLine(const std::string& name, std::vector<std::string>& lines);
-// The first line that begins with the date prefix gets the date. False when there is none.
+// The first line that begins with the date prefix gets the date. False when there is none,
+// or when it holds "!#" (a filter joined to it would be lost).
 bool SetDateLine(const std::string& date, std::vector<std::string>& lines);
 // True when a line holds "!# Filter Parameters".
 bool HasFilterParameterSection(const std::vector<std::string>& lines);

@@ -1,7 +1,6 @@
 #include "device/OutputOrderArray.h"
 
-#include <climits>
-#include <utility>
+#include <algorithm>
 
 int COutputOrderArray::Add(int nIndex, int nOrder)
 {
@@ -14,20 +13,9 @@ int COutputOrderArray::Add(int nIndex, int nOrder)
 
 bool COutputOrderArray::Sort()
 {
-    const int size = GetSize();
-    for (int i = 0; i + 1 < size; ++i)
-    {
-        // Orders of INT_MAX are never chosen as a minimum; such records stay where the
-        // exchanges leave them, after every smaller order.
-        int chosen = i;
-        int minimum = INT_MAX;
-        for (int j = i; j < size; ++j)
-            if (m_Records[std::size_t(j)]->m_nOrder < minimum)
-            {
-                minimum = m_Records[std::size_t(j)]->m_nOrder;
-                chosen = j;
-            }
-        std::swap(m_Records[std::size_t(i)], m_Records[std::size_t(chosen)]);
-    }
+    std::stable_sort(
+        m_Records.begin(), m_Records.end(),
+        [](const std::unique_ptr<COutputOrder>& a, const std::unique_ptr<COutputOrder>& b)
+        { return a->m_nOrder < b->m_nOrder; });
     return true;
 }

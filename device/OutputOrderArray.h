@@ -18,10 +18,10 @@ class COutputOrderArray
 public:
     // Appends a record; returns its position.
     int Add(int nIndex, int nOrder);
-    // Selection sort by ascending order: position i takes the first record of positions
-    // i ... size-1 with the smallest order, exchanged with the record at i. Equal orders
-    // therefore do not keep their collection order (1, 1, 0 collected as a, b, c gives
-    // c, b, a), which is the order devices have always received. Always true.
+    // Sorts by ascending order; records of equal orders keep their collection order (1, 1,
+    // 0 collected as a, b, c gives c, a, b). The filters read back from data written in
+    // this order are collected again in it, so that writing them back changes nothing.
+    // Always true.
     bool Sort();
     int GetSize() const { return int(m_Records.size()); }
     const COutputOrder& GetAt(int i) const { return *m_Records.at(std::size_t(i)); }

@@ -450,16 +450,17 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
         const std::string& line = m_DataLines[i];
         if (i == section)
         {
-            head.push_back(SectionLineBeforeNewBlock(line));
+            head.push_back(SectionLineBeforeNewBlock(line, &IsFamilyDataLine));
             continue;
         }
         if (NamesAFilterKind(line))
         {
-            if (std::string kept = LineBeforeNewBlock(line); !kept.empty())
-                (i <= section ? head : tail).push_back(std::move(kept));
+            if (std::string kept = LineBeforeNewBlock(line, &IsFamilyDataLine); !kept.empty())
+                (i < section ? head : tail).push_back(std::move(kept));
             continue;
         }
-        if (line.rfind("! Channel Number ", 0) == 0)
+        // The channel line; a note that only begins as it does stays.
+        if (line.rfind("! Channel Number ", 0) == 0 && IsFamilyDataLine(line))
             continue;
         // An entry's head "Q1" ... "Q10" begins its element: its words follow in the same
         // element as generated, or in the elements after it as read from a file.
@@ -477,6 +478,9 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
     m_DataLines = std::move(head);
     m_DataLines.insert(m_DataLines.end(), block.begin(), block.end());
     m_DataLines.insert(m_DataLines.end(), tail.begin(), tail.end());
+    if (std::string notice = RegisterLikeNotesNotice(m_DataLines, DataRules(), kNewBlockLeavesOut);
+        !notice.empty())
+        m_Warnings.push_back(std::move(notice));
     ShowWarnings();
     return true;
 }

@@ -92,6 +92,9 @@ public:
     // without a digit is in range.
     static bool IsWordInRange(const std::string& text);
 
+    // What the data's lines must hold, as the data of the device it was made for.
+    CDeviceDataRules DataRules() const { return Rules(IsQZX6060Data()); }
+
     bool HasDeviceData() const;
     bool HasFilterParameters() const;
     bool IsDeviceDataFromFile() const { return m_FileStatus.m_OpenedFromFileMode.IsOn(); }

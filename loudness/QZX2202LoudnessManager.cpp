@@ -1,6 +1,7 @@
 #include "loudness/QZX2202LoudnessManager.h"
 
 #include "device/CoefficientWords.h"
+#include "device/DeviceDataCheck.h"
 #include "device/DeviceDataRecognition.h"
 #include "framework/core/Services.h"
 
@@ -23,8 +24,10 @@ bool CQZX2202LoudnessManager::AddToDataFile(int nKind, const std::string& name)
     if (!pRecord || !FormatDataFileLines(pRecord))
         return false;
     m_AddToDataFileMode.TurnOn();
-    if (m_pDeviceData && m_pDeviceData->HasDeviceData())
-        MergeIntoDataFile(m_pDeviceData->DeviceDataLines());
+    if (m_pDeviceData && m_pDeviceData->HasDeviceData() &&
+        MergeIntoDataFile(m_pDeviceData->DeviceDataLines()))
+        TellRegisterLikeNotes(m_pDeviceData->DeviceDataLines(), EqDataRules(0),
+                              kLoudnessMergeLeavesOut);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "loudness/QZX2410_LoudnessManager.h"
 
+#include "device/DeviceDataCheck.h"
 #include "device/DeviceDataRecognition.h"
 #include "device/DeviceDataText.h"
 #include "device/DeviceTextFile.h"
@@ -19,7 +20,6 @@ constexpr unsigned kLD241XExtensionId = 301;
 constexpr unsigned kLD241XFilterId = 302;
 constexpr unsigned kLD606XFilterId = 304;
 constexpr unsigned kLD606XExtensionId = 305;
-constexpr const char* kChannelTags[3] = {"A6", "AB", "B0"};
 constexpr double kPlotGainCeiling = 15.5;
 
 // The text lines of a text, each with its line end; a last line without one is kept.
@@ -33,12 +33,6 @@ std::vector<std::string> TextLinesOf(const std::string& text)
         start = end;
     }
     return lines;
-}
-
-// A two-digit hexadecimal word of a word line.
-bool IsHexPair(const std::string& word)
-{
-    return word.size() == 2 && IsHexWord(word);
 }
 
 // The number of lines from first on whose text lines are those of text, a whole number of
@@ -70,23 +64,9 @@ std::size_t LinesHolding(const std::vector<std::string>& lines, std::size_t firs
     return m == model.size() ? count : 0;
 }
 
-// The channel's register line read whole: its tag, then blank-led pairs of hexadecimal
-// digits, up to the line end or to two blanks before what the line says of it ("    Channel 1
-// Loudness Biquad"). A line that only begins with the tag ("AB listening test") is a note.
-bool IsChannelRegisterLine(const std::string& line, const std::string& tag)
-{
-    const std::vector<std::string> fields = SplitRegisterFields(line);
-    if (fields.size() < 2 || fields[0] != tag)
-        return false;
-    for (std::size_t i = 1; i < fields.size() && !fields[i].empty(); ++i)
-        if (!IsHexPair(fields[i]))
-            return false;
-    return !fields[1].empty();
-}
-
 std::string DefaultChannelLine(int channel)
 {
-    std::string line = kChannelTags[channel];
+    std::string line = RegisterNameOf(FamilyRegisters(), ERegisterKind::kChannel, channel);
     for (int i = 0; i < 20; ++i)
         line += " 00";
     return line + FormatC("    Channel %d Loudness Biquad\r\n", channel + 1);
@@ -300,8 +280,12 @@ bool CQZX2410_LoudnessManager::AddToDataFile(int nKind, const std::string& name)
     if (!MORVANE_CHECK(m_pQZX2410_Manager) || !pRecord || !FormatDataFileLines(pRecord))
         return false;
     m_AddToDataFileMode.TurnOn();
-    if (m_pQZX2410_Manager->HasDeviceData())
-        MergeIntoDataFile(m_pQZX2410_Manager->DeviceDataLines());
+    if (m_pQZX2410_Manager->HasDeviceData() &&
+        MergeIntoDataFile(m_pQZX2410_Manager->DeviceDataLines()))
+        TellRegisterLikeNotes(
+            m_pQZX2410_Manager->DeviceDataLines(),
+            FamilyDataRules(m_pQZX2410_Manager->DataDevice() == kDeviceQZX6060, 0),
+            kLoudnessMergeLeavesOut);
     return true;
 }
 
@@ -323,7 +307,7 @@ bool CQZX2410_LoudnessManager::MergeIntoDataFile(std::vector<std::string>& lines
     const int c = m_pQZX2410_Manager->CurrentChannel();
     if (c < 1 || c > 3)
         return true;
-    const std::string& tag = kChannelTags[c - 1];
+    const std::string tag = RegisterNameOf(FamilyRegisters(), ERegisterKind::kChannel, c - 1);
     std::string& merged = m_MergedBlocks[std::size_t(c - 1)];
     const std::string& block = m_DataFileLines[std::size_t(c - 1)];
     // The channel's blocks in the lines, each as its first line, its line count and its
@@ -342,7 +326,9 @@ bool CQZX2410_LoudnessManager::MergeIntoDataFile(std::vector<std::string>& lines
             at.kind = 0;
         else if ((at.count = LinesHolding(lines, i, block, true)) > 0)
             at.kind = 1;
-        else if (IsChannelRegisterLine(lines[i], tag))
+        // The channel's register line read whole (its tag, then blank-led pairs of hexadecimal
+        // digits); a line that only begins with the tag ("AB listening test") is a note.
+        else if (ReadRegisterLine(lines[i], tag, kBytePairWords) == ERegisterLine::kWhole)
             at = {i, 1, 2};
         if (at.count == 0)
         {

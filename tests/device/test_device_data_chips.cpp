@@ -14,7 +14,12 @@
 #include "document/ResponseCurves.h"
 #include "filters/FilterParameterFile.h"
 
+#include "loudness/DigitalSectionDesigner.h"
+#include "loudness/QZX2202LoudnessManager.h"
+#include "loudness/QZX2410_LoudnessManager.h"
+
 #include "tests/device/CommandsFixture.h"
+#include "tests/loudness/LoudnessFakes.h"
 #include "tests/support/FilterTexts.h"
 
 #include <algorithm>
@@ -53,6 +58,15 @@ const char kFiveGrids[] = "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1\
 bool IsEq(EDeviceId id)
 {
     return id == kDeviceQZX2201 || id == kDeviceQZX2202;
+}
+
+// True when one of the texts begins with lead and names the line.
+bool Names(const std::vector<std::string>& said, const std::string& lead, const std::string& line)
+{
+    return std::any_of(said.begin(), said.end(),
+                       [&](const std::string& text) {
+                           return text.rfind(lead, 0) == 0 && text.find(line) != std::string::npos;
+                       });
 }
 
 // One section's six coefficients b0 b1 b2 a0 a1 a2.
@@ -494,73 +508,156 @@ TEST_F(ChipDataTest, DataMadeAtAnotherRateIsNeverAppliedAtTheRateSet)
     }
 }
 
+// Sixteen filters of five kinds sharing output orders (EQ-1, EQ-3, EQ-7, BS-1 and LPB-1 of
+// order 5 among them), as a design can give them.
+const char kSharedOrderGrids[] = "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 5\n"
+                                 "EQ-2, 4.000000, 100.000000, 150.000000, No, Yes, 3\n"
+                                 "EQ-3, -6.000000, 400.000000, 2500.000000, No, Yes, 5\n"
+                                 "EQ-4, 2.000000, 1000.000000, 5000.000000, No, Yes, 1\n"
+                                 "EQ-5, -2.000000, 50.000000, 60.000000, No, Yes, 7\n"
+                                 "EQ-6, 5.000000, 2000.000000, 9000.000000, No, Yes, 2\n"
+                                 "EQ-7, -1.000000, 300.000000, 3000.000000, No, Yes, 5\n"
+                                 "EQ-8, 1.500000, 500.000000, 7000.000000, No, Yes, 3\n"
+                                 "EQ-9, -2.500000, 80.000000, 400.000000, No, Yes, 8\n"
+                                 "EQ-10, 3.000000, 600.000000, 12000.000000, No, Yes, 6\n"
+                                 "LPB-1, 15000.000000, Yes, 5\n"
+                                 "HPB-1, 40.000000, Yes, 1\n"
+                                 "TS-1, 2.000000, 5000.000000, Yes, 3\n"
+                                 "BS-1, 3.000000, 90.000000, Yes, 5\n"
+                                 "TS-2, -2.000000, 8000.000000, Yes, 2\n"
+                                 "BS-2, -3.000000, 150.000000, Yes, 8\n";
+
+// A filter joined by hand to another line of the data: to the section line, to a note, to the
+// Sample Rate line without a blank, to a register line's text (which the joined filter keeps
+// from reading whole: it programs nothing), to a setting's.
+struct CJoin
+{
+    const char* what;
+    const char* eqBefore;     // the text before the filter in QZX2201/QZX2202 data
+    const char* familyBefore; // in QZX2410/QZX6060 data; null: as eqBefore
+    const char* marker;       // between the text and the filter
+    const char* replaces;     // the line the joined line stands in place of; null: a new line
+    const char* kept;         // what of the text stays; null: the text as it was
+};
+const CJoin kJoins[] = {
+    {"nothing", nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"the section line", "!# Filter Parameters", nullptr, " ", "!# Filter Parameters", nullptr},
+    {"a note", "! woofer rev. B ", nullptr, "!# ", nullptr, nullptr},
+    {"the Sample Rate line", "! Sample Rate         : 48 K Hz", nullptr, "!#",
+     "! Sample Rate         : 48 K Hz", nullptr},
+    {"a first bank register line", "0F 0FE5E7 E0E21D 0F7CB9 E0E21D 0F62A0",
+     "34 00800000 FF800000 00400000 FFC00000 00000000", "!# ", nullptr, "! "},
+    {"a second bank register line", "18 0FE5E7 E0E21D 0F7CB9 E0E21D 0F62A0",
+     "5A 00800000 FF800000 00400000 FFC00000 00000000", "!# ", nullptr, "! "},
+    {"a setting", "4 -6.0 Volume", "! Channel Number 1", "!#", "4 -6.0 Volume", "! "},
+};
+
 // Device data read back into the grids and the grids' filters written back in its place,
-// nothing edited, is the same data, however often, on every chip; so for data whose "!#
-// Filter Parameters" line itself names a filter, or a note of the user's to which a filter
-// was joined: the first time its filter comes back on a line of its own, the note's text
-// staying where it was, and from then on nothing changes.
+// nothing edited (Replace Filter Parameters Grid Data with QZX2xxx Data, then Replace
+// QZX2xxx Data with Data from the Filter Parameters Grid), is the same data, however often,
+// on every chip, whatever the output orders: filters of one order keep their order. For
+// data to which a filter was joined by hand the first cycle puts the filter on a line of its
+// own, under its own label, and keeps the text before it once where it stood; a text that
+// alone would program the chip becomes a note ("! " in front), so that the data never
+// programs what it did not: the restart takes as many sections, and the rate stays said.
+// From then on nothing changes.
 TEST_F(ChipDataTest, AReplaceCycleWithNothingEditedChangesNothing)
 {
+    const char kFilter[] = "EQ-9, -3.500000, 200.000000, 1000.000000, No, Yes, 8\r\n";
     for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060})
-        for (const char* joined : {"", "!# Filter Parameters ", "! woofer rev. B !# "})
-        {
-            const bool bSectionNamesAFilter = *joined != '\0';
-            SCOPED_TRACE(std::string(DeviceNameOf(id)) + ", a filter joined to \"" + joined + "\"");
-            SetGridsTo(kFiveGrids);
-            const std::string path = SaveDataOf(id, "cycled");
-            std::vector<std::string> lines = SplitDeviceDataText(ReadFileBytes(path));
-            int nFilters = 5;
-            if (bSectionNamesAFilter)
+        for (const char* grids : {kFiveGrids, kSharedOrderGrids})
+            for (const CJoin& join : kJoins)
             {
-                // Joined to the section line or to a note, as an editor can leave it.
-                const std::string filter = "EQ-9, -3.500000, 200.000000, 1000.000000, No, Yes, "
-                                           "8\r\n";
-                const auto section =
-                    std::find(lines.begin(), lines.end(), "!# Filter Parameters\r\n");
-                ASSERT_NE(section, lines.end());
-                if (std::string(joined).rfind("!# Filter Parameters", 0) == 0)
-                    *section = joined + filter;
-                else
-                    lines.insert(lines.begin() + 2, joined + filter);
-                std::ofstream(path, std::ios::binary) << JoinDeviceDataLines(lines);
-                ++nFilters;
-            }
-            Open(id, path);
-            ASSERT_EQ(Said(), std::vector<std::string>{});
-            std::vector<std::string> previous;
-            for (int cycle = 0; cycle < 3; ++cycle)
-            {
-                SCOPED_TRACE(cycle);
+                const bool bJoined = join.eqBefore != nullptr;
+                if (bJoined && grids == kSharedOrderGrids)
+                    continue;
+                SCOPED_TRACE(std::string(DeviceNameOf(id)) + ", a filter joined to " + join.what +
+                             (grids == kSharedOrderGrids ? ", shared orders" : ""));
+                const bool bEq = IsEq(id);
+                const std::string before = !bJoined                    ? ""
+                                           : bEq || !join.familyBefore ? join.eqBefore
+                                                                       : join.familyBefore;
+                SetGridsTo(grids);
+                const std::string path = SaveDataOf(id, "cycled");
+                std::vector<std::string> lines = SplitDeviceDataText(ReadFileBytes(path));
+                if (bJoined)
+                {
+                    // As an editor can leave it.
+                    const std::string joined = before + join.marker + kFilter;
+                    const std::string replaced =
+                        join.replaces ? (bEq || !join.familyBefore ? join.replaces : before) : "";
+                    const auto at = std::find(lines.begin(), lines.end(), replaced + "\r\n");
+                    if (join.replaces)
+                    {
+                        ASSERT_NE(at, lines.end());
+                        *at = joined;
+                    }
+                    else
+                        lines.insert(lines.begin() + 2, joined);
+                    std::ofstream(path, std::ios::binary) << JoinDeviceDataLines(lines);
+                }
+                Open(id, path);
+                Said();
                 doc->m_FilterLists.RemoveAll();
                 commands->Execute(Cmd::kReplaceGridWithDeviceData);
-                EXPECT_EQ(int(GridTexts().size()), nFilters);
-                const std::vector<std::string> before = Text();
-                commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
-                ASSERT_TRUE(HasFilterParameterSection(Data()));
-                if (!bSectionNamesAFilter || cycle > 0)
+                const std::vector<std::string> read = GridTexts();
+                const int nFilters = int(read.size());
+                if (bJoined)
                 {
-                    EXPECT_EQ(Text(), before);
+                    EXPECT_EQ(std::count_if(read.begin(), read.end(),
+                                            [](const std::string& text)
+                                            { return text.rfind("EQ-9, ", 0) == 0; }),
+                              1);
                 }
-                if (cycle > 0)
+                // One section of each filter the data holds, up to the chip's registers: the
+                // joined filter's too once it is in the block, and none from the text before.
+                const std::size_t nSections = std::min(
+                    std::size_t(nFilters), std::size_t(bEq ? RegisterCountOf(id == kDeviceQZX2202)
+                                                           : CQZX2410_Manager::kMaxSections));
+                std::vector<std::string> previous = Text();
+                std::vector<std::string> previousGrids = read;
+                for (int cycle = 0; cycle < 3; ++cycle)
                 {
-                    EXPECT_EQ(Text(), previous);
+                    SCOPED_TRACE(cycle);
+                    doc->m_FilterLists.RemoveAll();
+                    commands->Execute(Cmd::kReplaceGridWithDeviceData);
+                    if (!bJoined || cycle > 1)
+                    {
+                        EXPECT_EQ(GridTexts(), previousGrids);
+                    }
+                    previousGrids = GridTexts();
+                    EXPECT_EQ(previousGrids.size(), read.size());
+                    commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+                    ASSERT_TRUE(HasFilterParameterSection(Data()));
+                    if (!bJoined || cycle > 0)
+                    {
+                        EXPECT_EQ(Text(), previous);
+                    }
+                    previous = Text();
+                    EXPECT_EQ(ClaimedSampleRateKHz(Data()), std::optional<long>(48));
+                    Said();
+                    commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+                    EXPECT_EQ(RestartSections().size(), nSections);
+                    EXPECT_EQ(GridTexts().size(), std::size_t(nFilters));
                 }
-                previous = Text();
+                if (bJoined)
+                {
+                    const std::string kept = std::string(join.kept ? join.kept : "") + before;
+                    EXPECT_EQ(std::count(previous.begin(), previous.end(), kept + "\r\n"), 1)
+                        << kept;
+                }
+                Said();
+                Forget();
             }
-            if (std::string(joined).rfind("! woofer", 0) == 0)
-            {
-                EXPECT_EQ(Data().at(2), "! woofer rev. B \r\n");
-            }
-            Said();
-            Forget();
-        }
 }
 
 // Lines the user added that begin with a number, or with a register's name, but do not
 // read whole as register lines are notes: the data opens with them, no word is read from
 // them, Replace keeps them where they are and every save writes them back as they are.
-// Those that begin as the chip's register lines do, its register name and five fields, are
-// named when the data opens, once: a mistyped word programs nothing.
+// Those that begin as the chip's register lines do, a register name of the chip followed by
+// a coefficient word (or five fields), are named when the data opens and by every command
+// that leaves them out: a mistyped word programs nothing. "150 Hz port tuning", "15 inch
+// woofer", "19 inch rack, 2 units", "4 ohm woofer" and "5A Hz" are never named.
 TEST_F(ChipDataTest, LinesThatDoNotReadWholeAsRegisterLinesAreNotes)
 {
     const char* const kNotes[] = {
@@ -605,20 +702,27 @@ TEST_F(ChipDataTest, LinesThatDoNotReadWholeAsRegisterLinesAreNotes)
         for (const char* note : kNotes)
         {
             const std::string name = std::string(note).substr(0, 3);
-            const bool bRegisterLike = bFamily ? name == "34 " : name == "0A " || name == "21 ";
+            const bool bRegisterLike =
+                bFamily ? name == "34 " : name == "0A " || name == "21 " || name == "13 ";
             EXPECT_EQ(told[0].find(std::string("(\"") + note + "\")") != std::string::npos,
                       bRegisterLike)
                 << note;
         }
         ASSERT_EQ(Data(), lines);
         commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
-        EXPECT_EQ(Said(), std::vector<std::string>{});
+        const std::vector<std::string> restart = Said();
+        EXPECT_EQ(restart.size(), 1u);
+        EXPECT_TRUE(Names(restart,
+                          "The additive restart leaves out these lines, which begin with a "
+                          "register name of the ",
+                          told[0].substr(told[0].find(':', told[0].find("nothing")))));
         ExpectSameSections(RestartSections(), sections);
 
         doc->m_FilterLists.RemoveAll();
         commands->Execute(Cmd::kReplaceGridWithDeviceData);
         commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
         EXPECT_EQ(Text(), lines);
+        Said();
         Answer(path);
         commands->Execute(Cmd::kSaveDeviceData);
         EXPECT_EQ(Said(), std::vector<std::string>{});
@@ -663,5 +767,213 @@ TEST_F(ChipDataTest, TheDspHeaderIsSavedOnlyAtTheRateItWasGeneratedAt)
         EXPECT_EQ(Said(), std::vector<std::string>{});
         EXPECT_EQ(SplitDeviceDataText(ReadFileBytes(path)), header.m_HeaderLines);
         EXPECT_EQ(header.m_HeaderLines == at48000, nRate == 48000);
+    }
+}
+
+namespace
+{
+// The ways a register line ("13 1041F8 E278B3 0EECFD E278B3 0F62A0") comes back from a text
+// editor damaged.
+struct CDamage
+{
+    const char* what;
+    std::string (*apply)(const std::string& line);
+};
+const CDamage kDamages[] = {
+    {"a word lost", [](const std::string& line) { return line.substr(0, line.rfind(' ')); }},
+    {"tabs",
+     [](const std::string& line)
+     {
+         std::string tabbed = line;
+         std::replace(tabbed.begin(), tabbed.end(), ' ', '\t');
+         return tabbed;
+     }},
+    {"one word", [](const std::string& line) { return line.substr(0, line.find(' ', 3)); }},
+    {"a word that is no word",
+     [](const std::string& line)
+     {
+         std::string typo = line;
+         typo[line.find(' ', line.find(' ', 3) + 1) + 1] = 'G';
+         return typo;
+     }},
+    {"two blanks",
+     [](const std::string& line)
+     {
+         std::string spaced = line;
+         spaced.insert(line.find(' ', 3), " ");
+         return spaced;
+     }},
+};
+
+// Register lines of the QZX2410/QZX6060 beside the entries the program writes, as a user
+// adds them: the restart reads one section from each.
+const char* const kFamilyRegisterLines[] = {
+    "34 00800000 FF800000 00400000 FFC00000 00000000\r\n",
+    "3A 00400000 00000000 00000000 00000000 00000000\r\n",
+    "4F 00800000 00000000 00000000 00100000 00000000\r\n",
+};
+
+// The loudness design of the chip family, its Add Loudness Coefficients to QZX2XXX Data File
+// run on a copy of lines made for id.
+void MergeLoudnessInto(const std::vector<std::string>& lines, EDeviceId id)
+{
+    CFlatSectionDesigner designer;
+    CFakeLoudnessDocument document;
+    CFakeDeviceData data;
+    data.lines = lines;
+    data.nDevice = id;
+    const bool bEq = IsEq(id);
+    CQZX2202LoudnessManager qzx2202(&designer);
+    CQZX2410_LoudnessManager qzx2410(&designer, [id] { return id == kDeviceQZX6060; });
+    CLoudnessManager& manager = bEq ? static_cast<CLoudnessManager&>(qzx2202) : qzx2410;
+    manager.SetDocument(&document);
+    qzx2202.SetDeviceData(&data);
+    qzx2410.SetManager(&data);
+    std::string name;
+    ASSERT_TRUE(manager.AddLoudnessCoefficients(0.5, 0.0, 0.0, -0.25, 0.0, 1, 1, name));
+    if (!bEq)
+    {
+        ASSERT_TRUE(qzx2410.AddGainOffset(1.0, 0.0, 1.0, 0.0, name));
+    }
+    ASSERT_TRUE(manager.AddToDataFile(kLoudnessCoeff, name));
+}
+} // namespace
+
+// A register line that a text editor damaged (a word lost, its blanks turned into tabs, one
+// word left, a word that is no word, two blanks) at several registers of each chip: the data
+// opens as written, and every command that reads it (open, the additive restart, Replace
+// Filter Parameters Grid Data with QZX2xxx Data, Add, Replace QZX2xxx Data with Data from the
+// Filter Parameters Grid, the loudness merge) names the line, by its text line and its text,
+// and says that it programs nothing: the restart takes one section fewer, never in silence.
+TEST_F(ChipDataTest, ADamagedRegisterLineIsNamedByEveryCommandThatReadsTheData)
+{
+    for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060})
+    {
+        SCOPED_TRACE(DeviceNameOf(id));
+        const bool bEq = IsEq(id);
+        SetGridsTo(kFiveGrids);
+        const std::string path = SaveDataOf(id, "whole");
+        std::vector<std::string> lines = SplitDeviceDataText(ReadFileBytes(path));
+        if (!bEq)
+            lines.insert(lines.end(), std::begin(kFamilyRegisterLines),
+                         std::end(kFamilyRegisterLines));
+        std::ofstream(path, std::ios::binary) << JoinDeviceDataLines(lines);
+        Open(id, path);
+        ASSERT_EQ(Said(), std::vector<std::string>{});
+        commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+        const std::size_t nSections = RestartSections().size();
+        ASSERT_EQ(nSections, bEq ? 5u : 8u);
+        Forget();
+
+        // A register of each bank, row or place: the first, one within, the last written.
+        const std::vector<std::string> registers =
+            bEq ? std::vector<std::string>{"0A", "0C", "13", "15", "17"}
+                : std::vector<std::string>{"34", "3A", "4F"};
+        for (const std::string& reg : registers)
+            for (const CDamage& damage : kDamages)
+            {
+                SCOPED_TRACE(reg + ", " + damage.what);
+                std::vector<std::string> damaged = lines;
+                const auto at = std::find_if(damaged.begin(), damaged.end(),
+                                             [&](const std::string& line)
+                                             { return line.rfind(reg + " ", 0) == 0; });
+                ASSERT_NE(at, damaged.end());
+                const std::string text = damage.apply(at->substr(0, at->size() - 2));
+                *at = text + "\r\n";
+                const std::string line = "(\"" + text + "\")";
+                const std::string numbered =
+                    "line " + std::to_string(at - damaged.begin() + 1) + " " + line;
+                const std::string damagedPath = Path("damaged") + DataFileExtensionOf(id);
+                std::ofstream(damagedPath, std::ios::binary) << JoinDeviceDataLines(damaged);
+                const std::string of = std::string(" with a register name of the ") +
+                                       (bEq                    ? "QZX2201/QZX2202"
+                                        : id == kDeviceQZX6060 ? "QZX606X"
+                                                               : "QZX241X");
+
+                Open(id, damagedPath);
+                EXPECT_TRUE(Names(Said(), "These lines begin" + of, numbered));
+                ASSERT_EQ(Data(), damaged);
+
+                commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+                EXPECT_TRUE(Names(Said(),
+                                  "The additive restart leaves out these lines, which begin" + of,
+                                  numbered));
+                const bool bRead = !bEq || reg[0] == '1';
+                EXPECT_EQ(RestartSections().size(), nSections - (bRead ? 1 : 0));
+
+                const std::string readBack =
+                    "Reading the device data back into the grids leaves out these lines, which "
+                    "begin" +
+                    of;
+                commands->Execute(Cmd::kReplaceGridWithDeviceData);
+                EXPECT_TRUE(Names(Said(), readBack, numbered));
+                commands->Execute(Cmd::kAddDeviceDataToGrid);
+                EXPECT_TRUE(Names(Said(), readBack, numbered));
+                commands->Execute(Cmd::kReplaceGridWithDeviceData);
+                Said();
+
+                commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+                EXPECT_TRUE(Names(
+                    Said(), "The new filter block leaves out these lines, which begin" + of, line));
+                const std::vector<std::string> replaced = Text();
+                EXPECT_EQ(std::count(replaced.begin(), replaced.end(), text + "\r\n"), 1);
+
+                MergeLoudnessInto(Data(), id);
+                EXPECT_TRUE(Names(Said(),
+                                  "Merging the loudness lines into the device data leaves out "
+                                  "these lines, which begin" +
+                                      of,
+                                  line));
+                Forget();
+            }
+    }
+}
+
+// QZX2201/QZX2202 data written by hand: the section, filter lines of one output order and a
+// note, no register lines yet, with a filter of a lower order of a kind the lists collect
+// after them. The first Replace cycle writes the block (the lower order first, then the
+// filters of one order as the lists collect them, their register lines after them); from
+// then on nothing changes, however often: no filter of one order changes places with
+// another, nor do their register words.
+TEST_F(ChipDataTest, HandWrittenDataSettlesAfterTheFirstReplaceCycle)
+{
+    const std::vector<std::string> written = {
+        "! made by hand\r\n",
+        "!# Filter Parameters\r\n",
+        "!# EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 2\r\n",
+        "!# EQ-2, 4.000000, 100.000000, 150.000000, No, Yes, 2\r\n",
+        "! port tuned to 40 Hz\r\n",
+        "!# EQ-3, -6.000000, 400.000000, 2500.000000, No, Yes, 2\r\n",
+        "!# TS-1, 2.000000, 5000.000000, Yes, 1\r\n",
+        "!# HPB-1, 40.000000, Yes, 2\r\n",
+        "4 -6.0 Volume\r\n",
+        "5 0.0 Treble\r\n",
+        "6 0.0 Bass\r\n",
+        "7 -12.0 Mixer1\r\n",
+        "$8 -70.0 Mixer2\r\n",
+    };
+    for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202})
+    {
+        SCOPED_TRACE(DeviceNameOf(id));
+        const std::string path = Path("hand.eq");
+        std::ofstream(path, std::ios::binary) << JoinDeviceDataLines(written);
+        Open(id, path);
+        ASSERT_EQ(Said(), std::vector<std::string>{});
+        std::vector<std::string> previous;
+        for (int cycle = 0; cycle < 4; ++cycle)
+        {
+            SCOPED_TRACE(cycle);
+            doc->m_FilterLists.RemoveAll();
+            commands->Execute(Cmd::kReplaceGridWithDeviceData);
+            EXPECT_EQ(GridTexts().size(), 5u);
+            commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+            if (cycle > 0)
+            {
+                EXPECT_EQ(Text(), previous);
+            }
+            previous = Text();
+        }
+        EXPECT_EQ(Said(), std::vector<std::string>{});
+        Forget();
     }
 }

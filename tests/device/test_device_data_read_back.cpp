@@ -1,4 +1,5 @@
 #include "device/DeviceDataReadBack.h"
+#include "device/DeviceDataRecognition.h"
 #include "device/DeviceDataText.h"
 #include "filters/FilterDesignCheck.h"
 #include "filters/FilterLists.h"
@@ -376,5 +377,64 @@ TEST(DeviceDataReadBack, AFilterAboveHalfOfTheSampleRateIsTakenAndNamedOnce)
         for (const std::string& label : r.named)
             EXPECT_NE(messages[1].find("\n" + label + ": "), std::string::npos) << messages[1];
         EXPECT_EQ(messages[1].find("HPB-1"), std::string::npos) << messages[1];
+    }
+}
+
+// One split of a line at its filter marker for every reader and writer: the read-back takes
+// the filter from the text after the first "!#" (one blank after it or none) under its own
+// label, and Replace keeps of the line the text before it, once; a text that alone would be a
+// register line or a setting, which the joined line is not, stays a note ("! " before it);
+// the section line stays a section line.
+TEST(DeviceDataReadBack, AFilterJoinedToAnotherLineIsSplitOffByOneRule)
+{
+    struct CCase
+    {
+        const char* line;
+        const char* label; // the filter's, as the read-back takes it; null: none
+        const char* kept;  // what Replace keeps of the line
+        const char* section;
+    };
+    const CCase cases[] = {
+        {"!# EQ-1, -3.0, 200.0, 1000.0, No, Yes, 1\r\n", "EQ-1", "", "!# Filter Parameters\r\n"},
+        {"!#EQ-1, -3.0, 200.0, 1000.0, No, Yes, 1\r\n", "EQ-1", "", "!# Filter Parameters\r\n"},
+        {"! woofer rev. B !# EQ-9, -3.0, 200.0, 1000.0, No, Yes, 1\r\n", "EQ-9",
+         "! woofer rev. B \r\n", nullptr},
+        {"! Sample Rate         : 48 K Hz!#EQ-1, -3.0, 200.0, 1000.0, No, Yes, 1\r\n", "EQ-1",
+         "! Sample Rate         : 48 K Hz\r\n", nullptr},
+        {"!# Filter Parameters EQ-1, -3.0, 200.0, 1000.0, No, Yes, 1\r\n", "EQ-1",
+         "!# Filter Parameters\r\n", "!# Filter Parameters\r\n"},
+        {"!# Filter ParametersEQ-1, -3.0, 200.0, 1000.0, No, Yes, 1\r\n", "EQ-1",
+         "!# Filter Parameters\r\n", "!# Filter Parameters\r\n"},
+        {"0F 0FE5E7 E0E21D 0F7CB9 E0E21D 0F62A0!# EQ-1, -3.0, 200.0, 1000.0, No, Yes, 1\r\n",
+         "EQ-1", "! 0F 0FE5E7 E0E21D 0F7CB9 E0E21D 0F62A0\r\n", nullptr},
+        {"21 000000 000000 000000 000000 000000 !# EQ-1, -3.0, 200.0, 1000.0, No, Yes, 1\r\n",
+         "EQ-1", "21 000000 000000 000000 000000 000000 \r\n", nullptr},
+        {"4 -6.0 Volume!#EQ-1, -3.0, 200.0, 1000.0, No, Yes, 1\r\n", "EQ-1", "! 4 -6.0 Volume\r\n",
+         nullptr},
+        {"13 1041F8!# EQ-1, -3.0, 200.0, 1000.0, No, Yes, 1\r\n", "EQ-1", "13 1041F8\r\n", nullptr},
+        {"!# !# EQ-1, -3.0, 200.0, 1000.0, No, Yes, 1\r\n", "!# EQ-1", "", nullptr},
+        {"!# EQ-1, -3.0, 200.0 !# Filter Parameters\r\n", nullptr, "", "!# Filter Parameters\r\n"},
+        {"! Sample Rate : 48 K Hz!#EQ-1, -3.0, 1 !# Filter Parameters\r\n", nullptr,
+         "! Sample Rate : 48 K Hz\r\n", "! Sample Rate : 48 K Hz!# Filter Parameters\r\n"},
+        {"! note !# not a filter\r\n", nullptr, "! note !# not a filter\r\n", nullptr},
+    };
+    for (const CCase& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        CFilterLists lists;
+        ParameterLinesToFilters({c.line}, lists, 48000);
+        std::vector<std::string> labels;
+        lists.ForEach(
+            [&labels](EFilterKind, auto& list)
+            {
+                for (int i = 0; i < list.GetSize(); ++i)
+                    labels.push_back(list.GetAt(i)->GetLabel());
+            });
+        EXPECT_EQ(labels, c.label ? std::vector<std::string>{c.label} : std::vector<std::string>{});
+        EXPECT_EQ(LineBeforeNewBlock(c.line, &IsEqDataLine), c.kept);
+        if (c.section)
+        {
+            EXPECT_EQ(SectionLineBeforeNewBlock(c.line, &IsEqDataLine), c.section);
+        }
     }
 }

@@ -30,15 +30,20 @@ struct CSortCase
 };
 } // namespace
 
-TEST(OutputOrder, SelectionSortLeavesEqualOrdersAsTheExchangesDo)
+// A lower order always comes first; equal orders keep the order they were collected in, so
+// that the filters read back from data written in output order are collected, sorted and
+// written again as they were.
+TEST(OutputOrder, EqualOrdersKeepTheirCollectionOrder)
 {
     const CSortCase cases[] = {
         {{}, {}},
         {{5}, {0}},
-        {{1, 1, 0}, {2, 1, 0}},
+        {{1, 1, 0}, {2, 0, 1}},
         {{3, 1, 2}, {1, 2, 0}},
         {{2, 2, 2}, {0, 1, 2}},
-        {{4, 0, 4, 0}, {1, 3, 2, 0}},
+        {{4, 0, 4, 0}, {1, 3, 0, 2}},
+        {{5, 5, 1}, {2, 0, 1}},
+        {{2147483647, 0, 2147483647}, {1, 0, 2}},
     };
     for (const CSortCase& c : cases)
         EXPECT_EQ(SortedIndices(c.orders), c.indices);

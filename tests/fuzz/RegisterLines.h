@@ -66,3 +66,60 @@ inline bool ReadsAsChannelLineOf(const std::string& line, const std::string& tag
             return false;
     return true;
 }
+
+// A line split at its filter marker: the first "!#", one blank after it skipped; where that
+// "!#" begins "!# Filter Parameters" and no other follows the title, the title is text before
+// the filter. No "!#": the whole line is text before, and there is no filter.
+struct CMarkedLine
+{
+    std::string before, filter;
+    bool bMarker = false;
+};
+inline CMarkedLine SplitAtMarker(const std::string& line)
+{
+    const std::string title = "!# Filter Parameters";
+    std::size_t p = line.find("!#");
+    if (p == std::string::npos)
+        return {line, "", false};
+    std::size_t end = p + 2;
+    while (line.compare(p, title.size(), title) == 0)
+    {
+        const std::size_t next = line.find("!#", p + title.size());
+        if (next == std::string::npos)
+        {
+            end = p + title.size();
+            p = end;
+            break;
+        }
+        p = next;
+        end = p + 2;
+    }
+    if (end < line.size() && line[end] == ' ')
+        ++end;
+    return {line.substr(0, p), line.substr(end), true};
+}
+
+// A line that begins as a register line of name does (the name, blanks or tabs, a word of
+// hexadecimal digits, in the text before a filter marker; or the name and five fields or
+// more) but does not read whole as one.
+inline bool BeginsAsRegisterLineOf(const std::string& line, const std::string& name,
+                                   bool (*readsWhole)(const std::string&, const std::string&))
+{
+    if (readsWhole(line, name))
+        return false;
+    const std::vector<std::string> fields = BlankFields(line);
+    if (fields.size() >= 6 && fields[0] == name)
+        return true;
+    const std::string before = SplitAtMarker(line).before;
+    if (before.rfind(name, 0) != 0)
+        return false;
+    const std::string rest = before.substr(name.size(), before.find_first_of("\r\n") - name.size());
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t k = 0;
+    while (k < rest.size() && isBlank(rest[k]))
+        ++k;
+    std::string word;
+    for (std::size_t w = k; w < rest.size() && !isBlank(rest[w]); ++w)
+        word += rest[w];
+    return k > 0 && IsHexText(word);
+}

@@ -5,10 +5,12 @@
 // The lines then go through the register read-back, whose words must decode within the
 // 24-bit word's range, and the rewrite of the filter block, which keeps every line that
 // is neither a section line nor part of an old block. A text that the open and the editor
-// take (FindDeviceDataFault) has every register line read back.
+// take (FindDeviceDataFault) has every register line read back, and a line that begins as a
+// register line does but does not read whole is named.
 #include "device/DeviceDataCheck.h"
 #include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataText.h"
+#include "tests/fuzz/RegisterLines.h"
 
 #include <cmath>
 #include <cstdint>
@@ -51,6 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     CheckWords(listA);
     CheckWords(listB);
+    // A line that begins as a register line does, a register name followed by a word (or five
+    // fields), but does not read whole is named: it programs nothing.
+    bool bDamaged = false;
+    for (const std::string& line : lines)
+        for (const std::string& name : EqRegisterNames())
+            bDamaged = bDamaged || BeginsAsRegisterLineOf(line, name, &ReadsAsRegisterLineOf);
+    if (RegisterLikeNotesNotice(lines, EqDataRules(48000)).empty() == bDamaged)
+        std::abort();
 
     const std::size_t before = lines.size();
     std::vector<std::string> warnings;

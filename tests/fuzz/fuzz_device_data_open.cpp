@@ -34,11 +34,18 @@
 // line before the block kept; and the additive restart from the data applies one section per
 // register line read (of the chip the data was made for), each coefficient the one its word gives,
 // which the chip's word writes and reads back unchanged. Replaced into the grids and back again and
-// again, nothing edited, every cycle reads back as many filters as the one before, and the data
-// then stays as it is.
+// again, nothing edited, every cycle after the first reads back the same filters and leaves the
+// data as it is. Lines that begin as register lines of the chip but do not read whole are named
+// by the open and by the restart, which reads no word of them; the restart runs on data without
+// a "!# Filter Parameters" line too. A filter joined to another line is read from the text after
+// its marker; Replace keeps the text before it once, as a note where alone it would be data.
+//
+// With the loudness filter designed at the document's rate, data whose Sample Rate line claims
+// another rate takes no loudness line at the open, and the merge says so.
 //
 // Input: one selector byte (the device; bit 2: a QZX2202 loudness filter chosen for the
-// data file; bits 3 and 4: the file's ending), then the file's bytes.
+// data file; bits 3 and 4: the file's ending; bit 5: the loudness filter designed), then the
+// file's bytes.
 #include "device/CoefficientWords.h"
 #include "device/DeviceDataCommands.h"
 #include "device/DeviceDataReadBack.h"
@@ -343,42 +350,80 @@ bool SameRow(const mwMatrix& row, const mwMatrix& expected)
 
 // The text lines that are not of a filter block: no "!#" line naming a filter kind, and no
 // register line of either bank (QZX2201/QZX2202) or channel line, entry head or word line
-// of an entry (QZX2410/QZX6060); of a line that also holds a filter, the text before the
-// filter's marker "!# ". The first "!# Filter Parameters" line is the section's: one that
-// also names a filter is of the block after "!# Filter Parameters".
+// of an entry after its head (QZX2410/QZX6060). Of a line that also holds a filter, the text
+// before the filter's marker (none when it is blank), a note ("! " before it) where alone it
+// would be a line of the chip's data and the line is not. The first "!# Filter Parameters"
+// line is the section's: it stays, with only the text before a filter it names.
 std::vector<std::string> OtherLines(const std::vector<std::string>& lines, bool eq)
 {
     const std::string kSection = "!# Filter Parameters";
+    bool (*const isDataLine)(const std::string&) = eq ? &IsEqDataLine : &IsFamilyDataLine;
     std::vector<std::string> others;
     bool section = false;
+    int entryWords = 0;
     for (const std::string& line : TextLines(lines))
     {
         const bool filter = ParameterFilterTexts({line + "\r\n"}).size() == 1 ||
                             !FindParameterLineRefusal(line, 48000).empty();
-        if (!section && line.find(kSection) != std::string::npos)
+        const bool sectionLine = !section && line.find(kSection) != std::string::npos;
+        section = section || sectionLine;
+        const bool bankLine = eq && ReadsAsRegisterLine(line, EqRegisterNames()) &&
+                              !ReadsAsRegisterLine(line, std::vector<std::string>{"21", "22"});
+        const bool wordOfEntry = entryWords > 0 && IsFamilyWordLine(line);
+        entryWords = wordOfEntry ? entryWords - 1 : 0;
+        if (eq && !sectionLine && bankLine)
+            continue;
+        if (sectionLine || filter)
         {
-            section = true;
-            others.push_back(filter ? line.substr(0, line.find(kSection) + kSection.size()) : line);
+            const std::string before = filter ? SplitAtMarker(line).before : line;
+            std::string kept;
+            if (before.find_first_not_of(" \t") != std::string::npos)
+                kept = isDataLine(before) && !isDataLine(line) ? "! " + before : before;
+            // The section line stays one.
+            if (sectionLine && kept.find(kSection) == std::string::npos)
+                kept += kSection;
+            if (!kept.empty())
+                others.push_back(kept);
             continue;
         }
-        const bool block = eq ? ReadsAsRegisterLine(line, EqRegisterNames()) &&
-                                    !ReadsAsRegisterLine(line, std::vector<std::string>{"21", "22"})
-                              : line.rfind("! Channel Number ", 0) == 0 || IsFamilyWordLine(line) ||
-                                    (line.size() >= 2 && line.size() <= 3 && line[0] == 'Q' &&
-                                     IsHexDigits(line.substr(1), 2));
-        // A filter joined to a line of the user's own leaves the text before its marker.
-        const std::size_t marker = line.find("!# ");
-        if (filter && marker != 0 && marker != std::string::npos)
-            others.push_back(line.substr(0, marker));
-        else if (!filter && !block)
+        if (!eq && line.rfind("! Channel Number ", 0) == 0 && IsFamilyDataLine(line))
+            continue;
+        if (!eq && line.size() >= 2 && line.size() <= 3 && line[0] == 'Q' &&
+            IsHexDigits(line.substr(1), 2))
+        {
+            entryWords = 5;
+            continue;
+        }
+        if (!wordOfEntry)
             others.push_back(line);
     }
     return others;
 }
 
+// A line that begins as a register line of the data's chip does, but does not read whole:
+// the QZX2201/QZX2202's registers, or the QZX2410/QZX6060's and their loudness channels'.
+bool IsDamagedLine(const std::string& line, bool eq)
+{
+    for (const std::string& name : eq ? EqRegisterNames() : FamilyRegisterNames())
+        if (BeginsAsRegisterLineOf(line, name, &ReadsAsRegisterLineOf))
+            return true;
+    if (!eq)
+        for (const char* tag : {"A6", "AB", "B0"})
+            if (BeginsAsRegisterLineOf(line, tag, &ReadsAsChannelLineOf))
+                return true;
+    return false;
+}
+
+bool HoldsDamagedLines(const std::vector<std::string>& lines, bool eq)
+{
+    const std::vector<std::string> text = TextLines(lines);
+    return std::any_of(text.begin(), text.end(),
+                       [eq](const std::string& line) { return IsDamagedLine(line, eq); });
+}
+
 // Only the notice of filters the sample rate cannot design, that of labels of one number
-// numbered apart, and those naming lines that hold a filter's fields under a label no kind
-// takes.
+// numbered apart, those naming lines that hold a filter's fields under a label no kind
+// takes, and that of damaged lines the read-back leaves out.
 bool OnlyRateNotices(const std::vector<std::string>& texts)
 {
     return std::all_of(
@@ -388,7 +433,10 @@ bool OnlyRateNotices(const std::vector<std::string>& texts)
             return text.rfind("These filters were taken as they are written", 0) == 0 ||
                    text.rfind("Filters of one kind had the same label number", 0) == 0 ||
                    (text.rfind("The device data line \"", 0) == 0 &&
-                    text.find("\" holds the fields of a filter, but ") != std::string::npos);
+                    text.find("\" holds the fields of a filter, but ") != std::string::npos) ||
+                   text.rfind("Reading the device data back into the grids leaves out these "
+                              "lines, which begin with a register name of the ",
+                              0) == 0;
         });
 }
 
@@ -436,24 +484,22 @@ int EqChipOfLines(const std::vector<std::string>& lines)
 }
 
 // Replace Filter Parameters Grid Data with the data, then Replace QZX2xxx Data with Data from
-// the Filter Parameters Grid, nothing edited, again and again: every cycle reads back as many
-// filters as the one before, and from the second on (the first may bring filters of equal
-// output orders into the order the lists give them) the data stays as it is.
+// the Filter Parameters Grid, nothing edited, again and again, on data a Replace wrote: every
+// cycle reads back the same filters and leaves the data as it is (filters of one output order
+// keep their order).
 void CheckReplaceCycles(CDeviceDataCommands& commands, CMorvaneDoc& doc,
                         const std::vector<std::string>& data)
 {
-    int nBefore = -1;
-    std::vector<std::string> before;
+    const std::vector<std::string> before = TextLines(data);
+    std::vector<std::string> filters;
     for (int cycle = 0; cycle < 3; ++cycle)
     {
         commands.Execute(CDeviceDataCommands::kReplaceGridWithDeviceData);
-        const int n = doc.m_FilterLists.GetTotalCount();
+        const std::vector<std::string> read = FilterTexts(doc.m_FilterLists);
         commands.Execute(CDeviceDataCommands::kReplaceDeviceDataWithGrid);
-        const std::vector<std::string> text = TextLines(data);
-        if ((cycle > 0 && n != nBefore) || (cycle > 1 && text != before))
+        if ((cycle > 0 && read != filters) || TextLines(data) != before)
             std::abort();
-        nBefore = n;
-        before = text;
+        filters = read;
     }
 }
 
@@ -475,17 +521,19 @@ void CheckReadBack(CDeviceDataCommands& commands, CMorvaneDoc& doc, CQZX2410_Man
     if (section && (FilterTexts(doc.m_FilterLists) != filters || !OnlyRateNotices(messages.texts) ||
                     doc.m_FiltersInGridMode.IsOff()))
         std::abort();
-    if (!section)
-        return;
-    commands.Execute(CDeviceDataCommands::kAddDeviceDataToGrid);
-    if (doc.m_FilterLists.GetTotalCount() != int(2 * filters.size()) ||
-        !LabelsApart(doc.m_FilterLists))
-        std::abort();
-    commands.Execute(CDeviceDataCommands::kReplaceGridWithDeviceData);
+    if (section)
+    {
+        commands.Execute(CDeviceDataCommands::kAddDeviceDataToGrid);
+        if (doc.m_FilterLists.GetTotalCount() != int(2 * filters.size()) ||
+            !LabelsApart(doc.m_FilterLists))
+            std::abort();
+        commands.Execute(CDeviceDataCommands::kReplaceGridWithDeviceData);
+    }
 
-    // The additive restart: one section per register line read, as its words give it; none,
-    // with one message naming the rate the data claims, while that is another than the
-    // document's.
+    // The additive restart, from data with a "!# Filter Parameters" line or without: one
+    // section per register line read, as its words give it, the lines that begin as register
+    // lines but do not read whole named; none, with one message naming the rate the data
+    // claims, while that is another than the document's.
     CMatrixPtrArray listA, listB;
     const bool bOtherRate = !OtherSampleRateMessage(lines, doc.m_nSamplingFrequency, "x").empty();
     if (bOtherRate)
@@ -517,9 +565,19 @@ void CheckReadBack(CDeviceDataCommands& commands, CMorvaneDoc& doc, CQZX2410_Man
     }
     if (listB.GetSize() > 0 && doc.m_ModifiedResponse.NumberOfElements() != doc.m_nRawPoints)
         std::abort();
+    if (!bOtherRate &&
+        std::any_of(messages.texts.begin(), messages.texts.end(),
+                    [](const std::string& text)
+                    {
+                        return text.find("The additive restart leaves out these lines, which "
+                                         "begin with a register name of the ") != std::string::npos;
+                    }) != HoldsDamagedLines(lines, eq))
+        std::abort();
+    if (!section)
+        return;
 
     // The grids' filters written back in place of the data's block: read back, the same
-    // filters (equal output orders may change places), every other line kept in its order.
+    // filters, every other line kept in its order.
     messages.texts.clear();
     commands.Execute(CDeviceDataCommands::kReplaceDeviceDataWithGrid);
     const std::vector<std::string>& written = eq ? doc.m_DeviceDataLines : family.m_DataLines;
@@ -560,6 +618,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     device.id = devices[data[0] % 4];
     const bool eq = device.id == kDeviceQZX2201 || device.id == kDeviceQZX2202;
     const bool bLoudness = (data[0] & 4) != 0;
+    // Bit 5: the loudness filter is designed at the document's rate (48000 Hz), so that its
+    // lines go into no data claiming another rate; else its coefficients are typed.
+    const bool bDesigned = (data[0] & 32) != 0;
     // A name of the holder's data files, or one that tells no chip.
     const char* const kEndings[2][4] = {{".data", ".eq", ".EQ", ".eq"},
                                         {".data", ".EQ241X", ".EQ606X", ".eq606x"}};
@@ -589,9 +650,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rig.data.bHasData = false; // the data in hand takes the lines at the open only
         CQZX2202LoudnessManager& loudness = rig.manager;
         std::string loudnessName;
-        if (bLoudness && (!loudness.AddLoudnessCoefficients(0.5, 0.25, 0.0, -0.5, 0.125, 1.0, 1.0,
-                                                            loudnessName) ||
-                          !loudness.AddToDataFile(kLoudnessCoeff, loudnessName)))
+        if (bLoudness && !bDesigned &&
+            (!loudness.AddLoudnessCoefficients(0.5, 0.25, 0.0, -0.5, 0.125, 1.0, 1.0,
+                                               loudnessName) ||
+             !loudness.AddToDataFile(kLoudnessCoeff, loudnessName)))
+            std::abort();
+        if (bLoudness && bDesigned &&
+            (!loudness.AddEQBasedFilter(3.0, 100.0, 1000.0, 1.0, 1.0, -0.5, 0.0, 1.0, 0.0,
+                                        loudnessName) ||
+             !loudness.AddToDataFile(kLoudnessEQBased, loudnessName) ||
+             loudness.DataFileRate() != 48000))
             std::abort();
         CLoudnessMerger merger(loudness);
         CDeviceDataCommands commands(*doc, {deviceServices, labels, launcher, &merger}, family,
@@ -628,13 +696,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int told = eq ? EqChipOfLines(fileLines) : FamilyChipOfFile(path, fileLines);
         const EDeviceId made = told > 0 ? EDeviceId(told) : device.id;
         // What an open of the lines says when it takes them: of a chip not selected, once.
-        const auto checkOpenNotice = [&](int chip)
+        const auto checkOpenNotice = [&](int chip, const std::vector<std::string>& opened)
         {
-            // Lines that begin as register lines but are notes are named once, last.
-            if (!messages.texts.empty() &&
-                messages.texts.back().rfind("These lines begin with a register name of the ", 0) ==
-                    0)
+            // Loudness lines designed at a rate go into no data claiming another: the merge
+            // says so, last.
+            if (eq && bLoudness && bDesigned && ClaimsOtherSampleRate(opened, 48000))
+            {
+                if (messages.texts.empty() ||
+                    messages.texts.back().rfind("The loudness lines of ", 0) != 0)
+                    std::abort();
                 messages.texts.pop_back();
+            }
+            // Lines that begin as register lines of the chip but do not read whole are named
+            // once, before.
+            if (HoldsDamagedLines(opened, eq))
+            {
+                if (messages.texts.empty() ||
+                    messages.texts.back().rfind("These lines begin with a register name of the ",
+                                                0) != 0)
+                    std::abort();
+                messages.texts.pop_back();
+            }
             const bool bOther = chip > 0 && chip != device.id;
             if (messages.texts.size() != (bOther ? 1u : 0u) ||
                 (bOther && messages.texts[0].rfind("The file \"" + path + "\" holds data of the " +
@@ -652,12 +734,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         else
         {
-            checkOpenNotice(told);
+            checkOpenNotice(told, fileLines);
             const EDeviceId held =
                 EDeviceId(eq ? doc->m_EqFileStatus.m_nDevice : family.m_FileStatus.m_nDevice);
             const std::vector<std::string> expected =
-                eq && bLoudness ? WithLoudnessLines(fileLines, loudness.DataFileLines())
-                                : fileLines;
+                eq && bLoudness && !(bDesigned && ClaimsOtherSampleRate(fileLines, 48000))
+                    ? WithLoudnessLines(fileLines, loudness.DataFileLines())
+                    : fileLines;
             if (after.lines != expected || !IsOfTheOneForm(after.lines) || after.name != path ||
                 !after.opened || after.generated || editor.shown != 1 || held != made ||
                 !HoldsOnlyWordsAndNumbers(after.lines, eq, family))
@@ -687,7 +770,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const std::vector<std::string>& again =
                     eq ? doc->m_DeviceDataLines : family.m_DataLines;
                 checkOpenNotice(eq ? EqChipOfLines(SplitDeviceDataText(ReadFuzzFile(path)))
-                                   : FamilyChipOfName(path));
+                                   : FamilyChipOfName(path),
+                                saved);
                 if (again != saved || Meaning(again, eq, family) != opened)
                     std::abort();
             }

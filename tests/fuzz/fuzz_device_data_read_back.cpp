@@ -8,11 +8,13 @@
 // cannot design are named in one message after them. Every filter taken reads back
 // field by field through the one parse of numbers and of Yes/No. Every filter read back must be
 // written as the device data writes it (the block of the active ones is never refused) and read
-// back from that, every line taken again, to the same text (in output order; equal orders may
-// change places); the family's comment lines are exactly its lines with "!#"; and the filters
-// written in place of the old block keep every other line. The sample rate the lines claim
-// (their "! Sample Rate" line) refuses filters of another rate exactly when it is one, named,
-// stays after the block is replaced, and the header the generator writes claims its rate.
+// back from that, every line taken again, to the same text in the same order (equal output
+// orders keep their order); a label is the text after the line's filter marker; the family's
+// comment lines are exactly its lines with "!#"; and the filters written in place of the old
+// block keep every other line, and written again from the lines they give, change nothing. The
+// sample rate the lines claim (their "! Sample Rate" line) refuses filters of another rate exactly
+// when it is one, named, stays after the block is replaced, and the header the generator writes
+// claims its rate.
 //
 // Input: one selector byte (sample rate, family or not, register count), then the text.
 #include "device/DeviceDataReadBack.h"
@@ -24,6 +26,7 @@
 #include "graph/Assert.h"
 #include "matrix/handler.h"
 #include "tests/fuzz/FilterRoundTrip.h"
+#include "tests/fuzz/RegisterLines.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -121,15 +124,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // text would be another filter, is refused, never taken.
     if (!AllTakeable(lists) || !AllReadWhole(lists))
         std::abort();
-    // A label reads back as written: the text before the first comma once the line's first
-    // "!# " (the marker) is taken off, whatever other "!# " it holds, without the byte
-    // order marks it holds (no part of a label).
+    // A label reads back as written: the text before the first comma of the filter's text
+    // after the line's marker, whatever text stands before it (a note, the Sample Rate line,
+    // the section line) and whatever other "!#" the filter's text holds, without
+    // the byte order marks it holds (no part of a label).
     for (const std::string& line : parameterLines)
     {
-        std::string text = line;
-        const std::size_t marker = text.find("!# ");
-        if (marker != std::string::npos)
-            text.erase(marker, 3);
+        const std::string text = SplitAtMarker(line).filter;
         const std::size_t comma = text.find(',');
         CFilterLists one;
         if (comma == std::string::npos || ParameterLinesToFilters({line}, one, fs) != 1)
@@ -164,18 +165,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& text : block.texts)
         if (!FindParameterLineRefusal(text, fs).empty())
             std::abort();
+    // Collected again in the block's order, filters of one output order too: the lists keep
+    // each kind's filters in the order of the lines, and equal orders keep the order the
+    // lists collect them in.
     CFilterBlock blockAgain;
     CollectFilterBlock(again, blockAgain);
-    // Filters of equal output order may change places (the selection sort keeps no order
-    // among equals, and reading back lists them in the block's order); the texts may not.
-    std::vector<std::string> texts = block.texts;
-    std::vector<std::string> textsAgain = blockAgain.texts;
-    std::sort(texts.begin(), texts.end());
-    std::sort(textsAgain.begin(), textsAgain.end());
-    if (textsAgain != texts || blockAgain.count != block.count)
+    if (blockAgain.texts != block.texts || blockAgain.count != block.count)
         std::abort();
 
-    // In place of the old block: the header and every line outside the block stay.
+    // In place of the old block: the header and every line outside the block stay, and the
+    // rate a line claims with them. Read back and written in place again, nothing changes.
     if (!bFamily)
     {
         std::vector<std::string> warnings;
@@ -183,6 +182,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ReplaceFilterBlockInPlace(lines, block, registerCount, warnings);
         if (!HasFilterParameterSection(lines) || ClaimedSampleRateKHz(lines) != claimed ||
             lines.size() > before + 1 + 2 * std::size_t(registerCount) + block.texts.size())
+            std::abort();
+        CFilterLists cycled;
+        CFilterBlock cycledBlock;
+        ParameterLinesToFilters(LinesWithMarker(lines), cycled, fs);
+        if (!CollectFilterBlock(cycled, cycledBlock))
+            std::abort();
+        std::vector<std::string> again = lines;
+        ReplaceFilterBlockInPlace(again, cycledBlock, registerCount, warnings);
+        if (again != lines)
             std::abort();
     }
     return 0;

@@ -5,12 +5,15 @@
 // are those its section writes, and a word within the writer's range must read back as the
 // value it was written from. A text that the open and the editor take (FindDeviceDataFault)
 // has every register line taken. The lines, written as a file and read back, are the
-// same lines, before and after the rewrite of the channel block.
+// same lines, before and after the rewrite of the channel block. A line that begins as a
+// register line does but does not read whole is named.
 #include "device/DeviceDataCheck.h"
 #include "device/DeviceDataRecognition.h"
 #include "device/DeviceDataText.h"
 #include "device/QZX2410_Manager.h"
 #include "document/MorvaneSettings.h"
+#include "framework/core/Services.h"
+#include "tests/fuzz/RegisterLines.h"
 
 #include <cctype>
 #include <cmath>
@@ -105,6 +108,10 @@ void CheckEntriesAndRegisters(const CQZX2410_Manager& manager, const CMatrixPtrA
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    // What Replace says (the damaged lines it keeps as notes) is held, not printed.
+    static CRecordingMessageBox messages;
+    Services::SetMessageBox(&messages);
+    messages.texts.clear();
     CMorvaneSettings settings;
     CDevice device;
     CNoEditor editor;
@@ -128,6 +135,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     CheckPairs(listA);
     CheckPairs(listB);
+    // A line that begins as a register line of the family or of its loudness channels does,
+    // but does not read whole, is named: it programs nothing.
+    bool bDamaged = false;
+    for (const std::string& line : manager.m_DataLines)
+    {
+        for (int row = 0; row < CQZX2410_Manager::kRegisterRows; ++row)
+            for (int i = 0; i < CQZX2410_Manager::kMaxSections; ++i)
+                bDamaged =
+                    bDamaged || BeginsAsRegisterLineOf(line, CQZX2410_Manager::RegisterName(row, i),
+                                                       &ReadsAsRegisterLineOf);
+        for (const char* tag : {"A6", "AB", "B0"})
+            bDamaged = bDamaged || BeginsAsRegisterLineOf(line, tag, &ReadsAsChannelLineOf);
+    }
+    if (RegisterLikeNotesNotice(manager.m_DataLines, FamilyDataRules(false, 48000)).empty() ==
+        bDamaged)
+        std::abort();
     for (const std::string& line : manager.m_DataLines)
         for (const std::string& field : SplitRegisterFields(line))
             CheckWordRoundTrip(field);

@@ -11,12 +11,15 @@
 // saved and opened again. Family data made for the other chip than the one the block is
 // laid out for takes no block, nor does data whose Sample Rate line claims another rate
 // than the one a designed filter's words were made at: its lines stay as they were,
-// however the merge is reached.
+// however the merge is reached. A merge names the lines of the data that begin as register
+// lines of its chip but do not read whole: they program nothing.
 //
 // Input: one selector byte (chip, channel, QZX6060 layout, the device the family data was
 // made for: none known, the QZX2410 or the QZX6060), five coefficient bytes (an odd last
 // one: an EQ based filter designed from them at 48000 Hz), then the device data text.
 #include "device/DeviceDataText.h"
+#include "device/QZX2410_Manager.h"
+#include "framework/core/Services.h"
 #include "graph/Assert.h"
 #include "loudness/DigitalSectionDesigner.h"
 #include "loudness/QZX2410_LoudnessManager.h"
@@ -39,6 +42,41 @@ void QuietPrint(const char*) {}
 std::vector<std::string> EditorRoundTrip(const std::vector<std::string>& lines)
 {
     return SplitDeviceDataText(JoinDeviceDataLines(lines));
+}
+
+// What the merges say, held rather than printed.
+CRecordingMessageBox g_Messages;
+
+// After a merge into lines: the lines that begin as register lines of the data's chip but do
+// not read whole (of the QZX2202: its banks and loudness registers; of the QZX2410/QZX6060: its
+// 48 registers and the loudness channels) are named, and only then.
+void CheckDamagedLinesTold(const std::vector<std::string>& lines, bool bFamily)
+{
+    bool bDamaged = false;
+    for (const std::string& line : lines)
+    {
+        if (!bFamily)
+            for (const std::string& name : EqRegisterNames())
+                bDamaged = bDamaged || BeginsAsRegisterLineOf(line, name, &ReadsAsRegisterLineOf);
+        for (int row = 0; bFamily && row < CQZX2410_Manager::kRegisterRows; ++row)
+            for (int i = 0; i < CQZX2410_Manager::kMaxSections; ++i)
+                bDamaged =
+                    bDamaged || BeginsAsRegisterLineOf(line, CQZX2410_Manager::RegisterName(row, i),
+                                                       &ReadsAsRegisterLineOf);
+        for (const char* tag : {"A6", "AB", "B0"})
+            bDamaged =
+                bDamaged || (bFamily && BeginsAsRegisterLineOf(line, tag, &ReadsAsChannelLineOf));
+    }
+    const bool bTold =
+        std::any_of(g_Messages.texts.begin(), g_Messages.texts.end(),
+                    [](const std::string& text)
+                    {
+                        return text.rfind("Merging the loudness lines into the device data leaves "
+                                          "out these lines, which begin with a register name of ",
+                                          0) == 0;
+                    });
+    if (bTold != bDamaged)
+        std::abort();
 }
 
 // Adds one loudness filter and merges it into the data: the coefficients typed, or, when
@@ -94,9 +132,11 @@ void CheckQZX2202(const std::vector<std::string>& opened, const std::uint8_t* c)
     CQZX2202LoudnessManager& manager = rig.manager;
     data.lines = opened;
     std::string name;
+    g_Messages.texts.clear();
     AddAndMerge(manager, c, name);
     if (manager.AddToDataFileMode().IsOff() || KeptAsOfAnotherRate(manager, opened, data.lines))
         return;
+    CheckDamagedLinesTold(data.lines, false);
     const std::vector<std::string>& loudness = manager.DataFileLines();
     // Every other line is kept in its place; registers 21 and 22 carry the new words.
     if (data.lines.size() < opened.size() || data.lines.size() > opened.size() + 2)
@@ -184,6 +224,7 @@ void CheckFamily(const std::vector<std::string>& opened, const std::uint8_t* c, 
     manager.SetManager(&data);
     const std::string tag = kChannelTags[channel - 1];
     std::string name;
+    g_Messages.texts.clear();
     AddAndMerge(manager, c, name);
     if (manager.AddToDataFileMode().IsOff())
         return;
@@ -195,6 +236,7 @@ void CheckFamily(const std::vector<std::string>& opened, const std::uint8_t* c, 
     }
     if (KeptAsOfAnotherRate(manager, opened, data.lines))
         return;
+    CheckDamagedLinesTold(data.lines, true);
     CheckOneBlock(opened, data.lines, manager.LoudnessText(), tag);
     CheckMergeStays(manager, data.lines);
     // Saved and opened again, then another filter merged: its block in place of the one the
@@ -216,6 +258,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     mclSetAssertionHandler(&Quiet);
     mwSetPrintHandler(&QuietPrint);
+    Services::SetMessageBox(&g_Messages);
     const std::uint8_t selector = data[0];
     const std::vector<std::string> opened =
         SplitDeviceDataText(std::string(reinterpret_cast<const char*>(data + 6), size - 6));

@@ -123,6 +123,13 @@ write('fuzz_loudness_merge', 'family_designed', bytes([0x01]) + designed +
 write('fuzz_loudness_merge', 'family_designed_other_rate', bytes([0x01]) + designed +
       device_file('speaker.EQ241X').replace(b': 48 K Hz', b': 96 K Hz'))
 
+# Damaged register lines beside the loudness lines: the merge names them.
+write('fuzz_loudness_merge', 'qzx2202_damaged', bytes([0x00]) + coefficients + device_file(
+    'qzx2202.eq').replace(b'13 010000 010111 010222 010333 010444',
+                          b'13 010000 010111 010222 010333', 1) + b'21\t000000\t000000\r\n')
+write('fuzz_loudness_merge', 'family_damaged', bytes([0x01]) + coefficients + family +
+      b'34 00800000 FF800000\r\nA6  00 80\r\n')
+
 # The family files as they are generated: entries "Q<n>" of five words.
 for name in ['speaker.EQ241X', 'speaker.EQ606X']:
     write('fuzz_family_device_data', name, device_file(name))
@@ -222,6 +229,117 @@ for selector, name in [(1 | 1 << 3, 'qzx2202.eq'), (2 | 1 << 3, 'speaker.EQ241X'
 for selector, name in [(1, 'qzx2202.eq'), (2, 'speaker.EQ241X')]:
     write('fuzz_device_data_open', 'lone_cr_' + name,
           bytes([selector]) + device_file(name).replace(b'No, Yes, 2\r\n', b'No, Yes, 2\r5\r\n', 1))
+
+# Register lines damaged in a text editor (a word lost, tabs, one word, a word that is no
+# word, two blanks) at registers of each bank, and of the QZX2410/QZX6060 beside its entries:
+# the data opens, every command names them, none programs a filter.
+def damaged(line):
+    words = line.split(b' ')
+    return [(b'word_lost', b' '.join(words[:-1])), (b'tabs', line.replace(b' ', b'\t')),
+            (b'one_word', b' '.join(words[:2])),
+            (b'no_word', b' '.join(words[:3] + [b'G' + words[3][1:]] + words[4:])),
+            (b'two_blanks', b' '.join(words[:2]) + b'  ' + b' '.join(words[2:]))]
+
+
+FAMILY_REGISTERS = (b'34 00800000 FF800000 00400000 FFC00000 00000000\r\n'
+                    b'4F 00800000 00000000 00000000 00100000 00000000\r\n')
+for line in [b'13 010000 010111 010222 010333 010444', b'0F 060000 060111 060222 060333 060444',
+             b'19 070000 070111 070222 070333 070444']:
+    for kind, text in damaged(line):
+        name = ('damaged_%s_%s.eq' % (line[:2].decode(), kind.decode()))
+        write('fuzz_device_data_open', name, bytes([1 | 1 << 3]) + device_file(
+            'qzx2202.eq').replace(line, text, 1))
+        write('fuzz_device_data_lines', name, device_file('qzx2202.eq').replace(line, text, 1))
+for line in [b'34 00800000 FF800000 00400000 FFC00000 00000000',
+             b'4F 00800000 00000000 00000000 00100000 00000000']:
+    for kind, text in damaged(line):
+        for selector, ending in [(2 | 1 << 3, 'EQ241X'), (3 | 2 << 3, 'EQ606X')]:
+            name = 'damaged_%s_%s.%s' % (line[:2].decode(), kind.decode(), ending)
+            family_data = device_file('speaker.' + ending) + FAMILY_REGISTERS.replace(line, text)
+            write('fuzz_device_data_open', name, bytes([selector]) + family_data)
+            write('fuzz_family_device_data', name, family_data)
+write('fuzz_family_device_data', 'damaged_channel_line',
+      device_file('speaker.EQ241X') + b'A6\t00\t80\t00\t00\r\nB0 0080 0000\r\n')
+
+# A filter joined by hand to another line: a note, the Sample Rate line without a blank, a
+# register line's text (which the joined filter keeps from reading whole), a setting. The
+# read-back takes the filter under its own label; Replace puts it on a line of its own and
+# keeps the text before it once, as a note where alone it would be data of the chip.
+JOINED = b'EQ-9, -3.500000, 200.000000, 1000.000000, No, Yes, 8\r\n'
+EQ_JOINS = [('note', None, b'! woofer rev. B !# '),
+            ('rate', b'! Sample Rate         : 44 K Hz\r\n', b'! Sample Rate         : 44 K Hz!#'),
+            ('first_bank', b'0F 060000 060111 060222 060333 060444\r\n',
+             b'0F 060000 060111 060222 060333 060444!# '),
+            ('second_bank', None, b'18 0FE5E7 E0E21D 0F7CB9 E0E21D 0F62A0!# '),
+            ('setting', b'4 -6.0 Volume\r\n', b'4 -6.0 Volume!#')]
+FAMILY_JOINS = [('note', None, b'! woofer rev. B !# '),
+                ('rate', b'! Sample Rate         : 48 K Hz\r\n', b'! Sample Rate         : 48 K Hz!#'),
+                ('register', None, b'34 00800000 FF800000 00400000 FFC00000 00000000!# '),
+                ('channel', b'! Channel Number 1\r\n', b'! Channel Number 1!#')]
+
+
+def joined(data, replaced, before):
+    if replaced:
+        return data.replace(replaced, before + JOINED, 1)
+    return data.replace(b'!# Filter Parameters\r\n', b'!# Filter Parameters\r\n' + before + JOINED, 1)
+
+
+for name, replaced, before in EQ_JOINS:
+    data = joined(device_file('qzx2202.eq'), replaced, before)
+    write('fuzz_device_data_open', 'joined_%s_qzx2202.eq' % name, bytes([1 | 1 << 3]) + data)
+    write('fuzz_device_data_read_back', 'joined_' + name, bytes([0x09]) + data)
+    write('fuzz_device_data_lines', 'joined_' + name, data)
+for name, replaced, before in FAMILY_JOINS:
+    data = joined(device_file('speaker.EQ241X'), replaced, before)
+    write('fuzz_device_data_open', 'joined_%s_speaker.EQ241X' % name, bytes([2 | 1 << 3]) + data)
+    write('fuzz_family_device_data', 'joined_' + name, data)
+
+# Filters of five kinds sharing output orders, in the order the program writes them (a lower
+# order first; equal orders as the lists collect them: BS, EQ, HPB, LPB, TS), sixteen for the
+# QZX2410 and QZX6060, the first seven for the QZX2202; and the same written by the older
+# program, whose exchanges put equal orders in another order (they may move once).
+SHARED = [b'EQ-4, 2.000000, 1000.000000, 5000.000000, No, Yes, 1', b'HPB-1, 40.000000, Yes, 1',
+          b'EQ-6, 5.000000, 2000.000000, 9000.000000, No, Yes, 2',
+          b'TS-2, -2.000000, 8000.000000, Yes, 2',
+          b'EQ-2, 4.000000, 100.000000, 150.000000, No, Yes, 3',
+          b'EQ-8, 1.500000, 500.000000, 7000.000000, No, Yes, 3', b'TS-1, 2.000000, 5000.000000, Yes, 3',
+          b'BS-1, 3.000000, 90.000000, Yes, 5', b'EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 5',
+          b'EQ-3, -6.000000, 400.000000, 2500.000000, No, Yes, 5',
+          b'EQ-7, -1.000000, 300.000000, 3000.000000, No, Yes, 5', b'LPB-1, 15000.000000, Yes, 5',
+          b'EQ-10, 3.000000, 600.000000, 12000.000000, No, Yes, 6',
+          b'EQ-5, -2.000000, 50.000000, 60.000000, No, Yes, 7', b'BS-2, -3.000000, 150.000000, Yes, 8',
+          b'EQ-9, -2.500000, 80.000000, 400.000000, No, Yes, 8']
+OLDER = SHARED[:7] + [SHARED[11], SHARED[9], SHARED[10], SHARED[8], SHARED[7]] + SHARED[12:]
+
+
+def with_filters(data, texts):
+    out = []
+    texts = list(texts)
+    for line in data.split(b'\r\n'):
+        if line.startswith(b'!# ') and not line.startswith(b'!# Filter Parameters') and texts:
+            line = b'!# ' + texts.pop(0)
+        out.append(line)
+    return b'\r\n'.join(out)
+
+
+for name, texts in [('shared_orders', SHARED), ('shared_orders_older', OLDER)]:
+    for selector, file in [(1 | 1 << 3, 'qzx2202.eq'), (2 | 1 << 3, 'speaker.EQ241X'),
+                           (3 | 2 << 3, 'speaker.EQ606X')]:
+        data = with_filters(device_file(file), texts)
+        write('fuzz_device_data_open', '%s_%s' % (name, file), bytes([selector]) + data)
+    write('fuzz_device_data_read_back', name, bytes([0x04]) + with_filters(
+        device_file('speaker.EQ241X'), texts))
+
+# Data without a "!# Filter Parameters" line: nothing to read back, the restart reads its
+# register lines. A loudness filter designed at 48000 Hz: merged into data of that rate at the
+# open, refused by data claiming 44 kHz.
+for selector, file in [(1 | 1 << 3, 'qzx2202.eq'), (2 | 1 << 3, 'speaker.EQ241X')]:
+    write('fuzz_device_data_open', 'no_section_' + file, bytes([selector]) + device_file(
+        file).replace(b'!# Filter Parameters\r\n', b'', 1))
+write('fuzz_device_data_open', 'designed_loudness_other_rate_qzx2202.eq',
+      bytes([1 | 4 | 32 | 1 << 3]) + device_file('qzx2202.eq'))
+write('fuzz_device_data_open', 'designed_loudness_qzx2202.eq',
+      bytes([1 | 4 | 32 | 1 << 3]) + device_file('qzx2202.eq').replace(b': 44 K Hz', b': 48 K Hz'))
 
 # The files as the program writes them.
 # A note before the first section and among the points, and a point line with a third
