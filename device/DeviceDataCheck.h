@@ -48,10 +48,10 @@ CDeviceDataRules FamilyDataRules(bool bQZX6060, int nSampleRate);
 std::string FindDeviceDataFault(const std::vector<std::string>& lines,
                                 const CDeviceDataRules& rules);
 // What a command says of the lines' damaged register lines (rules.isDamagedRegisterLine:
-// a register name of the chip followed by a coefficient word, or by five fields or more,
-// that does not read whole as a register line, such as "13 1041F8 E278B3 0EECFD E278B3",
-// "13\t1041F8\t...", "4F 00800000" or "10 dB boost at the low end"): each named by its text
-// line number and its text, kept as a note that programs nothing. what, when given, is the
+// a register name of the chip followed by coefficient words that does not read whole as a
+// register line, such as "13 1041F8 E278B3 0EECFD E278B3", "13\t1041F8\t..." or "4F
+// 00800000", where "10 dB boost at the low end" is a note; ReadRegisterLine): each named by its
+// text line number and its text, kept as a note that programs nothing. what, when given, is the
 // command that leaves them out ("The additive restart"): "<what> leaves out these lines,
 // which begin ..."; else "These lines begin ...". Empty when there is none.
 std::string RegisterLikeNotesNotice(const std::vector<std::string>& lines,

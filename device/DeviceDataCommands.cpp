@@ -417,8 +417,9 @@ void CDeviceDataCommands::ParameterLinesToGrid(bool bReplace)
     if (bReplace)
         m_Doc.m_FilterLists.RemoveAll();
     std::vector<std::string> refused;
+    std::vector<CDigFilterBase*> undesigned;
     ParameterLinesToFilters(GatherParameterLines(), m_Doc.m_FilterLists, m_Doc.m_nSamplingFrequency,
-                            &refused);
+                            &refused, &undesigned);
     if (std::string notice = DamagedLinesNotice(kReadBackLeavesOut); !notice.empty())
         refused.push_back(std::move(notice));
     ShowMessages(refused);
@@ -427,7 +428,13 @@ void CDeviceDataCommands::ParameterLinesToGrid(bool bReplace)
     // Every page shows the new lists before the editor is shown, so that no page writes
     // what it showed before over them.
     m_Doc.ShowReplacedFilters();
+    // Filters that this sample rate cannot design came in as written: named once, by the
+    // labels the grids show once filters of one label number are numbered apart.
+    const std::string undesignedNotice =
+        UndesignedFiltersNotice(undesigned, m_Doc.m_nSamplingFrequency);
     m_Doc.App().OpenFilterEditor();
+    if (!undesignedNotice.empty())
+        ShowMessages({undesignedNotice});
 }
 
 void CDeviceDataCommands::OnEditAddDeviceDataToGrid()

@@ -58,7 +58,7 @@ mwMatrix Row(double x0, double x1, double x2)
 // was added. why says why a line naming a kind was not (empty otherwise); a filter added
 // that its sample rate cannot design is named in undesigned.
 bool TakeParameterLine(const std::string& raw, CFilterLists& lists, int nSampleRate,
-                       std::string& why, std::vector<std::string>& undesigned)
+                       std::string& why, std::vector<CDigFilterBase*>& undesigned)
 {
     const std::string line = SplitAtFilterMarker(raw).filter;
     bool named = false, taken = false;
@@ -74,8 +74,8 @@ bool TakeParameterLine(const std::string& raw, CFilterLists& lists, int nSampleR
             why = RefusalOf(*pFilter);
             if (!why.empty())
                 return;
-            if (std::string fault = FilterDesignFault(*pFilter); !fault.empty())
-                undesigned.push_back(std::move(fault));
+            if (!FilterDesignFault(*pFilter).empty())
+                undesigned.push_back(pFilter.get());
             list.Add(std::move(pFilter));
             taken = true;
         });
@@ -84,10 +84,11 @@ bool TakeParameterLine(const std::string& raw, CFilterLists& lists, int nSampleR
 } // namespace
 
 int ParameterLinesToFilters(const std::vector<std::string>& lines, CFilterLists& lists,
-                            int nSampleRate, std::vector<std::string>* messages)
+                            int nSampleRate, std::vector<std::string>* messages,
+                            std::vector<CDigFilterBase*>* undesignedOut)
 {
     int added = 0;
-    std::vector<std::string> undesigned;
+    std::vector<CDigFilterBase*> undesigned;
     for (const std::string& raw : lines)
     {
         if (raw.find("!#") == std::string::npos)
@@ -106,9 +107,20 @@ int ParameterLinesToFilters(const std::vector<std::string>& lines, CFilterLists&
                 ParameterLineNotTakenMessage(CTextLines::WithoutByteOrderMarks(raw), reason));
         }
     }
-    if (messages && !undesigned.empty())
-        messages->push_back(FiltersAboveSampleRateMessage(undesigned, nSampleRate));
+    if (undesignedOut)
+        undesignedOut->insert(undesignedOut->end(), undesigned.begin(), undesigned.end());
+    else if (messages && !undesigned.empty())
+        messages->push_back(UndesignedFiltersNotice(undesigned, nSampleRate));
     return added;
+}
+
+std::string UndesignedFiltersNotice(const std::vector<CDigFilterBase*>& filters, int nSampleRate)
+{
+    std::vector<std::string> faults;
+    for (CDigFilterBase* pFilter : filters)
+        if (std::string fault = FilterDesignFault(*pFilter); !fault.empty())
+            faults.push_back(std::move(fault));
+    return faults.empty() ? std::string() : FiltersAboveSampleRateMessage(faults, nSampleRate);
 }
 
 bool NamesAFilterKind(const std::string& raw)
@@ -146,7 +158,7 @@ std::string FindParameterLineRefusal(const std::string& line, int nSampleRate)
         return {};
     CFilterLists scratch;
     std::string why;
-    std::vector<std::string> undesigned;
+    std::vector<CDigFilterBase*> undesigned;
     TakeParameterLine(line, scratch, nSampleRate, why, undesigned);
     return why;
 }

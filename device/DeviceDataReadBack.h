@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class CDigFilterBase;
 class CFilterLists;
 
 // Appends one filter per "!#" line whose label names a kind (kinds tried in the order
@@ -21,9 +22,16 @@ class CFilterLists;
 // sample rate the settings accept designs, or one whose six-decimal text would read back
 // as another filter) is not taken; messages (when given) gets a message naming it, and
 // after them one naming the filters taken that nSampleRate cannot design
-// (FiltersAboveSampleRateMessage). Returns the number of filters added.
+// (FiltersAboveSampleRateMessage). With undesigned given, those filters are put there
+// instead, for a caller that names them once their labels are final (numbered apart in the
+// grids). Returns the number of filters added.
 int ParameterLinesToFilters(const std::vector<std::string>& lines, CFilterLists& lists,
-                            int nSampleRate, std::vector<std::string>* messages = nullptr);
+                            int nSampleRate, std::vector<std::string>* messages = nullptr,
+                            std::vector<CDigFilterBase*>* undesigned = nullptr);
+
+// The notice of filters taken that nSampleRate cannot design (FiltersAboveSampleRateMessage),
+// each named by the label it has now; empty for none.
+std::string UndesignedFiltersNotice(const std::vector<CDigFilterBase*>& filters, int nSampleRate);
 
 // A "!#" line whose label names a filter kind: ParameterLinesToFilters reads a filter from
 // it (or names why not). "!# Filter Parameters" and "!# note" name none.

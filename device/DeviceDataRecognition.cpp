@@ -32,21 +32,6 @@ const CRegisterForm& FormOf(ERegisterKind kind)
     return kind == ERegisterKind::kChannel ? kBytePairWords : kCoefficientWords;
 }
 
-// The line begins with name, one blank or tab or more, and a word of hexadecimal digits (up
-// to a blank, a tab, the line end or a filter marker): what a register line of name begins
-// with, whatever follows.
-bool BeginsWithRegisterAndWord(const std::string& line, const std::string& name)
-{
-    const std::string text = SplitAtFilterMarker(line).before;
-    if (text.compare(0, name.size(), name) != 0 || text.size() <= name.size() ||
-        (text[name.size()] != ' ' && text[name.size()] != '\t'))
-        return false;
-    const std::size_t first = text.find_first_not_of(" \t", name.size());
-    if (first == std::string::npos)
-        return false;
-    const std::size_t end = text.find_first_of(" \t\r\n", first);
-    return IsHexWord(text.substr(first, end == std::string::npos ? end : end - first));
-}
 const char kChannelPrefix[] = "! Channel Number ";
 
 // The line as the file holds it once written: up to its first line end, a carriage return
@@ -54,6 +39,39 @@ const char kChannelPrefix[] = "! Channel Number ";
 std::string AsWritten(const std::string& line)
 {
     return line.substr(0, line.find_first_of("\r\n"));
+}
+
+// The line begins as a register line of name does, in the text before a filter marker: the
+// name, one blank or tab or more, and words of hexadecimal digits: three or more of the first
+// five fields (split at blanks and tabs), or a first word of five digits or more, as
+// coefficient words are written ("13 1041F8", "4F 00800000"). A note that begins with a
+// register's number does not ("15 inch woofer", "15 dB pad on the tweeter", "19 inch rack, 2
+// units").
+bool BeginsAsRegisterLine(const std::string& line, const std::string& name)
+{
+    const std::string text = AsWritten(SplitAtFilterMarker(line).before);
+    if (text.compare(0, name.size(), name) != 0 || text.size() <= name.size() ||
+        (text[name.size()] != ' ' && text[name.size()] != '\t'))
+        return false;
+    constexpr std::size_t kFieldsLooked = 5;
+    constexpr std::size_t kWordsOfALine = 3;
+    constexpr std::size_t kDigitsOfAWord = 5;
+    std::size_t nFields = 0, nWords = 0;
+    for (std::size_t p = text.find_first_not_of(" \t", name.size());
+         p != std::string::npos && nFields < kFieldsLooked; p = text.find_first_not_of(" \t", p))
+    {
+        const std::size_t end = std::min(text.find_first_of(" \t", p), text.size());
+        const std::string field = text.substr(p, end - p);
+        if (IsHexWord(field))
+        {
+            if (nFields == 0 && field.size() >= kDigitsOfAWord)
+                return true;
+            ++nWords;
+        }
+        ++nFields;
+        p = end;
+    }
+    return nWords >= kWordsOfALine;
 }
 
 bool IsDecimal(const std::string& text)
@@ -174,10 +192,7 @@ ERegisterLine ReadRegisterLine(const std::string& line, const std::string& name,
         if (whole)
             return ERegisterLine::kWhole;
     }
-    // As a register line begins, or its name and five fields or more.
-    const bool bRegisterLike =
-        BeginsWithRegisterAndWord(line, name) || (fields.size() > 5 && fields[0] == name);
-    return bRegisterLike ? ERegisterLine::kDamaged : ERegisterLine::kNone;
+    return BeginsAsRegisterLine(line, name) ? ERegisterLine::kDamaged : ERegisterLine::kNone;
 }
 
 const CChipRegister* RegisterOfLine(const std::string& line,

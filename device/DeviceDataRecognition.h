@@ -31,11 +31,12 @@ bool HoldsDeviceData(const std::vector<std::string>& lines, bool (*isDataLine)(c
 // A register line read whole: the register's name, a blank and its words, one blank between
 // each; after the last word the line ends, or a blank leads what the line says of the
 // register ("    Left Loudness Biquad"). Whether each word is one the chip's word holds is
-// asked apart. A line that begins with a register's name followed by a coefficient word
+// asked apart. A line that begins with a register's name followed by coefficient words (a
+// first word of five hexadecimal digits or more, or three such words among its first five)
 // but does not read whole is damaged: it is kept as a note and programs nothing, and every
 // command that reads the data names it (RegisterLikeNotesNotice). Any other line is a note
-// of the user's, whatever it begins with ("150 Hz port tuning", "15 inch woofer", "5A Hz"):
-// no word is read from it, and it is kept as it is.
+// of the user's, whatever it begins with ("150 Hz port tuning", "15 inch woofer", "5A Hz",
+// "15 dB pad on the tweeter"): no word is read from it, and it is kept as it is.
 enum class ERegisterLine
 {
     kNone,

@@ -655,9 +655,11 @@ TEST_F(ChipDataTest, AReplaceCycleWithNothingEditedChangesNothing)
 // read whole as register lines are notes: the data opens with them, no word is read from
 // them, Replace keeps them where they are and every save writes them back as they are.
 // Those that begin as the chip's register lines do, a register name of the chip followed by
-// a coefficient word (or five fields), are named when the data opens and by every command
-// that leaves them out: a mistyped word programs nothing. "150 Hz port tuning", "15 inch
-// woofer", "19 inch rack, 2 units", "4 ohm woofer" and "5A Hz" are never named.
+// coefficient words, are named when the data opens and by every command that leaves them
+// out: a mistyped word programs nothing. "150 Hz port tuning", "15 inch woofer", "19 inch
+// rack, 2 units", "4 ohm woofer", "5A Hz" and longer notes after a register's number, one of
+// whose words happens to be of hexadecimal digits ("15 dB pad on the tweeter"), are never
+// named.
 TEST_F(ChipDataTest, LinesThatDoNotReadWholeAsRegisterLinesAreNotes)
 {
     const char* const kNotes[] = {
@@ -671,6 +673,10 @@ TEST_F(ChipDataTest, LinesThatDoNotReadWholeAsRegisterLinesAreNotes)
         "21 000000 0x1234 000000 000000 000000",
         "34 00800000 nan 00800000 00800000 00800000",
         "5A Hz",
+        "15 dB pad on the tweeter",
+        "13 inch woofer, 8 ohm, sealed box of 40 l",
+        "34 Hz port, see drawing A 12",
+        "4F Face plate",
     };
     for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060})
     {
@@ -701,9 +707,10 @@ TEST_F(ChipDataTest, LinesThatDoNotReadWholeAsRegisterLinesAreNotes)
             << told[0];
         for (const char* note : kNotes)
         {
-            const std::string name = std::string(note).substr(0, 3);
+            const std::string text = note;
             const bool bRegisterLike =
-                bFamily ? name == "34 " : name == "0A " || name == "21 " || name == "13 ";
+                bFamily ? text == kNotes[8]
+                        : text == kNotes[5] || text == kNotes[6] || text == kNotes[7];
             EXPECT_EQ(told[0].find(std::string("(\"") + note + "\")") != std::string::npos,
                       bRegisterLike)
                 << note;
@@ -974,6 +981,38 @@ TEST_F(ChipDataTest, HandWrittenDataSettlesAfterTheFirstReplaceCycle)
             previous = Text();
         }
         EXPECT_EQ(Said(), std::vector<std::string>{});
+        Forget();
+    }
+}
+
+// Filters of one label number that the sample rate cannot design, read back into the grids,
+// are named by the labels the grids show once they are numbered apart, after the message
+// that numbers them apart: not twice by the label they shared in the data.
+TEST_F(ChipDataTest, FiltersTheRateCannotDesignAreNamedByTheirLabelsNumberedApart)
+{
+    const std::vector<std::string> written = {
+        "!# Filter Parameters\r\n",
+        "!# LPB-1, 30000.000000, No, 1\r\n",
+        "!# LPB-1, 26000.000000, No, 2\r\n",
+        "!# EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 3\r\n",
+        "4 -6.0 Volume\r\n",
+    };
+    const std::string path = Path("shared.eq");
+    std::ofstream(path, std::ios::binary) << JoinDeviceDataLines(written);
+    for (const Cmd::ECommand command : {Cmd::kReplaceGridWithDeviceData, Cmd::kAddDeviceDataToGrid})
+    {
+        doc->m_FilterLists.RemoveAll();
+        Open(kDeviceQZX2201, path);
+        ASSERT_EQ(Said(), std::vector<std::string>{});
+        commands->Execute(command);
+        ASSERT_EQ(doc->m_FilterLists.m_LowPass_BFilters.GetSize(), 2);
+        EXPECT_EQ(doc->m_FilterLists.m_LowPass_BFilters.GetAt(1)->GetLabel(), "LPB-2");
+        const std::vector<std::string> said = Said();
+        ASSERT_EQ(said.size(), 2u);
+        EXPECT_EQ(said[0].rfind("Filters of one kind had the same label number", 0), 0u) << said[0];
+        EXPECT_EQ(said[1].rfind("These filters were taken as they are written", 0), 0u) << said[1];
+        EXPECT_NE(said[1].find("\nLPB-1: "), std::string::npos) << said[1];
+        EXPECT_NE(said[1].find("\nLPB-2: "), std::string::npos) << said[1];
         Forget();
     }
 }

@@ -99,27 +99,35 @@ inline CMarkedLine SplitAtMarker(const std::string& line)
     return {line.substr(0, p), line.substr(end), true};
 }
 
-// A line that begins as a register line of name does (the name, blanks or tabs, a word of
-// hexadecimal digits, in the text before a filter marker; or the name and five fields or
-// more) but does not read whole as one.
+// A line that begins as a register line of name does (in the text before a filter marker:
+// the name, blanks or tabs, then among the first five words split at blanks and tabs three
+// of hexadecimal digits, or a first one of five digits or more) but does not read whole as
+// one.
 inline bool BeginsAsRegisterLineOf(const std::string& line, const std::string& name,
                                    bool (*readsWhole)(const std::string&, const std::string&))
 {
     if (readsWhole(line, name))
         return false;
-    const std::vector<std::string> fields = BlankFields(line);
-    if (fields.size() >= 6 && fields[0] == name)
-        return true;
     const std::string before = SplitAtMarker(line).before;
-    if (before.rfind(name, 0) != 0)
+    const std::string text = before.substr(0, before.find_first_of("\r\n"));
+    if (text.rfind(name, 0) != 0 || text.size() == name.size() ||
+        (text[name.size()] != ' ' && text[name.size()] != '\t'))
         return false;
-    const std::string rest = before.substr(name.size(), before.find_first_of("\r\n") - name.size());
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    std::size_t k = 0;
-    while (k < rest.size() && isBlank(rest[k]))
-        ++k;
+    std::vector<std::string> words;
     std::string word;
-    for (std::size_t w = k; w < rest.size() && !isBlank(rest[w]); ++w)
-        word += rest[w];
-    return k > 0 && IsHexText(word);
+    for (const char c : text.substr(name.size()) + " ")
+        if (c == ' ' || c == '\t')
+        {
+            if (!word.empty())
+                words.push_back(word);
+            word.clear();
+        }
+        else
+            word += c;
+    if (!words.empty() && words[0].size() >= 5 && IsHexText(words[0]))
+        return true;
+    int hex = 0;
+    for (std::size_t i = 0; i < words.size() && i < 5; ++i)
+        hex += IsHexText(words[i]) ? 1 : 0;
+    return hex >= 3;
 }
