@@ -172,7 +172,11 @@ void CEditGridWidget::SetColumnWidths(const std::vector<int>& widths)
 void CEditGridWidget::resizeEvent(QResizeEvent* event)
 {
     QTableWidget::resizeEvent(event);
-    RelayoutColumns();
+    // Only a change of width shares the width among the columns again: a column the user
+    // widened by its border brings a horizontal scroll bar, which takes from the height
+    // alone, and the column stays as it was dragged.
+    if (event->size().width() != event->oldSize().width())
+        RelayoutColumns();
 }
 
 std::string CEditGridWidget::CellName(int nRow, int nCol) const

@@ -18,6 +18,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QWindow>
 
 #include <fstream>
@@ -744,4 +745,32 @@ TEST_F(GridFilesTest, TheCellEditorFollowsItsCellWhenTheGridIsResized)
     expected[2][3] = "2500";
     user_input::ExpectCells(grid, expected, "after Return");
     EXPECT_EQ(m_Messages.texts, std::vector<std::string>{});
+}
+
+// A column the user widens by its border in the heading bar stays as wide as it was dragged
+// once the button is let go, also where the columns then run past the grid's width and a
+// horizontal scroll bar comes; the grid lays its columns out anew only when it is made
+// wider or narrower.
+TEST_F(GridFilesTest, AColumnWidenedByItsBorderStaysWide)
+{
+    std::ofstream(Path("two.par")) << "EQ-1, 1, 100, 1000, Yes, No, 1\n"
+                                      "EQ-2, 2, 200, 2000, Yes, No, 2\n";
+    AnswerNextFileDialog(Path("two.par"));
+    ASSERT_TRUE(m_pApp->ExecuteCommand(kOpenParameters));
+    ASSERT_NE(m_pApp->GetFilterEditor(), nullptr);
+    CFilterEditGrid& grid = m_pApp->GetFilterEditor()->Page(kKindEQ).Grid();
+    user_input::FocusInActiveWindow(grid);
+    const int before = grid.columnWidth(3);
+    CColumnBorderDrag drag(grid, 3);
+    drag.Move(120);
+    drag.Release();
+    QTest::qWait(200);
+    EXPECT_TRUE(grid.horizontalScrollBar()->isVisible());
+    EXPECT_GE(grid.columnWidth(3), before + 100);
+    EXPECT_TRUE(
+        grid.window()->grab().save(QString(MORVANE_TEST_OUTPUT_DIR) + "/grid_column_widened.png"));
+    // Made wider, the grid shares its width among the columns again.
+    QWidget& window = *grid.window();
+    window.resize(window.width() + 200, window.height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid.columnWidth(0) == grid.columnWidth(3); }, 2000));
 }
