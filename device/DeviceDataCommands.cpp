@@ -3,6 +3,7 @@
 #include "device/DeviceDataCheck.h"
 #include "device/DeviceDataChip.h"
 #include "device/DeviceDataReadBack.h"
+#include "device/DeviceDataRecognition.h"
 #include "device/DeviceDataSession.h"
 #include "device/DeviceDataSnapshot.h"
 #include "device/DeviceTextFile.h"
@@ -487,6 +488,18 @@ bool CDeviceDataCommands::ReplaceEqFilterBlock()
     return session.ShowEditor(m_Services.device.editor);
 }
 
+std::string CDeviceDataCommands::RestartReadsFrom() const
+{
+    if (IsFamilyDevice())
+        return "The restart reads them from the entries \"Q<n>\" of five words and the register "
+               "lines that read whole.";
+    const std::vector<CChipRegister>& registers = EqRegisters();
+    return FormatC("The restart reads them from the register lines \"%s\" to \"%s\" that read "
+                   "whole.",
+                   RegisterNameOf(registers, ERegisterKind::kSecondBank, 0),
+                   RegisterNameOf(registers, ERegisterKind::kSecondBank, GetRegisterCount() - 1));
+}
+
 void CDeviceDataCommands::OnAdditiveRestartFromDeviceData()
 {
     if (RefusesOtherSampleRate(IsFamilyDevice() ? m_Family.m_DataLines : m_Doc.m_DeviceDataLines,
@@ -504,7 +517,8 @@ void CDeviceDataCommands::OnAdditiveRestartFromDeviceData()
     // Nothing to restart from: the curves and the restart filters stay as they are.
     if (listA.IsEmpty())
         refused.push_back("The additive restart was not made: the device data holds no "
-                          "coefficients of a filter to restart from.");
+                          "coefficients of a filter to restart from.  " +
+                          RestartReadsFrom());
     ShowMessages(refused);
     if (!listA.IsEmpty())
         m_Doc.ApplyRestartFilters(listB, listA, CMorvaneDoc::EFilterCurves::kDeviceRestart);

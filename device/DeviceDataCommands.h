@@ -130,6 +130,10 @@ private:
     // What leaving out the selected device's damaged register lines says, what the command
     // (RegisterLikeNotesNotice); empty when there is none.
     std::string DamagedLinesNotice(const char* what) const;
+    // What the additive restart reads a filter's coefficients from, for the message that
+    // tells it found none: the second bank's register lines of the device, or the family's
+    // entries and register lines.
+    std::string RestartReadsFrom() const;
     // The "!#" lines into the filter lists, added to the filters the grids hold or, when
     // bReplace, in their place; every page then shows its list again.
     void ParameterLinesToGrid(bool bReplace);

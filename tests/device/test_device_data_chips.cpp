@@ -1016,3 +1016,4 @@ TEST_F(ChipDataTest, FiltersTheRateCannotDesignAreNamedByTheirLabelsNumberedApar
         Forget();
     }
 }
+

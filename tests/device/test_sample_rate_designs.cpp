@@ -582,7 +582,19 @@ TEST_F(RateChangeTest, TheRestartFromDeviceDataTakesTheFiltersTheDataHolds)
 
     // No filter's coefficients in the data: nothing restarts, and the user is told why.
     SetGrids("TS-1, 6.000000, 8000.000000, No, 4\n");
-    for (const EDeviceId id : {kDeviceQZX2410, kDeviceQZX6060})
+    const struct
+    {
+        EDeviceId id;
+        const char* reads;
+    } kReads[] = {
+        {kDeviceQZX2201, "the register lines \"13\" to \"18\" that read whole."},
+        {kDeviceQZX2202, "the register lines \"13\" to \"19\" that read whole."},
+        {kDeviceQZX2410, "the entries \"Q<n>\" of five words and the register lines that read "
+                         "whole."},
+        {kDeviceQZX6060, "the entries \"Q<n>\" of five words and the register lines that read "
+                         "whole."},
+    };
+    for (const auto& [id, reads] : kReads)
     {
         SCOPED_TRACE(DeviceNameOf(id));
         forget();
@@ -594,7 +606,9 @@ TEST_F(RateChangeTest, TheRestartFromDeviceDataTakesTheFiltersTheDataHolds)
         commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
         EXPECT_EQ(messages.texts,
                   std::vector<std::string>{"The additive restart was not made: the device data "
-                                           "holds no coefficients of a filter to restart from."});
+                                           "holds no coefficients of a filter to restart from.  "
+                                           "The restart reads them from " +
+                                           std::string(reads)});
         EXPECT_EQ(Values(doc->m_ModifiedResponse), shown);
         EXPECT_TRUE(doc->m_RestartDenominators.IsEmpty());
     }
