@@ -206,12 +206,20 @@ const CChipRegister* RegisterOfLine(const std::string& line,
 
 bool IsDamagedRegisterLine(const std::string& line, const std::vector<CChipRegister>& registers)
 {
-    if (RegisterOfLine(line, registers))
-        return false;
-    return std::any_of(
-        registers.begin(), registers.end(),
-        [&line](const CChipRegister& reg)
-        { return ReadRegisterLine(line, reg.name, FormOf(reg.kind)) == ERegisterLine::kDamaged; });
+    // Damaged as a line of one register, and read whole as a line of none.
+    bool bDamaged = false;
+    for (const CChipRegister& reg : registers)
+        switch (ReadRegisterLine(line, reg.name, FormOf(reg.kind)))
+        {
+        case ERegisterLine::kWhole:
+            return false;
+        case ERegisterLine::kDamaged:
+            bDamaged = true;
+            break;
+        case ERegisterLine::kNone:
+            break;
+        }
+    return bDamaged;
 }
 
 bool IsRegisterLineOf(const std::string& line, const std::string& name)

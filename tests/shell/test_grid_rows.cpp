@@ -469,6 +469,23 @@ INSTANTIATE_TEST_SUITE_P(EveryGrid, GridRowsTest, ::testing::ValuesIn(EveryGrid(
 
 class GridFilesTest : public MasterPointAppTest
 {
+protected:
+    // The EQ grid after the parameter file name holding text was opened, the keyboard in it;
+    // null, after a failure, when the editor did not open.
+    CFilterEditGrid* OpenEqGrid(const std::string& name, const std::string& text)
+    {
+        std::ofstream(Path(name)) << text;
+        AnswerNextFileDialog(Path(name));
+        EXPECT_TRUE(m_pApp->ExecuteCommand(kOpenParameters));
+        if (!m_pApp->GetFilterEditor())
+        {
+            ADD_FAILURE() << "the filter editor did not open";
+            return nullptr;
+        }
+        CFilterEditGrid& grid = m_pApp->GetFilterEditor()->Page(kKindEQ).Grid();
+        user_input::FocusInActiveWindow(grid);
+        return &grid;
+    }
 };
 
 // Found: a parameter file with EQ-1 and EQ-01 opened as EQ-1 and EQ-2 without a word. Labels
@@ -672,14 +689,11 @@ bool EditorLiesOverCell(CEditGridWidget& grid, const QModelIndex& cell, const QS
 // was opened on.
 TEST_F(GridFilesTest, TheCellEditorFollowsItsCellWhenTheGridIsResized)
 {
-    std::ofstream(Path("three.par")) << "EQ-1, 1, 100, 1000, Yes, No, 1\n"
-                                        "EQ-2, 2, 200, 2000, Yes, No, 2\n"
-                                        "EQ-3, 3, 300, 3000, Yes, No, 3\n";
-    AnswerNextFileDialog(Path("three.par"));
-    ASSERT_TRUE(m_pApp->ExecuteCommand(kOpenParameters));
-    ASSERT_NE(m_pApp->GetFilterEditor(), nullptr);
-    CFilterEditGrid& grid = m_pApp->GetFilterEditor()->Page(kKindEQ).Grid();
-    user_input::FocusInActiveWindow(grid);
+    CFilterEditGrid* pGrid = OpenEqGrid("three.par", "EQ-1, 1, 100, 1000, Yes, No, 1\n"
+                                                     "EQ-2, 2, 200, 2000, Yes, No, 2\n"
+                                                     "EQ-3, 3, 300, 3000, Yes, No, 3\n");
+    ASSERT_NE(pGrid, nullptr);
+    CFilterEditGrid& grid = *pGrid;
     QWidget& window = *grid.window();
     user_input::CCellTexts expected = user_input::CellTexts(grid);
     ASSERT_GT(expected.size(), 2u);
@@ -753,13 +767,10 @@ TEST_F(GridFilesTest, TheCellEditorFollowsItsCellWhenTheGridIsResized)
 // wider or narrower.
 TEST_F(GridFilesTest, AColumnWidenedByItsBorderStaysWide)
 {
-    std::ofstream(Path("two.par")) << "EQ-1, 1, 100, 1000, Yes, No, 1\n"
-                                      "EQ-2, 2, 200, 2000, Yes, No, 2\n";
-    AnswerNextFileDialog(Path("two.par"));
-    ASSERT_TRUE(m_pApp->ExecuteCommand(kOpenParameters));
-    ASSERT_NE(m_pApp->GetFilterEditor(), nullptr);
-    CFilterEditGrid& grid = m_pApp->GetFilterEditor()->Page(kKindEQ).Grid();
-    user_input::FocusInActiveWindow(grid);
+    CFilterEditGrid* pGrid = OpenEqGrid("two.par", "EQ-1, 1, 100, 1000, Yes, No, 1\n"
+                                                   "EQ-2, 2, 200, 2000, Yes, No, 2\n");
+    ASSERT_NE(pGrid, nullptr);
+    CFilterEditGrid& grid = *pGrid;
     const int before = grid.columnWidth(3);
     CColumnBorderDrag drag(grid, 3);
     drag.Move(120);
