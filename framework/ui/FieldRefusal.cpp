@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QInputEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -59,13 +60,15 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type())
         {
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            if (IsPassedOn(*watched, static_cast<const QInputEvent&>(*event)))
+                break;
             if (!m_Told.empty())
             {
                 QWidget* const modal = QApplication::activeModalWidget();
@@ -79,6 +82,47 @@ protected:
     }
 
 private:
+    // The key or click that a widget left is offered to the widgets around it, each time
+    // through this filter, after what the widget did with it (a refusal told, a question
+    // answered with keys of its own): it is the one act of the user's that reached the widget
+    // inside, not a new one.
+    bool IsPassedOn(QObject& receiver, const QInputEvent& event)
+    {
+        const auto seen = std::find_if(m_InFlight.begin(), m_InFlight.end(),
+                                       [&event](const CSeen& s) {
+                                           return s.pEvent == &event && s.type == event.type() &&
+                                                  s.nTimestamp == event.timestamp();
+                                       });
+        if (seen == m_InFlight.end())
+        {
+            if (m_InFlight.size() == kInFlight)
+                m_InFlight.erase(m_InFlight.begin());
+            m_InFlight.push_back({&event, event.type(), event.timestamp(), Widget(receiver)});
+            return false;
+        }
+        QWidget* const widget = Widget(receiver);
+        const bool bPassedOn = widget && seen->pWidget && widget != seen->pWidget &&
+                               widget->isAncestorOf(seen->pWidget);
+        if (widget)
+            seen->pWidget = widget;
+        return bPassedOn;
+    }
+    static QWidget* Widget(QObject& receiver)
+    {
+        return receiver.isWidgetType() ? static_cast<QWidget*>(&receiver) : nullptr;
+    }
+
+    // A key or click seen, and the widget it was offered to last.
+    struct CSeen
+    {
+        const QEvent* pEvent;
+        QEvent::Type type;
+        quint64 nTimestamp;
+        QPointer<QWidget> pWidget;
+    };
+    // Enough for the keys and clicks of the questions a key may open on its way.
+    static constexpr std::size_t kInFlight = 16;
+    std::vector<CSeen> m_InFlight;
     std::vector<CTold> m_Told;
 };
 
@@ -145,6 +189,10 @@ bool RefuseTypedValue(QWidget& field, const std::string& name, const std::string
 void SilenceRefusals(bool bSilent)
 {
     g_bSilent = bSilent;
+    // Watched from the start: a key that tells a refusal was seen before it told it, and is
+    // known again as it goes on to the widgets around its own.
+    if (QCoreApplication::instance())
+        UserActs();
 }
 
 void CloseUnlessRefused(QCloseEvent& event, const std::function<bool()>& takeTyped)

@@ -25,7 +25,7 @@ class QWidget;
 bool RefuseTypedValue(QWidget& field, const std::string& name, const std::string& reason);
 
 // bSilent: the program ends (its main window closed), and no refusal is told from now on;
-// false at its start.
+// false at its start, from which on every key and click of the user's is watched.
 void SilenceRefusals(bool bSilent);
 
 // A close asked of a window that holds typed values (its close box, Escape, a Close

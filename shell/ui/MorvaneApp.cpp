@@ -4,6 +4,7 @@
 #include "framework/core/Services.h"
 #include "framework/ui/FieldRefusal.h"
 #include "framework/ui/KeptPlaces.h"
+#include "framework/ui/KeyboardReturn.h"
 #include "framework/ui/PrinterSettings.h"
 #include "framework/ui/TypedText.h"
 #include "graph/Assert.h"
@@ -156,6 +157,8 @@ bool CMorvaneApp::InitInstance(const std::vector<std::string>& args, bool bShowM
     new CKeptPlaces(m_pMainFrame);
     // A key with Alt or Meta held is a command in every window, not typing (TypedText.h).
     new CTypedTextOnly(m_pMainFrame);
+    // Every question hands the keyboard back to the window the user answered it from.
+    new CKeyboardReturn(m_pMainFrame);
     // A close that ended a calculation is made again once the calculation has returned,
     // so that the question about unsaved files comes outside it.
     m_pMessagePump->m_OnQuit = [frame = QPointer<CMainFrame>(m_pMainFrame)]

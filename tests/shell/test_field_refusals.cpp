@@ -173,12 +173,14 @@ protected:
             ASSERT_EQ(m_pReader->texts.size(), std::size_t(nTimes));
             EXPECT_EQ(m_pReader->texts.back(), c.message);
             // The field's own window is active again, the field focused with the typing
-            // selected; what it stands for keeps its value.
+            // selected, once the events the message left have run (as before the user's next
+            // key); what it stands for keeps its value.
             EXPECT_TRUE(QTest::qWaitFor(
                 [&]
                 {
                     return pWindow && QApplication::activeWindow() == pWindow &&
-                           QApplication::focusWidget() == box;
+                           QApplication::focusWidget() == box && box &&
+                           box->selectedText() == c.text;
                 },
                 2000))
                 << "active: "

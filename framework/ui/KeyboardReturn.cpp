@@ -1,0 +1,93 @@
+#include "framework/ui/KeyboardReturn.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace
+{
+// A window the user answers before going on: a dialog or message box run modally.
+bool IsModalWindow(const QObject& watched)
+{
+    if (!watched.isWidgetType())
+        return false;
+    const auto& widget = static_cast<const QWidget&>(watched);
+    return widget.isWindow() && widget.isModal();
+}
+
+// The window may have the keyboard now: shown, and no other modal window in front of it.
+bool MayHaveKeyboard(const QWidget* window)
+{
+    if (!window || !window->isVisible())
+        return false;
+    const QWidget* front = QApplication::activeModalWidget();
+    return !front || front == window;
+}
+} // namespace
+
+CKeyboardReturn::CKeyboardReturn(QObject* parent) : QObject(parent)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool CKeyboardReturn::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide) && IsModalWindow(*watched))
+    {
+        auto& modal = static_cast<QWidget&>(*watched);
+        if (type == QEvent::Show)
+            Opened(modal);
+        else
+            Closed(modal);
+    }
+    return false;
+}
+
+void CKeyboardReturn::Opened(QWidget& modal)
+{
+    std::erase_if(m_Returns, [](const CReturn& r) { return !r.modal; });
+    if (std::any_of(m_Returns.begin(), m_Returns.end(),
+                    [&modal](const CReturn& r) { return r.modal == &modal; }))
+        return;
+    // The modal window is shown but not yet active: the active window is the user's.
+    QWidget* window = QApplication::activeWindow();
+    if (!window || window == &modal)
+        window = modal.parentWidget() ? modal.parentWidget()->window() : nullptr;
+    if (!window)
+        return;
+    m_Returns.push_back({&modal, window});
+}
+
+void CKeyboardReturn::Closed(QWidget& modal)
+{
+    const auto found = std::find_if(m_Returns.begin(), m_Returns.end(),
+                                    [&modal](const CReturn& r) { return r.modal == &modal; });
+    if (found == m_Returns.end())
+        return;
+    const CReturn back = *found;
+    m_Returns.erase(found);
+    if (!MayHaveKeyboard(back.window))
+        return;
+    // The closed window no longer stands for the window to go back to: asked with it still
+    // a transient of that window, Qt would hand it the keyboard itself rather than ask the
+    // window manager, whose own choice on the closing would then overrule the request.
+    QWindow* closed = modal.windowHandle();
+    QWindow* owner = closed ? closed->transientParent() : nullptr;
+    if (closed)
+        closed->setTransientParent(nullptr);
+    GiveKeyboard(*back.window);
+    if (closed)
+        closed->setTransientParent(owner);
+}
+
+void CKeyboardReturn::GiveKeyboard(QWidget& window, QWidget* focus)
+{
+    window.raise();
+    window.activateWindow();
+    if (focus && focus->window() == &window && focus->isVisible() && focus->isEnabled())
+        focus->setFocus(Qt::OtherFocusReason);
+}

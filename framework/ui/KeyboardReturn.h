@@ -1,0 +1,43 @@
+// Where the keyboard goes once a modal window closes (a question, a message, a confirmation,
+// a file dialog, a modal sheet): back to the window that had it when the modal window
+// opened, into the widget that had the focus there, so that what the user types after
+// answering lands in the cell or box shown as current. A window manager gives the keyboard
+// to a window of its own choosing when a window goes (openbox: often the main window, even
+// when the question belonged to a tool window over it); the program asks for it back.
+//
+// A modal window that opened over another modal window gives the keyboard back to that
+// one; nothing is given back to a window that is hidden, gone, or behind a modal window
+// still open. What the program does after the question (an editor it brings forward, a
+// window it activates) comes after the giving back, and wins.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <vector>
+
+class QWidget;
+
+class CKeyboardReturn : public QObject
+{
+public:
+    // Watches every window of the application from now on, until it is deleted.
+    explicit CKeyboardReturn(QObject* parent);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Gives the window the keyboard: in front, active, with the focus in focus where that is
+    // one of its widgets shown (else where the window had it last).
+    static void GiveKeyboard(QWidget& window, QWidget* focus = nullptr);
+
+private:
+    struct CReturn
+    {
+        QPointer<QWidget> modal;
+        QPointer<QWidget> window; // the window that had the keyboard
+    };
+    void Opened(QWidget& modal);
+    void Closed(QWidget& modal);
+
+    std::vector<CReturn> m_Returns;
+};
