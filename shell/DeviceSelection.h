@@ -17,7 +17,7 @@
 class CDeviceSelection : public IDeviceSelection
 {
 public:
-    // The "De&vice" menu commands.
+    // The "Dev&ice" menu commands.
     enum : int
     {
         kCommandQZX2201 = 32895,
@@ -48,7 +48,7 @@ public:
     // The device number of a command, 0 for none; the command of a device, 0 for none.
     static int DeviceIdOfCommand(int nCommand);
     static int CommandOfDevice(int nDeviceId);
-    // The item text of the command in the "De&vice" menu; empty for none.
+    // The item text of the command in the "Dev&ice" menu; empty for none.
     static std::string MenuTextOfCommand(int nCommand);
 
     // How many registers of each block the selected device uses: 7 for the QZX2202, 6

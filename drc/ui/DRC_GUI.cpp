@@ -125,7 +125,7 @@ QWidget* CDRC_GUI::BuildChoiceColumn()
     times->addWidget(m_cbDecayTime, 2, 1);
     layout->addLayout(times);
     layout->addStretch(1);
-    m_pApply = new QPushButton("Apply");
+    m_pApply = new QPushButton("&Apply");
     m_pApply->setObjectName("Apply");
     // Enter applies nothing in this dialog.
     m_pApply->setAutoDefault(false);

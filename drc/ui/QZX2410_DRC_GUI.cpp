@@ -172,7 +172,7 @@ void CQZX2410_DRC_GUI::BuildControls()
     for (int i = 0; i < 3; ++i)
         layout->addWidget(BuildRegion(i));
     layout->addWidget(BuildOffsets());
-    m_pApply = new QPushButton("Apply");
+    m_pApply = new QPushButton("&Apply");
     m_pApply->setObjectName("Apply");
     m_pApply->setAutoDefault(false);
     connect(m_pApply, &QPushButton::clicked, this, [this] { OnApply(); });

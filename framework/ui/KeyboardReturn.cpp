@@ -9,6 +9,10 @@
 
 namespace
 {
+// The window the program gave the keyboard to last, until the window system has made it
+// active or the user presses a key or a button.
+QPointer<QWidget> g_pGiven;
+
 // A window the user answers before going on: a dialog or message box run modally.
 bool IsModalWindow(const QObject& watched)
 {
@@ -36,6 +40,9 @@ CKeyboardReturn::CKeyboardReturn(QObject* parent) : QObject(parent)
 bool CKeyboardReturn::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
+        (type == QEvent::WindowActivate && watched == g_pGiven))
+        g_pGiven = nullptr;
     if ((type == QEvent::Show || type == QEvent::Hide) && IsModalWindow(*watched))
     {
         auto& modal = static_cast<QWidget&>(*watched);
@@ -53,8 +60,12 @@ void CKeyboardReturn::Opened(QWidget& modal)
     if (std::any_of(m_Returns.begin(), m_Returns.end(),
                     [&modal](const CReturn& r) { return r.modal == &modal; }))
         return;
-    // The modal window is shown but not yet active: the active window is the user's.
+    // The modal window is shown but not yet active: the active window is the user's, unless
+    // the program gave the keyboard to another one that the window system has not yet
+    // made active.
     QWidget* window = QApplication::activeWindow();
+    if (g_pGiven && g_pGiven->isVisible() && g_pGiven != &modal)
+        window = g_pGiven;
     if (!window || window == &modal)
         window = modal.parentWidget() ? modal.parentWidget()->window() : nullptr;
     if (!window)
@@ -84,8 +95,9 @@ void CKeyboardReturn::Closed(QWidget& modal)
         closed->setTransientParent(owner);
 }
 
-void CKeyboardReturn::GiveKeyboard(QWidget& window, QWidget* focus)
+void GiveKeyboard(QWidget& window, QWidget* focus)
 {
+    g_pGiven = &window;
     window.raise();
     window.activateWindow();
     if (focus && focus->window() == &window && focus->isVisible() && focus->isEnabled())

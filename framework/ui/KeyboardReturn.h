@@ -8,7 +8,9 @@
 // A modal window that opened over another modal window gives the keyboard back to that
 // one; nothing is given back to a window that is hidden, gone, or behind a modal window
 // still open. What the program does after the question (an editor it brings forward, a
-// window it activates) comes after the giving back, and wins.
+// window it activates) comes after the giving back, and wins; a question that opens before
+// the window system has made the window the program gave the keyboard to active gives the
+// keyboard back to that window.
 #pragma once
 
 #include <QObject>
@@ -18,6 +20,11 @@
 
 class QWidget;
 
+// The program's one way to hand a window the keyboard (an editor brought forward, a window
+// given back after a question): in front, active, with the focus in focus where that is one
+// of its widgets shown (else where the window had it last).
+void GiveKeyboard(QWidget& window, QWidget* focus = nullptr);
+
 class CKeyboardReturn : public QObject
 {
 public:
@@ -25,10 +32,6 @@ public:
     explicit CKeyboardReturn(QObject* parent);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-    // Gives the window the keyboard: in front, active, with the focus in focus where that is
-    // one of its widgets shown (else where the window had it last).
-    static void GiveKeyboard(QWidget& window, QWidget* focus = nullptr);
 
 private:
     struct CReturn

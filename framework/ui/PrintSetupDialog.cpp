@@ -1,5 +1,7 @@
 #include "framework/ui/PrintSetupDialog.h"
 
+#include "framework/ui/KeyboardReach.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -45,6 +47,7 @@ CPrintSetupDialog::CPrintSetupDialog(const QPageLayout& page, const QStringList&
     pageRow->addWidget(m_pPage, 1);
     pageRow->addWidget(m_pPageSetup);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    GiveButtonsLetters(*buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(printerBox);
     layout->addWidget(pageBox);

@@ -3,6 +3,7 @@
 #include "framework/ui/TypedText.h"
 #include "graph/MorvaneUtilities.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -379,6 +380,13 @@ void CEditGridWidget::currentChanged(const QModelIndex& current, const QModelInd
 void CEditGridWidget::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    // The window's page changes: an open edit is taken as the page is left.
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && (modifiers & Qt::ControlModifier))
+    {
+        event->ignore();
+        return;
+    }
     if (IsEditing())
     {
         // The keys a one-line editor leaves to the grid that move the current cell (Up,
@@ -399,8 +407,19 @@ void CEditGridWidget::keyPressEvent(QKeyEvent* event)
     }
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
     {
-        const bool bBack = key == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        const bool bBack = key == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
         MoveByKey(bBack ? GridCellEdit::EEndKey::kShiftTab : GridCellEdit::EEndKey::kTab);
+        return;
+    }
+    if (key == Qt::Key_Delete && modifiers == Qt::NoModifier)
+    {
+        TakeCurrentAsTheUsers();
+        OnDeleteKey(CurrentDataRow());
+        return;
+    }
+    if (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier)
+    {
+        OpenRowCommands();
         return;
     }
     // A key with Alt, Ctrl or Meta held is a command even where it carries a letter.
@@ -451,6 +470,40 @@ void CEditGridWidget::OnRightButtonPress(const QMouseEvent& event)
         setCurrentIndex(cell);
     TakeCurrentAsTheUsers();
     OnRButtonDown(nRow, viewport()->mapToGlobal(at));
+}
+
+void CEditGridWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() != QContextMenuEvent::Keyboard || IsEditing())
+    {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    OpenRowCommands();
+}
+
+int CEditGridWidget::CurrentDataRow() const
+{
+    const QModelIndex cell = currentIndex();
+    return cell.isValid() && cell.row() >= 1 ? cell.row() : -1;
+}
+
+QPoint CEditGridWidget::CurrentCellCentre() const
+{
+    const QRect cell = visualRect(currentIndex());
+    return viewport()->mapToGlobal(cell.isValid() ? cell.center() : QPoint(0, 0));
+}
+
+void CEditGridWidget::OpenRowCommands()
+{
+    TakeCurrentAsTheUsers();
+    OnRButtonDown(CurrentDataRow(), CurrentCellCentre());
+}
+
+void CEditGridWidget::OnDeleteKey(int nRow)
+{
+    OnRButtonDown(nRow, CurrentCellCentre());
 }
 
 void CEditGridWidget::focusInEvent(QFocusEvent* event)

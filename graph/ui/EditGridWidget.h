@@ -24,7 +24,11 @@
 // typed, by whatever key or click, leaves the grid as it was.
 //
 // A right click makes the cell under the pointer current and hands its row to
-// OnRButtonDown: a grid that deletes a row on a right click deletes the row clicked.
+// OnRButtonDown: a grid that deletes a row on a right click deletes the row clicked. From the
+// keyboard, the context-menu key and Shift+F10 do for the current row what a right click on
+// it does, and Delete does what deleting a row does in that grid (OnDeleteKey). Ctrl+Tab and
+// Ctrl+Shift+Tab are left to the window around the grid, which changes its page with them,
+// as every tabbed window does; Tab and Shift+Tab stay the grid's.
 //
 // A text the grid refuses for its column (RefusalOf) keeps the user in its cell, the typing
 // selected for correcting and the cell keeping its value, with a message naming the cell:
@@ -71,6 +75,8 @@ public:
     // A right click on nRow, now the current row (-1 below the last row or on the heading
     // row), at the screen point.
     virtual void OnRButtonDown(int /*nRow*/, const QPoint& /*screen*/) {}
+    // Delete pressed on nRow, the current row (-1 for none): what a right click on it does.
+    virtual void OnDeleteKey(int nRow);
 
     // The height the heading bar takes above the rows.
     int HeadingHeight() const;
@@ -122,6 +128,9 @@ protected:
     int EditColumn() const { return m_EditCell.isValid() ? m_EditCell.column() : -1; }
 
     void keyPressEvent(QKeyEvent* event) override;
+    // The context-menu key (the window system's keyboard context menu): the current row's
+    // commands; a right click asked at its press already.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -144,6 +153,12 @@ private:
     void PlaceEditor();
     // A right-button press: the cell under the pointer made current, then OnRButtonDown.
     void OnRightButtonPress(const QMouseEvent& event);
+    // The current row's commands, as a right click in the middle of the current cell.
+    void OpenRowCommands();
+    // The current data row (row 1 on), or -1.
+    int CurrentDataRow() const;
+    // The middle of the current cell on the screen.
+    QPoint CurrentCellCentre() const;
     // Hides the editor; the grid takes the focus the editor had, so that no other widget
     // takes it (an item view takes a focus moved on as a Tab).
     void CloseEditor();

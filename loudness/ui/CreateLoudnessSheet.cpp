@@ -2,6 +2,7 @@
 
 #include "framework/ui/DialogSize.h"
 #include "framework/ui/HelpTopic.h"
+#include "framework/ui/KeyboardReach.h"
 #include "framework/ui/ScreenPlace.h"
 #include "loudness/LoudnessStrings.h"
 
@@ -19,6 +20,7 @@ CCreateLoudnessSheet::CCreateLoudnessSheet(QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
                                              QDialogButtonBox::Apply | QDialogButtonBox::Help,
                                          this);
+    GiveButtonsLetters(*buttons);
     m_pApply = buttons->button(QDialogButtonBox::Apply);
     m_pApply->setObjectName("apply");
     buttons->button(QDialogButtonBox::Help)->setObjectName("help");
@@ -56,6 +58,8 @@ void CCreateLoudnessSheet::AddPage(CLoudnessPageWidget* page)
 
 void CCreateLoudnessSheet::showEvent(QShowEvent* event)
 {
+    // The keyboard in the first box of the page shown, not on the tabs.
+    FocusFirstBox(*m_pTabs->currentWidget());
     // Placed by now (where it was left, or first over the window it belongs to): made wide
     // enough for its tabs where the screen it stands on allows, and kept on that screen.
     if (m_pTabs->usesScrollButtons())

@@ -41,7 +41,8 @@ protected:
     {
         (AddPage(new TPages(args...)), ...);
     }
-    // The first showing makes the sheet wide enough for its five tabs side by side.
+    // The first showing makes the sheet wide enough for its five tabs side by side; it
+    // opens with the keyboard in the first box of its page.
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -4,7 +4,9 @@
 #include "loudness/LoudnessStrings.h"
 #include "loudness/ui/LoudnessGrid.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,6 +32,15 @@ QPushButton* Button(const char* text, const char* name, QWidget* parent)
     button->setObjectName(name);
     return button;
 }
+
+// The current page's grid has the keyboard where the sheet has it.
+void FocusPageGrid(QTabWidget& sheet)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    auto* page = dynamic_cast<CEditLoudnessFilterPage*>(sheet.currentWidget());
+    if (page && (!focus || sheet.isAncestorOf(focus)))
+        page->Grid().setFocus(Qt::OtherFocusReason);
+}
 } // namespace
 
 CEditLoudnessFilterPage::CEditLoudnessFilterPage(const QString& title, int nMethodType,
@@ -45,9 +56,9 @@ CEditLoudnessFilterPage::CEditLoudnessFilterPage(const QString& title, int nMeth
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(new QLabel("Right Click on Row", this));
     buttons->addStretch(1);
-    QPushButton* close = Button("Close", "close", this);
-    QPushButton* clear = Button("Clear", "clear", this);
-    QPushButton* clearAll = Button("Clear All", "clearAll", this);
+    QPushButton* close = Button("&Close", "close", this);
+    QPushButton* clear = Button("C&lear", "clear", this);
+    QPushButton* clearAll = Button("Clear &All", "clearAll", this);
     for (QPushButton* button : {close, clear, clearAll})
         buttons->addWidget(button);
     layout->addLayout(buttons);
@@ -82,6 +93,17 @@ CEditLoudnessFilters::CEditLoudnessFilters(CLoudnessManager& manager, QWidget* p
             new CEditLoudnessFilterPage(kPages[kind].title, kind, manager, this);
         addTab(m_Pages[std::size_t(kind)], kPages[kind].tab);
     }
+    connect(this, &QTabWidget::currentChanged, this, [this] { FocusPageGrid(*this); });
+}
+
+void CEditLoudnessFilters::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+    {
+        window()->close();
+        return;
+    }
+    QTabWidget::keyPressEvent(event);
 }
 
 CEditLoudnessFilters::~CEditLoudnessFilters()

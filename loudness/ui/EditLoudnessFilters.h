@@ -6,7 +6,9 @@
 //
 // Its grids are registered with the manager of its own family only, once the sheet is
 // whole (RegisterGrids), and withdrawn when it goes. Clear, Clear All and the grids'
-// popup act on that manager; Close hides the sheet's own window.
+// popup act on that manager; Close, and Escape anywhere in the sheet, hide the sheet's own
+// window. Ctrl+Tab and Ctrl+Shift+Tab change the page, whose grid then has the keyboard;
+// the buttons have the letters C (Close), L (Clear) and A (Clear All) with Alt.
 #pragma once
 
 #include <QTabWidget>
@@ -45,6 +47,9 @@ public:
     CEditLoudnessFilterPage& Page(int nKind) const { return *m_Pages[std::size_t(nKind)]; }
     // The grids become the manager's, each showing the filters the manager holds of its kind.
     void RegisterGrids();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     CLoudnessManager& m_Manager;

@@ -65,3 +65,9 @@ bool CLoudnessGrid::ShowPopup(int nRow, const QPoint& screen)
         OnPopupCommand(chosen->data().toInt());
     return true;
 }
+
+void CLoudnessGrid::OnDeleteKey(int nRow)
+{
+    if (SelectRowForPopup(nRow))
+        OnPopupCommand(ID_LOUDNESS_DELETE);
+}

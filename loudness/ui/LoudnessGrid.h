@@ -3,7 +3,8 @@
 // filter row offers the popup "Edit", "Add Loudness Coefficients to QZX2XXX Data File" and
 // "Delete Loudness Coefficients", which act on that row's filter through the manager of
 // the grid's own family. The heading row, a "*" placeholder and the space below the last
-// row offer nothing.
+// row offer nothing. From the keyboard, the context-menu key and Shift+F10 offer the popup
+// of the current row, and Delete does what the popup's Delete does.
 #pragma once
 
 #include "graph/ui/EditGridWidget.h"
@@ -33,6 +34,8 @@ public:
     bool ShowPopup(int nRow, const QPoint& screen);
     // A right-button press: the popup of the row under the pointer, now the current row.
     void OnRButtonDown(int nRow, const QPoint& screen) override { ShowPopup(nRow, screen); }
+    // Delete on a filter row: the popup's Delete.
+    void OnDeleteKey(int nRow) override;
     // Shows the popup and returns the chosen item (null for none); the menu's own modal
     // loop unless replaced.
     std::function<QAction*(QMenu& menu, const QPoint& screen)> m_TrackPopup;

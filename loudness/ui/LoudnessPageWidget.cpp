@@ -11,6 +11,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace
+{
+// The button's text as a message names it (its letter for Alt is P).
+constexpr const char* kCalculateButton = "Calculate Plot Gain";
+} // namespace
+
 CLoudnessPageWidget::CLoudnessPageWidget(std::unique_ptr<CCreateLoudnessPage> page,
                                          CLoudnessManager& manager, QWidget* parent)
     : QWidget(parent), m_pPage(std::move(page)), m_Manager(manager)
@@ -21,8 +27,8 @@ CLoudnessPageWidget::CLoudnessPageWidget(std::unique_ptr<CCreateLoudnessPage> pa
     {
         auto* base = new QGroupBox("Decimal or Hex", this);
         auto* row = new QHBoxLayout(base);
-        m_pDecimal = new QRadioButton("Decimal", base);
-        m_pHex = new QRadioButton("Hex", base);
+        m_pDecimal = new QRadioButton("&Decimal", base);
+        m_pHex = new QRadioButton("He&x", base);
         m_pDecimal->setObjectName("decimal");
         m_pHex->setObjectName("hex");
         row->addWidget(m_pDecimal);
@@ -53,7 +59,7 @@ QWidget* CLoudnessPageWidget::MakeBoxes(const std::vector<CCreateLoudnessPage::C
         // In the scaling group the button stands between Plot Volume and Plot Gain.
         if (bWithCalculate && field.nId == CCreateLoudnessPage::IDC_PLOT_GAIN)
         {
-            m_pCalculate = new QPushButton("Calculate Plot Gain", holder);
+            m_pCalculate = new QPushButton("Calculate &Plot Gain", holder);
             m_pCalculate->setObjectName("calculatePlotGain");
             form->addRow(QString(), m_pCalculate);
             connect(m_pCalculate, &QPushButton::clicked, this, [this] { OnCalculatePlotGain(); });
@@ -103,7 +109,7 @@ void CLoudnessPageWidget::Refuse(const CCreateLoudnessPage::CRefusal& refusal)
     if (QLineEdit* box = Box(refusal.nId))
         RefuseTypedValue(*box, m_pPage->FieldName(refusal.nId), refusal.message);
     else if (refusal.nId == CCreateLoudnessPage::IDC_CALCULATE_PLOT_GAIN && m_pCalculate)
-        RefuseTypedValue(*m_pCalculate, m_pCalculate->text().toStdString(), refusal.message);
+        RefuseTypedValue(*m_pCalculate, kCalculateButton, refusal.message);
     else
         Services::MessageBox().Show(refusal.message);
 }

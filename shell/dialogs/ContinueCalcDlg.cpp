@@ -1,6 +1,7 @@
 #include "shell/dialogs/ContinueCalcDlg.h"
 
 #include "framework/ui/KeptPlaces.h"
+#include "framework/ui/KeyboardReach.h"
 #include "shell/dialogs/DialogDataExchange.h"
 
 #include <QDialogButtonBox>
@@ -17,6 +18,7 @@ ContinueCalcDlg::ContinueCalcDlg(long nFilterNumber, QWidget* pParent)
     m_pFilterNumber->setReadOnly(true);
     m_pFilterNumber->setText(QString::fromStdString(DialogData::FormatLong(m_nFilterNumber)));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    GiveButtonsLetters(*buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QGridLayout(this);

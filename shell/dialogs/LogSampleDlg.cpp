@@ -3,6 +3,7 @@
 #include "document/DocumentServices.h"
 #include "framework/ui/FieldRefusal.h"
 #include "framework/ui/KeptPlaces.h"
+#include "framework/ui/KeyboardReach.h"
 #include "graph/MorvaneUtilities.h"
 #include "shell/dialogs/DialogDataExchange.h"
 
@@ -27,6 +28,7 @@ CLogSampleDlg::CLogSampleDlg(QWidget* pParent)
     setWindowTitle("Enter Log Sample Number of Points");
     m_pPoints->setObjectName("Points");
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    GiveButtonsLetters(*buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,7 @@
 #include "shell/dialogs/LowerLimitExceededDlg.h"
 
+#include "framework/ui/KeyboardReach.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -8,6 +10,7 @@ CLowerLimitExceededDlg::CLowerLimitExceededDlg(QWidget* pParent) : QDialog(pPare
 {
     setWindowTitle("Lower Limit of Optimization Parameter Exceeded");
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    GiveButtonsLetters(*buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("Optimization Parameters can not be less than zero.", this));

@@ -1,6 +1,7 @@
 #include "shell/dialogs/QuestionDlg.h"
 
 #include "framework/ui/KeptPlaces.h"
+#include "framework/ui/KeyboardReach.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -14,6 +15,7 @@ CQuestionDlg::CQuestionDlg(const std::string& caption, const std::string& questi
     m_pText->setReadOnly(true);
     m_pText->setMinimumWidth(220);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    GiveButtonsLetters(*buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

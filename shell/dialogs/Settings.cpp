@@ -3,6 +3,7 @@
 #include "document/MorvaneDoc.h"
 #include "framework/ui/DialogSize.h"
 #include "framework/ui/FieldRefusal.h"
+#include "framework/ui/KeyboardReach.h"
 #include "graph/MorvaneUtilities.h"
 #include "shell/ShellStrings.h"
 #include "shell/dialogs/DesiredResponse.h"
@@ -18,6 +19,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -69,11 +71,19 @@ CSettings::CSettings(const std::string& caption, CMorvaneDoc* pDoc, QWidget* pPa
     connect(m_pButtons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
     connect(m_pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ApplyButton(), &QPushButton::clicked, this, [this] { OnApply(); });
+    GiveButtonsLetters(*m_pButtons);
     ApplyButton()->setEnabled(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pTabs);
     layout->addWidget(m_pButtons);
     ShowEveryTab(*this, *m_pTabs);
+}
+
+void CSettings::showEvent(QShowEvent* event)
+{
+    // The keyboard in the first box of the page shown, not on the tabs.
+    FocusFirstBox(*m_pTabs->currentWidget());
+    QDialog::showEvent(event);
 }
 
 CSettingsPage* CSettings::GetPage(int iPage) const

@@ -72,6 +72,10 @@ public:
     CPhaseViewBorder* m_pPhaseViewBorder;
     CPhaseFilterViewBorder* m_pPhaseFilterViewBorder;
 
+protected:
+    // Opens with the keyboard in the first box of its page.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void OnCurrentChanged(int iPage);
     // False, after the message and with the page of the field made active, when values

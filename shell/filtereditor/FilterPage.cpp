@@ -17,12 +17,19 @@ CFilterPage::CFilterPage(const CFilterPageSetup& setup, CDocumentSource document
         layout->addWidget(new QLabel(QString::fromStdString(setup.strTitle), this));
     layout->addWidget(m_pGrid);
     auto* buttons = new QHBoxLayout;
-    const std::pair<const char*, void (CFilterPage::*)()> kButtons[] = {
-        {"Close", nullptr}, {"Clear", &CFilterPage::OnClear}, {"Clear All", nullptr}};
-    for (const auto& [text, handler] : kButtons)
+    // Named by their texts; each with its own letter with Alt.
+    const struct
+    {
+        const char* name;
+        const char* text;
+        void (CFilterPage::*handler)();
+    } kButtons[] = {{"Close", "&Close", nullptr},
+                    {"Clear", "C&lear", &CFilterPage::OnClear},
+                    {"Clear All", "Clear &All", nullptr}};
+    for (const auto& [name, text, handler] : kButtons)
     {
         auto* button = new QPushButton(text, this);
-        button->setObjectName(text);
+        button->setObjectName(name);
         buttons->addWidget(button);
         if (handler)
             connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });

@@ -12,6 +12,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,6 +21,14 @@ namespace
 constexpr unsigned kClearQuestion = 232; // "Do you want to clear all the Master Points?"
 constexpr const char* kUpperOffsetLabel = "Upper Tolerance Pts. Offset in db";
 constexpr const char* kLowerOffsetLabel = "Lower Tolerance Pts. Offset in db";
+
+// A label that gives its box the letter at nAt with Alt.
+QLabel* LabelFor(QLineEdit* box, const char* text, int nAt)
+{
+    auto* label = new QLabel(QString(text).insert(nAt, '&'));
+    label->setBuddy(box);
+    return label;
+}
 } // namespace
 
 CDesiredResponseMasterPts::CDesiredResponseMasterPts(CEditMasterPoints& sheet)
@@ -28,23 +37,30 @@ CDesiredResponseMasterPts::CDesiredResponseMasterPts(CEditMasterPoints& sheet)
 {
     m_pUpperOffset->setObjectName("UpperOffset");
     m_pLowerOffset->setObjectName("LowerOffset");
+    // Each box and button with its own letter with Alt: U and T for the boxes, P, W, L and
+    // C for the buttons.
     auto* offsets = new QFormLayout;
-    offsets->addRow(kUpperOffsetLabel, m_pUpperOffset);
-    offsets->addRow(kLowerOffsetLabel, m_pLowerOffset);
+    offsets->addRow(LabelFor(m_pUpperOffset, kUpperOffsetLabel, 0), m_pUpperOffset);
+    offsets->addRow(LabelFor(m_pLowerOffset, kLowerOffsetLabel, 6), m_pLowerOffset);
     Layout()->addLayout(offsets);
     auto* buttons = new QHBoxLayout;
-    const std::pair<const char*, void (CDesiredResponseMasterPts::*)()> kButtons[] = {
-        {"Offset Upper Pts", &CDesiredResponseMasterPts::OnOffsetUpperPts},
-        {"Offset Lower Pts.", &CDesiredResponseMasterPts::OnOffsetLowerPts},
-        {"Clear", &CDesiredResponseMasterPts::OnClear}};
-    for (const auto& [text, handler] : kButtons)
+    const struct
+    {
+        const char* name;
+        const char* text;
+        void (CDesiredResponseMasterPts::*handler)();
+    } kButtons[] = {
+        {"Offset Upper Pts", "Offset U&pper Pts", &CDesiredResponseMasterPts::OnOffsetUpperPts},
+        {"Offset Lower Pts.", "Offset Lo&wer Pts.", &CDesiredResponseMasterPts::OnOffsetLowerPts},
+        {"Clear", "C&lear", &CDesiredResponseMasterPts::OnClear}};
+    for (const auto& [name, text, handler] : kButtons)
     {
         auto* button = new QPushButton(text, this);
-        button->setObjectName(text);
+        button->setObjectName(name);
         buttons->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
     }
-    auto* close = new QPushButton("Close", this);
+    auto* close = new QPushButton("&Close", this);
     close->setObjectName("Close");
     connect(close, &QPushButton::clicked, this, [this] { m_Sheet.CloseEditor(); });
     buttons->addWidget(close);

@@ -2,8 +2,9 @@
 
 #include "device/DeviceDataText.h"
 #include "framework/core/Services.h"
-#include "framework/ui/KeptPlaces.h"
 #include "framework/ui/HelpTopic.h"
+#include "framework/ui/KeptPlaces.h"
+#include "framework/ui/KeyboardReach.h"
 #include "shell/DeviceDataLines.h"
 #include "shell/help/HelpTopics.h"
 
@@ -47,6 +48,7 @@ bool CQtDeviceDataEditor::Run(std::vector<std::string>& lines, const std::string
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setPlainText(QString::fromStdString(DeviceLinesToText(lines)));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    GiveButtonsLetters(*buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog,
                      [&]
                      {

@@ -281,7 +281,7 @@ void CMainFrame::CreateMenus()
               32823, 32847, 32848, 32877, 32878, 0, 32867, 32869, 0,     32880, 32881, 32882}},
             {"&View", {32781, 32782, 0, 32860, 32824, 32909, 32921, 32922, 0, 32836, 32799}},
             {"&Calculate", {32854, 32856, 32787, 0, 32816, 32883}},
-            {"De&vice", {32895, 32897, 32898, 32926, 32932}},
+            {"Dev&ice", {32895, 32897, 32898, 32926, 32932}},
             {"D&SP", {32910, 32911, 32912}},
             {"&Run", {32866}},
             {"&Design", {32899, 0, 32887, 32928, 32938, 0, 32914, 32927, 32937}},
@@ -486,11 +486,17 @@ CMiniFrame* CMainFrame::OpenMiniFrame(EMiniFrame editor, bool bCreateHidden)
         frame->CenterOn(*this);
         frame->ActivateEveryPage();
         if (!bCreateHidden)
+        {
             frame->show();
+            frame->BringForward();
+        }
         return frame;
     }
-    if (frame->isHidden() && !bCreateHidden)
+    if (bCreateHidden)
+        return frame;
+    if (frame->isHidden())
         frame->ShowAgain();
+    frame->BringForward();
     return frame;
 }
 

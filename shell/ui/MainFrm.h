@@ -87,8 +87,9 @@ public:
     void SetSheetFactory(EMiniFrame editor, CSheetFactory factory);
     bool HasSheetFactory(EMiniFrame editor) const { return m_SheetFactories.count(editor) != 0; }
     // Creates the editor's own frame on first use (every page made current once, the first
-    // page last), shows a hidden one again (CMiniFrame::ShowAgain), leaves a shown one as it
-    // is. A loudness editor is created, or left, hidden when bCreateHidden.
+    // page last) or shows a hidden one again (CMiniFrame::ShowAgain), and brings it forward
+    // with the keyboard on its current cell, shown before or not (CMiniFrame::BringForward).
+    // A loudness editor is created, or left, hidden when bCreateHidden.
     CMiniFrame* OpenMiniFrame(EMiniFrame editor, bool bCreateHidden = false);
     void OnEditFilterParameters() { OpenMiniFrame(kFilterEditor); }
     void OnEditMasterPoints() { OpenMiniFrame(kMasterPointEditor); }

@@ -1,7 +1,9 @@
 #include "shell/ui/MiniFrame.h"
 
 #include "framework/ui/DialogSize.h"
+#include "framework/ui/KeyboardReturn.h"
 #include "framework/ui/ScreenPlace.h"
+#include "graph/ui/EditGridWidget.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -40,6 +42,15 @@ void CMiniFrame::ShowAgain()
 {
     m_pSheet->setCurrentIndex(0);
     show();
+}
+
+void CMiniFrame::BringForward()
+{
+    QWidget* page = m_pSheet->currentWidget();
+    auto* grid = page ? page->findChild<CEditGridWidget*>() : nullptr;
+    GiveKeyboard(*this, !grid               ? nullptr
+                        : grid->IsEditing() ? static_cast<QWidget*>(&grid->CellEdit())
+                                            : grid);
 }
 
 void CMiniFrame::showEvent(QShowEvent* event)

@@ -32,6 +32,10 @@ public:
     // shown it is put back on the screen that holds it where it would stand off it (on
     // its owner's screen where no screen holds it).
     virtual void ShowAgain();
+    // In front of the windows that may cover it, with the keyboard in the grid of the page
+    // shown (in the edit open in it), on its current cell, so that what the user types
+    // next goes there.
+    void BringForward();
 
 protected:
     void showEvent(QShowEvent* event) override;

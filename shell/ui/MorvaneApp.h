@@ -173,7 +173,7 @@ public:
     // The main window's client area changed size: the frames of the arrangement in force
     // take their places in it again (none while a frame is maximized).
     void OnMDIClientResized();
-    // The selected device (the "De&vice" menu), its modes and register data.
+    // The selected device (the "Dev&ice" menu), its modes and register data.
     EDeviceId GetDeviceId() const { return m_DeviceSelection.GetDeviceId(); }
     int GetRegisterCount() { return m_DeviceSelection.GetRegisterCount(); }
     const std::vector<std::string>& RecentFiles() const { return m_RecentFiles.Files(); }

@@ -8,7 +8,6 @@
 #include "shell/ShellStrings.h"
 #include "shell/ui/MDIChildFrame.h"
 #include "shell/ui/MainFrm.h"
-#include "shell/ui/MiniFrame.h"
 #include "shell/views/FilterView.h"
 #include "shell/views/MorvaneView.h"
 
@@ -165,20 +164,12 @@ void CMorvaneApp::RegisterCommands()
             });
     RegisterDesignCommands();
     RegisterHelpCommands();
-    // The editor the user asks for comes in front of the windows that may cover it, the
-    // active window, whether it was hidden or shown behind another window.
+    // The editor the user asks for comes in front of the windows that may cover it, with
+    // the keyboard, whether it was hidden or shown behind another window (OpenMiniFrame).
     const auto editor = [this](int id, CMainFrame::EMiniFrame which)
     {
         AddCommand(
-            id,
-            [this, which]
-            {
-                if (CMiniFrame* frame = m_pMainFrame->OpenMiniFrame(which))
-                {
-                    frame->raise();
-                    frame->activateWindow();
-                }
-            },
+            id, [this, which] { m_pMainFrame->OpenMiniFrame(which); },
             [this, which] {
                 return CCommandState{m_pMainFrame && m_pMainFrame->HasSheetFactory(which), false};
             });

@@ -100,7 +100,7 @@ std::vector<CMenuLayout> LoudnessMenus(ELoudnessFamily family)
           M::ID_DELETE_FILTERS_GRAPHICALLY, M::ID_SELECT_FILTERS_TO_EDIT,
           M::ID_SELECT_FILTER_TO_ADD, kSeparator, D::ID_TURN_OFF_LOUDNESS_ADDITION, kSeparator,
           D::ID_EDIT_DEVICE_DATA, D::ID_EDIT_GENERATE_DEVICE_DATA}},
-        {"De&vice",
+        {"Dev&ice",
          {A::ID_DEVICE_QZX2201, A::ID_DEVICE_QZX2202, A::ID_DEVICE_DSP, A::ID_DEVICE_QZX2410,
           A::ID_DEVICE_QZX6060}},
         {"&Design",

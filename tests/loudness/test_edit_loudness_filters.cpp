@@ -132,7 +132,8 @@ struct CLoudnessStep
 
 // The loudness grid shows its filters and is not typed into: keys and clicks move the
 // current cell as in the edit grids (Tab and Shift+Tab to the next and previous cell, a
-// click to its cell; Escape and Return stay), typing opens nothing, and no cell changes.
+// click to its cell; Return stays), typing opens nothing, and no cell changes. (Escape
+// closes the window, as its Close does: EscapeClosesTheWindowAndChangesNoCell.)
 TEST_F(EditLoudnessFiltersTest, KeysAndClicksMoveOverTheLoudnessGridAndChangeNoCell)
 {
     const auto pSheet = SheetOfTwoTrebleFilters();
@@ -146,7 +147,6 @@ TEST_F(EditLoudnessFiltersTest, KeysAndClicksMoveOverTheLoudnessGridAndChangeNoC
         {"Shift+Tab", [](CLoudnessGrid&) { user_input::Press(Qt::Key_Tab, Qt::ShiftModifier); }, 1,
          1},
         {"Return", [](CLoudnessGrid&) { user_input::Press(Qt::Key_Return); }, 1, 1},
-        {"Escape", [](CLoudnessGrid&) { user_input::Press(Qt::Key_Escape); }, 1, 1},
         {"a click", [](CLoudnessGrid& g) { user_input::ClickCell(g, 2, 3); }, 2, 3},
         {"a double click", [](CLoudnessGrid& g) { user_input::DoubleClickCell(g, 1, 4); }, 1, 4},
         {"Down", [](CLoudnessGrid&) { user_input::Press(Qt::Key_Down); }, 2, 4},

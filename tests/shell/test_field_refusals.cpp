@@ -239,13 +239,14 @@ void Escape(FieldRefusalTest&, QWidget&, QLineEdit& box)
     QTest::keyClick(&box, Qt::Key_Escape);
 }
 
-// A click on the button of that object name or text in the window.
+// A click on the button of that object name or text (as shown, without the marker of its
+// letter for Alt) in the window.
 std::function<void(FieldRefusalTest&, QWidget&, QLineEdit&)> ClickButton(const char* name)
 {
     return [name](FieldRefusalTest&, QWidget& window, QLineEdit&)
     {
         for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
-            if (button->objectName() == name || button->text() == name)
+            if (button->objectName() == name || button->text().remove('&') == name)
             {
                 QTest::mouseClick(button, Qt::LeftButton);
                 return;

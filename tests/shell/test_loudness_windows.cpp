@@ -92,7 +92,7 @@ TEST_F(LoudnessWindowTest, TheWindowsMenusAndToolbar)
     CMainFrame& main = *app->m_pMainFrame;
     QMenu* file = main.FindMenu("&File");
     QMenu* edit = main.FindMenu("&Edit");
-    ASSERT_TRUE(file && edit && main.FindMenu("De&vice") && main.FindMenu("&Design"));
+    ASSERT_TRUE(file && edit && main.FindMenu("Dev&ice") && main.FindMenu("&Design"));
     std::vector<std::string> items;
     for (QAction* action : file->actions())
         items.push_back(action->text().toStdString());

@@ -169,9 +169,9 @@ const CPromptText kPromptTexts[] = {
     {32904, "Delete Filters Graphically", nullptr},
 };
 
-// Items to which the resources' own texts give the same mnemonic.
+// Items of one menu to which the resources' own texts give the same mnemonic (the titles of a
+// menu bar have one each: "&View" and "De&vice" shared V, and Alt+V opened either by turns).
 const std::set<std::pair<std::string, std::string>> kSharedMnemonics = {
-    {"&View", "De&vice"},
     {"Save As Filter Parameters         &X ...", "E&xit"},
     {"Dynamic &Range Compression For QZX2410", "Dynamic &Range Compression For QZX6060"},
     {"Save &As .DRC241x File", "Save &As .DRC606x File"},
@@ -224,10 +224,10 @@ TEST_F(MenusTest, TheSpeakerWindowsHaveARunMenuWithTheDeviceProgram)
     std::vector<std::string> titles;
     for (QAction* action : app->m_pMainFrame->menuBar()->actions())
         titles.push_back(action->text().toStdString());
-    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Edit", "&View", "&Calculate", "De&vice",
+    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Edit", "&View", "&Calculate", "Dev&ice",
                                                 "D&SP", "&Run", "&Design", "&Help"}));
     EXPECT_EQ(Items("&Run"), std::vector<std::string>{"&Run QZX2xxx Program"});
-    EXPECT_EQ(Items("De&vice"),
+    EXPECT_EQ(Items("Dev&ice"),
               (std::vector<std::string>{"QZX2201", "QZX2202", "&DSP", "QZX2410", "QZX6060"}));
 }
 
