@@ -37,6 +37,21 @@ function(morvane_test name)
   endif()
 endfunction()
 
+# morvane_x11_test(<name> SOURCES ... DEPENDS ...)
+# A test of the windows on a real X display under a window manager: the launcher
+# tests/x11/with_window_manager.sh starts a virtual X server on a free display and openbox
+# on it, runs the test there on Qt's X11 platform and stops both. Labelled "x11"; make test
+# runs it with the others.
+function(morvane_x11_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE MORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  add_test(NAME ${name}
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/x11/with_window_manager.sh $<TARGET_FILE:${name}>)
+  set_tests_properties(${name} PROPERTIES LABELS x11 TIMEOUT 300)
+endfunction()
+
 # morvane_offscreen_screen(<var> <WxH>[+X+Y] [<WxH>[+X+Y] ...])
 # The environment that runs a test on the offscreen platform with screens of those sizes
 # (pixels at 96 dots per inch), the first the primary one. A screen without a place stands

@@ -6,7 +6,10 @@ set -e
 # roman family falls back to a wider face and labels near the right edge run off the plot.
 # locales: the comma-decimal locale de_DE.UTF-8 (made below), in which a test checks that
 # written numbers keep their decimal point.
-packages="build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev zlib1g-dev fonts-liberation locales"
+# xvfb, openbox, xdotool, x11-utils: the tests of where the keyboard goes run on a virtual X
+# display under a window manager with real keys (tests/x11/with_window_manager.sh; xprop
+# tells when the window manager is up).
+packages="build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev zlib1g-dev fonts-liberation locales xvfb openbox xdotool x11-utils"
 [ "${1:-}" = "--fuzz" ] && packages="$packages clang libclang-rt-14-dev"
 comma_locale="de_DE.UTF-8"
 
