@@ -66,7 +66,8 @@ inline bool Click(const QWidget& widget, QPoint point = {}, int button = 1)
     if (point.isNull())
         point = widget.rect().center();
     const QPoint at = widget.mapToGlobal(point);
-    return Xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
+    // (mousemove --sync waits for a move that never comes when the pointer is there already.)
+    return Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.1",
                     "click", QString::number(button)});
 }
 

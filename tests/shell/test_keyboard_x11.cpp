@@ -16,6 +16,7 @@
 #include "shell/filtereditor/UserCreatedFilters.h"
 #include "shell/masterpoints/DesiredResponseMasterPts.h"
 #include "shell/masterpoints/EditMasterPoints.h"
+#include "shell/masterpoints/MasterPtEditGrid.h"
 #include "shell/ui/GuardedApplication.h"
 #include "shell/ui/MainFrm.h"
 #include "shell/ui/MiniFrame.h"
@@ -57,6 +58,17 @@ public:
     }
     std::vector<std::string> texts;
 };
+
+// The cells of a grid, row by row.
+std::vector<std::vector<std::string>> CellTexts(const QTableWidget& grid)
+{
+    std::vector<std::vector<std::string>> cells(std::size_t(grid.rowCount()));
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (int c = 0; c < grid.columnCount(); ++c)
+            cells[std::size_t(r)].push_back(grid.item(r, c) ? grid.item(r, c)->text().toStdString()
+                                                            : std::string());
+    return cells;
+}
 
 // A value typed into the cell current when the typing began, and that cell.
 struct CTypedCell
@@ -146,7 +158,8 @@ protected:
         EXPECT_TRUE(shown == typed.value ||
                     (shown.toDouble() == typed.value.toDouble() && !shown.isEmpty()))
             << what << ": the cell (" << typed.r << ", " << typed.c << ") holds \""
-            << shown.toStdString() << "\", typed \"" << typed.value.toStdString() << "\"";
+            << shown.toStdString() << "\", typed \"" << typed.value.toStdString()
+            << "\"; the cells: " << ::testing::PrintToString(CellTexts(grid));
     }
     static void Picture(QWidget& window, const char* name)
     {
@@ -254,6 +267,191 @@ TEST_F(KeyboardTest, AfterEveryQuestionOfTheFilterEditorTheTypingLandsInItsGrid)
         (void)nRows;
     }
     Picture(editor, "filter_editor");
+}
+
+// The questions of the master point editor: Clear (Alt+L) and the deletion of a point by a
+// right click, Delete, the context-menu key and Shift+F10, answered from the keyboard; what
+// is typed after it lands in the current cell of the desired response grid.
+TEST_F(KeyboardTest, AfterEveryQuestionOfTheMasterPointEditorTheTypingLandsInItsGrid)
+{
+    CTypedCell first{"100"};
+    {
+        CKeyScript script;
+        script.ThenKeys("Edit > Edit Master Points", kNoQuestion, {"alt+e", "m"});
+        script.Then(
+            "wait", [this] { return MasterPointEditor() && MasterPointEditor()->isVisible(); },
+            [] {});
+        ASSERT_TRUE(script.Run());
+    }
+    CEditMasterPoints& sheet = *MasterPointEditor();
+    CMasterPtEditGrid& grid = sheet.DesiredPage().Grid();
+    {
+        CKeyScript script;
+        TypeIntoCurrentCell(script, "a frequency", kNoQuestion, grid, first);
+        ASSERT_TRUE(script.Run());
+        ExpectTyped(grid, first, "Edit Master Points");
+    }
+    struct CQuestionCase
+    {
+        const char* name;
+        QStringList keys;
+        bool bRightClick;
+        const char* answer;
+        bool bDeletesRow;
+    };
+    const CQuestionCase cases[] = {
+        {"Clear", {"alt+l"}, false, "Return", false},
+        {"the right click", {}, true, "Return", true},
+        {"Delete", {"Delete"}, false, "Return", true},
+        {"the context-menu key", {"Menu"}, false, "Return", true},
+        {"Shift+F10", {"shift+F10"}, false, "Return", true},
+        {"Delete answered with Cancel", {"Delete"}, false, "Escape", false},
+    };
+    for (const CQuestionCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // Three points typed, the current cell on the second.
+        std::vector<CTypedCell> points = {{"200"}, {"1"}, {"2000"}, {"2"}, {"5000"}, {"3"}};
+        {
+            CKeyScript script;
+            grid.setCurrentCell(1, 1);
+            for (std::size_t i = 0; i < points.size(); ++i)
+            {
+                TypeIntoCurrentCell(script, "a point", kNoQuestion, grid, points[i]);
+                if (i % 2 == 0)
+                    script.ThenKeys("back up", kNoQuestion, {"Up", "Right"}, 100);
+                else
+                    script.ThenKeys("next row", kNoQuestion, {"Left"}, 100);
+            }
+            ASSERT_TRUE(script.Run());
+        }
+        ASSERT_GE(grid.rowCount(), 4);
+        grid.setCurrentCell(2, 1);
+        const std::string secondFrequency = grid.GetTextMatrix(2, 1);
+        const int nRows = grid.rowCount();
+        CTypedCell after{"150"};
+        CKeyScript script;
+        if (c.bRightClick)
+            script.Then("the right click", kNoQuestion,
+                        [&grid] {
+                            Click(*grid.viewport(),
+                                  grid.visualRect(grid.model()->index(2, 1)).center(), 3);
+                        });
+        else
+            script.ThenKeys(c.name, kNoQuestion, c.keys);
+        script.Then(
+            "the answer",
+            [] {
+                return QApplication::activeModalWidget() &&
+                       HasKeyboard(*QApplication::activeModalWidget());
+            },
+            [answer = QString(c.answer)] { Keys({answer}); });
+        // The points as the answer left them, before anything is typed.
+        int nRowsAnswered = -1;
+        std::string secondAnswered;
+        script.Then("the points answered", kNoQuestion,
+                    [&]
+                    {
+                        nRowsAnswered = grid.rowCount();
+                        secondAnswered = grid.GetTextMatrix(2, 1);
+                    });
+        TypeIntoCurrentCell(script, "typing after the answer", kNoQuestion, grid, after);
+        ASSERT_TRUE(script.Run());
+        EXPECT_TRUE(HasKeyboard(*sheet.window())) << DescribeKeyboard();
+        ExpectTyped(grid, after, c.name);
+        if (c.bDeletesRow)
+        {
+            EXPECT_EQ(nRowsAnswered, nRows - 1) << "the point did not go";
+            EXPECT_NE(secondAnswered, secondFrequency) << "the point did not go";
+        }
+        else if (std::string(c.answer) == "Escape")
+        {
+            EXPECT_EQ(nRowsAnswered, nRows) << "the point went";
+            EXPECT_EQ(secondAnswered, secondFrequency) << "the point went";
+        }
+    }
+    Picture(*sheet.window(), "master_point_editor");
+}
+
+// Each command that shows an editor, or brings it forward from behind the main window,
+// gives it the keyboard on its current cell: what is typed right after it lands there.
+TEST_F(KeyboardTest, EveryCommandThatShowsAnEditorGivesItTheKeyboard)
+{
+    // A calculated filter to copy, and a master point file to open.
+    CDigEQFilterParams params;
+    params.m_Gain = mwMatrix(-3.0);
+    params.m_Bandwidth = mwMatrix(100.0);
+    params.m_CenterFrequency = mwMatrix(1000.0);
+    params.m_SampleRate = mwMatrix(double(Doc().m_nSamplingFrequency));
+    Doc().m_CalculatedEQFilters.Add(std::make_unique<CDigEQFilter>())->SetParameters(params);
+    const std::string points = folder.Path("points.mpt");
+    std::ofstream(points) << "Desired Response\n100, 1\n1000, 2\n"
+                             "Upper Tolerance\n100, 3\n1000, 4\n"
+                             "Lower Tolerance\n100, -1\n1000, 0\n";
+    struct CCommandCase
+    {
+        const char* name;
+        QStringList keys;
+        bool bMasterPoints;   // the master point editor, else the filter editor
+        const char* fileName; // the file chosen in the file dialog the command opens; null: none
+    };
+    const CCommandCase cases[] = {
+        // (The copy draws the filters too: before any undesignable filter is typed.)
+        {"Copy Generated Filters to Edit Grid", {"alt+e", "e"}, false, nullptr},
+        {"Edit Filter Parameters (the editor behind)", {"alt+e", "p"}, false, nullptr},
+        {"Edit Master Points (first opening)", {"alt+e", "m"}, true, nullptr},
+        {"Edit Master Points (the editor behind)", {"alt+e", "m"}, true, nullptr},
+        {"File > Open Master Point File", {"alt+f", "q"}, true, "points"},
+    };
+    for (const CCommandCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ClickMainWindow();
+        CTypedCell typed{"42"};
+        CEditGridWidget* grid = nullptr;
+        QWidget* editor = nullptr;
+        CKeyScript script;
+        script.ThenKeys(c.name, kNoQuestion, c.keys);
+        if (c.fileName)
+            script.Then("the file's name", Question<QFileDialog>(),
+                        [name = QString::fromStdString(points)]
+                        {
+                            Type(name);
+                            Keys({"Return"});
+                        });
+        // The user sees the editor in front, its caption active (a command that draws
+        // lets the windows repaint while it runs), and types.
+        script.Then(
+            "typing into the editor",
+            [&]
+            {
+                QWidget* sheet = c.bMasterPoints ? static_cast<QWidget*>(MasterPointEditor())
+                                                 : static_cast<QWidget*>(FilterEditor());
+                return NoQuestion() && sheet && HasKeyboard(*sheet->window());
+            },
+            [&]
+            {
+                if (c.bMasterPoints)
+                {
+                    editor = MasterPointEditor()->window();
+                    grid = &MasterPointEditor()->DesiredPage().Grid();
+                }
+                else
+                {
+                    editor = FilterEditor()->window();
+                    grid = &FilterGrid(kKindEQ);
+                }
+                typed.r = grid->currentRow();
+                typed.c = grid->currentColumn();
+                Type(typed.value);
+                Keys({"Return"});
+            },
+            400);
+        ASSERT_TRUE(script.Run());
+        ASSERT_NE(grid, nullptr);
+        EXPECT_TRUE(HasKeyboard(*editor)) << DescribeKeyboard();
+        ExpectTyped(*grid, typed, c.name);
+    }
 }
 
 // The QZX2410 compression dialog: "-2oo" in a threshold and one Return tell the refusal
