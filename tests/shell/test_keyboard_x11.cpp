@@ -10,6 +10,12 @@
 #include "document/MorvaneDoc.h"
 #include "drc/ui/QZX2410_DRC_GUI.h"
 #include "filters/DigEQFilter.h"
+#include "loudness/CreateLoudnessPage.h"
+#include "loudness/LoudnessManager.h"
+#include "loudness/ui/CreateLoudnessSheet.h"
+#include "loudness/ui/EditLoudnessFilters.h"
+#include "loudness/ui/LoudnessGrid.h"
+#include "loudness/ui/LoudnessPageWidget.h"
 #include "shell/DeviceSelection.h"
 #include "shell/filtereditor/FilterEditGrid.h"
 #include "shell/filtereditor/FilterPage.h"
@@ -18,6 +24,7 @@
 #include "shell/masterpoints/EditMasterPoints.h"
 #include "shell/masterpoints/MasterPtEditGrid.h"
 #include "shell/ui/GuardedApplication.h"
+#include "shell/ui/LoudnessDesigns.h"
 #include "shell/ui/MainFrm.h"
 #include "shell/ui/MiniFrame.h"
 #include "shell/ui/MorvaneApp.h"
@@ -451,6 +458,146 @@ TEST_F(KeyboardTest, EveryCommandThatShowsAnEditorGivesItTheKeyboard)
         ASSERT_NE(grid, nullptr);
         EXPECT_TRUE(HasKeyboard(*editor)) << DescribeKeyboard();
         ExpectTyped(*grid, typed, c.name);
+    }
+}
+
+// Both loudness designs from the keyboard: the create sheet opens with the keyboard in its
+// first box ("6", Tab, "100", Tab, "60" fill the EQ page's boxes, Return is OK); Edit > Edit
+// Loudness Filters gives the grid the keyboard; Ctrl+Tab and Ctrl+Shift+Tab change its page;
+// the context-menu key offers the popup, whose Delete ("d") deletes the filter, and so does
+// the Delete key; Escape closes the window.
+TEST_F(KeyboardTest, TheLoudnessDesignsAreReachedFromTheKeyboard)
+{
+    const struct
+    {
+        const char* name;
+        int device;
+        QStringList design; // the Design menu's command
+        ELoudnessFamily family;
+        CMainFrame::EMiniFrame editor;
+    } families[] = {
+        {"QZX2202",
+         CMorvaneApp::ID_DEVICE_QZX2202,
+         {"alt+d", "l"},
+         ELoudnessFamily::QZX2202,
+         CMainFrame::kQZX2202LoudnessEditor},
+        {"QZX2410",
+         CMorvaneApp::ID_DEVICE_QZX2410,
+         {"alt+d", "f"},
+         ELoudnessFamily::QZX241X,
+         CMainFrame::kQZX241XLoudnessEditor},
+    };
+    for (const auto& f : families)
+    {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(app->ExecuteCommand(f.device));
+        CLoudnessManager& manager = app->Loudness().Manager(f.family);
+        const auto eqFilters = [&manager] { return manager.List(kLoudnessEQBased)->GetSize(); };
+        const auto editor = [this, &f]
+        {
+            return dynamic_cast<CEditLoudnessFilters*>(
+                Main().GetMiniFrame(f.editor) ? Main().GetMiniFrame(f.editor)->GetSheet()
+                                              : nullptr);
+        };
+        // The create sheet: what the keys typed after it opens fill its first boxes.
+        const auto create = [&](const QStringList& keys, const char* what)
+        {
+            SCOPED_TRACE(what);
+            const int nBefore = eqFilters();
+            std::vector<std::string> boxes;
+            bool bFirstBox = false;
+            CKeyScript script;
+            script.ThenKeys(what, kNoQuestion, keys)
+                .Then("the boxes typed", Question<CCreateLoudnessSheet>(),
+                      [&]
+                      {
+                          auto& sheet = dynamic_cast<CCreateLoudnessSheet&>(
+                              *QApplication::activeModalWidget());
+                          bFirstBox = QApplication::focusWidget() ==
+                                      sheet.PageWidget(kLoudnessEQBased)
+                                          ->Box(CCreateLoudnessPage::IDC_EQ_GAIN);
+                          Type("6");
+                          Keys({"Tab"});
+                          Type("100");
+                          Keys({"Tab"});
+                          Type("60");
+                      })
+                .Then("the boxes read", Question<CCreateLoudnessSheet>(),
+                      [&]
+                      {
+                          auto& sheet = dynamic_cast<CCreateLoudnessSheet&>(
+                              *QApplication::activeModalWidget());
+                          CLoudnessPageWidget& page = *sheet.PageWidget(kLoudnessEQBased);
+                          for (int id : {CCreateLoudnessPage::IDC_EQ_GAIN,
+                                         CCreateLoudnessPage::IDC_BANDWIDTH,
+                                         CCreateLoudnessPage::IDC_CENTER_FREQUENCY})
+                              boxes.push_back(page.Box(id)->text().toStdString());
+                          Picture(sheet, (std::string("create_sheet_") + f.name).c_str());
+                          Keys({"Return"});
+                      });
+            ASSERT_TRUE(script.Run());
+            EXPECT_TRUE(bFirstBox) << "the sheet opened with the keyboard elsewhere";
+            EXPECT_EQ(boxes, (std::vector<std::string>{"6", "100", "60"}));
+            EXPECT_EQ(eqFilters(), nBefore + 1) << "OK added no filter";
+        };
+        ASSERT_NO_FATAL_FAILURE(create(f.design, "Design"));
+
+        // Edit > Edit Loudness Filters: the grid of its first page has the keyboard.
+        const auto openEditor = [&]
+        {
+            CKeyScript script;
+            script.ThenKeys("Edit > Edit Loudness Filters", kNoQuestion, {"alt+e", "e"})
+                .Then(
+                    "the editor", [&] { return editor() && HasKeyboard(*editor()->window()); },
+                    [] {});
+            ASSERT_TRUE(script.Run());
+            EXPECT_EQ(QApplication::focusWidget(), &editor()->Page(editor()->currentIndex()).Grid())
+                << DescribeKeyboard();
+        };
+        ASSERT_NO_FATAL_FAILURE(openEditor());
+        CEditLoudnessFilters& sheet = *editor();
+        sheet.setCurrentIndex(0);
+        for (const auto& [keys, nPage] :
+             std::vector<std::pair<QStringList, int>>{{{"ctrl+Tab"}, 1},
+                                                      {{"ctrl+Tab"}, 2},
+                                                      {{"ctrl+shift+Tab"}, 1},
+                                                      {{"ctrl+shift+Tab"}, 0}})
+        {
+            ASSERT_TRUE(Keys(keys));
+            EXPECT_TRUE(WaitFor([&, n = nPage] { return sheet.currentIndex() == n; }))
+                << keys.join(' ').toStdString();
+            EXPECT_TRUE(WaitFor([&, n = nPage]
+                                { return QApplication::focusWidget() == &sheet.Page(n).Grid(); }))
+                << DescribeKeyboard();
+        }
+        // The context-menu key, then the popup's Delete.
+        sheet.Page(0).Grid().setCurrentCell(1, 0);
+        {
+            CKeyScript script;
+            script.ThenKeys("the context-menu key", kNoQuestion, {"Menu"})
+                .ThenKeys("Delete Loudness Coefficients",
+                          [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                          {"d"});
+            ASSERT_TRUE(script.Run());
+        }
+        EXPECT_EQ(eqFilters(), 0) << "the popup's Delete deleted nothing";
+        // A filter made again; the Delete key deletes it.
+        ASSERT_TRUE(Keys({"Escape"}));
+        EXPECT_TRUE(WaitFor([&] { return sheet.window()->isHidden(); })) << "Escape";
+        ClickMainWindow();
+        ASSERT_NO_FATAL_FAILURE(create({"alt+e", "c"}, "Edit > Create Loudness Filters"));
+        ASSERT_NO_FATAL_FAILURE(openEditor());
+        sheet.Page(0).Grid().setCurrentCell(1, 0);
+        ASSERT_TRUE(Keys({"Delete"}));
+        EXPECT_TRUE(WaitFor([&] { return eqFilters() == 0; })) << "Delete deleted nothing";
+        EXPECT_EQ(sheet.Page(0).Grid().GetTextMatrix(1, 0), "*");
+        Picture(*sheet.window(), (std::string("loudness_editor_") + f.name).c_str());
+        // Escape closes the window, as its Close does.
+        ASSERT_TRUE(Keys({"Escape"}));
+        EXPECT_TRUE(WaitFor([&] { return sheet.window()->isHidden(); })) << "Escape";
+        ClickMainWindow();
+        // Back to the speaker design for the next family.
+        ASSERT_TRUE(app->ExecuteCommand(CMorvaneApp::ID_DESIGN_EQ_FILTERS));
     }
 }
 
