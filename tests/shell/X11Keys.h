@@ -119,6 +119,20 @@ inline std::string DescribeKeyboard()
     return "the active window is " + name(active) + ", the focus in " + name(focus);
 }
 
+// Closes every popup menu and modal window open, top first.
+inline void CloseQuestions()
+{
+    for (int i = 0; i < 20; ++i)
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        else if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+        else
+            return;
+    }
+}
+
 // Steps run one after the other, each once what it waits for is there, from timers, so that
 // a step runs inside the event loop of a question as well.
 class CKeyScript
@@ -160,6 +174,16 @@ public:
     bool Run(int timeout = 30000)
     {
         Schedule(m_pState);
+        // A question that no step answers would hold the test in its event loop: closed.
+        QTimer::singleShot(timeout + 2000,
+                           [pState = m_pState]
+                           {
+                               if (!pState->bAlive || pState->steps.empty())
+                                   return;
+                               ADD_FAILURE() << "The key script hangs; its questions are closed.";
+                               pState->steps.clear();
+                               CloseQuestions();
+                           });
         const bool bDone = QTest::qWaitFor(
             [this] { return m_pState->steps.empty() && !m_pState->bActing; }, timeout);
         if (!bDone)

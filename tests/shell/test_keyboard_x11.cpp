@@ -11,6 +11,7 @@
 #include "drc/ui/QZX2410_DRC_GUI.h"
 #include "filters/DigEQFilter.h"
 #include "loudness/CreateLoudnessPage.h"
+#include "loudness/LoudnessDoc.h"
 #include "loudness/LoudnessManager.h"
 #include "loudness/ui/CreateLoudnessSheet.h"
 #include "loudness/ui/EditLoudnessFilters.h"
@@ -129,6 +130,25 @@ protected:
     CUserCreatedFilters* FilterEditor() const { return app->GetFilterEditor(); }
     CEditMasterPoints* MasterPointEditor() const { return app->GetMasterPointEditor(); }
     CFilterEditGrid& FilterGrid(int kind) const { return FilterEditor()->Page(kind).Grid(); }
+    // The QZX2410/QZX6060 loudness editor, once made.
+    CEditLoudnessFilters* LoudnessEditor() const
+    {
+        CMiniFrame* frame = Main().GetMiniFrame(CMainFrame::kQZX241XLoudnessEditor);
+        return frame ? dynamic_cast<CEditLoudnessFilters*>(frame->GetSheet()) : nullptr;
+    }
+    // The next modal dialog is accepted once it is shown (a step of the setting up).
+    static void OnNextModalAccept()
+    {
+        QTimer::singleShot(100,
+                           []
+                           {
+                               if (auto* dialog =
+                                       qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                                   dialog->accept();
+                               else
+                                   OnNextModalAccept();
+                           });
+    }
 
     // The main window in front with the keyboard, as after a click on its status bar.
     void ClickMainWindow()
@@ -599,6 +619,122 @@ TEST_F(KeyboardTest, TheLoudnessDesignsAreReachedFromTheKeyboard)
         // Back to the speaker design for the next family.
         ASSERT_TRUE(app->ExecuteCommand(CMorvaneApp::ID_DESIGN_EQ_FILTERS));
     }
+}
+
+// Each menu of the menu bar has its own letter: Alt+V opens View every time, and Alt+V, D
+// draws the filters every time, with the target chip left as it was (Device, which shared
+// the V, selected the DSP target on every second press); Alt+I opens Device.
+TEST_F(KeyboardTest, OneKeySequenceAlwaysDoesTheSameThing)
+{
+    const auto openMenu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    // A peaking filter to draw.
+    ASSERT_TRUE(Keys({"alt+e", "p"}));
+    ASSERT_TRUE(
+        WaitFor([this] { return FilterEditor() && HasKeyboard(*FilterEditor()->window()); }));
+    ASSERT_TRUE(Type("-6") && Keys({"Tab"}) && Type("200") && Keys({"Tab"}) && Type("1000") &&
+                Keys({"Return"}));
+    ASSERT_TRUE(WaitFor([this] { return Doc().m_FiltersInGridMode.IsOn(); }));
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE("time " + std::to_string(i + 1));
+        // Draw Filters shows the filter editor: it is closed first.
+        FilterEditor()->window()->hide();
+        ClickMainWindow();
+        std::string title;
+        CKeyScript script;
+        script.ThenKeys("Alt+V", kNoQuestion, {"alt+v"})
+            .Then("the menu open", openMenu, [&] { title = openMenu()->title().toStdString(); })
+            .ThenKeys("D", kNoQuestion, {"d"}, 100)
+            .Then(
+                "the drawing", kNoQuestion, [] {}, 300);
+        ASSERT_TRUE(script.Run());
+        EXPECT_EQ(title, "&View");
+        EXPECT_EQ(app->m_DeviceSelection.GetDeviceId(), kDeviceQZX2201);
+        EXPECT_TRUE(Doc().m_FiltersDrawnMode.IsOn()) << "Draw Filters did not run";
+        Doc().m_FiltersDrawnMode.TurnOff();
+    }
+    ClickMainWindow();
+    std::string title;
+    CKeyScript script;
+    script.ThenKeys("Alt+I", kNoQuestion, {"alt+i"})
+        .Then("the menu open", openMenu,
+              [&]
+              {
+                  title = openMenu()->title().toStdString();
+                  Keys({"Escape", "Escape"});
+              });
+    ASSERT_TRUE(script.Run());
+    EXPECT_EQ(title, "Dev&ice");
+}
+
+// A refused Add to the device data, chosen in the QZX2410 loudness window's popup from the
+// keyboard: after its message the grid has the keyboard again, and Delete deletes the filter.
+TEST_F(KeyboardTest, ARefusedAddToTheDeviceDataGivesTheKeyboardBackToTheLoudnessGrid)
+{
+    // Device data made for the QZX2410 from a peaking filter, the QZX6060 selected, and a
+    // loudness filter of the family: its block is laid out for the QZX6060 and is refused.
+    ASSERT_TRUE(app->ExecuteCommand(CMorvaneApp::ID_DEVICE_QZX2410));
+    ASSERT_TRUE(Keys({"alt+e", "p"}));
+    ASSERT_TRUE(
+        WaitFor([this] { return FilterEditor() && HasKeyboard(*FilterEditor()->window()); }));
+    {
+        CKeyScript script;
+        CTypedCell gain{"-6"}, bandwidth{"200"}, centre{"1000"};
+        script.ThenType("gain", kNoQuestion, "-6").ThenKeys("Tab", kNoQuestion, {"Tab"}, 50);
+        script.ThenType("bandwidth", kNoQuestion, "200").ThenKeys("Tab", kNoQuestion, {"Tab"}, 50);
+        script.ThenType("centre", kNoQuestion, "1000")
+            .ThenKeys("Return", kNoQuestion, {"Return"}, 50);
+        ASSERT_TRUE(script.Run());
+    }
+    ClickMainWindow();
+    // Design > Loudness Filters For QZX2410; the first opening's create sheet: the loudness
+    // coefficients page, OK.
+    {
+        CKeyScript script;
+        script.ThenKeys("Design > Loudness Filters For QZX2410", kNoQuestion, {"alt+d", "f"});
+        script.Then(
+            "the coefficients", Question<CCreateLoudnessSheet>(),
+            []
+            {
+                auto& sheet =
+                    dynamic_cast<CCreateLoudnessSheet&>(*QApplication::activeModalWidget());
+                sheet.Tabs()->setCurrentIndex(kLoudnessCoeff);
+                CLoudnessPageWidget& page = *sheet.PageWidget(kLoudnessCoeff);
+                const char* values[] = {"0.5", "0", "0", "0.25", "0"};
+                for (int k = 0; k < 5; ++k)
+                {
+                    page.Box(CCreateLoudnessPage::IDC_COEFF_1 + k)->setText(values[k]);
+                    emit page.Box(CCreateLoudnessPage::IDC_COEFF_1 + k)->textEdited(values[k]);
+                }
+                sheet.accept();
+            });
+        ASSERT_TRUE(script.Run());
+    }
+    CLoudnessManager& manager = app->Loudness().Manager(ELoudnessFamily::QZX241X);
+    ASSERT_EQ(manager.List(kLoudnessCoeff)->GetSize(), 1);
+    OnNextModalAccept();
+    ASSERT_TRUE(app->ExecuteCommand(CLoudnessDoc::ID_EDIT_GENERATE_DEVICE_DATA));
+    ASSERT_TRUE(app->ExecuteCommand(CMorvaneApp::ID_DEVICE_QZX6060));
+    ClickMainWindow();
+    CMessagesShown shown;
+    CKeyScript script;
+    script.ThenKeys("Edit > Edit Loudness Filters", kNoQuestion, {"alt+e", "e"})
+        .Then(
+            "the coefficients page",
+            [this] { return LoudnessEditor() && HasKeyboard(*LoudnessEditor()->window()); },
+            [this]
+            {
+                LoudnessEditor()->setCurrentIndex(kLoudnessCoeff);
+                LoudnessEditor()->Page(kLoudnessCoeff).Grid().setCurrentCell(1, 0);
+            })
+        .ThenKeys("the context-menu key", kNoQuestion, {"Menu"})
+        .ThenKeys("Add Loudness Coefficients to QZX2XXX Data File",
+                  [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, {"a"})
+        .ThenKeys("OK", Question<QMessageBox>(), {"Return"})
+        .ThenKeys("Delete", kNoQuestion, {"Delete"}, 300);
+    ASSERT_TRUE(script.Run());
+    EXPECT_EQ(shown.texts.size(), 1u);
+    EXPECT_EQ(manager.List(kLoudnessCoeff)->GetSize(), 0) << "the keyboard was not in the grid";
 }
 
 // The QZX2410 compression dialog: "-2oo" in a threshold and one Return tell the refusal
