@@ -37,19 +37,30 @@ function(morvane_test name)
   endif()
 endfunction()
 
-# morvane_x11_test(<name> SOURCES ... DEPENDS ...)
+# morvane_x11_test(<name> SOURCES ... DEPENDS ... [PARTS <part>=<gtest filter> ...])
 # A test of the windows on a real X display under a window manager: the launcher
 # tests/x11/with_window_manager.sh starts a virtual X server on a free display and openbox
 # on it, runs the test there on Qt's X11 platform and stops both. Labelled "x11"; make test
-# runs it with the others.
+# runs it with the others. With PARTS, each part of the test's cases runs as a test of its
+# own (<name>_<part>), on a display of its own, so that ctest runs them side by side.
 function(morvane_x11_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PARTS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE MORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
-  add_test(NAME ${name}
-    COMMAND ${PROJECT_SOURCE_DIR}/tests/x11/with_window_manager.sh $<TARGET_FILE:${name}>)
-  set_tests_properties(${name} PROPERTIES LABELS x11 TIMEOUT 300)
+  set(launcher ${PROJECT_SOURCE_DIR}/tests/x11/with_window_manager.sh)
+  if(NOT ARG_PARTS)
+    add_test(NAME ${name} COMMAND ${launcher} $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES LABELS x11 TIMEOUT 300)
+  endif()
+  foreach(part IN LISTS ARG_PARTS)
+    if(NOT part MATCHES "^([A-Za-z0-9_]+)=(.+)$")
+      message(FATAL_ERROR "morvane_x11_test: '${part}' is no <part>=<gtest filter>")
+    endif()
+    add_test(NAME ${name}_${CMAKE_MATCH_1}
+      COMMAND ${launcher} $<TARGET_FILE:${name}> --gtest_filter=${CMAKE_MATCH_2})
+    set_tests_properties(${name}_${CMAKE_MATCH_1} PROPERTIES LABELS x11 TIMEOUT 300)
+  endforeach()
 endfunction()
 
 # morvane_offscreen_screen(<var> <WxH>[+X+Y] [<WxH>[+X+Y] ...])

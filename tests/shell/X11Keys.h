@@ -53,10 +53,25 @@ inline bool Keys(const QStringList& keys)
     return Xdotool(QStringList{"key", "--delay", "40"} + keys);
 }
 
-// Types the text, character by character.
+// Types the text, character by character, "\t" as the key Tab and "\n" as Return (xdotool
+// would type a line feed).
 inline bool Type(const QString& text)
 {
-    return Xdotool({"type", "--delay", "40", "--", text});
+    QString run;
+    const auto typeRun = [&run]
+    {
+        const bool bTyped = run.isEmpty() || Xdotool({"type", "--delay", "40", "--", run});
+        run.clear();
+        return bTyped;
+    };
+    for (const QChar ch : text)
+    {
+        if (ch != '\t' && ch != '\n')
+            run += ch;
+        else if (!typeRun() || !Keys({ch == '\t' ? "Tab" : "Return"}))
+            return false;
+    }
+    return typeRun();
 }
 
 // A click of the mouse button (1 left, 3 right) at the point of the widget (its centre by
@@ -149,7 +164,7 @@ public:
     // The next step: once ready holds (at most timeout ms; then the step fails, named by
     // what, and runs all the same, as a user who presses on), after a pause of nPause ms
     // (the user's reaction), act.
-    CKeyScript& Then(std::string what, CCondition ready, CAction act, int nPause = 250,
+    CKeyScript& Then(std::string what, CCondition ready, CAction act, int nPause = 150,
                      int timeout = 4000)
     {
         m_pState->steps.push_back(
@@ -157,13 +172,13 @@ public:
         return *this;
     }
     // Keys pressed as the next step.
-    CKeyScript& ThenKeys(std::string what, CCondition ready, QStringList keys, int nPause = 250)
+    CKeyScript& ThenKeys(std::string what, CCondition ready, QStringList keys, int nPause = 150)
     {
         return Then(
             std::move(what), std::move(ready), [keys] { Keys(keys); }, nPause);
     }
     // Text typed as the next step.
-    CKeyScript& ThenType(std::string what, CCondition ready, QString text, int nPause = 250)
+    CKeyScript& ThenType(std::string what, CCondition ready, QString text, int nPause = 150)
     {
         return Then(
             std::move(what), std::move(ready), [text] { Type(text); }, nPause);

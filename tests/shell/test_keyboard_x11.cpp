@@ -250,13 +250,12 @@ TEST_F(KeyboardTest, AfterEveryQuestionOfTheFilterEditorTheTypingLandsInItsGrid)
     {
         SCOPED_TRACE(c.name);
         // Two filters typed, the current cell on the first.
-        CTypedCell a{"200"}, b{"3000"}, second{"210"};
+        // Typed from the first cell of the grid: Tab between the values of a row, Return
+        // after its last.
+        notch.setCurrentCell(1, 1);
         {
             CKeyScript script;
-            TypeIntoCurrentCell(script, "bandwidth", kNoQuestion, notch, a);
-            script.ThenKeys("Up", kNoQuestion, {"Up", "Right"}, 100);
-            TypeIntoCurrentCell(script, "cut frequency", kNoQuestion, notch, b);
-            TypeIntoCurrentCell(script, "second bandwidth", kNoQuestion, notch, second);
+            script.ThenType("two filters", kNoQuestion, "200\t3000\n210\t2900\n");
             ASSERT_TRUE(script.Run());
         }
         notch.setCurrentCell(1, 1);
@@ -337,19 +336,12 @@ TEST_F(KeyboardTest, AfterEveryQuestionOfTheMasterPointEditorTheTypingLandsInIts
     for (const CQuestionCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        // Three points typed, the current cell on the second.
-        std::vector<CTypedCell> points = {{"200"}, {"1"}, {"2000"}, {"2"}, {"5000"}, {"3"}};
+        // Three points typed (Tab between a point's values, Return after them), the current
+        // cell on the second.
+        grid.setCurrentCell(1, 1);
         {
             CKeyScript script;
-            grid.setCurrentCell(1, 1);
-            for (std::size_t i = 0; i < points.size(); ++i)
-            {
-                TypeIntoCurrentCell(script, "a point", kNoQuestion, grid, points[i]);
-                if (i % 2 == 0)
-                    script.ThenKeys("back up", kNoQuestion, {"Up", "Right"}, 100);
-                else
-                    script.ThenKeys("next row", kNoQuestion, {"Left"}, 100);
-            }
+            script.ThenType("three points", kNoQuestion, "200\t1\n2000\t2\n5000\t3\n");
             ASSERT_TRUE(script.Run());
         }
         ASSERT_GE(grid.rowCount(), 4);
