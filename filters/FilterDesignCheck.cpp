@@ -2,6 +2,7 @@
 
 #include "filters/DigFilterBase.h"
 #include "filters/FilterGridInfo.h"
+#include "filters/FilterKinds.h"
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
 #include "graph/MatrixUtilities.h"
@@ -362,12 +363,38 @@ std::string LineProblemAsRead(CDigFilterBase& filter)
     return IncomingFilterProblem(filter);
 }
 
+// The line comes in once it is read with its character at at replaced by with (nothing:
+// removed). The filter holds that line afterwards.
+bool ComesInWith(CDigFilterBase& filter, const std::string& line, std::size_t at,
+                 const std::string& with)
+{
+    std::string read = line;
+    read.replace(at, 1, with);
+    filter.Parse(read, int(filter.GetSampleRate()));
+    return LineProblemAsRead(filter).empty();
+}
+
+// The comma at at of the number may separate its thousands, as in "3,000" or "-12,500": one
+// to three digits, the first not 0, stand before it at the number's start and exactly three
+// digits after it at the number's end.
+bool MaySeparateThousands(const std::string& number, std::size_t at)
+{
+    const std::size_t digits = number.find_first_not_of("+-");
+    return digits != std::string::npos && at > digits && at - digits <= 3 &&
+           number[digits] != '0' && number.size() == at + 4 &&
+           std::all_of(number.begin() + std::ptrdiff_t(digits), number.begin() + std::ptrdiff_t(at),
+                       IsDigit) &&
+           std::all_of(number.begin() + std::ptrdiff_t(at) + 1, number.end(), IsDigit);
+}
+
 // For a line that does not come in as written: the advice to write a number with a
 // decimal point, where one comma between two digits after the label, and only one, makes
 // the line come in once it is read as a decimal point ("HPB-1, 40,5" is a cut-off of
-// 40.5 Hz). The number is named by its column heading. Empty where no comma, or more than
-// one, does: the line's own fault is its reason then. The filter holds its line again
-// afterwards.
+// 40.5 Hz). The number is named by its column heading. Where that comma may as well
+// separate thousands ("3,000"), the advice never picks one of the two numbers: it names
+// both, when the line also comes in with the comma left out (3000), or else is not given.
+// Empty where no comma, or more than one, makes the line come in: the line's own fault is
+// its reason then. The filter holds its line again afterwards.
 std::string DecimalCommaAdvice(CDigFilterBase& filter)
 {
     const std::string line = filter.GetLineBuffer();
@@ -384,16 +411,11 @@ std::string DecimalCommaAdvice(CDigFilterBase& filter)
          at != std::string::npos &&
          std::count(line.begin(), line.begin() + std::ptrdiff_t(at), ',') <= nLastJoined;
          at = FindCommaBetweenDigits(line, at + 1))
-    {
-        std::string read = line;
-        read[at] = '.';
-        filter.Parse(read, nRate);
-        if (LineProblemAsRead(filter).empty())
+        if (ComesInWith(filter, line, at, "."))
         {
             found = at;
             ++nFound;
         }
-    }
     filter.Parse(line, nRate);
     if (nFound != 1)
         return {};
@@ -401,12 +423,25 @@ std::string DecimalCommaAdvice(CDigFilterBase& filter)
     const std::size_t end = line.find(',', found + 1);
     const std::string number(Trimmed(
         std::string_view(line).substr(first, end == std::string::npos ? end : end - first)));
-    std::string example = number;
-    example[example.find(',')] = '.';
+    const std::size_t comma = number.find(',');
+    std::string pointed = number;
+    pointed[comma] = '.';
     const int nField = int(std::count(line.begin(), line.begin() + std::ptrdiff_t(found), ','));
-    return FormatC("its %s \"%s\" has a decimal comma; write the number with a decimal point, "
-                   "such as %s.",
-                   LineFieldName(filter, nField).c_str(), number.c_str(), example.c_str());
+    const std::string name = LineFieldName(filter, nField);
+    if (!MaySeparateThousands(number, comma))
+        return FormatC("its %s \"%s\" has a decimal comma; write the number with a decimal "
+                       "point, such as %s.",
+                       name.c_str(), number.c_str(), pointed.c_str());
+    const bool bThousands = ComesInWith(filter, line, found, "");
+    filter.Parse(line, nRate);
+    if (!bThousands)
+        return {};
+    std::string joined = number;
+    joined.erase(comma, 1);
+    return FormatC("its %s \"%s\" holds a comma, which reads as a decimal comma or as a "
+                   "thousands separator; write the number with a decimal point, %s, or without "
+                   "the comma, %s, as the number is meant.",
+                   name.c_str(), number.c_str(), pointed.c_str(), joined.c_str());
 }
 } // namespace
 
@@ -415,8 +450,13 @@ std::string IncomingLineProblem(CDigFilterBase& filter)
     const std::string problem = LineProblemAsRead(filter);
     if (problem.empty())
         return problem;
-    const std::string advice = DecimalCommaAdvice(filter);
-    return advice.empty() ? problem : advice;
+    if (std::string advice = DecimalCommaAdvice(filter); !advice.empty())
+        return advice;
+    // Fields that other separators join into the label leave the kind's fields missing:
+    // the separators are the fault.
+    if (const std::string slip = LabelFieldSeparatorSlip(filter.GetLineBuffer()); !slip.empty())
+        return slip + ".";
+    return problem;
 }
 
 std::string FiltersAboveSampleRateMessage(const std::vector<std::string>& faults, int nSampleRate)
