@@ -106,14 +106,15 @@ bool BeginsWithNumber(std::string_view word)
     return i < word.size() && IsDigit(word[i]);
 }
 
-// A filter line as a person writes one by hand: before any comma, its first word is a label
+// A filter line as a person writes one by hand: after blanks alone, its first word is a label
 // that begins with a kind's prefix in any letters; the word after it begins with a number
 // and a later one reads as Yes or No, whatever separates them (blanks, tabs, commas,
 // semicolons, colons) and whatever follows a value (a unit). A note that names a filter goes
 // on in words ("eq-2 was 3 dB too loud, no").
 bool HoldsHandWrittenFields(std::string_view line, const std::vector<CHandWord>& words)
 {
-    if (words.size() < 3 || line.substr(0, words[0].at).find(',') != std::string_view::npos ||
+    if (words.size() < 3 ||
+        line.substr(0, words[0].at).find_first_not_of(" \t") != std::string_view::npos ||
         LabelInCapitals(std::string(words[0].text)).empty())
         return false;
     return BeginsWithNumber(words[1].text) &&

@@ -76,7 +76,7 @@ bool HoldsFilterFieldsAsWritten(const std::string& line);
 // Why a line that holds a filter's fields gives no filter: no kind takes its label
 // (FindLabelKind). A line holds a filter's fields as a filter line holds them (label,
 // parameters, modes, output order): as the writer writes them (HoldsFilterFieldsAsWritten),
-// or as a person writes a filter line by hand: before any comma, a first word that begins
+// or as a person writes a filter line by hand: after blanks alone, a first word that begins
 // with a kind's prefix in other letters ("eq-2", "Hpb-1"), then a word that begins with a
 // number and later one that reads as Yes or No, whatever separates them (blanks, tabs,
 // commas, semicolons, colons) and whatever stands after a value (a unit: "2.0 dB"). So

@@ -119,6 +119,7 @@ inline const std::vector<CLabelLineCase>& LabelLineCases()
         {"Pad", "15 dB pad on the tweeter", "", "", ""},
         {"NoteInSmallLetters", "eq-2 was 3 dB too loud, no", "", "", ""},
         {"NoteOfAPrefixWithoutANumber", "eq settings: 3 dB, yes", "", "", ""},
+        {"FilterLineCommentedOut", "; eq-2 2.000000 200.000000 2000.000000 No Yes 2", "", "", ""},
         {"Headings",
          "Filter, Gain in DB, Bandwidth, Center Frequency, Modifiable, Active, Output Order", "",
          "", ""},
