@@ -14,7 +14,8 @@
 // block keep every other line, and written again from the lines they give, change nothing. The
 // sample rate the lines claim (their "! Sample Rate" line) refuses filters of another rate exactly
 // when it is one, named, stays after the block is replaced, and the header the generator writes
-// claims its rate.
+// claims its rate. A "!#" line whose filter a person reads as a filter line
+// (PersonReadsFilterLine) is taken or named, never dropped in silence.
 //
 // Input: one selector byte (sample rate, family or not, register count), then the text.
 #include "device/DeviceDataReadBack.h"
@@ -144,6 +145,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                        CTextLines::WithoutByteOrderMarks(text.substr(0, comma));
             });
         if (!same)
+            std::abort();
+    }
+
+    // A line whose text after its marker a person reads as a filter line gives its filter or
+    // a message naming it.
+    for (const std::string& line : parameterLines)
+    {
+        CFilterLists one;
+        std::vector<std::string> said;
+        if (PersonReadsFilterLine(line.substr(line.find("!#") + 2)) &&
+            ParameterLinesToFilters({line}, one, fs, &said) != 1 && said.empty())
             std::abort();
     }
 
