@@ -80,6 +80,11 @@ inline CRowModel PointLines(const std::string& text)
     return model;
 }
 
+// What the message of an open says of point lines whose further numbers it did not read,
+// longer than a line it quotes (40 characters), so that no quoted note holds it.
+inline constexpr const char* kFurtherNumbersNamed =
+    " were not read: a point line holds a frequency and an amplitude";
+
 // The lines of the sections read whose point lines hold more than two numbers.
 inline std::vector<int> FurtherNumberLines(const std::string& text)
 {

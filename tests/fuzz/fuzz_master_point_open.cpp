@@ -91,12 +91,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         doc->OnFileOpenMasterPointFile();
         // The file is readable: only a File Read Error refuses it, and only an opened file
         // names the lines that hold no point.
-        const bool bNoted =
-            messages.texts.size() == 1 &&
-            (messages.texts[0].find("Lines that hold no point gave no row: ") !=
-                 std::string::npos ||
-             messages.texts[0].rfind("The points after line ", 0) == 0 ||
-             messages.texts[0].find("The numbers after the first two on ") != std::string::npos);
+        const bool bNoted = messages.texts.size() == 1 &&
+                            (messages.texts[0].find("Lines that hold no point gave no row: ") !=
+                                 std::string::npos ||
+                             messages.texts[0].rfind("The points after line ", 0) == 0 ||
+                             messages.texts[0].find(kFurtherNumbersNamed) != std::string::npos);
         const std::string opened(data, data + size);
         const std::vector<int> further = FurtherNumberLines(opened);
         const std::string furtherNamed =
@@ -106,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
              (!further.empty() &&
               (!bNoted || messages.texts[0].find(furtherNamed) == std::string::npos)) ||
              (further.empty() && bNoted &&
-              messages.texts[0].find("The numbers after the first two on ") != std::string::npos)))
+              messages.texts[0].find(kFurtherNumbersNamed) != std::string::npos)))
             std::abort();
         for (const auto& refusal : app.fileReadErrors)
             CheckCommaJoinedRefusal(refusal.error, LineOfText(opened, refusal.nLine),

@@ -187,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   "amplitude, and a save does not write further numbers back.";
         if (written.size() != taken.size() ||
             (bNotes || !before.empty() || !further.empty()) == note.empty() ||
-            (further.empty() ? note.find("The numbers after the first two on ") != std::string::npos
+            (further.empty() ? note.find(kFurtherNumbersNamed) != std::string::npos
                              : note.find(furtherSentence) == std::string::npos))
             std::abort();
         std::string ending = !before.empty()   ? ""
