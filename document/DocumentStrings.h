@@ -80,6 +80,10 @@ enum EDocumentString : unsigned
     IDS_REPEATED_SECTION = 5137,       // points of a second section of a name, not read
     IDS_RAW_HEADER_NUMBERS = 5142,     // a header line of numbers, not read as a point
     IDS_RAW_HEADERS_NUMBERS = 5143,    // both header lines so
+    IDS_COMMA_JOINED_ROW = 5630,       // more numbers than the rows around, one may hold a comma
+    IDS_RAW_WIDE_ROWS = 5631,          // a notice naming rows of more numbers than around them
+    IDS_MASTER_PT_FURTHER = 5632,      // a notice naming point lines of more than two numbers
+    IDS_THOUSANDS_COMMA = 5633,        // a number of a row or point line with a thousands comma
     // What a save writes instead, as the question before it names it.
     IDS_WRITES_RESPONSE = 5138,
     IDS_WRITES_MASTER_POINTS = 5139,
@@ -105,4 +109,13 @@ enum EDocumentString : unsigned
     IDS_LOG_SAMPLE_NO_MEMORY = 5190,  // the point count does not fit the memory
     IDS_CALCULATION_NO_MEMORY = 5191, // the response is too large to calculate on
     IDS_NEXT_FILTER_NO_MEMORY = 5192, // no memory for the curves of another filter
+    // A new desired response curve given up before it was built: by what, and the master
+    // points clicked for it.
+    IDS_NEW_CURVE_ENDED = 5230,           // "... was ended before its curve was built: %s"
+    IDS_NEW_CURVE_RAW_REPLACED = 5231,    // another raw response, log sampling, smoothing
+    IDS_NEW_CURVE_CALCULATION = 5232,     // a calculation started
+    IDS_NEW_CURVE_FILE_READ = 5233,       // desired curves read from a file
+    IDS_NEW_CURVE_GRIDS = 5234,           // desired curves generated from master points
+    IDS_NEW_CURVE_POINTS_GIVEN_UP = 5235, // "%d master points ... are given up."
+    IDS_NEW_CURVE_POINT_GIVEN_UP = 5236,  // the one master point
 };

@@ -245,6 +245,14 @@ constexpr CStringEntry kStringTable[] = {
     {5192, "There is not enough memory for another filter on the %ld points of the raw "
            "response: about %.0f MB are needed and %.0f MB are free.  The calculation ended "
            "with the filters placed so far."},
+    {5230, "Create New Desired Response Curve was ended before its curve was built: %s"},
+    {5231, "the raw response was replaced."},
+    {5232, "a calculation started, which designs for the desired response curves as they were "
+           "before the new curve was begun; they are kept."},
+    {5233, "desired response curves were read from a file."},
+    {5234, "desired response curves were generated from the master point grids."},
+    {5235, "  The %d master points clicked for it are given up."},
+    {5236, "  The master point clicked for it is given up."},
     {5250, "The file holds nothing but blank lines: a coefficient file holds its title, the B "
            "coefficients heading (\"b0\" or \"B0\") with a row of b coefficients for each "
            "filter under it, and the A coefficients heading (\"a0\" or \"A0\") with a row of "
@@ -274,6 +282,17 @@ constexpr CStringEntry kStringTable[] = {
     {5460, "The master point file was not saved: point %d of \"%s\" holds only one of its "
            "values, and a point is a frequency with an amplitude.  Type the other value or "
            "delete the point.  An older file of that name is left as it was."},
+    {5630, "This line, \"%s\", holds %d numbers where the lines around it hold %d: its "
+           "numbers are separated by commas alone, so a number written with a decimal comma or "
+           "a thousands separator is read there as two.  Write each number with a decimal "
+           "point and without thousands separators."},
+    {5631, "%s %s more numbers than the rows around %s: %s numbers after the %s were not read, "
+           "and Save Raw Response File does not write them back."},
+    {5632, "The numbers after the first two on %s were not read: a point line holds a "
+           "frequency and an amplitude, and a save does not write further numbers back."},
+    {5633, "The number \"%s\" holds a comma between two digits: where blanks or tabs separate "
+           "the numbers, numbers are read with a decimal point and without thousands "
+           "separators.  Write it as %s."},
 };
 // clang-format on
 } // namespace
