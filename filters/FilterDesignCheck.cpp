@@ -374,25 +374,13 @@ bool ComesInWith(CDigFilterBase& filter, const std::string& line, std::size_t at
     return LineProblemAsRead(filter).empty();
 }
 
-// The comma at at of the number may separate its thousands, as in "3,000" or "-12,500": one
-// to three digits, the first not 0, stand before it at the number's start and exactly three
-// digits after it at the number's end.
-bool MaySeparateThousands(const std::string& number, std::size_t at)
-{
-    const std::size_t digits = number.find_first_not_of("+-");
-    return digits != std::string::npos && at > digits && at - digits <= 3 &&
-           number[digits] != '0' && number.size() == at + 4 &&
-           std::all_of(number.begin() + std::ptrdiff_t(digits), number.begin() + std::ptrdiff_t(at),
-                       IsDigit) &&
-           std::all_of(number.begin() + std::ptrdiff_t(at) + 1, number.end(), IsDigit);
-}
-
 // For a line that does not come in as written: the advice to write a number with a
 // decimal point, where one comma between two digits after the label, and only one, makes
 // the line come in once it is read as a decimal point ("HPB-1, 40,5" is a cut-off of
 // 40.5 Hz). The number is named by its column heading. Where that comma may as well
-// separate thousands ("3,000"), the advice never picks one of the two numbers: it names
-// both, when the line also comes in with the comma left out (3000), or else is not given.
+// separate thousands (CommaReadings: "3,000"), the advice never picks one of the two
+// numbers: it names both (CommaReadingsAdvice), when the line also comes in with the comma
+// left out (3000), or else is not given.
 // Empty where no comma, or more than one, makes the line come in: the line's own fault is
 // its reason then. The filter holds its line again afterwards.
 std::string DecimalCommaAdvice(CDigFilterBase& filter)
@@ -423,25 +411,20 @@ std::string DecimalCommaAdvice(CDigFilterBase& filter)
     const std::size_t end = line.find(',', found + 1);
     const std::string number(Trimmed(
         std::string_view(line).substr(first, end == std::string::npos ? end : end - first)));
-    const std::size_t comma = number.find(',');
-    std::string pointed = number;
-    pointed[comma] = '.';
+    const CCommaReadings readings = CommaReadings(number);
     const int nField = int(std::count(line.begin(), line.begin() + std::ptrdiff_t(found), ','));
     const std::string name = LineFieldName(filter, nField);
-    if (!MaySeparateThousands(number, comma))
+    if (readings.thousands.empty())
         return FormatC("its %s \"%s\" has a decimal comma; write the number with a decimal "
                        "point, such as %s.",
-                       name.c_str(), number.c_str(), pointed.c_str());
+                       name.c_str(), number.c_str(), readings.decimal.c_str());
     const bool bThousands = ComesInWith(filter, line, found, "");
     filter.Parse(line, nRate);
     if (!bThousands)
         return {};
-    std::string joined = number;
-    joined.erase(comma, 1);
-    return FormatC("its %s \"%s\" holds a comma, which reads as a decimal comma or as a "
-                   "thousands separator; write the number with a decimal point, %s, or without "
-                   "the comma, %s, as the number is meant.",
-                   name.c_str(), number.c_str(), pointed.c_str(), joined.c_str());
+    return FormatC("its %s \"%s\" has a comma; write the number with a decimal point and without "
+                   "thousands separators: %s.",
+                   name.c_str(), number.c_str(), CommaReadingsAdvice(readings).c_str());
 }
 } // namespace
 

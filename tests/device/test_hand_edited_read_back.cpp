@@ -187,9 +187,9 @@ TEST_F(HandEditedReadBackTest, ALineOfAKindWhoseFieldsDoNotReadRefusesTheDataAtT
          "its Gain in DB \"4.0 dB\" is not a finite number; give it one number in digits alone, "
          "such as -3.0."},
         {"!# EQ-2, 4.000000, 100.000000, 1,500, No, Yes, 3",
-         "its Center Frequency \"1,500\" holds a comma, which reads as a decimal comma or as a "
-         "thousands separator; write the number with a decimal point, 1.500, or without the "
-         "comma, 1500, as the number is meant."},
+         "its Center Frequency \"1,500\" has a comma; write the number with a decimal point "
+         "and without thousands separators: 1.500 where its comma is a decimal comma, or 1500 "
+         "where it separates thousands."},
     };
     for (const EDeviceId id : {kDeviceQZX2202, kDeviceQZX2410})
     {

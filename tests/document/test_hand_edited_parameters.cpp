@@ -48,6 +48,18 @@ std::string HandWritten(const std::string& label, const std::string& slips)
            "remove it.";
 }
 
+// The problem of a number whose comma reads both ways, a decimal comma or a thousands
+// separator, advised both ways.
+std::string BothReadings(const std::string& name, const std::string& number,
+                         const std::string& pointed, const std::string& joined)
+{
+    return "its " + name + " \"" + number +
+           "\" has a comma; write the number with a decimal point and without thousands "
+           "separators: " +
+           pointed + " where its comma is a decimal comma, or " + joined +
+           " where it separates thousands.";
+}
+
 // The refusal of a line whose filter of the label cannot come in as the line gives it.
 std::string NotTaken(const std::string& label, const std::string& problem)
 {
@@ -145,10 +157,7 @@ TEST_F(HandEditedParametersTest, EachEditIsReadAsMeantOrNamedAtItsLine)
                           "decimal point, such as 2.5.")},
         {"ThousandsSeparator",
          {"EQ-2, 2.000000, 200.000000, 2,000, No, Yes, 2"},
-         NotTaken("EQ-2", "its Center Frequency \"2,000\" holds a comma, which reads as a "
-                          "decimal comma or as a thousands separator; write the number with a "
-                          "decimal point, 2.000, or without the comma, 2000, as the number is "
-                          "meant.")},
+         NotTaken("EQ-2", BothReadings("Center Frequency", "2,000", "2.000", "2000"))},
     };
     for (const CParameterEdit& c : cases)
     {
@@ -181,26 +190,20 @@ TEST_F(HandEditedParametersTest, EachEditIsReadAsMeantOrNamedAtItsLine)
 }
 
 // The two readings of a comma that may separate thousands are named only where both make
-// the line open; a comma before other than three digits is a decimal comma alone.
+// the line open; a comma before other than three digits, or after four, is a decimal comma
+// alone.
 TEST_F(HandEditedParametersTest, ACommaBeforeThreeDigitsIsAdvisedBothWaysOrNotAtAll)
 {
     const struct
     {
         const char* line;
-        const char* problem;
+        std::string problem;
     } cases[] = {
-        {"HPB-1, 3,000, Yes, 4",
-         "its Cut Frequency \"3,000\" holds a comma, which reads as a decimal comma or as a "
-         "thousands separator; write the number with a decimal point, 3.000, or without the "
-         "comma, 3000, as the number is meant."},
-        {"LPB-1, 80,000, Yes, 4",
-         "its Cut Frequency \"80,000\" holds a comma, which reads as a decimal comma or as a "
-         "thousands separator; write the number with a decimal point, 80.000, or without the "
-         "comma, 80000, as the number is meant."},
+        {"HPB-1, 3,000, Yes, 4", BothReadings("Cut Frequency", "3,000", "3.000", "3000")},
+        {"LPB-1, 80,000, Yes, 4", BothReadings("Cut Frequency", "80,000", "80.000", "80000")},
         {"EQ-2, 2.000000, 1,500, 2000.000000, No, Yes, 2",
-         "its Bandwidth \"1,500\" holds a comma, which reads as a decimal comma or as a "
-         "thousands separator; write the number with a decimal point, 1.500, or without the "
-         "comma, 1500, as the number is meant."},
+         BothReadings("Bandwidth", "1,500", "1.500", "1500")},
+        {"HPB-1, 0,500, Yes, 4", BothReadings("Cut Frequency", "0,500", "0.500", "0500")},
         // A cut-off of 150000 Hz, or a gain of -12500 dB, is none that a sample rate the
         // settings accept designs: neither reading is advised, the line's own fault is named.
         {"LPB-1, 150,000, Yes, 4", "its Active field \"000\" is neither Yes nor No."},
@@ -213,9 +216,6 @@ TEST_F(HandEditedParametersTest, ACommaBeforeThreeDigitsIsAdvisedBothWaysOrNotAt
         {"HPB-1, 4000,500, Yes, 4",
          "its Cut Frequency \"4000,500\" has a decimal comma; write the number with a decimal "
          "point, such as 4000.500."},
-        {"HPB-1, 0,500, Yes, 4",
-         "its Cut Frequency \"0,500\" has a decimal comma; write the number with a decimal "
-         "point, such as 0.500."},
     };
     for (const auto& c : cases)
     {

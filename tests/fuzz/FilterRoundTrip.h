@@ -132,8 +132,8 @@ inline std::string WithNumberAs(const std::string& line, const std::string& numb
 // these two, and the line opens with either. True for any other refusal.
 inline bool DecimalCommaAdviceOpens(const std::string& line, const std::string& reason, int nRate)
 {
-    const std::string kBoth = "\" holds a comma, which reads as a decimal comma or as a "
-                              "thousands separator; write the number with a decimal point, ";
+    const std::string kBoth = "\" has a comma; write the number with a decimal point and "
+                              "without thousands separators: ";
     if (const std::size_t end = reason.find(kBoth); end != std::string::npos)
     {
         const std::size_t start = reason.rfind('"', end - 1);
@@ -146,8 +146,8 @@ inline bool DecimalCommaAdviceOpens(const std::string& line, const std::string& 
         std::string pointed = number, joined = number;
         pointed[comma] = '.';
         joined.erase(comma, 1);
-        const std::string advice =
-            pointed + ", or without the comma, " + joined + ", as the number is meant.";
+        const std::string advice = pointed + " where its comma is a decimal comma, or " + joined +
+                                   " where it separates thousands.";
         if (reason.compare(end + kBoth.size(), advice.size(), advice) != 0)
             return false;
         for (const std::string& advised : {pointed, joined})
