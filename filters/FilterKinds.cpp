@@ -151,17 +151,22 @@ std::string SeparatorSlip(std::string_view line, const std::vector<CHandWord>& w
 }
 
 // What a line written by hand has that a filter line has not, besides its label's letters:
-// other separators (SeparatorSlip), and a word that is neither a number nor Yes or No, such
-// as a unit ("\"dB\" is neither a number nor Yes or No").
+// other separators (SeparatorSlip), and a word among its values, before its last Yes or No,
+// that is neither a number nor Yes or No, such as a unit ("\"dB\" is neither a number nor
+// Yes or No"). Words after the modes may be a note, as fields after a filter's own are.
 std::vector<std::string> HandWrittenSlips(std::string_view line,
                                           const std::vector<CHandWord>& words)
 {
     std::vector<std::string> slips;
     if (std::string slip = SeparatorSlip(line, words); !slip.empty())
         slips.push_back(std::move(slip));
-    const auto other = std::find_if(words.begin() + 1, words.end(),
+    const auto lastMode = std::find_if(words.rbegin(), words.rend(),
+                                       [](const CHandWord& word)
+                                       { return ParseYesNo(std::string(word.text)).has_value(); })
+                              .base();
+    const auto other = std::find_if(words.begin() + 1, lastMode,
                                     [](const CHandWord& word) { return !IsValueWord(word.text); });
-    if (other != words.end())
+    if (other != lastMode)
         slips.push_back("\"" + std::string(other->text) + "\" is neither a number nor Yes or No");
     return slips;
 }

@@ -110,6 +110,9 @@ inline const std::vector<CLabelLineCase>& LabelLineCases()
          HandWrittenReason("nt-1", "NT-1",
                            "blanks separate its fields where a filter line has commas"),
          true},
+        // A note after the modes is no slip: the label alone is named.
+        {"LowerCaseWithANote", "eq-2, 2.0, 200.0, 2000.0, No, Yes, 2, woofer", "", "",
+         CapitalsReason("eq-2", "EQ-2")},
         {"Blank", "", "", "", ""},
         {"Blanks", " \t ", "", "", ""},
         {"Note", "Filters of the left woofer", "", "", ""},
