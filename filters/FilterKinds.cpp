@@ -275,20 +275,25 @@ std::string UntakenLabelReason(const std::string& line)
 {
     if (FindLabelKind(line) >= 0)
         return {};
+    // Byte order marks are unseen, in a field as in the label.
+    const std::string text = CTextLines::WithoutByteOrderMarks(line);
+    const bool bAsWritten = HoldsFilterFieldsAsWritten(text);
     const std::string but = "holds the fields of a filter, but ";
-    // A line written by hand: a label in other letters, then values with other separators
-    // or with a unit.
-    if (IsHandWrittenFilterLine(line))
+    // A line written by hand: a label in other letters, then values, with other separators,
+    // a unit, or fields that do not hold a filter's as the writer writes them.
+    const std::vector<CHandWord> words = HandWords(text);
+    if (HoldsHandWrittenFields(text, words))
     {
-        const std::string text = CTextLines::WithoutByteOrderMarks(line);
-        const std::vector<CHandWord> words = HandWords(text);
         const std::string label(words[0].text);
-        return but + CapitalsClause(label, LabelInCapitals(label)) + "; and " +
-               JoinAsList(HandWrittenSlips(text, words)) +
-               ": a filter line is its label and then its values, each a number alone or Yes "
-               "or No, with a comma between two of them.";
+        const std::string clause = but + CapitalsClause(label, LabelInCapitals(label));
+        if (const std::vector<std::string> slips = HandWrittenSlips(text, words); !slips.empty())
+            return clause + "; and " + JoinAsList(slips) +
+                   ": a filter line is its label and then its values, each a number alone or "
+                   "Yes or No, with a comma between two of them.";
+        if (!bAsWritten)
+            return clause + ".";
     }
-    if (!HoldsFilterFieldsAsWritten(line))
+    if (!bAsWritten)
         return {};
     const std::string label(Trimmed(LabelOfLine(line)));
     if (label.empty())

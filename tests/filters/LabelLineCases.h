@@ -110,6 +110,15 @@ inline const std::vector<CLabelLineCase>& LabelLineCases()
          HandWrittenReason("nt-1", "NT-1",
                            "blanks separate its fields where a filter line has commas"),
          true},
+        // A field that does not read, or a mark inside a number, in a line of a label in small
+        // letters: the label is named, as the kind names the field once the label is
+        // corrected.
+        {"LowerCaseAndAnEmptyField", "eq-2, , 2000.0, No, Yes, 2", "", "",
+         CapitalsReason("eq-2", "EQ-2")},
+        {"LowerCaseAndAMarkInANumber",
+         "Hplr-3 , 80.\xEF\xBB\xBF"
+         "0, yes, 3",
+         "", "", CapitalsReason("Hplr-3", "HPLR-3")},
         // A note after the modes is no slip: the label alone is named.
         {"LowerCaseWithANote", "eq-2, 2.0, 200.0, 2000.0, No, Yes, 2, woofer", "", "",
          CapitalsReason("eq-2", "EQ-2")},
