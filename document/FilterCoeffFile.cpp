@@ -9,6 +9,7 @@
 #include "graph/Convert.h"
 #include "graph/ResourceString.h"
 #include "graph/StringUtility.h"
+#include "graph/TextLines.h"
 
 #include <algorithm>
 #include <iterator>
@@ -63,15 +64,17 @@ constexpr std::size_t kSectionColumns = 3;
 // What a line of the file is to the reader.
 enum class ELineKind
 {
-    kBlank,    // blanks and tabs alone: nothing
+    kBlank,    // blanks, tabs and byte order marks alone: nothing
     kRow,      // begins, after its blanks, with a number's character: a row of coefficients
     kBHeading, // names b0 (or B0) and not a0: the B coefficients heading
     kAHeading, // names a0 (or A0) and not b0: the A coefficients heading
     kNote,     // any other, such as the title, which names both
 };
 
-ELineKind KindOfLine(std::string_view line)
+ELineKind KindOfLine(std::string_view text)
 {
+    // A byte order mark is unseen: a line of marks and blanks is blank.
+    const std::string line = CTextLines::WithoutByteOrderMarks(text);
     const std::size_t first = line.find_first_not_of(" \t\r\v\f");
     if (first == std::string_view::npos)
         return ELineKind::kBlank;

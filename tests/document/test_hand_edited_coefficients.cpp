@@ -168,6 +168,9 @@ TEST_F(HandEditedCoefficientsTest, EachEditIsReadAsMeantOrNamedByItsLine)
         {"BlankLineBetweenBRows", Insert(4, ""), 0, ""},
         {"BlankLineBetweenTheBlocks", Insert(6, ""), 0, ""},
         {"BlankLinesBetweenARows", Insert(8, "   "), 0, ""},
+        // A byte order mark alone, as a file joined after one saved with a mark leaves, is
+        // unseen: the line is blank.
+        {"MarkAloneBetweenRows", Insert(4, "\xEF\xBB\xBF"), 0, ""},
         // A title deleted or rewritten, headings in capitals, rows indented or parted by tabs,
         // line ends of another system.
         {"TitleDeleted", Remove(1), 0, ""},

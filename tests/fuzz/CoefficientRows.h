@@ -32,14 +32,19 @@ inline bool SameRows(const CMatrixPtrArray& x, const CMatrixPtrArray& y)
     return true;
 }
 
-// The lines of the text as every text reader splits them (CTextLines), those that hold
-// nothing but blanks left out (bBlanks false) or kept.
+// The lines of the text as every text reader splits them (CTextLines), those that a person
+// sees as blank (blanks and unseen byte order marks alone) left out (bBlanks false) or kept.
 inline std::vector<std::string> CoefficientFileLines(const std::string& text, bool bBlanks = true)
 {
     std::vector<std::string> lines;
     for (const std::string_view line : CTextLines(text))
-        if (bBlanks || line.find_first_not_of(" \t\r\v\f") != std::string_view::npos)
+    {
+        std::string seen(line);
+        for (std::size_t at; (at = seen.find("\xEF\xBB\xBF")) != std::string::npos;)
+            seen.erase(at, 3);
+        if (bBlanks || seen.find_first_not_of(" \t\r\v\f") != std::string::npos)
             lines.emplace_back(line);
+    }
     return lines;
 }
 

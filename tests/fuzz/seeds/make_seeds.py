@@ -434,6 +434,8 @@ for name, data in COEFFICIENT_EDITS:
     write('fuzz_restart_open', name, data)
     write('fuzz_filter_coeff_file', name, data)
 write('fuzz_filter_coeff_file', 'written', WRITTEN)
+# A byte order mark alone on a line is unseen: the line is blank.
+write('fuzz_filter_coeff_file', 'mark_alone_on_a_line', b'\n\xef\xbb\xbf\x0b\n' + WRITTEN)
 
 # Filter lines written by hand: a label in small letters with blanks, tabs, semicolons or a
 # colon between the fields, or with a unit; notes; commas inside numbers.
@@ -446,6 +448,9 @@ for i, line in enumerate(HAND_WRITTEN):
     write('fuzz_parameter_open', 'hand_written_%d' % i,
           lines([b'EQ-1, -3.000000, 100.000000, 1000.000000, No, Yes, 1', line]))
 write('fuzz_parameter_file', 'hand_written', lines(HAND_WRITTEN))
+# A label in small letters with a mark inside a number, or an empty field.
+write('fuzz_parameter_file', 'small_label_field_faults',
+      lines([b'Hplr-3 , 80.\xef\xbb\xbf0, yes, 3', b'eq-2, , 2000.0, No, Yes, 2']))
 write('fuzz_device_data_read_back', 'hand_written',
       bytes([0x00]) + b'!# Filter Parameters\r\n' + lines(HAND_WRITTEN, b'!# '))
 
