@@ -1,6 +1,7 @@
 #include "graph/ResourceString.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 namespace
@@ -295,6 +296,17 @@ constexpr CStringEntry kStringTable[] = {
            "separators.  Write it as %s."},
 };
 // clang-format on
+
+// The lookup below is a binary search: an identifier out of order would load as an empty
+// text, with no other sign.
+constexpr bool IsSortedByIdentifier()
+{
+    for (std::size_t i = 1; i < std::size(kStringTable); ++i)
+        if (kStringTable[i - 1].id >= kStringTable[i].id)
+            return false;
+    return true;
+}
+static_assert(IsSortedByIdentifier(), "the string table must be sorted by identifier, each once");
 } // namespace
 
 std::string LoadResourceString(unsigned id)
