@@ -171,6 +171,10 @@ TEST_F(HandEditedCoefficientsTest, EachEditIsReadAsMeantOrNamedByItsLine)
         // A byte order mark alone, as a file joined after one saved with a mark leaves, is
         // unseen: the line is blank.
         {"MarkAloneBetweenRows", Insert(4, "\xEF\xBB\xBF"), 0, ""},
+        {"MarkInsideAHeading",
+         Replace(2, "   b\xEF\xBB\xBF"
+                    "0 b1 b2"),
+         0, ""},
         // A title deleted or rewritten, headings in capitals, rows indented or parted by tabs,
         // line ends of another system.
         {"TitleDeleted", Remove(1), 0, ""},

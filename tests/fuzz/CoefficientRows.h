@@ -32,19 +32,23 @@ inline bool SameRows(const CMatrixPtrArray& x, const CMatrixPtrArray& y)
     return true;
 }
 
+// The text as a person sees it: without the byte order marks it holds.
+inline std::string SeenText(std::string text)
+{
+    for (std::size_t at; (at = text.find("\xEF\xBB\xBF")) != std::string::npos;)
+        text.erase(at, 3);
+    return text;
+}
+
 // The lines of the text as every text reader splits them (CTextLines), those that a person
 // sees as blank (blanks and unseen byte order marks alone) left out (bBlanks false) or kept.
 inline std::vector<std::string> CoefficientFileLines(const std::string& text, bool bBlanks = true)
 {
     std::vector<std::string> lines;
     for (const std::string_view line : CTextLines(text))
-    {
-        std::string seen(line);
-        for (std::size_t at; (at = seen.find("\xEF\xBB\xBF")) != std::string::npos;)
-            seen.erase(at, 3);
-        if (bBlanks || seen.find_first_not_of(" \t\r\v\f") != std::string::npos)
+        if (bBlanks ||
+            SeenText(std::string(line)).find_first_not_of(" \t\r\v\f") != std::string::npos)
             lines.emplace_back(line);
-    }
     return lines;
 }
 
@@ -75,12 +79,15 @@ inline std::optional<std::vector<double>> NumbersOfLine(const std::string& line)
 }
 
 // The text is laid out as a person reads a coefficient file whose rows are b's and a's, each
-// of a section's two or three coefficients: with its blank lines passed over, at most one line
-// (the title), a line naming b0 (or B0), the rows of b, a line naming a0 (or A0), the rows of
-// a; every row a line of numbers alone that are the row's values, and no other line.
+// of a section's two or three coefficients: with its blank lines passed over and its byte
+// order marks unseen, at most one line (the title), a line naming b0 (or B0), the rows of b,
+// a line naming a0 (or A0), the rows of a; every row a line of numbers alone that are the
+// row's values, and no other line.
 inline bool LaidOutAs(const std::string& text, const CMatrixPtrArray& b, const CMatrixPtrArray& a)
 {
-    const std::vector<std::string> lines = CoefficientFileLines(text, false);
+    std::vector<std::string> lines = CoefficientFileLines(text, false);
+    for (std::string& line : lines)
+        line = SeenText(line);
     const std::size_t n = std::size_t(b.GetSize());
     if (a.GetSize() != b.GetSize() || lines.size() < 2 * n + 2 || lines.size() > 2 * n + 3)
         return false;

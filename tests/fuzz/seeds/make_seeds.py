@@ -436,6 +436,8 @@ for name, data in COEFFICIENT_EDITS:
 write('fuzz_filter_coeff_file', 'written', WRITTEN)
 # A byte order mark alone on a line is unseen: the line is blank.
 write('fuzz_filter_coeff_file', 'mark_alone_on_a_line', b'\n\xef\xbb\xbf\x0b\n' + WRITTEN)
+write('fuzz_filter_coeff_file', 'mark_inside_a_heading',
+      edited(1, b'   B\xef\xbb\xbf0 B1 B2', remove=1))
 
 # Filter lines written by hand: a label in small letters with blanks, tabs, semicolons or a
 # colon between the fields, or with a unit; notes; commas inside numbers.
