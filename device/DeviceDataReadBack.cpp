@@ -142,6 +142,16 @@ std::string LineBeforeNewBlock(const std::string& line, bool (*isDataLine)(const
     return before + "\r\n";
 }
 
+std::string JoinedFilterLine(const std::string& line)
+{
+    if (!NamesAFilterKind(line))
+        return {};
+    std::string filter = SplitAtFilterMarker(line).filter;
+    if (filter.find('\n') == std::string::npos)
+        filter += "\r\n";
+    return "!# " + filter;
+}
+
 std::string SectionLineBeforeNewBlock(const std::string& line,
                                       bool (*isDataLine)(const std::string&))
 {

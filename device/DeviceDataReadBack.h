@@ -47,6 +47,11 @@ bool NamesAFilterKind(const std::string& line);
 // nothing it did not program before. Data read back into the grids and written back from
 // them unedited thus holds the same filters, once each, and the same data lines.
 std::string LineBeforeNewBlock(const std::string& line, bool (*isDataLine)(const std::string&));
+// The filter joined to a line that a writer puts something else in place of (a loudness line
+// merged over the register line it was joined to), as a line of its own: "!# " + the filter's
+// text with its line end; empty when the line holds no filter (NamesAFilterKind). Nothing the
+// read-back takes is lost with the line.
+std::string JoinedFilterLine(const std::string& line);
 // What stays of the section line (the first that holds "!# Filter Parameters"): as any other
 // line (LineBeforeNewBlock), and a section line still: where the title stood in the filter's
 // text ("! Sample Rate ... 48 K Hz!#EQ-1, ... !# Filter Parameters"), the title follows what

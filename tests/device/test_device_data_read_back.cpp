@@ -417,6 +417,10 @@ TEST(DeviceDataReadBack, AFilterJoinedToAnotherLineIsSplitOffByOneRule)
         {"! Sample Rate : 48 K Hz!#EQ-1, -3.0, 1 !# Filter Parameters\r\n", nullptr,
          "! Sample Rate : 48 K Hz\r\n", "! Sample Rate : 48 K Hz!# Filter Parameters\r\n"},
         {"! note !# not a filter\r\n", nullptr, "! note !# not a filter\r\n", nullptr},
+        // The section title without the blank after its marker is the title still: the filter
+        // after it has its own label, as written back after "!# ".
+        {"!#Filter Parameters !# LPB-2, 12000.0, Yes, 3\r\n", "LPB-2", "!#Filter Parameters \r\n",
+         nullptr},
     };
     for (const CCase& c : cases)
     {
