@@ -205,7 +205,7 @@ bool HoldsOnlyWordsAndNumbers(const std::vector<std::string>& lines, bool eq,
             ReadsAsRegisterLine(line, eq ? EqRegisterNames() : FamilyRegisterNames());
         if (isRegister)
         {
-            const std::vector<std::string> fields = SplitRegisterFields(line);
+            const std::vector<std::string> fields = BlankFields(line);
             for (std::size_t w = 1; w <= 5; ++w)
                 if (w >= fields.size() ||
                     !(eq ? IsHexDigits(fields[w], 6) : IsFamilyWord(fields[w])))
@@ -572,7 +572,14 @@ void CheckReadBack(CDeviceDataCommands& commands, CMorvaneDoc& doc, CQZX2410_Man
     messages.texts.clear();
     commands.Execute(CDeviceDataCommands::kReplaceDeviceDataWithGrid);
     const std::vector<std::string>& written = eq ? doc.m_DeviceDataLines : family.m_DataLines;
-    if (!messages.texts.empty() && messages.texts[0].find("left as it was") != std::string::npos)
+    // Refused (another rate, filters that cannot be designed, a text the editor does not take,
+    // such as one that would hold no data of the chip): the data is as it was.
+    if (std::any_of(messages.texts.begin(), messages.texts.end(),
+                    [](const std::string& text)
+                    {
+                        return text.find("left as it was") != std::string::npos ||
+                               text.rfind("The edited device data was not taken: ", 0) == 0;
+                    }))
     {
         if (written != lines)
             std::abort();

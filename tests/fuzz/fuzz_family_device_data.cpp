@@ -174,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // by its number, and no other.
     CheckNamedExactly(manager.m_DataLines);
     for (const std::string& line : manager.m_DataLines)
-        for (const std::string& field : SplitRegisterFields(line))
+        for (const std::string& field : BlankFields(line))
             CheckWordRoundTrip(field);
     std::vector<std::string> comments;
     manager.GetCommentLines(comments);
