@@ -146,6 +146,24 @@ bool BeginsAsEntryHead(const std::string& text)
     return words.empty() || CoefficientWordsFollow(words, true);
 }
 
+// The line reads whole as a line of the register name written in form: the name first, then
+// its words, each after one blank.
+bool ReadsWholeAs(const std::string& line, const std::string& name, const CRegisterForm& form)
+{
+    if (line.compare(0, name.size(), name) != 0)
+        return false;
+    // The fields up to the line end: a second blank gives an empty field, which is no word.
+    const std::vector<std::string> fields = SplitRegisterFields(line);
+    if (fields[0] != name || fields.size() < 2)
+        return false;
+    if (form.nWords > 0)
+        return fields.size() > form.nWords &&
+               std::all_of(fields.begin() + 1, fields.begin() + 1 + std::ptrdiff_t(form.nWords),
+                           form.isWord);
+    const auto last = std::find(fields.begin() + 1, fields.end(), std::string());
+    return last != fields.begin() + 1 && std::all_of(fields.begin() + 1, last, form.isWord);
+}
+
 bool IsDecimal(const std::string& text)
 {
     return !text.empty() &&
@@ -244,26 +262,8 @@ const char* RegisterNameOf(const std::vector<CChipRegister>& registers, ERegiste
 ERegisterLine ReadRegisterLine(const std::string& line, const std::string& name,
                                const CRegisterForm& form)
 {
-    if (line.compare(0, name.size(), name) == 0)
-    {
-        // The fields up to the line end: a second blank gives an empty field, which is no word.
-        const std::vector<std::string> fields = SplitRegisterFields(line);
-        bool whole = false;
-        if (fields[0] != name)
-            whole = false;
-        else if (form.nWords > 0)
-            whole = fields.size() > form.nWords &&
-                    std::all_of(fields.begin() + 1,
-                                fields.begin() + 1 + std::ptrdiff_t(form.nWords), form.isWord);
-        else
-        {
-            const auto last = std::find(fields.begin() + 1, fields.end(), std::string());
-            whole =
-                last != fields.begin() + 1 && std::all_of(fields.begin() + 1, last, form.isWord);
-        }
-        if (whole)
-            return ERegisterLine::kWhole;
-    }
+    if (ReadsWholeAs(line, name, form))
+        return ERegisterLine::kWhole;
     // The text before a filter marker begins as the line does: a line that does not begin with
     // the name, after blanks and tabs, is none of its lines.
     const std::size_t p = line.find_first_not_of(kBlanks);

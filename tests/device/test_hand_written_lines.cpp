@@ -3,7 +3,6 @@
 // Replace Filter Parameters Grid Data with QZX2xxx Data, Add, Replace QZX2xxx Data with Data
 // from the Filter Parameters Grid, the loudness merge) reads such a line whole or names it,
 // and a named line programs nothing, before a Replace or after it.
-#include "device/DeviceDataRecognition.h"
 #include "tests/device/ChipDataFixture.h"
 
 #include <algorithm>
