@@ -97,4 +97,13 @@ enum EDocumentString : unsigned
     IDS_LOG_SAMPLE_NO_MEMORY = 5190,  // the point count does not fit the memory
     IDS_CALCULATION_NO_MEMORY = 5191, // the response is too large to calculate on
     IDS_NEXT_FILTER_NO_MEMORY = 5192, // no memory for the curves of another filter
+    // A new desired response curve given up before it was built: by what, and the master
+    // points clicked for it.
+    IDS_NEW_CURVE_ENDED = 5230,           // "... was ended before its curve was built: %s"
+    IDS_NEW_CURVE_RAW_REPLACED = 5231,    // another raw response, log sampling, smoothing
+    IDS_NEW_CURVE_CALCULATION = 5232,     // a calculation started
+    IDS_NEW_CURVE_FILE_READ = 5233,       // desired curves read from a file
+    IDS_NEW_CURVE_GRIDS = 5234,           // desired curves generated from master points
+    IDS_NEW_CURVE_POINTS_GIVEN_UP = 5235, // "%d master points ... are given up."
+    IDS_NEW_CURVE_POINT_GIVEN_UP = 5236,  // the one master point
 };

@@ -245,6 +245,14 @@ constexpr CStringEntry kStringTable[] = {
     {5192, "There is not enough memory for another filter on the %ld points of the raw "
            "response: about %.0f MB are needed and %.0f MB are free.  The calculation ended "
            "with the filters placed so far."},
+    {5230, "Create New Desired Response Curve was ended before its curve was built: %s"},
+    {5231, "the raw response was replaced."},
+    {5232, "a calculation started, which designs for the desired response curves as they were "
+           "before the new curve was begun; they are kept."},
+    {5233, "desired response curves were read from a file."},
+    {5234, "desired response curves were generated from the master point grids."},
+    {5235, "  The %d master points clicked for it are given up."},
+    {5236, "  The master point clicked for it is given up."},
     {5460, "The master point file was not saved: point %d of \"%s\" holds only one of its "
            "values, and a point is a frequency with an amplitude.  Type the other value or "
            "delete the point.  An older file of that name is left as it was."},
