@@ -44,7 +44,9 @@ bool NamesAFilterKind(const std::string& line);
 // filter's alone. The filter itself goes to the new block, on a line of its own. A text
 // before that would be read as data of the chip (isDataLine: a register line, a setting)
 // where the joined line is not stays a note: "! " goes in front of it, so that it programs
-// nothing it did not program before. Data read back into the grids and written back from
+// nothing it did not program before; a text that alone would give a filter (a section title
+// in it followed by a label, "!# Filter Parameters ;# LPB-2, ...") keeps the marker at its
+// end, so that it gives no filter it did not give before. Data read back into the grids and written back from
 // them unedited thus holds the same filters, once each, and the same data lines.
 std::string LineBeforeNewBlock(const std::string& line, bool (*isDataLine)(const std::string&));
 // The filter joined to a line that a writer puts something else in place of (a loudness line

@@ -421,6 +421,12 @@ TEST(DeviceDataReadBack, AFilterJoinedToAnotherLineIsSplitOffByOneRule)
         // after it has its own label, as written back after "!# ".
         {"!#Filter Parameters !# LPB-2, 12000.0, Yes, 3\r\n", "LPB-2", "!#Filter Parameters \r\n",
          nullptr},
+        // The text between the title and the marker is the line's own: what stays gives no
+        // filter the line did not give.
+        {"!# Filter Parameters ;# LPB-2, 12000.0, Yes, 3!#EQ-9, -3.0, 200.0, 1000.0, No, Yes, "
+         "1\r\n",
+         "EQ-9", "!# Filter Parameters ;# LPB-2, 12000.0, Yes, 3!#\r\n",
+         "!# Filter Parameters ;# LPB-2, 12000.0, Yes, 3!#\r\n"},
     };
     for (const CCase& c : cases)
     {
@@ -436,6 +442,9 @@ TEST(DeviceDataReadBack, AFilterJoinedToAnotherLineIsSplitOffByOneRule)
             });
         EXPECT_EQ(labels, c.label ? std::vector<std::string>{c.label} : std::vector<std::string>{});
         EXPECT_EQ(LineBeforeNewBlock(c.line, &IsEqDataLine), c.kept);
+        // What stays of a line gives no filter.
+        CFilterLists kept;
+        EXPECT_EQ(ParameterLinesToFilters({c.kept}, kept, 48000), 0);
         if (c.section)
         {
             EXPECT_EQ(SectionLineBeforeNewBlock(c.line, &IsEqDataLine), c.section);

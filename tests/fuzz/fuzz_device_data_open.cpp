@@ -349,7 +349,8 @@ bool SameRow(const mwMatrix& row, const mwMatrix& expected)
 // head (a filter may be joined to it) or word line of an entry after its head (QZX2410/QZX6060;
 // a note joined to the head stays, its marker first). Of a line that also holds a filter, the
 // text before the filter's marker (none when it is blank), a note ("! " before it) where alone
-// it would be a line of the chip's data and the line is not. The first "!# Filter Parameters"
+// it would be a line of the chip's data and the line is not, its marker kept at its end where
+// alone it would give a filter. The first "!# Filter Parameters"
 // line is the section's: it stays, with only the text before a filter it names.
 std::vector<std::string> OtherLines(const std::vector<std::string>& lines, bool eq)
 {
@@ -384,6 +385,11 @@ std::vector<std::string> OtherLines(const std::vector<std::string>& lines, bool 
             std::string kept;
             if (before.find_first_not_of(" \t") != std::string::npos)
                 kept = IsChipLine(before, !eq) && !IsChipLine(line, !eq) ? "! " + before : before;
+            // Nor a filter the line did not give: the marker stays after a title that would
+            // lead one.
+            if (filter && (ParameterFilterTexts({kept + "\r\n"}).size() == 1 ||
+                           !FindParameterLineRefusal(kept, 48000).empty()))
+                kept += "!#";
             // The section line stays one.
             if (sectionLine && kept.find(kSection) == std::string::npos)
                 kept += kSection;

@@ -294,6 +294,18 @@ for name, replaced, before in FAMILY_JOINS:
     write('fuzz_device_data_open', 'joined_%s_speaker.EQ241X' % name, bytes([2 | 1 << 3]) + data)
     write('fuzz_family_device_data', 'joined_' + name, data)
 
+# The section title without the blank after its marker, and a text between the title and the
+# marker of a filter joined to the section line: what Replace keeps gives no other filter.
+write('fuzz_device_data_read_back', 'title_without_blank',
+      bytes([0x00]) + b'!#Filter Parameters !# LPB-2, 12000.000000, Yes, 3\r\n')
+write('fuzz_device_data_read_back', 'text_between_title_and_filter',
+      bytes([0x00]) + b'!# Filter Parameters ;# LPB-2, 12000.000000, Yes, 3' + JOINED)
+# Data whose only line of the chip is a register line of the block: a Replace from empty grids
+# would leave no data of the chip, which the editor refuses, and the data stays as it was.
+write('fuzz_device_data_open', 'replace_leaves_no_data.eq', bytes([1 | 1 << 3]) + device_file(
+    'qzx2202.eq').replace(b': 44 K Hz', b': 48 K Hz').split(b'!# EQ-1')[0] +
+    b'0A 010000 010111 010222 010333 010444\r\n! nothing else\r\n')
+
 # Lines a person writes otherwise in a text editor: a register line indented by a blank or a
 # tab, its name or its words in small letters, its words parted by commas or semicolons, a
 # colon after its name, the blank after its name lost; of the QZX2410/QZX6060 also an entry's
