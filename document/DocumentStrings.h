@@ -72,6 +72,10 @@ enum EDocumentString : unsigned
     IDS_REPEATED_SECTION = 5137,       // points of a second section of a name, not read
     IDS_RAW_HEADER_NUMBERS = 5142,     // a header line of numbers, not read as a point
     IDS_RAW_HEADERS_NUMBERS = 5143,    // both header lines so
+    IDS_COMMA_JOINED_ROW = 5630,       // more numbers than the rows around, one may hold a comma
+    IDS_RAW_WIDE_ROWS = 5631,          // a notice naming rows of more numbers than around them
+    IDS_MASTER_PT_FURTHER = 5632,      // a notice naming point lines of more than two numbers
+    IDS_THOUSANDS_COMMA = 5633,        // a number of a row or point line with a thousands comma
     // What a save writes instead, as the question before it names it.
     IDS_WRITES_RESPONSE = 5138,
     IDS_WRITES_MASTER_POINTS = 5139,

@@ -1,6 +1,7 @@
 #include "graph/ResourceString.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 namespace
@@ -256,8 +257,30 @@ constexpr CStringEntry kStringTable[] = {
     {5460, "The master point file was not saved: point %d of \"%s\" holds only one of its "
            "values, and a point is a frequency with an amplitude.  Type the other value or "
            "delete the point.  An older file of that name is left as it was."},
+    {5630, "This line, \"%s\", holds %d numbers where the lines around it hold %d: its "
+           "numbers are separated by commas alone, so a number written with a decimal comma or "
+           "a thousands separator is read there as two.  Write each number with a decimal "
+           "point and without thousands separators."},
+    {5631, "%s %s more numbers than the rows around %s: %s numbers after the %s were not read, "
+           "and Save Raw Response File does not write them back."},
+    {5632, "The numbers after the first two on %s were not read: a point line holds a "
+           "frequency and an amplitude, and a save does not write further numbers back."},
+    {5633, "The number \"%s\" holds a comma between two digits: where blanks or tabs separate "
+           "the numbers, numbers are read with a decimal point and without thousands "
+           "separators.  Write it as %s."},
 };
 // clang-format on
+
+// The lookup below is a binary search: an identifier out of order would load as an empty
+// text, with no other sign.
+constexpr bool IsSortedByIdentifier()
+{
+    for (std::size_t i = 1; i < std::size(kStringTable); ++i)
+        if (kStringTable[i - 1].id >= kStringTable[i].id)
+            return false;
+    return true;
+}
+static_assert(IsSortedByIdentifier(), "the string table must be sorted by identifier, each once");
 } // namespace
 
 std::string LoadResourceString(unsigned id)

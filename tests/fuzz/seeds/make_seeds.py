@@ -649,3 +649,72 @@ write('fuzz_parameter_open', 'two_files_joined',
 # by the labels the grids show.
 write('fuzz_parameter_open', 'shared_number_above_half',
       lines([b'LPB-1, 30000.000000, No, 11', b'LPB-1, 30000.000000, No, 12']))
+
+# A person's edits of files the program wrote: a decimal comma or a thousands separator
+# typed among commas alone (the row then holds more numbers than the rows around it and is
+# refused, named), a number added to one row (named by its line), a further column in every
+# row (named once as a column), and the same kept as meant where only the separators,
+# indent and letter case change.
+WRITTEN_RAW = OWN_RAW_HEADER + (b'  100.0000,  85.00000, -10.00000\r\n'
+                                b'  143.9371,  86.00000, -20.00000\r\n'
+                                b'  200.0000,  87.00000, -30.00000\r\n'
+                                b' 1000.0000,  84.00000,  40.00000\r\n')
+HAND_RAW = {
+    'decimal_comma_among_commas': (b'  143.9371,  86.00000, -20.00000', b'143.9371,86,5,-20.00000'),
+    'decimal_comma_in_the_phase': (b'  143.9371,  86.00000, -20.00000', b'143.9371,86.00000,-20,5'),
+    'thousands_separator_among_commas': (b' 1000.0000,  84.00000,  40.00000', b'1,000,84,40'),
+    'thousands_separator_among_blanks': (b' 1000.0000,  84.00000,  40.00000', b'1,000.0 84 40'),
+    'fourth_number_in_one_row': (b'  143.9371,  86.00000, -20.00000',
+                                 b'  143.9371,  86.00000, -20.00000, 0.97'),
+    'indent_tabs_and_case': (b'  143.9371,  86.00000, -20.00000', b'\t 1.439371E2\t86\t-2E1'),
+}
+for name, (row, edited) in HAND_RAW.items():
+    write('fuzz_raw_response_file', name, WRITTEN_RAW.replace(row, edited))
+    raw = WRITTEN_RAW.replace(row, edited)
+    write('fuzz_document_open', 'edited_' + name,
+          bytes([0x09]) + struct.pack('<H', len(raw)) + raw + points)
+write('fuzz_raw_response_file', 'coherence_in_every_row', WRITTEN_RAW.replace(b'\r\n ', b', 0.97\r\n ')
+      .replace(b'40.00000\r\n', b'40.00000, 0.95\r\n'))
+
+WRITTEN_POINTS = (b'Desired Response\r\n100.000000, 80.000000\r\n1000.000000, 86.000000\r\n'
+                  b'10000.000000, 83.000000\r\nUpper Tolerance\r\n100.000000, 83.000000\r\n'
+                  b'1000.000000, 89.000000\r\nLower Tolerance\r\n100.000000, 77.000000\r\n'
+                  b'1000.000000, 83.000000\r\n')
+HAND_POINTS = {
+    'thousands_separator_among_commas': b'1,000,86',
+    'decimal_comma_among_commas': b'1000,86,5',
+    'decimal_comma_among_blanks': b'1000, 86,5',
+    'third_number': b'1000.000000, 86.000000, 3',
+    'indent_tab_and_case': b'   1E3\t+86',
+}
+for name, edited in HAND_POINTS.items():
+    text = WRITTEN_POINTS.replace(b'1000.000000, 86.000000', edited)
+    write('fuzz_master_pt_file', name, text)
+    write('fuzz_master_point_open', name, text)
+
+
+def curve_record(points, kind):
+    """One curve as the program writes it: its create values, master-point mode, points,
+    data window, logical points, drawing settings and no master points."""
+    record = struct.pack('<iiii', 2, 0, 0, len(points))
+    record += struct.pack('<dddd', 20.0, 1.0, -40.0, 4.4)
+    record += b''.join(struct.pack('<dd', x, y) for x, y in points)
+    record += b''.join(struct.pack('<ii', 220 + 100 * i, 1000) for i in range(len(points)))
+    return record + struct.pack('<iiiiiiii', kind, 1, 2, 0, 0, 1, 0, 0)
+
+
+def curve_file(curves, count=None):
+    return struct.pack('<i', len(curves) if count is None else count) + b''.join(
+        curve_record(points, kind) for points, kind in curves)
+
+
+DESIRED = [(1.3 + 0.5 * i, 80.0 + i) for i in range(7)]
+THREE_CURVES = [(DESIRED, 2), ([(x, y + 3.0) for x, y in DESIRED], 4),
+                ([(x, y - 3.0) for x, y in DESIRED], 3)]
+# Three curves as a save writes them (resampled onto the start-up response), a fourth curve
+# and bytes after the third (named as not written back), and a count of one before three.
+write('fuzz_curve_file', 'three_curves', curve_file(THREE_CURVES))
+write('fuzz_curve_file', 'four_curves', curve_file(THREE_CURVES + [(DESIRED, 2)]))
+write('fuzz_curve_file', 'bytes_after_the_third', curve_file(THREE_CURVES) + b'\x00\x01')
+write('fuzz_curve_file', 'count_of_one', curve_file(THREE_CURVES, 1))
+write('fuzz_curve_file', 'backwards', curve_file([(DESIRED[::-1], 2)] + THREE_CURVES[1:]))
