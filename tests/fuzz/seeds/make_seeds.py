@@ -294,6 +294,61 @@ for name, replaced, before in FAMILY_JOINS:
     write('fuzz_device_data_open', 'joined_%s_speaker.EQ241X' % name, bytes([2 | 1 << 3]) + data)
     write('fuzz_family_device_data', 'joined_' + name, data)
 
+# The section title without the blank after its marker, and a text between the title and the
+# marker of a filter joined to the section line: what Replace keeps gives no other filter.
+write('fuzz_device_data_read_back', 'title_without_blank',
+      bytes([0x00]) + b'!#Filter Parameters !# LPB-2, 12000.000000, Yes, 3\r\n')
+write('fuzz_device_data_read_back', 'text_between_title_and_filter',
+      bytes([0x00]) + b'!# Filter Parameters ;# LPB-2, 12000.000000, Yes, 3' + JOINED)
+# Data whose only line of the chip is a register line of the block: a Replace from empty grids
+# would leave no data of the chip, which the editor refuses, and the data stays as it was.
+write('fuzz_device_data_open', 'replace_leaves_no_data.eq', bytes([1 | 1 << 3]) + device_file(
+    'qzx2202.eq').replace(b': 44 K Hz', b': 48 K Hz').split(b'!# EQ-1')[0] +
+    b'0A 010000 010111 010222 010333 010444\r\n! nothing else\r\n')
+
+# Lines a person writes otherwise in a text editor: a register line indented by a blank or a
+# tab, its name or its words in small letters, its words parted by commas or semicolons, a
+# colon after its name, the blank after its name lost; of the QZX2410/QZX6060 also an entry's
+# head indented, in small letters or with a filter joined to it, and a loudness channel line
+# indented or with a filter joined to it. Each is read whole (words in small letters, a filter
+# joined to an entry's head) or named by every command that reads the data.
+def by_hand(line):
+    name, words = line[:2], line[3:]
+    return [('indented', b' ' + line), ('tab_indented', b'\t' + line),
+            ('name_small', name.lower() + b' ' + words),
+            ('words_small', name + b' ' + words.lower()),
+            ('commas', name + b' ' + words.replace(b' ', b',')),
+            ('semicolons', name + b' ' + words.replace(b' ', b';')),
+            ('colon', name + b': ' + words), ('blank_lost', name + words)]
+
+
+CHANNEL = b'A6' + b' 00' * 20
+JOINED_FILTER = b'!#EQ-9, -3.500000, 200.000000, 1000.000000, No, Yes, 8'
+for line in [b'13 010000 010111 010222 010333 010444', b'0C 030000 030111 030222 030333 030444']:
+    for kind, text in by_hand(line):
+        name = 'by_hand_%s_%s' % (line[:2].decode(), kind)
+        data = device_file('qzx2202.eq').replace(line, text, 1)
+        write('fuzz_device_data_open', name + '.eq', bytes([1 | 1 << 3]) + data)
+        write('fuzz_device_data_lines', name, data)
+        write('fuzz_device_data_read_back', name, bytes([0x09]) + data)
+        write('fuzz_loudness_merge', name, bytes([0x00]) + coefficients + data)
+FAMILY_BY_HAND = [(line, text) for line in FAMILY_REGISTERS.split(b'\r\n')[:2]
+                  for _, text in by_hand(line)]
+FAMILY_BY_HAND += [(b'Q2\r\n', b' Q2\r\n'), (b'Q2\r\n', b'q2\r\n'), (b'Q2\r\n', b'Q2:\r\n'),
+                   (b'Q2\r\n', b'Q2' + JOINED_FILTER + b'\r\n'),
+                   (CHANNEL, CHANNEL + JOINED_FILTER), (CHANNEL, b' ' + CHANNEL),
+                   (CHANNEL, b'a6' + CHANNEL[2:])]
+for i, (line, text) in enumerate(FAMILY_BY_HAND):
+    for selector, ending in [(2 | 1 << 3, 'EQ241X'), (3 | 2 << 3, 'EQ606X')]:
+        data = (device_file('speaker.' + ending) + FAMILY_REGISTERS + CHANNEL + b'\r\n').replace(
+            line, text, 1)
+        name = 'by_hand_%d' % i
+        write('fuzz_device_data_open', name + '.' + ending, bytes([selector]) + data)
+        write('fuzz_family_device_data', name + '_' + ending, data)
+        write('fuzz_device_data_read_back', name + '_' + ending, bytes([0x04]) + data)
+        write('fuzz_loudness_merge', name + '_' + ending,
+              bytes([0x01 | (0x08 if ending == 'EQ606X' else 0)]) + coefficients + data)
+
 # Filters of five kinds sharing output orders, in the order the program writes them (a lower
 # order first; equal orders as the lists collect them: BS, EQ, HPB, LPB, TS), sixteen for the
 # QZX2410 and QZX6060, the first seven for the QZX2202; and the same written by the older
