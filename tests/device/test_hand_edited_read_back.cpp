@@ -7,10 +7,7 @@
 // of the data and is named, and not taken, by each read-back. A label in small letters
 // together with blanks, tabs, semicolons or colons between the fields, or a unit after a
 // value, was dropped in silence: Add took the other filters and said nothing.
-#include "device/DeviceDataChip.h"
-#include "device/DeviceDataText.h"
-#include "tests/device/CommandsFixture.h"
-#include "tests/support/FilterTexts.h"
+#include "tests/device/ChipDataFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -51,38 +48,20 @@ std::string HandWritten(const std::string& label, const std::string& capitals,
            "with a comma between two of them";
 }
 
-class HandEditedReadBackTest : public DeviceCommandsTest
+class HandEditedReadBackTest : public ChipDataTest
 {
 protected:
-    // The grids' filters alone, no device data in hand, the chip selected.
-    void Start(EDeviceId id)
-    {
-        doc->m_FilterLists.RemoveAll();
-        SetGrids(kGrids);
-        doc->m_DeviceDataLines.clear();
-        doc->m_EqFileStatus = CEqFileStatus();
-        doc->m_EqFileStatus.SetName(Path("speaker.eq"));
-        family->m_DataLines.clear();
-        family->m_FileStatus = CQZX2410EqFileStatus();
-        family->SetDataFileName(Path("speaker.EQ241X"));
-        device.id = id;
-    }
     // The data the program writes of the grids' filters for the chip, as a file holds its
-    // lines, and the 1-based number of the line the cases edit.
+    // lines, and the 1-based number of the line the cases edit; nothing is held afterwards.
     std::vector<std::string> Written(EDeviceId id, std::size_t& nLine)
     {
-        Start(id);
-        commands->Execute(Cmd::kGenerateDeviceData);
-        const std::string path =
-            Path(std::string("written ") + DeviceNameOf(id) + DataFileExtensionOf(id));
-        dialogs.requests.clear();
-        dialogs.answers = {path};
-        EXPECT_TRUE(commands->OnFileSaveAsDeviceData());
-        const std::vector<std::string> written = SplitDeviceDataText(ReadFileBytes(path));
+        SetGridsTo(kGrids);
+        const std::vector<std::string> written = SplitDeviceDataText(
+            ReadFileBytes(SaveDataOf(id, std::string("written ") + DeviceNameOf(id))));
         nLine = std::size_t(std::find(written.begin(), written.end(), kEdited + "\r\n") -
                             written.begin()) +
                 1;
-        messages.texts.clear();
+        Said();
         return written;
     }
     // The written data with line nLine edited, opened as the chip's.
@@ -93,17 +72,7 @@ protected:
         const std::string path =
             Path(std::string("edited ") + DeviceNameOf(id) + DataFileExtensionOf(id));
         std::ofstream(path, std::ios::binary) << JoinDeviceDataLines(lines);
-        device.id = id;
-        dialogs.requests.clear();
-        dialogs.answers = {path};
-        messages.texts.clear();
-        commands->Execute(Cmd::kOpenDeviceData);
-    }
-    std::vector<std::string> Said()
-    {
-        std::vector<std::string> texts = messages.texts;
-        messages.texts.clear();
-        return texts;
+        Open(id, path);
     }
 };
 } // namespace
@@ -142,7 +111,7 @@ TEST_F(HandEditedReadBackTest, EachEditIsReadAsMeantOrNamedByEveryReadBack)
         std::size_t nLine = 0;
         const std::vector<std::string> written = Written(id, nLine);
         ASSERT_LE(nLine, written.size());
-        const std::vector<std::string> grids = FilterTexts(doc->m_FilterLists);
+        const std::vector<std::string> grids = GridTexts();
 
         for (const CReadBackEdit& c : cases)
         {
@@ -200,11 +169,9 @@ TEST_F(HandEditedReadBackTest, ALineOfAKindWhoseFieldsDoNotReadRefusesTheDataAtT
         for (const auto& c : cases)
         {
             SCOPED_TRACE(c.line);
-            std::vector<std::string>& data =
-                id == kDeviceQZX2202 ? doc->m_DeviceDataLines : family->m_DataLines;
-            const std::vector<std::string> before = data;
+            const std::vector<std::string> before = DataOf(id);
             OpenEdited(id, written, nLine, c.line);
-            EXPECT_EQ(data, before);
+            EXPECT_EQ(DataOf(id), before);
             const std::vector<std::string> said = Said();
             ASSERT_EQ(said.size(), 1u);
             EXPECT_NE(said[0].find("line " + std::to_string(nLine) + " (\"" + c.line + "\")"),
