@@ -62,7 +62,12 @@ CDeviceDataRules EqDataRules(int nSampleRate)
             false,
             nSampleRate,
             &FixedSettingFault,
-            &IsEqDamagedRegisterLine};
+            &IsEqDamagedDataLine,
+            "",
+            "register lines",
+            "a register line holds its name, first on its line and in capitals, and its "
+            "coefficient words, each after one blank; a setting its register, its level and its "
+            "name, each after one blank, and a blank before anything after them"};
 }
 
 CDeviceDataRules FamilyDataRules(bool bQZX6060, int nSampleRate)
@@ -76,7 +81,13 @@ CDeviceDataRules FamilyDataRules(bool bQZX6060, int nSampleRate)
             true,
             nSampleRate,
             nullptr,
-            &IsFamilyDamagedRegisterLine};
+            &IsFamilyDamagedDataLine,
+            ", an entry head \"Q<n>\" or the channel line",
+            "such lines",
+            "a register line holds its name, first on its line and in capitals, and its "
+            "coefficient words, each after one blank; an entry its head \"Q<n>\" alone on its "
+            "line and its five words on the lines after it; the channel line \"! Channel Number "
+            "<n>\" ends after its number"};
 }
 
 std::string FindWrittenDeviceDataFault(const std::vector<std::string>& lines,
@@ -128,17 +139,15 @@ std::string RegisterLikeNotesNotice(const std::vector<std::string>& lines,
     const std::vector<std::string> text = WrittenTextLines(lines);
     std::string named;
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (rules.isDamagedRegisterLine && rules.isDamagedRegisterLine(text[i]))
+        if (rules.isDamagedDataLine && rules.isDamagedDataLine(text[i]))
             named += "\n" + LineText(i, text[i]);
     if (named.empty())
         return named;
     return (what.empty() ? std::string("These lines begin")
                          : what + " leaves out these lines, which begin") +
-           " with a register name of the " + rules.family +
-           " but do not read as register lines: a register line holds its name and its "
-           "coefficient words, each after one blank. They are kept as notes and program "
-           "nothing:" +
-           named;
+           " with a register name of the " + rules.family + rules.otherLeads +
+           " but do not read as " + rules.readsAs + ": " + rules.dataLineForms +
+           ". They are kept as notes and program nothing:" + named;
 }
 
 void TellRegisterLikeNotes(const std::vector<std::string>& lines, const CDeviceDataRules& rules,

@@ -23,8 +23,15 @@ struct CDeviceDataRules
     int nSampleRate;                            // Hz: the parameter lines' filters
     // Why a line of the family's own settings holds no value it reads; null for none.
     std::string (*findSettingFault)(const std::string&) = nullptr;
-    // A damaged register line: it begins as one does, but does not read whole.
-    bool (*isDamagedRegisterLine)(const std::string&) = nullptr;
+    // A line a person reads as one of the family's data that does not read whole (a damaged
+    // register line among them): kept as a note, it programs nothing.
+    bool (*isDamagedDataLine)(const std::string&) = nullptr;
+    // What else than a register name such a line may begin with, after "a register name of
+    // the <family>" (", an entry head ..."), what it does not read as, and how the family's
+    // data lines are written: for the notice that names them.
+    const char* otherLeads = "";
+    const char* readsAs = "register lines";
+    const char* dataLineForms = "";
 };
 // QZX2201/QZX2202: words of one to six hexadecimal digits (IsHex24WordInRange).
 CDeviceDataRules EqDataRules(int nSampleRate);
@@ -47,13 +54,14 @@ CDeviceDataRules FamilyDataRules(bool bQZX6060, int nSampleRate);
 // - a setting line that findSettingFault refuses (QZX2201/QZX2202: FixedSettingFault).
 std::string FindDeviceDataFault(const std::vector<std::string>& lines,
                                 const CDeviceDataRules& rules);
-// What a command says of the lines' damaged register lines (rules.isDamagedRegisterLine:
-// a register name of the chip followed by coefficient words that does not read whole as a
-// register line, such as "13 1041F8 E278B3 0EECFD E278B3", "13\t1041F8\t..." or "4F
-// 00800000", where "10 dB boost at the low end" is a note; ReadRegisterLine): each named by its
-// text line number and its text, kept as a note that programs nothing. what, when given, is the
-// command that leaves them out ("The additive restart"): "<what> leaves out these lines,
-// which begin ..."; else "These lines begin ...". Empty when there is none.
+// What a command says of the lines' damaged data lines (rules.isDamagedDataLine: a register
+// name of the chip followed by coefficient words that does not read whole as a register line,
+// such as "13 1041F8 E278B3 0EECFD E278B3", "13\t1041F8\t...", " 13 0FF50A ...", "0c 030000
+// ..." or "4F 00800000", where "10 dB boost at the low end" is a note, ReadRegisterLine; a
+// setting or a channel line with a filter joined to it; an entry's head written otherwise):
+// each named by its text line number and its text, kept as a note that programs nothing. what, when
+// given, is the command that leaves them out ("The additive restart"): "<what> leaves out these
+// lines, which begin ..."; else "These lines begin ...". Empty when there is none.
 std::string RegisterLikeNotesNotice(const std::vector<std::string>& lines,
                                     const CDeviceDataRules& rules, const std::string& what = {});
 // Shows RegisterLikeNotesNotice, when there is one.

@@ -137,9 +137,22 @@ std::string LineBeforeNewBlock(const std::string& line, bool (*isDataLine)(const
     if (IsBlank(before))
         return {};
     // Joined to the filter it programmed nothing: alone it stays a note.
-    if (isDataLine(before) && !isDataLine(line))
-        return "! " + before + "\r\n";
-    return before + "\r\n";
+    std::string kept = isDataLine(before) && !isDataLine(line) ? "! " + before : before;
+    // Nor did it give a filter: where a section title in it would lead a filter's text alone,
+    // the marker stays after it, with nothing after the marker.
+    if (NamesAFilterKind(kept))
+        kept += "!#";
+    return kept + "\r\n";
+}
+
+std::string JoinedFilterLine(const std::string& line)
+{
+    if (!NamesAFilterKind(line))
+        return {};
+    std::string filter = SplitAtFilterMarker(line).filter;
+    if (filter.find('\n') == std::string::npos)
+        filter += "\r\n";
+    return "!# " + filter;
 }
 
 std::string SectionLineBeforeNewBlock(const std::string& line,

@@ -44,9 +44,16 @@ bool NamesAFilterKind(const std::string& line);
 // filter's alone. The filter itself goes to the new block, on a line of its own. A text
 // before that would be read as data of the chip (isDataLine: a register line, a setting)
 // where the joined line is not stays a note: "! " goes in front of it, so that it programs
-// nothing it did not program before. Data read back into the grids and written back from
+// nothing it did not program before; a text that alone would give a filter (a section title
+// in it followed by a label, "!# Filter Parameters ;# LPB-2, ...") keeps the marker at its
+// end, so that it gives no filter it did not give before. Data read back into the grids and written back from
 // them unedited thus holds the same filters, once each, and the same data lines.
 std::string LineBeforeNewBlock(const std::string& line, bool (*isDataLine)(const std::string&));
+// The filter joined to a line that a writer puts something else in place of (a loudness line
+// merged over the register line it was joined to), as a line of its own: "!# " + the filter's
+// text with its line end; empty when the line holds no filter (NamesAFilterKind). Nothing the
+// read-back takes is lost with the line.
+std::string JoinedFilterLine(const std::string& line);
 // What stays of the section line (the first that holds "!# Filter Parameters"): as any other
 // line (LineBeforeNewBlock), and a section line still: where the title stood in the filter's
 // text ("! Sample Rate ... 48 K Hz!#EQ-1, ... !# Filter Parameters"), the title follows what

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -41,37 +42,126 @@ std::string AsWritten(const std::string& line)
     return line.substr(0, line.find_first_of("\r\n"));
 }
 
-// The line begins as a register line of name does, in the text before a filter marker: the
-// name, one blank or tab or more, and words of hexadecimal digits: three or more of the first
-// five fields (split at blanks and tabs), or a first word of five digits or more, as
-// coefficient words are written ("13 1041F8", "4F 00800000"). A note that begins with a
-// register's number does not ("15 inch woofer", "15 dB pad on the tweeter", "19 inch rack, 2
-// units").
-bool BeginsAsRegisterLine(const std::string& line, const std::string& name)
+// What a person writes between a register's name and its words, and between the words.
+constexpr char kWordSeparators[] = " \t,;:";
+constexpr char kBlanks[] = " \t";
+constexpr std::size_t kWordsLooked = 5;
+constexpr std::size_t kWordsOfALine = 3;
+constexpr std::size_t kDigitsOfAWord = 5;
+
+bool IsWordSeparator(char c)
 {
-    const std::string text = AsWritten(SplitAtFilterMarker(line).before);
-    if (text.compare(0, name.size(), name) != 0 || text.size() <= name.size() ||
-        (text[name.size()] != ' ' && text[name.size()] != '\t'))
-        return false;
-    constexpr std::size_t kFieldsLooked = 5;
-    constexpr std::size_t kWordsOfALine = 3;
-    constexpr std::size_t kDigitsOfAWord = 5;
-    std::size_t nFields = 0, nWords = 0;
-    for (std::size_t p = text.find_first_not_of(" \t", name.size());
-         p != std::string::npos && nFields < kFieldsLooked; p = text.find_first_not_of(" \t", p))
+    return c != '\0' && std::strchr(kWordSeparators, c) != nullptr;
+}
+
+// The words of a text as a person reads them: parted by runs of blanks, tabs, commas,
+// semicolons and colons.
+std::vector<std::string> WordsOf(const std::string& text)
+{
+    std::vector<std::string> words;
+    for (std::size_t p = 0; p < text.size();)
     {
-        const std::size_t end = std::min(text.find_first_of(" \t", p), text.size());
-        const std::string field = text.substr(p, end - p);
-        if (IsHexWord(field))
+        if (IsWordSeparator(text[p]))
         {
-            if (nFields == 0 && field.size() >= kDigitsOfAWord)
-                return true;
-            ++nWords;
+            ++p;
+            continue;
         }
-        ++nFields;
+        std::size_t end = p;
+        while (end < text.size() && !IsWordSeparator(text[end]))
+            ++end;
+        words.push_back(text.substr(p, end - p));
         p = end;
     }
-    return nWords >= kWordsOfALine;
+    return words;
+}
+
+// A word as the chip's coefficient words are written: hexadecimal digits alone, two or more,
+// with a decimal digit among them when fewer than four ("00", "0F", "1041F8", "FFFFFF"); the
+// words of a note ("1", "A", "dB", "Add") are none.
+bool IsCoefficientLikeWord(const std::string& word)
+{
+    if (word.size() < 2 || !IsHexWord(word))
+        return false;
+    return word.size() >= 4 ||
+           std::any_of(word.begin(), word.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// Coefficient words follow what a line begins with, as the chip's words are written: when a
+// separator parts them from it, three of its first five words or a first word of five digits
+// or more ("13 1041F8", "4F 00800000"); with the blank lost, both ("131041F8 E278B3 0EECFD").
+// A note does not ("15 inch woofer", "15 dB pad on the tweeter", "10 dB at 1 kHz, 3 dB at 10
+// kHz", "1500 Hz", "1300 1400 1500 Hz").
+bool CoefficientWordsFollow(const std::vector<std::string>& words, bool bParted)
+{
+    const auto looked = words.begin() + std::ptrdiff_t(std::min(words.size(), kWordsLooked));
+    const bool bThree =
+        std::size_t(std::count_if(words.begin(), looked, &IsCoefficientLikeWord)) >= kWordsOfALine;
+    const bool bLong =
+        !words.empty() && words[0].size() >= kDigitsOfAWord && IsCoefficientLikeWord(words[0]);
+    return bParted ? bThree || bLong : bThree && bLong;
+}
+
+// The text a person reads as the line's own: up to its line end, before its filter marker.
+std::string TextBeforeMarker(const std::string& line)
+{
+    return AsWritten(SplitAtFilterMarker(line).before);
+}
+
+// The text begins as a line of the register name does, as a person reads it: after any
+// blanks and tabs, the name in either case, then coefficient words (CoefficientWordsFollow)
+// after blanks, tabs, commas, semicolons or a colon, or right after the name with the blank
+// lost ("131041F8 E278B3 0EECFD E278B3 0F2EF5"). A name that runs on into other letters
+// ("13th") begins no register line.
+bool BeginsAsRegisterLine(const std::string& text, const std::string& name)
+{
+    const std::size_t p = text.find_first_not_of(kBlanks);
+    if (p == std::string::npos || text.size() - p <= name.size() ||
+        !EqualNoCase(std::string_view(text).substr(p, name.size()), name))
+        return false;
+    const char next = text[p + name.size()];
+    const bool bParted = IsWordSeparator(next);
+    if (!bParted && !std::isxdigit(static_cast<unsigned char>(next)))
+        return false;
+    return CoefficientWordsFollow(WordsOf(text.substr(p + name.size())), bParted);
+}
+
+// The text begins as a biquad entry's head does, as a person reads it: after any blanks and
+// tabs, "Q" in either case and one or two hexadecimal digits, then nothing but separators, or
+// coefficient words after a separator ("Q2 00 80 00 00").
+bool BeginsAsEntryHead(const std::string& text)
+{
+    const std::size_t p = text.find_first_not_of(kBlanks);
+    if (p == std::string::npos || std::toupper(static_cast<unsigned char>(text[p])) != 'Q')
+        return false;
+    std::size_t end = p + 1;
+    while (end < text.size() && end < p + 3 && std::isxdigit(static_cast<unsigned char>(text[end])))
+        ++end;
+    if (end == p + 1)
+        return false;
+    if (end == text.size())
+        return true;
+    if (!IsWordSeparator(text[end]))
+        return false;
+    const std::vector<std::string> words = WordsOf(text.substr(end));
+    return words.empty() || CoefficientWordsFollow(words, true);
+}
+
+// The line reads whole as a line of the register name written in form: the name first, then
+// its words, each after one blank.
+bool ReadsWholeAs(const std::string& line, const std::string& name, const CRegisterForm& form)
+{
+    if (line.compare(0, name.size(), name) != 0)
+        return false;
+    // The fields up to the line end: a second blank gives an empty field, which is no word.
+    const std::vector<std::string> fields = SplitRegisterFields(line);
+    if (fields[0] != name || fields.size() < 2)
+        return false;
+    if (form.nWords > 0)
+        return fields.size() > form.nWords &&
+               std::all_of(fields.begin() + 1, fields.begin() + 1 + std::ptrdiff_t(form.nWords),
+                           form.isWord);
+    const auto last = std::find(fields.begin() + 1, fields.end(), std::string());
+    return last != fields.begin() + 1 && std::all_of(fields.begin() + 1, last, form.isWord);
 }
 
 bool IsDecimal(const std::string& text)
@@ -119,9 +209,9 @@ bool IsFamilyDataLine(const std::string& fileLine)
     const std::string text = AsWritten(fileLine);
     if (text.rfind(kChannelPrefix, 0) == 0)
         return IsDecimal(text.substr(sizeof kChannelPrefix - 1));
-    if (IsFamilyEntryHead(text))
-        return true;
-    return IsWordLine(text) || IsFamilyRegisterLine(text);
+    // A loudness channel's register line programs the chip as a filter's does.
+    return IsFamilyEntryHead(text) || IsWordLine(text) ||
+           RegisterOfLine(text, FamilyRegisters()) != nullptr;
 }
 
 bool HoldsDeviceData(const std::vector<std::string>& lines, bool (*isDataLine)(const std::string&))
@@ -172,27 +262,15 @@ const char* RegisterNameOf(const std::vector<CChipRegister>& registers, ERegiste
 ERegisterLine ReadRegisterLine(const std::string& line, const std::string& name,
                                const CRegisterForm& form)
 {
-    if (line.compare(0, name.size(), name) != 0)
+    if (ReadsWholeAs(line, name, form))
+        return ERegisterLine::kWhole;
+    // The text before a filter marker begins as the line does: a line that does not begin with
+    // the name, after blanks and tabs, is none of its lines.
+    const std::size_t p = line.find_first_not_of(kBlanks);
+    if (p == std::string::npos || !EqualNoCase(std::string_view(line).substr(p, name.size()), name))
         return ERegisterLine::kNone;
-    // The fields up to the line end: a second blank gives an empty field, which is no word.
-    const std::vector<std::string> fields = SplitRegisterFields(line);
-    if (fields[0] == name && fields.size() > 1)
-    {
-        bool whole = false;
-        if (form.nWords > 0)
-            whole = fields.size() > form.nWords &&
-                    std::all_of(fields.begin() + 1,
-                                fields.begin() + 1 + std::ptrdiff_t(form.nWords), form.isWord);
-        else
-        {
-            const auto last = std::find(fields.begin() + 1, fields.end(), std::string());
-            whole =
-                last != fields.begin() + 1 && std::all_of(fields.begin() + 1, last, form.isWord);
-        }
-        if (whole)
-            return ERegisterLine::kWhole;
-    }
-    return BeginsAsRegisterLine(line, name) ? ERegisterLine::kDamaged : ERegisterLine::kNone;
+    return BeginsAsRegisterLine(TextBeforeMarker(line), name) ? ERegisterLine::kDamaged
+                                                              : ERegisterLine::kNone;
 }
 
 const CChipRegister* RegisterOfLine(const std::string& line,
@@ -238,14 +316,19 @@ bool IsFamilyRegisterLine(const std::string& line)
     return reg && reg->kind == ERegisterKind::kSection;
 }
 
-bool IsEqDamagedRegisterLine(const std::string& line)
+bool IsEqDamagedDataLine(const std::string& line)
 {
-    return IsDamagedRegisterLine(line, EqRegisters());
+    return !IsEqDataLine(line) &&
+           (IsDamagedRegisterLine(line, EqRegisters()) || IsEqDataLine(TextBeforeMarker(line)));
 }
 
-bool IsFamilyDamagedRegisterLine(const std::string& line)
+bool IsFamilyDamagedDataLine(const std::string& line)
 {
-    return IsDamagedRegisterLine(line, FamilyRegisters());
+    if (IsFamilyDataLine(line))
+        return false;
+    const std::string text = TextBeforeMarker(line);
+    return IsDamagedRegisterLine(line, FamilyRegisters()) || BeginsAsEntryHead(text) ||
+           IsFamilyDataLine(text);
 }
 
 bool IsFamilyWordLine(const std::string& line)
@@ -256,7 +339,7 @@ bool IsFamilyWordLine(const std::string& line)
 
 bool IsFamilyEntryHead(const std::string& line)
 {
-    const std::string text = AsWritten(line);
+    const std::string text = TextBeforeMarker(line);
     return text.size() >= 2 && text.size() <= 3 && text[0] == 'Q' && IsHexWord(text.substr(1));
 }
 

@@ -19,8 +19,9 @@ bool IsEqDataLine(const std::string& line);
 // good setting and for every other line.
 std::string FixedSettingFault(const std::string& line);
 // QZX2410/QZX6060 (".EQ241X", ".EQ606X"): the channel line "! Channel Number <n>", a
-// biquad entry "Q<n>", a word line of blank-led pairs of hexadecimal digits (" 00 80 00
-// 00") or a register line of one of the family's register names with five words.
+// biquad entry's head "Q<n>" (IsFamilyEntryHead), a word line of blank-led pairs of
+// hexadecimal digits (" 00 80 00 00"), a register line of one of the family's register names
+// with five words or a loudness channel's register line ("A6 00 80 ...").
 bool IsFamilyDataLine(const std::string& line);
 
 // True when a line is one that isDataLine takes.
@@ -28,15 +29,21 @@ bool HoldsDeviceData(const std::vector<std::string>& lines, bool (*isDataLine)(c
 
 // The one reading of register lines, which every reader and writer of device data asks.
 //
-// A register line read whole: the register's name, a blank and its words, one blank between
-// each; after the last word the line ends, or a blank leads what the line says of the
-// register ("    Left Loudness Biquad"). Whether each word is one the chip's word holds is
-// asked apart. A line that begins with a register's name followed by coefficient words (a
-// first word of five hexadecimal digits or more, or three such words among its first five)
-// but does not read whole is damaged: it is kept as a note and programs nothing, and every
-// command that reads the data names it (RegisterLikeNotesNotice). Any other line is a note
-// of the user's, whatever it begins with ("150 Hz port tuning", "15 inch woofer", "5A Hz",
-// "15 dB pad on the tweeter"): no word is read from it, and it is kept as it is.
+// A register line read whole: the register's name first on the line as the program writes it
+// (in capitals), a blank and its words, one blank between each; after the last word the line
+// ends, or a blank leads what the line says of the register ("    Left Loudness Biquad").
+// Whether each word is one the chip's word holds is asked apart. A line that a person reads as
+// a register's line, but that does not read whole, is damaged: after any blanks and tabs, a
+// register name of the chip in either case, then coefficient words (hexadecimal digits, two
+// or more, a decimal digit among them when fewer than four) after blanks, tabs, commas,
+// semicolons or a colon (a first word of five digits or more, or three such words among the
+// first five), or right after the name with the blank lost (both). So " 13 0FF50A ...",
+// "131041F8 E278B3 0EECFD ...", "13 1041F8,E278B3,...", "15: 100F94 ...", "0c 030000 ...", a
+// word lost and a filter joined to the last word are damaged. It is kept as a note and
+// programs nothing, and every command that reads the data names it (RegisterLikeNotesNotice).
+// Any other line is a note of the user's, whatever it begins with ("150 Hz port tuning", "15
+// inch woofer", "5A Hz", "15 dB pad on the tweeter"): no word is read from it, and it is kept
+// as it is. Words in small letters read as the chip's ("13 1041f8 e278b3 ...").
 enum class ERegisterLine
 {
     kNone,
@@ -76,7 +83,8 @@ const std::vector<CChipRegister>& FamilyRegisters();
 // The name of the register of that kind and index; null for none.
 const char* RegisterNameOf(const std::vector<CChipRegister>& registers, ERegisterKind kind,
                            int index);
-// How line reads as a line of the register name written in form.
+// How line reads as a line of the register name written in form; a line damaged as one
+// (kDamaged) begins so in its text before a filter marker (SplitAtFilterMarker).
 ERegisterLine ReadRegisterLine(const std::string& line, const std::string& name,
                                const CRegisterForm& form = kCoefficientWords);
 // The register of registers whose line (read whole) the line is; null for none.
@@ -92,15 +100,21 @@ bool IsRegisterLineOf(const std::string& line, const std::string& name);
 bool IsEqRegisterLine(const std::string& line);
 // A register line of the QZX2410/QZX6060 (the 48 names of CQZX2410_Manager::RegisterName).
 bool IsFamilyRegisterLine(const std::string& line);
-// Damaged register lines of the QZX2201/QZX2202 and of the QZX2410/QZX6060 (its loudness
-// channel lines among them).
-bool IsEqDamagedRegisterLine(const std::string& line);
-bool IsFamilyDamagedRegisterLine(const std::string& line);
+// A line that a person reads as one of the chip's data, but that is none (IsEqDataLine,
+// IsFamilyDataLine): a damaged register line (ERegisterLine::kDamaged) of the QZX2201/QZX2202,
+// or of the QZX2410/QZX6060 and its loudness channels; a line whose text before a filter
+// marker alone would be one ("4 -6.0 Volume!#EQ-9, ...", "A6 00 ... 00!#EQ-9, ..."); of the
+// QZX2410/QZX6060, a line that begins as an entry's head does (after any blanks and tabs, "Q"
+// in either case and one or two hexadecimal digits, then separators alone or coefficient
+// words), but is none (" Q2", "q2", "Q2:").
+bool IsEqDamagedDataLine(const std::string& line);
+bool IsFamilyDamagedDataLine(const std::string& line);
 // A QZX241X/QZX606X entry's word line of four blank-led pairs of hexadecimal digits
 // (" 00 80 00 00"), line end aside.
 bool IsFamilyWordLine(const std::string& line);
 // A QZX241X/QZX606X biquad entry's head "Q<n>", n of one or two hexadecimal digits (Q1 to
-// Q10), line end aside.
+// Q10), line end aside, in the text before a filter marker: an entry's head with a filter
+// joined to it ("Q2!#EQ-9, ...") is read as it was, its five words on the lines after it.
 bool IsFamilyEntryHead(const std::string& line);
 // The characters of a line up to its line end without its blanks: the word of a word line
 // ("00800000" of " 00 80 00 00").

@@ -33,15 +33,29 @@ std::string LabelOfParameterText(const std::string& text)
 
 CFilterJoin SplitAtFilterMarker(const std::string& line)
 {
+    // The section title at p, with or without the blank after its marker, as the marker is
+    // read: its length, 0 for none. Read as a filter's label, "!#Filter Parameters" would
+    // give a label that the title written before it reads back as another.
+    const auto titleAt = [&line](std::size_t at) -> std::size_t
+    {
+        constexpr std::size_t kTitle = sizeof kSectionTitle - 1;
+        if (line.compare(at, kTitle, kSectionTitle) == 0)
+            return kTitle;
+        const std::size_t kWithout = kTitle - 1;
+        return line.compare(at, 2, kFilterMarker) == 0 &&
+                       line.compare(at + 2, kWithout - 2, kSectionTitle + 3) == 0
+                   ? kWithout
+                   : 0;
+    };
     std::size_t p = line.find(kFilterMarker);
     std::size_t end = p + sizeof kFilterMarker - 1;
     // The section title is a marker only for what follows it, unless a marker follows.
-    while (p != std::string::npos && line.compare(p, sizeof kSectionTitle - 1, kSectionTitle) == 0)
+    for (std::size_t title = 0; p != std::string::npos && (title = titleAt(p)) > 0;)
     {
-        const std::size_t next = line.find(kFilterMarker, p + sizeof kSectionTitle - 1);
+        const std::size_t next = line.find(kFilterMarker, p + title);
         if (next == std::string::npos)
         {
-            end = p + sizeof kSectionTitle - 1;
+            end = p + title;
             p = end;
             break;
         }

@@ -44,9 +44,10 @@ struct CFilterJoin
     bool bMarker = false;
 };
 // The marker is the line's first "!#", with or without one blank after it; the section
-// title "!# Filter Parameters" is text before a filter joined to it ("!# Filter Parameters
-// EQ-1, ..." gives "!# Filter Parameters" and "EQ-1, ..."). Any "!#" after the marker
-// belongs to the filter's text, so a label holding one reads back as written.
+// title "!# Filter Parameters" (or "!#Filter Parameters") is text before a filter joined to
+// it ("!# Filter Parameters EQ-1, ..." gives "!# Filter Parameters" and "EQ-1, ..."). Any
+// "!#" after the marker belongs to the filter's text, so a label holding one reads back as
+// written.
 CFilterJoin SplitAtFilterMarker(const std::string& line);
 
 // The chip's fixed register settings, written after the filter block in this order as

@@ -453,6 +453,21 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
             head.push_back(SectionLineBeforeNewBlock(line, &IsFamilyDataLine));
             continue;
         }
+        // An entry's head "Q1" ... "Q10" begins its element: its words follow in the same
+        // element as generated, or in the elements after it as read from a file. A filter
+        // joined to the head is in the new block from the grids; a note joined to it stays.
+        if (IsFamilyEntryHead(line))
+        {
+            if (const CFilterJoin join = SplitAtFilterMarker(line);
+                join.bMarker && !NamesAFilterKind(line))
+                (i < section ? head : tail).push_back(line.substr(join.before.size()));
+            // An entry read from a file: its words are the lines after it.
+            for (int k = 0; k < kWordsPerEntry && line.find('\n') + 1 == line.size() &&
+                            i + 1 < m_DataLines.size() && IsFamilyWordLine(m_DataLines[i + 1]);
+                 ++k)
+                ++i;
+            continue;
+        }
         if (NamesAFilterKind(line))
         {
             if (std::string kept = LineBeforeNewBlock(line, &IsFamilyDataLine); !kept.empty())
@@ -462,17 +477,6 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
         // The channel line; a note that only begins as it does stays.
         if (line.rfind("! Channel Number ", 0) == 0 && IsFamilyDataLine(line))
             continue;
-        // An entry's head "Q1" ... "Q10" begins its element: its words follow in the same
-        // element as generated, or in the elements after it as read from a file.
-        if (IsFamilyEntryHead(line))
-        {
-            // An entry read from a file: its words are the lines after it.
-            for (int k = 0; k < kWordsPerEntry && line.find('\n') + 1 == line.size() &&
-                            i + 1 < m_DataLines.size() && IsFamilyWordLine(m_DataLines[i + 1]);
-                 ++k)
-                ++i;
-            continue;
-        }
         (i <= section ? head : tail).push_back(line);
     }
     m_DataLines = std::move(head);

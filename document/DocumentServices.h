@@ -226,14 +226,23 @@ public:
     virtual bool AreDesiredCurvesShown() const = 0;
 
     // The new-curve mode, in which the user clicks the master points of a new desired
-    // response curve.
+    // response curve. The curve is made apart from the desired response curves, which stay
+    // as they are until it is built.
     virtual bool IsNewCurveModeOn() const = 0;
     virtual int GetNewCurveMasterPointCount() const = 0;
-    // Builds the view's desired response curve from the clicked master points.
+    // Builds the new curve from the clicked master points: it becomes the view's desired
+    // response curve (GetCurve(kDesiredCurve)).
     virtual bool BuildNewCurve() = 0;
-    // Turns the new-curve mode and the mode that goes with it off.
+    // Turns the new-curve mode and the mode that goes with it off. A curve not built is
+    // given up: the desired response curves are shown again as they were before it.
     virtual void EndNewCurveMode() = 0;
     virtual void StartReplaceCurveSection() = 0;
+    // Ends what the user is doing in the view on curves that a command replaces (another
+    // raw response, desired curves read or generated, a calculation starting): a new
+    // desired curve in the making, given up as EndNewCurveMode gives it up, and a section
+    // replacement not drawn yet. The number of master points clicked for the new curve
+    // given up; -1 when none was being made.
+    virtual int EndEditing() = 0;
     // The desired (or an upper or lower bound) curve made anew on the raw curve's
     // frequencies and shown, for the caller to set its values; null for another curve.
     virtual CCurve* ResetCurveOnRawGrid(ECurve which) = 0;

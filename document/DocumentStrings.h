@@ -18,6 +18,14 @@ enum EDocumentString : unsigned
     IDS_COEFF_NO_RESPONSE = 172,       // a filter whose response is no finite number
     IDS_COEFF_NOT_A_NUMBER = 173,      // a coefficient that is not one finite number
     IDS_COEFF_A0_ZERO = 174,           // an a0 of 0, as read or as written
+    IDS_COEFF_NO_TEXT = 5250,          // a file of blank lines alone
+    IDS_COEFF_ENDS_BEFORE_B = 5251,    // the file ends before the b heading
+    IDS_COEFF_ENDS_BEFORE_A = 5252,    // the file ends before the a heading
+    IDS_COEFF_STRAY_HEADING = 5253,    // a heading repeated, or out of its place
+    IDS_COEFF_NOTE_AMONG_ROWS = 5254,  // a line among the rows, neither row nor heading
+    IDS_COEFF_B_ROW_WITHOUT_A = 5255,  // more b rows than a rows
+    IDS_COEFF_A_ROW_WITHOUT_B = 5256,  // more a rows than b rows
+    IDS_COEFF_TOO_MANY = 5257,         // a row of more coefficients than a section's
     IDS_PARAMETER_EXTENSION = 206,     // ".par"
     IDS_MASTER_PT_EXTENSION = 216,     // ".mpt"
     IDS_MASTER_PT_FILTER = 217,        // "Master Pt. Files (*.mpt) |*.mpt||"
@@ -72,6 +80,10 @@ enum EDocumentString : unsigned
     IDS_REPEATED_SECTION = 5137,       // points of a second section of a name, not read
     IDS_RAW_HEADER_NUMBERS = 5142,     // a header line of numbers, not read as a point
     IDS_RAW_HEADERS_NUMBERS = 5143,    // both header lines so
+    IDS_COMMA_JOINED_ROW = 5630,       // more numbers than the rows around, one may hold a comma
+    IDS_RAW_WIDE_ROWS = 5631,          // a notice naming rows of more numbers than around them
+    IDS_MASTER_PT_FURTHER = 5632,      // a notice naming point lines of more than two numbers
+    IDS_THOUSANDS_COMMA = 5633,        // a number of a row or point line with a thousands comma
     // What a save writes instead, as the question before it names it.
     IDS_WRITES_RESPONSE = 5138,
     IDS_WRITES_MASTER_POINTS = 5139,
@@ -97,4 +109,13 @@ enum EDocumentString : unsigned
     IDS_LOG_SAMPLE_NO_MEMORY = 5190,  // the point count does not fit the memory
     IDS_CALCULATION_NO_MEMORY = 5191, // the response is too large to calculate on
     IDS_NEXT_FILTER_NO_MEMORY = 5192, // no memory for the curves of another filter
+    // A new desired response curve given up before it was built: by what, and the master
+    // points clicked for it.
+    IDS_NEW_CURVE_ENDED = 5230,           // "... was ended before its curve was built: %s"
+    IDS_NEW_CURVE_RAW_REPLACED = 5231,    // another raw response, log sampling, smoothing
+    IDS_NEW_CURVE_CALCULATION = 5232,     // a calculation started
+    IDS_NEW_CURVE_FILE_READ = 5233,       // desired curves read from a file
+    IDS_NEW_CURVE_GRIDS = 5234,           // desired curves generated from master points
+    IDS_NEW_CURVE_POINTS_GIVEN_UP = 5235, // "%d master points ... are given up."
+    IDS_NEW_CURVE_POINT_GIVEN_UP = 5236,  // the one master point
 };

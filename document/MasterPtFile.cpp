@@ -2,6 +2,7 @@
 
 #include "document/DocumentStrings.h"
 #include "document/MasterPtGridRows.h"
+#include "document/RowWidths.h"
 #include "graph/Assert.h"
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
@@ -89,6 +90,19 @@ bool CMasterPtFile::TakeLines(CTextLines lines, const std::string& path)
     // The line the next points follow, when they are to be named: the last note before
     // them, or a second section of a name.
     std::optional<CLineBeforePoints> before;
+    // The first line that refuses the file; a point line that may hold a number written
+    // with a comma is known only once every point line is counted (CRowWidths).
+    int nRefusedLine = 0;
+    std::string refusal;
+    const auto refuse = [&](int nAt, const std::string& text)
+    {
+        if (nRefusedLine == 0)
+        {
+            nRefusedLine = nAt;
+            refusal = text;
+        }
+    };
+    CRowWidths widths;
     int nFirstLine = 0;
     int nLine = 0;
     for (const std::string_view line : lines)
@@ -116,13 +130,19 @@ bool CMasterPtFile::TakeLines(CTextLines lines, const std::string& path)
                 before = CLineBeforePoints{nLine, Quotable(line), nSection, true};
         }
         else if (nSection == 0)
-            return Refuse(nLine, CResourceString(IDS_MASTER_PT_NO_SECTION));
+            refuse(nLine, CResourceString(IDS_MASTER_PT_NO_SECTION));
         else
         {
             CDoublePoint point;
             CNumberRow row;
-            if (!ReadPointLine(line, point, row))
-                return Refuse(nLine, PointLineProblem(row));
+            const bool bPoint = ReadPointLine(line, point, row);
+            if (row.fault == CNumberRow::kNone)
+                widths.Take(row, nLine, line);
+            if (!bPoint)
+            {
+                refuse(nLine, PointLineProblem(row));
+                continue;
+            }
             if (bSectionRead && row.nNumbers > 2)
                 m_FurtherNumberLines.push_back(nLine);
             // No point goes into the section before a line that is no section name, or
@@ -132,6 +152,13 @@ bool CMasterPtFile::TakeLines(CTextLines lines, const std::string& path)
             before.reset();
         }
     }
+    // A line that holds more numbers than the lines around it, two of which may be one
+    // number written with a comma, does not read as the person meant it.
+    const CRowWidths::CJoined joined = widths.FirstJoined();
+    if (joined.nLine && (!nRefusedLine || joined.nLine <= nRefusedLine))
+        return Refuse(joined.nLine, CommaJoinedProblem(joined, widths.Usual()));
+    if (nRefusedLine)
+        return Refuse(nRefusedLine, refusal);
     if (nSection == 0)
         return Refuse(std::max(nFirstLine, 1), CResourceString(IDS_MASTER_PT_NO_SECTIONS));
     m_strPath = path;
@@ -154,6 +181,12 @@ std::string CMasterPtFile::GetSkippedLinesNote() const
     if (!m_SkippedLines.empty())
         note = FormatC(CResourceString(IDS_MASTER_PT_SKIPPED_LINES).c_str(),
                        NameLines(m_SkippedLines).c_str());
+    // The numbers after a point's two are named as soon as the file opens, not only by the
+    // question before a save replaces it.
+    if (!m_FurtherNumberLines.empty())
+        note += (note.empty() ? "The master point file was opened.  " : "  ") +
+                FormatC(CResourceString(IDS_MASTER_PT_FURTHER).c_str(),
+                        NameLines(m_FurtherNumberLines).c_str());
     for (std::size_t i = 0; i < m_LinesBeforePoints.size() && i < kNamed; ++i)
     {
         const CLineBeforePoints& before = m_LinesBeforePoints[i];

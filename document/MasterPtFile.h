@@ -7,17 +7,21 @@
 // (the line must hold the name alone); the first of two equal sections counts. Blank lines
 // are skipped. A line whose first field is a number (IsNumberLine: "nan", "inf" and
 // "1e400" too) is a point line, read as written: its first two numbers, a frequency and an
-// amplitude inside PointBounds, any further numbers ignored (ReadPointLine, which tells a
-// decimal comma by the line's own separators). Any other line that is no section name is
+// amplitude inside PointBounds (ReadPointLine, which tells a decimal comma by the line's own
+// separators); further numbers are not read, and the open names their lines. Any other line
+// that is no section name is
 // a note: it gives no row, and GetSkippedLinesNote names it, and names with it the section
 // that the points after it were read into, so that a misspelled section name moves no
 // point into the section before without a word; so are the points of a second section of
 // a name, which are not read. The file is refused, at its line, for a point line that does
-// not read so (a decimal comma, numbers joined by another separator such as ';', a field
-// that is no number, a value out of bounds, fewer than two numbers) or that comes before
-// any section name, and when no line names a section. Rows whose value cells are empty (the
-// new-entry row among them) are not written; a row with one value only (a point the user
-// did not give whole) or one the reader would refuse leaves the whole file unwritten.
+// not read so (a decimal comma or thousands separator, numbers joined by another separator
+// such as ';', a field that is no number, a value out of bounds, fewer than two numbers) or
+// that comes before any section name, for one that holds more numbers than the point lines
+// around it where commas alone separate them and two may be one number written with a comma
+// ("1,000,86", "1000,86,5": CRowWidths), which does not read as the person meant it, and
+// when no line names a section. Of such lines the first is named. Rows whose value cells are empty
+// (the new-entry row among them) are not written; a row with one value only (a point the user did
+// not give whole) or one the reader would refuse leaves the whole file unwritten.
 //
 // One object serves one file: OpenForRead, ReadSection..., Close; or OpenForWrite,
 // WriteSection..., Close (which puts the file in place).
@@ -75,9 +79,10 @@ public:
     // True when the line names no section (SectionOf).
     bool IsPointLine(std::string_view line) const;
 
-    // After an open: a message naming the lines that hold no point, the last such line
-    // before points with the section they were read into, and each second section of a
-    // name that points follow, whose points were not read; empty for none.
+    // After an open: a message naming the lines that hold no point, the point lines whose
+    // numbers after the first two were not read, the last line that holds no point before
+    // points with the section they were read into, and each second section of a name that
+    // points follow, whose points were not read; empty for none.
     std::string GetSkippedLinesNote() const;
     // After an open: what the file holds that a save (WriteSection) does not write back,
     // as the question before a save replaces it names it: the notes, the numbers after

@@ -513,6 +513,11 @@ private:
     bool SaveChosenFiles(const CSaveFilesChoice& choice, const CExitDeviceRows& devices);
     bool IsModifiedCurveShown() const;
     void CopyViewCurvesToMatrices();
+    // A command replaces the curves the user works on in the response view (nWhy: the
+    // string id that says how): what the user is doing on them ends there
+    // (IResponseView::EndEditing), and where a new desired curve in the making is given up
+    // the user is told, with the master points clicked for it.
+    void EndEditingInViews(unsigned nWhy);
 
     IMorvaneAppServices& m_App;
 };

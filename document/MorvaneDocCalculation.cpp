@@ -80,6 +80,8 @@ bool CMorvaneDoc::RunCalculation()
     // Every pass adds a filter: whatever ends the calculation, it has passes to tell of
     // when the count has grown.
     const int nFiltersBefore = m_nFilters;
+    // The calculation designs for the curves as they are: editing them ends.
+    EndEditingInViews(IDS_NEW_CURVE_CALCULATION);
     const auto tellOfDesign = [&]
     {
         if (m_nFilters != nFiltersBefore)

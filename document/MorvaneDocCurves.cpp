@@ -2,10 +2,12 @@
 // new curves from clicked master points and the graphical replacement of a section.
 #include "document/DocumentStrings.h"
 #include "document/MorvaneDoc.h"
+#include "graph/CFormat.h"
 #include "graph/Curve.h"
 #include "graph/CurveEdit.h"
 #include "graph/CurveFile.h"
 #include "graph/MorvaneUtilities.h"
+#include "graph/ResourceString.h"
 #include "graph/StringUtility.h"
 
 #include <array>
@@ -44,6 +46,21 @@ std::string DesiredCurvesNotWrittenBack(int nCount, bool bMoreBytes, bool bResam
     return JoinAsList(parts);
 }
 } // namespace
+
+void CMorvaneDoc::EndEditingInViews(unsigned nWhy)
+{
+    const int nGivenUp = m_pResponseView ? m_pResponseView->EndEditing() : -1;
+    m_ReplaceSectionMode.TurnOff();
+    if (nGivenUp < 0)
+        return;
+    std::string text = FormatC(CResourceString(IDS_NEW_CURVE_ENDED).c_str(),
+                               std::string(CResourceString(nWhy)).c_str());
+    if (nGivenUp == 1)
+        text += CResourceString(IDS_NEW_CURVE_POINT_GIVEN_UP);
+    else if (nGivenUp > 1)
+        text += FormatC(CResourceString(IDS_NEW_CURVE_POINTS_GIVEN_UP).c_str(), nGivenUp);
+    ShowMessage(text);
+}
 
 void CMorvaneDoc::CopyViewCurvesToMatrices()
 {
@@ -89,6 +106,8 @@ void CMorvaneDoc::OnFileOpenDesiredResponse()
         ShowMessage(file.GetError());
         return;
     }
+    // The curves read replace those a new curve in the making would replace.
+    EndEditingInViews(IDS_NEW_CURVE_FILE_READ);
     m_DesiredCurveFile.SetName(path);
     const bool bSameX = CCurveEdit::HaveSameX(read[0].get(), pRaw);
     m_DesiredCurveFile.SetNotWrittenBack(DesiredCurvesNotWrittenBack(nCount, bMoreCurves, !bSameX));
@@ -156,14 +175,13 @@ void CMorvaneDoc::OnEditCreateNewDesiredResponseCurve()
 {
     if (!m_pResponseView || m_bInCalculationCommand)
         return;
-    if (m_DesiredCurveFile.IsOn())
-    {
-        if (!m_App.AskVerifyNewCurves())
-            return;
-        m_DesiredCurveFile.TurnOff();
-    }
+    // The old curves are given up only when the new one is built: until then they stay
+    // the document's, to be saved and calculated with, and a curve not built leaves them.
+    // So the question comes once, before the first master point.
     if (!m_pResponseView->IsNewCurveModeOn())
     {
+        if (m_DesiredCurveFile.IsOn() && !m_App.AskVerifyNewCurves())
+            return;
         UpdateAllViews(nullptr, kHintNewDesiredCurveStarted);
         return;
     }

@@ -153,6 +153,7 @@ bool CMorvaneDoc::OnEditGenerateCurvesFromMasterPoints()
     const std::array<IResponseView::ECurve, 3> curves = {
         IResponseView::kDesiredCurve, IResponseView::kUpperBound, IResponseView::kLowerBound};
     mwMatrix* const targets[] = {&m_DesiredResponse, &m_UpperTolerance, &m_LowerTolerance};
+    EndEditingInViews(IDS_NEW_CURVE_GRIDS);
     for (std::size_t i = 0; i < curves.size(); ++i)
     {
         CCurve* pCurve = m_pResponseView->ResetCurveOnRawGrid(curves[i]);

@@ -170,6 +170,7 @@ void CMorvaneDoc::SetFrequencyLimitsFromRaw()
 
 void CMorvaneDoc::ShowReplacedRawResponse()
 {
+    EndEditingInViews(IDS_NEW_CURVE_RAW_REPLACED);
     m_App.ShowResponseWindow();
     m_App.ShowFilterWindow();
     RefreshFilterView();

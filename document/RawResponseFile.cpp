@@ -1,6 +1,7 @@
 #include "document/RawResponseFile.h"
 
 #include "document/DocumentStrings.h"
+#include "document/RowWidths.h"
 #include "document/TextFile.h"
 #include "graph/Assert.h"
 #include "graph/CFormat.h"
@@ -85,12 +86,11 @@ std::string RowProblem(const CNumberRow& numbers, const double* values, bool bPh
 }
 
 // Reads each row after the nHeaderLines header lines in file order and gives its values
-// (frequency, magnitude and, with a phase column, phase), its count of numbers and its
-// 1-based line to take. The first row decides the columns: three numbers or more make a
-// phase column, the third; numbers beyond the columns are not read. False, with the fault,
-// at the first row that is not a point.
+// (frequency, magnitude and, with a phase column, phase) and its 1-based line to take. The first
+// row decides the columns: three numbers or more make a phase column, the third; numbers beyond the
+// columns are not read. False, with the fault, at the first row that is not a point.
 bool ForEachRow(const CTextLines& lines, int nHeaderLines, bool& bPhaseColumn, CRowFault& fault,
-                const std::function<void(const double* values, int nNumbers, int nLine)>& take)
+                const std::function<void(const double* values, int nLine)>& take)
 {
     bool bDecided = false;
     int nLine = 0;
@@ -113,7 +113,7 @@ bool ForEachRow(const CTextLines& lines, int nHeaderLines, bool& bPhaseColumn, C
             fault = {nLine, std::move(problem)};
             return false;
         }
-        take(values, numbers.nNumbers, nLine);
+        take(values, nLine);
     }
     return true;
 }
@@ -225,32 +225,58 @@ struct CRowsCheck
     bool bPhaseColumn = false;
     std::size_t nRows = 0;
     int nFirstRowLine = 0;
-    int nMostNumbers = 0;
+    CRowWidths widths;
     CRowFault fault; // no line: the rows are a response
 };
 
+// How many numbers the rows after nHeaderLines lines hold, up to the first row that is no
+// row of numbers.
+CRowWidths WidthsOfRows(const CTextLines& lines, int nHeaderLines)
+{
+    CRowWidths widths;
+    int nLine = 0;
+    for (const std::string_view line : lines)
+    {
+        if (++nLine <= nHeaderLines || IsBlankLine(line))
+            continue;
+        const CNumberRow row = ReadNumberRow(line, nullptr, 0);
+        if (row.fault != CNumberRow::kNone)
+            break;
+        widths.Take(row, nLine, line);
+    }
+    return widths;
+}
+
 // Checks every row after nHeaderLines lines, keeping nothing of them: each a point of the
-// file's columns, two at least, their frequencies as a response holds them.
+// file's columns, two at least, their frequencies as a response holds them, and none that
+// holds more numbers than the rows around it where two of them may be one number written
+// with a comma (CRowWidths). Such a row makes other numbers of itself, and of the columns
+// when it is the first: it is named where it comes before the first other fault, or on the
+// same line.
 CRowsCheck CheckRows(const CTextLines& lines, int nHeaderLines)
 {
     CRowsCheck check;
+    check.widths = WidthsOfRows(lines, nHeaderLines);
+    const CRowWidths::CJoined joined = check.widths.FirstJoined();
     CFrequencyCheck frequencies;
-    const auto take = [&](const double* values, int nNumbers, int nLine)
+    const auto take = [&](const double* values, int nLine)
     {
         if (check.nRows++ == 0)
             check.nFirstRowLine = nLine;
-        check.nMostNumbers = std::max(check.nMostNumbers, nNumbers);
         frequencies.Take(values[0], nLine);
     };
-    if (!ForEachRow(lines, nHeaderLines, check.bPhaseColumn, check.fault, take))
-        return check;
-    // The line named is the one where the missing row was expected.
-    if (check.nRows == 0)
-        check.fault = {kHeaderLines + 1, CResourceString(IDS_RAW_NO_POINTS)};
-    else if (check.nRows == 1)
-        check.fault = {check.nFirstRowLine + 1, CResourceString(IDS_RAW_ONE_POINT)};
-    else
-        check.fault = frequencies.Fault();
+    if (ForEachRow(lines, nHeaderLines, check.bPhaseColumn, check.fault, take))
+    {
+        // The line named is the one where the missing row was expected.
+        if (check.nRows == 0)
+            check.fault = {kHeaderLines + 1, CResourceString(IDS_RAW_NO_POINTS)};
+        else if (check.nRows == 1)
+            check.fault = {check.nFirstRowLine + 1, CResourceString(IDS_RAW_ONE_POINT)};
+        else
+            check.fault = frequencies.Fault();
+    }
+    if (joined.nLine && (!check.fault.nLine || joined.nLine <= check.fault.nLine))
+        check.fault = {joined.nLine, CommaJoinedProblem(joined, check.widths.Usual())};
     return check;
 }
 } // namespace
@@ -323,7 +349,7 @@ bool CRawResponseFile::ReadRows(const CTextLines& lines)
     m_Magnitudes.reserve(check.nRows);
     if (bPhaseColumn)
         m_Phases.reserve(check.nRows);
-    const auto keep = [&](const double* values, int, int)
+    const auto keep = [&](const double* values, int)
     {
         m_Frequencies.push_back(values[0]);
         m_Magnitudes.push_back(values[1]);
@@ -335,27 +361,41 @@ bool CRawResponseFile::ReadRows(const CTextLines& lines)
     m_bPhaseColumn = bPhaseColumn;
     if (m_pPhaseColumnMode)
         m_pPhaseColumnMode->SetState(bPhaseColumn ? 1 : 0);
-    NoteWhatIsNotWritten(lines, nHeaderLines, check.nMostNumbers, check.nFirstRowLine);
+    NoteWhatIsNotWritten(lines, nHeaderLines, check.widths, check.nFirstRowLine);
     m_State = EState::Reading;
     return true;
 }
 
 void CRawResponseFile::NoteWhatIsNotWritten(const CTextLines& lines, int nHeaderLines,
-                                            int nMostNumbers, int nFirstRowLine)
+                                            const CRowWidths& widths, int nFirstRowLine)
 {
     m_strFurtherColumnsNotice.clear();
     m_strHeaderNumbersNotice.clear();
+    m_strWideRowsNotice.clear();
     std::vector<std::string> parts;
     const int nColumns = m_bPhaseColumn ? 3 : 2;
-    if (nMostNumbers > nColumns)
+    // Columns beyond the file's that most rows hold are named as columns ...
+    const int nUsual = widths.Usual();
+    if (nUsual > nColumns)
     {
-        const std::string columns = ColumnNames(nColumns + 1, nMostNumbers);
-        const bool bOne = nMostNumbers == nColumns + 1;
+        const std::string columns = ColumnNames(nColumns + 1, nUsual);
+        const bool bOne = nUsual == nColumns + 1;
         m_strFurtherColumnsNotice =
             FormatC(CResourceString(IDS_RAW_FURTHER_COLUMNS).c_str(),
                     m_bPhaseColumn ? "frequency, magnitude and phase" : "frequency and magnitude",
                     (columns + (bOne ? " is" : " are")).c_str(), bOne ? "it" : "them");
         parts.push_back(columns);
+    }
+    // ... and a row that holds more numbers than the rows around it by its line.
+    if (const std::size_t nWide = widths.WideRows())
+    {
+        const std::string named = NameLines(widths.FirstWideLines(), nWide);
+        const char* after = m_bPhaseColumn ? "third" : "second";
+        const bool bOne = nWide == 1;
+        m_strWideRowsNotice =
+            FormatC(CResourceString(IDS_RAW_WIDE_ROWS).c_str(), ("L" + named.substr(1)).c_str(),
+                    bOne ? "holds" : "hold", bOne ? "it" : "them", bOne ? "its" : "their", after);
+        parts.push_back(FormatC("the numbers after the %s on %s", after, named.c_str()));
     }
     // The header lines as read; those of numbers, which give no point, are named.
     std::vector<std::string> header;
@@ -397,9 +437,12 @@ void CRawResponseFile::NoteWhatIsNotWritten(const CTextLines& lines, int nHeader
 
 std::string CRawResponseFile::GetOpeningNotice() const
 {
-    const std::string separator =
-        m_strHeaderNumbersNotice.empty() || m_strFurtherColumnsNotice.empty() ? "" : "  ";
-    return m_strHeaderNumbersNotice + separator + m_strFurtherColumnsNotice;
+    std::string notice;
+    for (const std::string* part :
+         {&m_strHeaderNumbersNotice, &m_strFurtherColumnsNotice, &m_strWideRowsNotice})
+        if (!part->empty())
+            notice += (notice.empty() ? "" : "  ") + *part;
+    return notice;
 }
 
 bool CRawResponseFile::Parse(mwMatrix* pFrequencies, mwMatrix* pMagnitudes, mwMatrix* pPhases)

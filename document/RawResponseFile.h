@@ -10,12 +10,16 @@
 // with CR LF line ends; read with any line ends and byte order mark (CTextLines).
 //
 // The first row decides the columns for the whole file: three numbers or more mean a phase
-// column, the third number; fewer two columns. Numbers of a row beyond its columns (a
-// coherence column, say) are not read: they are named once, in a notice, and a save does
-// not write them back. Every row is read by the one row reader (ReadNumberRow), which
-// decides its count of numbers and its values and tells a decimal comma by the row's own
-// separators: where blanks or tabs separate its numbers, a comma between two digits is a
-// decimal mark, which refuses the row; where commas alone do, every comma separates. A row
+// column, the third number; fewer two columns. Numbers of a row beyond its columns are not
+// read: where most rows hold them (a coherence column, say) they are named once, as
+// columns, in a notice; a row that holds more numbers than the rows around it is named by
+// its line (CRowWidths); a save does not write them back. Every row is read by the one row
+// reader (ReadNumberRow), which decides its count of numbers and its values and tells a
+// decimal comma by the row's own separators: where blanks or tabs separate its numbers, a
+// comma between two digits is a decimal mark or a thousands separator, which refuses the
+// row; where commas alone do, every comma separates, and a row that then holds more numbers
+// than the rows around it, two of which may be one number written with a comma ("86,5",
+// "1,000"), is refused naming its line, as it does not read as the person meant it. A row
 // whose numbers another character joins ("20.0;62.1") is refused naming it. Blank lines are
 // skipped. A file that cannot be a measured response is rejected with the line and the
 // reason, and the phase-column mode is left as it was: no row (the line named is the first
@@ -42,6 +46,7 @@
 #include <vector>
 
 class CMode;
+class CRowWidths;
 
 class CRawResponseFile
 {
@@ -63,17 +68,21 @@ public:
     bool Parse(mwMatrix* pFrequencies, mwMatrix* pMagnitudes, mwMatrix* pPhases);
     bool HasPhaseColumn() const { return m_bPhaseColumn; }
     int GetPointCount() const { return int(m_Frequencies.size()); }
-    // After a read: a notice naming the columns of numbers beyond the file's columns, which
-    // are not read; empty when the rows hold none.
+    // After a read: a notice naming the columns of numbers beyond the file's columns that
+    // most rows hold, which are not read; empty when they hold none.
     const std::string& GetFurtherColumnsNotice() const { return m_strFurtherColumnsNotice; }
+    // After a read: a notice naming by their lines the rows that hold more numbers than the
+    // rows around them, whose further numbers are not read; empty for none.
+    const std::string& GetWideRowsNotice() const { return m_strWideRowsNotice; }
     // After a read: a notice naming the header lines that hold numbers, which give no
     // point; empty when no header line does.
     const std::string& GetHeaderNumbersNotice() const { return m_strHeaderNumbersNotice; }
-    // Both notices, in one message for the user; empty for none.
+    // The notices, in one message for the user; empty for none.
     std::string GetOpeningNotice() const;
     // After a read: what the file holds that a save (Write) does not write back, for a
     // question before a save replaces it ("column 4", "its own title and column header",
-    // "its own header line", a first row at 0 Hz, which opening moves); empty when a save
+    // "its own header line", "the numbers after the third on line 57", a first row at 0 Hz,
+    // which opening moves); empty when a save
     // writes back all it holds.
     const std::string& GetNotWrittenBack() const { return m_strNotWrittenBack; }
 
@@ -97,10 +106,11 @@ public:
 private:
     bool Fail(int nLine, const std::string& text);
     bool ReadRows(const CTextLines& lines);
-    // Notes the columns beyond the file's (nMostNumbers, the most numbers of a row), the
-    // header lines (the first nHeaderLines) that hold numbers, header lines other than the
-    // program's title and column header, and a first row (on nFirstRowLine) at 0 Hz.
-    void NoteWhatIsNotWritten(const CTextLines& lines, int nHeaderLines, int nMostNumbers,
+    // Notes the columns beyond the file's that most rows hold and the rows that hold more
+    // numbers than the rows around them (widths), the header lines (the first nHeaderLines)
+    // that hold numbers, header lines other than the program's title and column header, and a
+    // first row (on nFirstRowLine) at 0 Hz.
+    void NoteWhatIsNotWritten(const CTextLines& lines, int nHeaderLines, const CRowWidths& widths,
                               int nFirstRowLine);
 
     CFileDialogTexts m_OpenTexts;
@@ -123,6 +133,7 @@ private:
     std::vector<double> m_Phases;
     std::string m_strFurtherColumnsNotice;
     std::string m_strHeaderNumbersNotice;
+    std::string m_strWideRowsNotice;
     std::string m_strNotWrittenBack;
     CTextFileWriter m_Writer;
     bool m_bWritten = false;

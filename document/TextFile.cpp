@@ -89,7 +89,14 @@ std::string SeparatorProblem(const CNumberRow& row)
     switch (row.fault)
     {
     case CNumberRow::kDecimalComma:
-        return FormatC(CResourceString(IDS_DECIMAL_COMMA).c_str(), row.field.c_str());
+    {
+        // A number that may hold a thousands separator is told in each reading it has.
+        const CCommaReadings readings = CommaReadings(row.field);
+        if (readings.thousands.empty())
+            return FormatC(CResourceString(IDS_DECIMAL_COMMA).c_str(), row.field.c_str());
+        return FormatC(CResourceString(IDS_THOUSANDS_COMMA).c_str(), row.field.c_str(),
+                       CommaReadingsAdvice(readings).c_str());
+    }
     case CNumberRow::kSeparator:
         return FormatC(CResourceString(IDS_ROW_SEPARATOR).c_str(), row.field.c_str());
     case CNumberRow::kNone:

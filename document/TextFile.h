@@ -32,8 +32,9 @@ bool IsNumberLine(std::string_view line);
 // telling why (its fault; kNone for a row of too few numbers or a point out of bounds).
 bool ReadPointLine(std::string_view line, CDoublePoint& point, CNumberRow& row);
 
-// What every reader of rows and point lines says of a row whose numbers a decimal comma or
-// another separator (';') breaks up, naming the field; empty for any other row.
+// What every reader of rows and point lines says of a row whose numbers a decimal comma, a
+// thousands separator or another separator (';') breaks up, naming the field and, for a
+// comma, the number in each reading it has; empty for any other row.
 std::string SeparatorProblem(const CNumberRow& row);
 
 // A line as a message quotes it: its text trimmed, up to a zero byte, which no message

@@ -59,6 +59,7 @@ public:
     // The data window is the view's; FALSE for null (the previous one stays).
     bool SetClipRect(const CDoubleRect* pClipRect);
     CDoubleRect GetClipRect() const;
+    bool HasClipRect() const { return m_pClipRect != nullptr; }
 
     int GetWidth() const { return m_nWidth; }
     int GetHeight() const { return m_nHeight; }

@@ -24,6 +24,10 @@ std::string ValueText(double v, int logarithmic, const std::string& unit)
 bool CCoordDisplay::SetOff(CDC*)
 {
     m_nState = kOff;
+    // The paint that follows draws the graph over the crosshair and the box: the display
+    // starts again on a surface that holds neither, also after a window move.
+    m_nDrawn = kRepainted;
+    m_bBoxShown = false;
     return true;
 }
 

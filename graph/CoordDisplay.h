@@ -30,13 +30,24 @@ public:
         kRepainted = 2,      // a full repaint left no crosshair
     };
 
+    // Off: the paint that switches the display off draws the graph over it, so that the
+    // display starts again on a surface without its crosshair (as after a repaint).
     bool SetOff(CDC* pUnused = nullptr);
     bool SetStarting();
     void SetTracking();
     void SetFrozen() { m_nState = kFrozen; }
     bool IsActive() const { return m_nState == kTracking || m_nState == kFrozen; }
-    void ForgetDrawn() { m_nDrawn = kNothingToErase; }
-    void SetRepainted() { m_nDrawn = kRepainted; }
+    // The surface holds no crosshair and no box of the display any more.
+    void ForgetDrawn()
+    {
+        m_nDrawn = kNothingToErase;
+        m_bBoxShown = false;
+    }
+    void SetRepainted()
+    {
+        m_nDrawn = kRepainted;
+        m_bBoxShown = false;
+    }
     // Writes the texts and moves the crosshair; FALSE when off.
     bool Draw(CDC* pDC);
 

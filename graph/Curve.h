@@ -95,6 +95,9 @@ public:
     // The point of the curve under the pointer: the pointer's y moves onto the curve and
     // pOut receives the data point there. Without canvas points the pointer stays.
     virtual bool PointUnder(CDoublePoint* pOut, CPoint* pPointer) const;
+    // A readout's point on the curve as the curve stands now: its y becomes the curve's
+    // value at its x (YAtX), so that a readout whose curve changed reads the curve again.
+    virtual void ReadAt(CDoublePoint* pPoint) const { pPoint->y = YAtX(pPoint->x); }
     // The canvas y at canvas x; the plot area's bottom when no point is inside the window.
     int LogicalYAtX(int x) const;
     // As YAtX over all data points.

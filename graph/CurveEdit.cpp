@@ -77,9 +77,68 @@ bool CCurveEdit::UpdateFollowPoint(CCoordDisplay* pDisplay)
 {
     if (!MORVANE_CHECK(m_pCurveBeingFollowed) || !MORVANE_CHECK(pDisplay))
         return false;
-    if (pDisplay->IsActive())
-        pDisplay->m_CrosshairPoint = m_pCurveBeingFollowed->DataToLogical(pDisplay->m_DataPoint);
+    if (!pDisplay->IsActive())
+        return true;
+    CCurve& curve = *m_pCurveBeingFollowed;
+    if (pBasicGraph && pBasicGraph->HasClipRect())
+    {
+        const CDoubleRect window = pBasicGraph->GetClipRect();
+        curve.LayoutInRect(pBasicGraph->m_PlotRegion.m_Rect, &window);
+    }
+    const CDoubleRect& window = curve.GetDataWindow();
+    const double x = pDisplay->m_DataPoint.x;
+    if (curve.GetClippedCount() < 1 || !(x >= window.left && x <= window.right))
+        return false;
+    curve.ReadAt(&pDisplay->m_DataPoint);
+    pDisplay->m_CrosshairPoint = curve.DataToLogical(pDisplay->m_DataPoint);
     return true;
+}
+
+void CCurveEdit::SwitchReadoutOff()
+{
+    if (pCoord)
+        pCoord->SetOff();
+    m_pCurveBeingFollowed = nullptr;
+    m_FollowingMode.TurnOff();
+    m_ReadyToFollowMode.TurnOn();
+    m_TooltipsOffMode.TurnOff();
+    m_CrosshairOnlyMode.TurnOff();
+}
+
+void CCurveEdit::DrawReadout(CDC* pDC, bool bFullPaint,
+                             const std::function<bool(const CCurve&)>& isShown)
+{
+    if (!MORVANE_CHECK(pDC) || !MORVANE_CHECK(pCoord))
+        return;
+    const bool bFollowed = m_FollowingMode.IsOn() && m_pCurveBeingFollowed;
+    const bool bShown = bFollowed && (!isShown || isShown(*m_pCurveBeingFollowed));
+    if (pDC->GetDeviceCaps(TECHNOLOGY) != DT_RASDISPLAY)
+    {
+        // The curve is laid out for the page here: the screen's next full paint lays it out
+        // for the screen and places the screen's readout again.
+        if (bShown && pCoord->GetState() != CCoordDisplay::kOff)
+        {
+            CCoordDisplay page = *pCoord;
+            page.SetRepainted();
+            page.SetTracking();
+            if (UpdateFollowPoint(&page))
+                page.Draw(pDC);
+        }
+        return;
+    }
+    CCoordDisplay& coord = *pCoord;
+    if (bFullPaint)
+    {
+        if (bFollowed ? !bShown || !UpdateFollowPoint(&coord) : coord.IsActive())
+            SwitchReadoutOff();
+        else if (m_CrosshairOnlyMode.IsOff() && m_WindowMovedMode.IsOff() && coord.IsActive())
+        {
+            coord.SetTracking();
+            coord.SetRepainted();
+        }
+    }
+    if (coord.GetState() != CCoordDisplay::kOff)
+        coord.Draw(pDC);
 }
 
 bool CCurveEdit::BeginNewCurve(long nCapacity, int nLineWidth, int nPenStyle, COLORREF color,

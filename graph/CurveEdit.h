@@ -54,8 +54,26 @@ public:
     // infinitely far, the first of equals wins (the first curve when all are hidden). Null
     // without curves.
     CCurve* FindNearestCurve(int x, int y) const;
-    // Moves the active display's crosshair onto the followed curve.
+    // Puts the active display's readout on the followed curve as the canvas maps it now
+    // (the plot area of the canvas's last Draw and the view's data window): the value is
+    // the curve's at the readout's x, the crosshair that point's canvas position. A resize,
+    // an arrangement, a printed page or a new data window since the curve was last laid out
+    // thus never leaves the crosshair off the curve. FALSE when no curve is followed (a
+    // failed check) or its readout cannot stand on it: the x lies outside the data window,
+    // or no point of the curve lies inside it. An inactive display is left as it is (TRUE).
     bool UpdateFollowPoint(CCoordDisplay* pCoord);
+    // The readout goes off: no curve followed, the next left click picks one, tooltips on,
+    // the next paint a full one.
+    void SwitchReadoutOff();
+    // The view's readout at the end of a paint; bFullPaint: the graph was drawn anew, so no
+    // crosshair is left on the surface. After a full paint the readout of the followed curve
+    // is placed afresh (UpdateFollowPoint) and drawn whole; one whose curve the view no
+    // longer draws (isShown false) or cannot stand on goes off, its box gone with the graph
+    // painted over it, as does an active display without a followed curve. A page (any
+    // device but the screen) gets a copy of the readout: what the screen shows, and what
+    // the next pointer movement erases on it, stays the screen's.
+    void DrawReadout(CDC* pDC, bool bFullPaint,
+                     const std::function<bool(const CCurve&)>& isShown = nullptr);
 
     // Drawing a section.
     bool BeginNewCurve(long nCapacity, int nLineWidth, int nPenStyle, COLORREF color,

@@ -50,6 +50,72 @@ std::size_t FindCommaBetweenDigits(std::string_view text, std::size_t from)
 
 namespace
 {
+// Digits alone, one at least.
+bool IsDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+// A whole number as a person writes one: digits, a sign in front allowed.
+bool IsWholeNumberText(std::string_view text)
+{
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    return IsDigits(text);
+}
+
+// The number without its commas where each stands before a group of three digits, after a
+// group of one to three, before the decimal point; empty otherwise.
+std::string WithoutThousandsSeparators(std::string_view text)
+{
+    const std::size_t signs = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    const std::size_t end = std::min(text.find_first_of(".eE", signs), text.size());
+    if (text.find(',', end) != std::string_view::npos)
+        return {};
+    std::string number(text.substr(0, signs));
+    int nGroups = 0;
+    for (std::size_t first = signs; first <= end; ++nGroups)
+    {
+        const std::size_t comma = std::min(text.find(',', first), end);
+        const std::string_view group = text.substr(first, comma - first);
+        if (!IsDigits(group) || (nGroups == 0 ? group.size() > 3 : group.size() != 3))
+            return {};
+        number += group;
+        first = comma + 1;
+    }
+    number += text.substr(end);
+    return nGroups >= 2 && ParseWholeDouble(number) ? number : std::string();
+}
+} // namespace
+
+CCommaReadings CommaReadings(std::string_view number)
+{
+    CCommaReadings readings;
+    const std::string_view text = Trimmed(number);
+    const std::size_t comma = FindCommaBetweenDigits(text);
+    if (comma == std::string_view::npos)
+        return readings;
+    if (text.find(',') == comma && text.find(',', comma + 1) == std::string_view::npos)
+    {
+        std::string pointed(text);
+        pointed[comma] = '.';
+        if (ParseWholeDouble(pointed))
+            readings.decimal = pointed;
+    }
+    readings.thousands = WithoutThousandsSeparators(text);
+    return readings;
+}
+
+std::string CommaReadingsAdvice(const CCommaReadings& readings)
+{
+    if (readings.decimal.empty() || readings.thousands.empty())
+        return readings.decimal + readings.thousands;
+    return readings.decimal + " where its comma is a decimal comma, or " + readings.thousands +
+           " where it separates thousands";
+}
+
+namespace
+{
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kSeparators = " \t,";
 
@@ -118,19 +184,27 @@ char JoiningSeparator(std::string_view field)
 CNumberRow ReadNumberRow(std::string_view row, double* values, int nMax)
 {
     CNumberRow result;
-    if (HasInnerBlank(row))
+    const bool bCommasAlone = !HasInnerBlank(row);
+    if (!bCommasAlone)
         if (const std::size_t at = FindCommaBetweenDigits(row); at != std::string_view::npos)
         {
             result.fault = CNumberRow::kDecimalComma;
             result.field = FieldAround(row, at);
             return result;
         }
+    std::string_view previous;
     std::size_t first = row.find_first_not_of(kSeparators);
     while (first != std::string_view::npos)
     {
         const std::size_t end = row.find_first_of(kSeparators, first);
         const std::string_view field =
             row.substr(first, end == std::string_view::npos ? end : end - first);
+        // Two numbers that one comma joins may be one number written with a comma.
+        if (bCommasAlone && !previous.empty() &&
+            previous.data() + previous.size() + 1 == field.data() && IsWholeNumberText(previous) &&
+            IsDigits(field))
+            result.bCommaJoined = true;
+        previous = field;
         const std::optional<double> value = NumberField(field);
         if (!value)
         {
@@ -164,16 +238,21 @@ int FindStringInArray(const std::string& text, const std::vector<std::string>& a
 
 std::string NameLines(const std::vector<int>& lines)
 {
+    return NameLines(lines, lines.size());
+}
+
+std::string NameLines(const std::vector<int>& lines, std::size_t nAll)
+{
     constexpr std::size_t kNamed = 10;
-    if (lines.empty())
+    if (lines.empty() || nAll == 0)
         return {};
-    const std::size_t nNamed = std::min(lines.size(), kNamed);
+    const std::size_t nNamed = std::min({lines.size(), nAll, kNamed});
     std::vector<std::string> parts;
     for (std::size_t i = 0; i < nNamed; ++i)
         parts.push_back(std::to_string(lines[i]));
-    if (lines.size() > nNamed)
-        parts.push_back(std::to_string(lines.size() - nNamed) + " more");
-    return (nNamed == 1 ? "line " : "lines ") + JoinAsList(parts);
+    if (nAll > nNamed)
+        parts.push_back(std::to_string(nAll - nNamed) + " more");
+    return (nNamed == 1 && nAll == 1 ? "line " : "lines ") + JoinAsList(parts);
 }
 
 std::string JoinAsList(const std::vector<std::string>& parts)

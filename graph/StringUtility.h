@@ -26,6 +26,23 @@ bool IsDigit(char c);
 // is (ReadNumberRow, and the reasons a filter line gives).
 std::size_t FindCommaBetweenDigits(std::string_view text, std::size_t from = 0);
 
+// The numbers a number written with commas stands for, as a person reads it, each written
+// with a decimal point and without thousands separators: decimal, where its one comma is a
+// decimal comma ("-3,5" gives -3.5, "3,000" gives 3.000); thousands, where every comma
+// stands between a group of one to three digits (or one of three) and three digits before
+// the decimal point ("3,000" gives 3000, "1,000,000.5" gives 1000000.5). Empty for a
+// reading the number does not have.
+struct CCommaReadings
+{
+    std::string decimal;
+    std::string thousands;
+};
+CCommaReadings CommaReadings(std::string_view number);
+// The readings as an advice writes them: "-3.5", "1000000", or, for a number that has both,
+// "3.000 where its comma is a decimal comma, or 3000 where it separates thousands", so that
+// no advice makes another number of what the person meant; empty for none.
+std::string CommaReadingsAdvice(const CCommaReadings& readings);
+
 // What a row of numbers holds: its count of numbers, or why it holds none.
 struct CNumberRow
 {
@@ -40,6 +57,11 @@ struct CNumberRow
     int nNumbers = 0;
     // The field at fault, as the row writes it.
     std::string field;
+    // The row's numbers are separated by commas alone, and one comma joins two of them that
+    // may be one number written with a decimal comma or a thousands separator ("86,5",
+    // "1,000"): a whole number, its sign allowed, and digits alone. Such a row may hold a
+    // number more than the person wrote.
+    bool bCommaJoined = false;
 };
 
 // The one reader of a row of numbers: it counts them (the columns a row gives) and reads
@@ -51,7 +73,9 @@ struct CNumberRow
 // separates, as do all commas of a row that commas alone separate ("100,85.5"). A field
 // of numbers joined by another character, such as "20.0;62.1", is kSeparator naming it: a
 // row separates its numbers by blanks, tabs and commas only. A blank row holds no number.
-// Any row length.
+// Any row length. In a row that commas alone separate it notes a pair of numbers that may
+// be one (bCommaJoined): what the row's count then means is for its reader to judge against
+// the rows around it.
 CNumberRow ReadNumberRow(std::string_view row, double* values, int nMax);
 
 // The index of the first element that contains text (case-sensitive); -1 when none does.
@@ -61,5 +85,7 @@ int FindStringInArray(const std::string& text, const std::vector<std::string>& a
 // first ten by number and the rest counted ("lines 1, 2, ..., 10 and 4 more"). Empty for
 // none.
 std::string NameLines(const std::vector<int>& lines);
+// The same for nAll lines of which lines holds the first ones, in order.
+std::string NameLines(const std::vector<int>& lines, std::size_t nAll);
 // The parts as a text lists them: "a", "a and b", "a, b and c"; empty for none.
 std::string JoinAsList(const std::vector<std::string>& parts);

@@ -2,6 +2,7 @@
 
 #include "device/CoefficientWords.h"
 #include "device/DeviceDataCheck.h"
+#include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataRecognition.h"
 #include "framework/core/Services.h"
 
@@ -58,19 +59,23 @@ bool CQZX2202LoudnessManager::MergeIntoDataFile(std::vector<std::string>& lines)
         return false;
     bool bLeft = false;
     bool bRight = false;
-    for (std::string& line : lines)
+    for (std::size_t i = 0; i < lines.size(); ++i)
     {
-        // A line that only begins with a register's name ("220 V mains") is a note.
-        if (IsRegisterLineOf(line, "21"))
+        // A line that only begins with a register's name ("220 V mains") is a note; a filter
+        // joined to a register line goes on a line of its own after it.
+        const std::string joined = JoinedFilterLine(lines[i]);
+        if (IsRegisterLineOf(lines[i], "21"))
         {
-            line = m_DataFileLines[0];
+            lines[i] = m_DataFileLines[0];
             bLeft = true;
         }
-        if (IsRegisterLineOf(line, "22"))
+        if (IsRegisterLineOf(lines[i], "22"))
         {
-            line = m_DataFileLines[1];
+            lines[i] = m_DataFileLines[1];
             bRight = true;
         }
+        if (!joined.empty() && JoinedFilterLine(lines[i]).empty())
+            lines.insert(lines.begin() + std::ptrdiff_t(++i), joined);
     }
     if (!bLeft)
         lines.push_back(m_DataFileLines[0]);

@@ -1,6 +1,7 @@
 #include "loudness/QZX2410_LoudnessManager.h"
 
 #include "device/DeviceDataCheck.h"
+#include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataRecognition.h"
 #include "device/DeviceDataText.h"
 #include "device/DeviceTextFile.h"
@@ -352,13 +353,23 @@ bool CQZX2410_LoudnessManager::MergeIntoDataFile(std::vector<std::string>& lines
     for (auto it = found.rbegin(); it != found.rend(); ++it)
     {
         const auto first = lines.begin() + std::ptrdiff_t(it->first);
-        if (&*it == &*target)
+        const bool bTarget = &*it == &*target;
+        if (!bTarget && it->kind == 2)
+            continue;
+        // A filter joined to a line of the block goes on a line of its own after it.
+        std::vector<std::string> joined;
+        for (auto k = first; k != first + std::ptrdiff_t(it->count); ++k)
+            if (std::string filter = JoinedFilterLine(*k); !filter.empty())
+                joined.push_back(std::move(filter));
+        if (bTarget)
         {
             *first = block;
             lines.erase(first + 1, first + std::ptrdiff_t(it->count));
         }
-        else if (it->kind != 2)
+        else
             lines.erase(first, first + std::ptrdiff_t(it->count));
+        lines.insert(lines.begin() + std::ptrdiff_t(it->first + (bTarget ? 1 : 0)), joined.begin(),
+                     joined.end());
     }
     return true;
 }

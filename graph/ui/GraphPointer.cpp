@@ -21,7 +21,8 @@ void PlaceReadoutBox(CCoordDisplay& display, const CBasicGraph& graph)
 }
 
 CGraphPointer::CGraphPointer(const CParts& parts)
-    : m_Parts(parts), m_ToolTipTimer([this]() { OnTimer(kToolTipTimerId); })
+    : m_Parts(parts), m_IsShown([](const CCurve& curve) { return curve.IsVisible(); }),
+      m_ToolTipTimer([this]() { OnTimer(kToolTipTimerId); })
 {
 }
 
@@ -134,6 +135,11 @@ void CGraphPointer::OnWindowPosChanging()
         m_Parts.pCoord->ForgetDrawn();
 }
 
+void CGraphPointer::OnViewUpdated()
+{
+    m_Parts.pEdit->m_CrosshairOnlyMode.TurnOff();
+}
+
 void CGraphPointer::ResetModes()
 {
     CCurveEdit& edit = *m_Parts.pEdit;
@@ -169,13 +175,8 @@ bool CGraphPointer::BeginPaint(CDC* pDC)
     CCurveEdit& edit = *m_Parts.pEdit;
     if (edit.m_ClearCoordinatesMode.IsOn())
     {
-        m_Parts.pCoord->SetOff();
         edit.m_ClearCoordinatesMode.TurnOff();
-        edit.m_pCurveBeingFollowed = nullptr;
-        edit.m_CrosshairOnlyMode.TurnOff();
-        edit.m_ReadyToFollowMode.TurnOn();
-        edit.m_TooltipsOffMode.TurnOff();
-        edit.m_FollowingMode.TurnOff();
+        edit.SwitchReadoutOff();
     }
     // Only a screen that still shows the graph (its plot corner is black) can take a
     // readout-only paint; a printer page always gets the whole graph.
@@ -187,20 +188,7 @@ bool CGraphPointer::BeginPaint(CDC* pDC)
 void CGraphPointer::EndPaint(CDC* pDC, bool bFullPaint)
 {
     CCurveEdit& edit = *m_Parts.pEdit;
-    CCoordDisplay& coord = *m_Parts.pCoord;
-    if (bFullPaint && edit.m_FollowingMode.IsOn() && edit.m_pCurveBeingFollowed)
-    {
-        if (edit.m_CrosshairOnlyMode.IsOff() && edit.m_WindowMovedMode.IsOff() && coord.IsActive())
-        {
-            coord.SetTracking();
-            coord.SetRepainted();
-        }
-        // The canvas may have changed (a resize, a printer page, the screen after one):
-        // the crosshair goes back onto the curve at the shown values.
-        edit.UpdateFollowPoint(&coord);
-    }
-    if (coord.GetState() != CCoordDisplay::kOff)
-        coord.Draw(pDC);
+    edit.DrawReadout(pDC, bFullPaint, m_IsShown);
     if (edit.GetState() == CCurveEdit::kDrawing)
         edit.DrawTemporaryCurve(pDC);
     edit.m_CrosshairOnlyMode.TurnOff();

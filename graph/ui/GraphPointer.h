@@ -69,8 +69,19 @@ public:
     void ClearReadout();
     // The window changed size: the next paint is a full one and no crosshair is left.
     void OnWindowPosChanging();
-    // Every update of the view stops following a curve and arms the readout.
+    // Stops following a curve and arms the readout (a view's first update, and the
+    // updates of the design windows).
     void ResetModes();
+    // An update of a view that leaves the readout to the user: a following or frozen
+    // readout stays on its curve (the paint that follows places it anew, or takes it away
+    // with a curve the view no longer draws); the whole view is painted.
+    void OnViewUpdated();
+    // Whether the view draws the curve now; a readout on a curve it does not draw goes off
+    // at the next full paint. Unset: every curve that is not hidden.
+    void SetCurveShown(std::function<bool(const CCurve&)> isShown)
+    {
+        m_IsShown = std::move(isShown);
+    }
 
     // The name of the curve near the pointer (the tooltip's text), or empty; a text starts
     // the timer that takes the tip away once the pointer moves.
@@ -99,6 +110,7 @@ private:
 
     CParts m_Parts;
     std::function<bool()> m_ResizePending;
+    std::function<bool(const CCurve&)> m_IsShown;
     CPoint m_LastMousePoint{0, 0};
     // Started where a tooltip text is given.
     mutable CToolTipTimer m_ToolTipTimer;

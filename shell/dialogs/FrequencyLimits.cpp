@@ -4,9 +4,12 @@
 
 CFrequencyLimits::CFrequencyLimits() : CDocumentPage("Frequency Limits", IDD)
 {
-    AddDouble(1018, "LF Lower Frequency Limit Hz", m_dLowerFrequencyLimit, {{1.0, 30000.0}});
-    AddDouble(1020, "Fs Sampling Frequency Hz", m_dSamplingFrequency,
-              {{double(kLowestSampleRate), double(kHighestSampleRate)}});
-    AddDouble(1019, "HF Higher Frequency Limit Hz", m_dHigherFrequencyLimit, {{1.0, 30000.0}});
+    // The document keeps whole Hz.
+    AddWholeNumber(1018, "LF Lower Frequency Limit Hz", m_dLowerFrequencyLimit, {1.0, 30000.0},
+                   "Hz");
+    AddWholeNumber(1020, "Fs Sampling Frequency Hz", m_dSamplingFrequency,
+                   {double(kLowestSampleRate), double(kHighestSampleRate)}, "Hz");
+    AddWholeNumber(1019, "HF Higher Frequency Limit Hz", m_dHigherFrequencyLimit, {1.0, 30000.0},
+                   "Hz");
     AddNote("(HF less than or equal to Fs / 2)");
 }

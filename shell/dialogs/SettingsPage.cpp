@@ -36,6 +36,13 @@ void CSettingsPage::AddDouble(int nId, const char* label, double& member,
     m_Fields.push_back({nId, label, edit, &member, range});
 }
 
+void CSettingsPage::AddWholeNumber(int nId, const char* label, double& member,
+                                   DialogData::CDoubleRange range, const char* unit)
+{
+    AddDouble(nId, label, member, range);
+    m_Fields.back().wholeUnit = unit;
+}
+
 void CSettingsPage::AddInt(int nId, const char* label, int& member)
 {
     auto* edit = new QLineEdit(this);
@@ -126,6 +133,13 @@ bool CSettingsPage::ReadField(const CField& field)
             **pInt = int(*value);
         else
             problem = DialogData::kEnterInteger;
+    }
+    else if (field.wholeUnit)
+    {
+        problem = NoWholeNumberReason(text, long(field.range->dMin), long(field.range->dMax),
+                                      field.wholeUnit);
+        if (problem.empty())
+            *std::get<double*>(field.member) = *DialogData::ParseDouble(text);
     }
     else
         // The member takes a number before its bounds are checked.

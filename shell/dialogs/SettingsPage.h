@@ -46,6 +46,10 @@ protected:
     void BeginGroup(const char* title);
     void AddDouble(int nId, const char* label, double& member,
                    std::optional<DialogData::CDoubleRange> range = std::nullopt);
+    // A double member that holds whole numbers of unit from range's bounds (which are whole):
+    // a text that is no such number is refused, never cut to one.
+    void AddWholeNumber(int nId, const char* label, double& member, DialogData::CDoubleRange range,
+                        const char* unit);
     void AddInt(int nId, const char* label, int& member);
     void AddCheck(int nId, const char* label, bool& member);
     void AddNote(const char* text);
@@ -58,6 +62,8 @@ private:
         QWidget* pControl;
         std::variant<double*, int*, bool*> member;
         std::optional<DialogData::CDoubleRange> range;
+        // The unit of a field of whole numbers; null for any other.
+        const char* wholeUnit = nullptr;
     };
     bool ReadField(const CField& field);
     void WriteField(const CField& field);

@@ -4,6 +4,7 @@
 #include "graph/Convert.h"
 #include "graph/MorvaneUtilities.h"
 #include "graph/StringUtility.h"
+#include "graph/TypedNumber.h"
 #include "shell/dialogs/DialogDataExchange.h"
 #include "shell/filtereditor/DeleteFilterDlg.h"
 
@@ -77,7 +78,7 @@ std::string CFilterEditGrid::RefusalOf(int nRow, int nCol, std::string& text) co
             return DialogData::AnotherNumberMessage(
                 TypedValueProblem(Info().m_Headings[std::size_t(nCol)], *value));
         }
-        return DialogData::kEnterNumber;
+        return NoNumberReason(text);
     case ECellValue::Integer:
         if (const std::optional<long> n = DialogData::ParseLong(text))
         {

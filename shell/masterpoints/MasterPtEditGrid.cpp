@@ -3,6 +3,7 @@
 #include "graph/Convert.h"
 #include "graph/PointBounds.h"
 #include "graph/ResourceString.h"
+#include "graph/TypedNumber.h"
 #include "shell/dialogs/DialogDataExchange.h"
 #include "shell/dialogs/QuestionDlg.h"
 
@@ -47,7 +48,7 @@ std::string CMasterPtEditGrid::RefusalOf(int /*nRow*/, int nCol, std::string& te
         return kPointsNumbered;
     const std::optional<double> value = DialogData::ParseDouble(text);
     if (!value)
-        return DialogData::kEnterNumber;
+        return NoNumberReason(text);
     // A cell takes what a point may hold (PointBounds) ...
     if (nCol == 1 && !PointBounds::IsFrequency(*value))
         return DialogData::RealRangeMessage(PointBounds::kMinHz, PointBounds::kMaxHz);

@@ -58,7 +58,9 @@ CFilterCurveView::~CFilterCurveView()
 
 void CFilterCurveView::DeleteCurves()
 {
-    m_CurveEdit.m_pCurveBeingFollowed = nullptr;
+    // The readout must never hold a curve that is gone.
+    if (m_CurveEdit.m_pCurveBeingFollowed)
+        m_CurveEdit.SwitchReadoutOff();
     for (CCurve* pCurve : m_Curves)
         delete pCurve;
     m_Curves.clear();
@@ -112,7 +114,8 @@ bool CFilterCurveView::RebuildFilterCurves()
 
 void CFilterCurveView::HandleHint(int nHint)
 {
-    ResetModes();
+    // The readout stays with the user: the whole view is painted anew, with it.
+    m_CurveEdit.m_CrosshairOnlyMode.TurnOff();
     switch (nHint)
     {
     case kHintCalculationStarts:
@@ -123,9 +126,22 @@ void CFilterCurveView::HandleHint(int nHint)
     case kHintCalculationResults:
     case kHintDeviceRestartFilters:
     case kHintDrawFilters:
+    {
+        // A readout follows its filter onto the filter's new curve; it goes off when the
+        // filter is no longer drawn.
+        CCurve* const pFollowed = m_CurveEdit.m_pCurveBeingFollowed;
+        const std::string followed = pFollowed ? pFollowed->GetName() : std::string();
+        m_CurveEdit.m_pCurveBeingFollowed = nullptr;
         RebuildFilterCurves();
         LoadList(nHint);
+        if (pFollowed)
+        {
+            m_CurveEdit.m_pCurveBeingFollowed = FindCurve(followed);
+            if (!m_CurveEdit.m_pCurveBeingFollowed)
+                m_CurveEdit.SwitchReadoutOff();
+        }
         break;
+    }
     default:
         break;
     }
@@ -222,15 +238,9 @@ bool CFilterCurveView::EraseCurve(CCurve* pCurve)
     const auto it = std::find(m_Curves.begin(), m_Curves.end(), pCurve);
     if (it == m_Curves.end())
         return false;
+    // The readout must not follow a deleted curve.
     if (m_CurveEdit.m_pCurveBeingFollowed == pCurve)
-    {
-        // The readout must not follow a deleted curve.
-        m_CurveEdit.m_pCurveBeingFollowed = nullptr;
-        m_CurveEdit.m_FollowingMode.TurnOff();
-        m_CurveEdit.m_TooltipsOffMode.TurnOff();
-        m_CurveEdit.m_ReadyToFollowMode.TurnOn();
-        m_CurveEdit.m_ClearCoordinatesMode.TurnOn();
-    }
+        m_CurveEdit.SwitchReadoutOff();
     m_Curves.erase(it);
     delete pCurve;
     return true;

@@ -6,7 +6,8 @@
 //
 // Update hints: 5 and 9 empty the view; 11 (additive restart from a coefficient file),
 // 13 (a calculation pass), 15 (additive restart from device data) and 17 (Draw Filters)
-// empty it and load the matching list. Every hint ends a curve readout being followed.
+// empty it and load the matching list. A readout stays through every hint: it follows its
+// filter onto the filter's new curve, and goes off with a filter no longer drawn.
 #pragma once
 
 #include "document/DocumentServices.h"

@@ -40,20 +40,16 @@ void CFilterCurveView::OnDraw(CDC* pDC)
     CCurveEdit& edit = m_CurveEdit;
     if (edit.m_ClearCoordinatesMode.IsOn())
     {
-        m_CoordDisplay.SetOff();
         edit.m_ClearCoordinatesMode.TurnOff();
-        edit.m_pCurveBeingFollowed = nullptr;
-        edit.m_FollowingMode.TurnOff();
-        edit.m_CrosshairOnlyMode.TurnOff();
-        edit.m_ReadyToFollowMode.TurnOn();
-        edit.m_TooltipsOffMode.TurnOff();
+        edit.SwitchReadoutOff();
     }
     const bool bRaster = pDC->GetDeviceCaps(TECHNOLOGY) == DT_RASDISPLAY;
     // The quick path needs the plot on the screen to draw the readout over.
     if (edit.m_CrosshairOnlyMode.IsOn() && bRaster && !edit.IsPlotCornerBlack(pDC))
         edit.m_CrosshairOnlyMode.TurnOff();
 
-    if (edit.m_CrosshairOnlyMode.IsOff() || edit.m_WindowMovedMode.IsOn())
+    const bool bFullPaint = edit.m_CrosshairOnlyMode.IsOff() || edit.m_WindowMovedMode.IsOn();
+    if (bFullPaint)
     {
         m_BasicGraph.DrawRegions(pDC);
         m_VerticalScale.SetRects(m_BasicGraph.m_LeftRegion, m_BasicGraph.m_PlotRegion);
@@ -67,19 +63,8 @@ void CFilterCurveView::OnDraw(CDC* pDC)
                 pCurve->Layout(plot.left, plot.bottom, plot.right, plot.top, &m_DataWindow);
                 pCurve->Draw(pDC);
             }
-        // A full paint left no crosshair on the screen to erase.
-        if (edit.m_CrosshairOnlyMode.IsOff() && edit.m_WindowMovedMode.IsOff() &&
-            m_CoordDisplay.IsActive())
-        {
-            m_CoordDisplay.SetTracking();
-            m_CoordDisplay.SetRepainted();
-        }
-        if (edit.m_FollowingMode.IsOn() && edit.m_pCurveBeingFollowed &&
-            (edit.m_WindowMovedMode.IsOn() || !bRaster))
-            edit.UpdateFollowPoint(&m_CoordDisplay);
     }
-    if (m_CoordDisplay.GetState() != CCoordDisplay::kOff)
-        m_CoordDisplay.Draw(pDC);
+    edit.DrawReadout(pDC, bFullPaint);
     edit.m_CrosshairOnlyMode.TurnOff();
     edit.m_WindowMovedMode.TurnOff();
 }

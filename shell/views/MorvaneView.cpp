@@ -7,6 +7,7 @@
 #include "graph/MorvaneUtilities.h"
 #include "matrix/mwexcept.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -61,7 +62,12 @@ void CMorvaneView::ResetEditor()
 
 void CMorvaneView::OnUpdate(IDocumentView*, int nHint)
 {
-    ResetEditor();
+    // What the user is doing here stays: the readout, a new desired curve in the making
+    // and a section being replaced. Only what replaces the curves they work on ends them
+    // (ApplyHint). The whole view is painted anew, the master points of a curve in the
+    // making with it.
+    m_Pointer.OnViewUpdated();
+    m_CurveEdit.m_NewCurveMode.m_DrawPendingMode.TurnOff();
     RunUpdate([this, nHint]() { ApplyHint(nHint); });
 }
 
@@ -70,16 +76,20 @@ void CMorvaneView::ApplyHint(int nHint)
     switch (nHint)
     {
     case kHintRawResponseReplaced:
+        // The document ends the editing before it replaces the curves, and tells the user;
+        // here too, so that no curve in the making outlives the frequencies it lies on.
+        EndEditing();
         OnRawResponseReplaced();
         break;
     case kHintCurvesChanged:
         OnModifiedResult(m_Doc.m_ModifiedResponse);
+        ReleaseHiddenCurves({&m_ModifiedCurve, &m_PriorModifiedCurve});
         break;
     case kHintCalculationStarts:
+        EndEditing();
         m_nModifiedCount = 0;
         m_ModifiedCurveMode.TurnOff();
         m_PriorModifiedCurveMode.TurnOff();
-        EndReplaceCurveSection();
         break;
     case kHintNewDesiredCurveStarted:
         OnNewDesiredCurveStarted();
@@ -88,25 +98,60 @@ void CMorvaneView::ApplyHint(int nHint)
         OnNewDesiredCurveBuilt();
         break;
     case kHintDesiredCurvesRead:
+        EndEditing();
         OnDesiredCurvesRead();
         break;
     case kHintFiltersDrawnOrRestart:
     case kHintDeviceRestartResponse:
         OnModifiedRebuilt(m_Doc.m_ModifiedResponse);
+        ReleaseHiddenCurves({&m_ModifiedCurve, &m_PriorModifiedCurve});
         break;
     default:
         break;
     }
 }
 
+std::array<CMorvaneView::CDrawnCurve, 5> CMorvaneView::DerivedCurves()
+{
+    return {{{&m_DesiredCurve, &m_DesiredCurveMode},
+             {&m_UpperBoundCurve, &m_UpperBoundCurveMode},
+             {&m_LowerBoundCurve, &m_LowerBoundCurveMode},
+             {&m_PriorModifiedCurve, &m_PriorModifiedCurveMode},
+             {&m_ModifiedCurve, &m_ModifiedCurveMode}}};
+}
+
 void CMorvaneView::HideDerivedCurves()
 {
-    for (CMode* pMode : {&m_DesiredCurveMode, &m_UpperBoundCurveMode, &m_LowerBoundCurveMode,
-                         &m_PriorModifiedCurveMode, &m_ModifiedCurveMode})
-        pMode->TurnOff();
-    for (CCurve* pCurve : {&m_DesiredCurve, &m_UpperBoundCurve, &m_LowerBoundCurve,
-                           &m_ModifiedCurve, &m_PriorModifiedCurve})
-        pCurve->Hide();
+    for (const CDrawnCurve& derived : DerivedCurves())
+    {
+        derived.pMode->TurnOff();
+        derived.pCurve->Hide();
+    }
+}
+
+void CMorvaneView::ReleaseHiddenCurves(std::initializer_list<const CCurve*> rebuilt)
+{
+    std::erase_if(
+        m_HiddenForNewCurve, [rebuilt](const CHiddenCurve& hidden)
+        { return std::find(rebuilt.begin(), rebuilt.end(), hidden.pCurve) != rebuilt.end(); });
+}
+
+void CMorvaneView::ShowHiddenCurves()
+{
+    if (m_HiddenForNewCurve.empty())
+        return;
+    for (const CHiddenCurve& hidden : m_HiddenForNewCurve)
+    {
+        hidden.pMode->SetState(hidden.nModeState);
+        if (hidden.bVisible)
+            hidden.pCurve->Show();
+        else
+            hidden.pCurve->Hide();
+    }
+    m_HiddenForNewCurve.clear();
+    m_bDesiredCurvesShown = m_bDesiredShownBeforeNewCurve;
+    AutoScale();
+    Invalidate(true);
 }
 
 void CMorvaneView::OnRawResponseReplaced()
@@ -122,9 +167,15 @@ void CMorvaneView::OnRawResponseReplaced()
 
 void CMorvaneView::OnNewDesiredCurveStarted()
 {
-    SetEditCurveFromMatrices(&m_DesiredCurve, m_Doc.m_LogFrequencies, m_Doc.m_RawMagnitudeDb,
+    // The desired curves stay as they are, hidden, until the new curve is built.
+    m_HiddenForNewCurve.clear();
+    for (const CDrawnCurve& derived : DerivedCurves())
+        m_HiddenForNewCurve.push_back({derived.pCurve, derived.pMode, derived.pMode->GetState(),
+                                       derived.pCurve->IsVisible()});
+    m_bDesiredShownBeforeNewCurve = m_bDesiredCurvesShown;
+    SetEditCurveFromMatrices(&m_NewDesiredCurve, m_Doc.m_LogFrequencies, m_Doc.m_RawMagnitudeDb,
                              kDesiredStyle.color, kDesiredStyle.nKind, kDesiredStyle.nTag, false);
-    m_CurveEdit.m_NewCurveMode.Begin(&m_DesiredCurve);
+    m_CurveEdit.m_NewCurveMode.Begin(&m_NewDesiredCurve);
     HideDerivedCurves();
     m_NoCurvesMode.TurnOff();
     m_bDesiredCurvesShown = false;
@@ -134,9 +185,6 @@ void CMorvaneView::OnNewDesiredCurveBuilt()
 {
     m_DesiredCurveMode.TurnOn();
     m_DesiredCurve.Show();
-    // Built, the curve is the desired response: the readout and the tooltips name it so
-    // (while its master points were clicked it was the unnamed curve being edited).
-    m_DesiredCurve.SetName(kDesiredStyle.pName);
     const struct
     {
         CCurve* pCurve;
@@ -267,12 +315,32 @@ int CMorvaneView::GetNewCurveMasterPointCount() const
 
 bool CMorvaneView::BuildNewCurve()
 {
-    return m_CurveEdit.m_NewCurveMode.BuildCurve();
+    if (!m_CurveEdit.m_NewCurveMode.BuildCurve())
+        return false;
+    // Built, the curve is the desired response: the readout and the tooltips name it so.
+    CCurveEdit::CopyCurve(&m_NewDesiredCurve, &m_DesiredCurve, kDesiredStyle.color,
+                          kDesiredStyle.nKind, kDesiredStyle.nTag, kDesiredStyle.pName);
+    // The curves it replaces are given up; hint 7 shows the new ones.
+    m_HiddenForNewCurve.clear();
+    return true;
 }
 
 void CMorvaneView::EndNewCurveMode()
 {
+    const bool bMaking = m_CurveEdit.m_NewCurveMode.IsOn();
     m_CurveEdit.m_NewCurveMode.TurnOff();
+    if (bMaking)
+        ShowHiddenCurves();
+}
+
+int CMorvaneView::EndEditing()
+{
+    EndReplaceCurveSection();
+    if (m_CurveEdit.m_NewCurveMode.IsOff())
+        return -1;
+    const int nGivenUp = GetNewCurveMasterPointCount();
+    EndNewCurveMode();
+    return nGivenUp;
 }
 
 void CMorvaneView::StartReplaceCurveSection()

@@ -14,7 +14,10 @@
 #include "document/DocumentServices.h"
 #include "shell/views/SpeakerView.h"
 
+#include <array>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 class CMorvaneView : public CSpeakerView, public IResponseView
 {
@@ -41,6 +44,7 @@ public:
     bool BuildNewCurve() override;
     void EndNewCurveMode() override;
     void StartReplaceCurveSection() override;
+    int EndEditing() override;
     CCurve* ResetCurveOnRawGrid(ECurve which) override;
 
     // Operations of the master-point pages: the curve recreated on the raw curve's
@@ -65,6 +69,9 @@ public:
     CMode m_UpperBoundCurveMode;
     CCurve m_LowerBoundCurve;
     CMode m_LowerBoundCurveMode;
+    // A new desired response curve in the making (hint 6): the raw curve's frequencies,
+    // hidden, holding the clicked master points until it is built into m_DesiredCurve.
+    CCurve m_NewDesiredCurve;
 
 protected:
     // Curve set-up from the document's matrices: x(i), y(i) by linear index; y must have
@@ -91,10 +98,30 @@ private:
     void OnNewDesiredCurveStarted();
     void OnNewDesiredCurveBuilt();
     void OnDesiredCurvesRead();
-    // Every update stops following a curve and arms the readout.
+    // The editor as the view starts: no readout, no editing.
     void ResetEditor();
     // Hides the desired, bound, modified and prior curves and turns their modes off.
     void HideDerivedCurves();
+    // The curves a new desired curve hid while it is made, as they were shown before it:
+    // a curve not built shows them again. A curve rebuilt meanwhile (the modified
+    // response of a Draw Filters) is shown as its hint made it.
+    struct CHiddenCurve
+    {
+        CCurve* pCurve;
+        CMode* pMode;
+        int nModeState;
+        bool bVisible;
+    };
+    void ReleaseHiddenCurves(std::initializer_list<const CCurve*> rebuilt);
+    void ShowHiddenCurves();
+    // A curve of the view with the mode under which it is drawn.
+    struct CDrawnCurve
+    {
+        CCurve* pCurve;
+        CMode* pMode;
+    };
+    // The desired, upper and lower bound, prior modified and modified curves.
+    std::array<CDrawnCurve, 5> DerivedCurves();
     bool SetCurveFromStyle(CCurve* pCurve, const mwMatrix& y, const CCurveStyle& style);
     bool SetRawGridCurve(CCurve* pCurve, CMode& mode, const CCurveStyle& style);
     // A completed free-hand edit: the edited curve's values back into the document by
@@ -105,4 +132,6 @@ private:
     void EndReplaceCurveSection();
 
     bool m_bDesiredCurvesShown = false;
+    std::vector<CHiddenCurve> m_HiddenForNewCurve;
+    bool m_bDesiredShownBeforeNewCurve = false;
 };

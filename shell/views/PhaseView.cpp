@@ -43,7 +43,7 @@ void CPhaseView::OnInitialUpdate()
 
 void CPhaseView::OnUpdate(IDocumentView*, int nHint)
 {
-    m_Pointer.ResetModes();
+    m_Pointer.OnViewUpdated();
     RunUpdate([this, nHint]() { ApplyHint(nHint); });
 }
 

@@ -20,6 +20,14 @@ CSpeakerView::CSpeakerView(CMorvaneDoc& doc, QWidget* pParent)
     setCursor(Qt::CrossCursor);
     m_NoCurvesMode.TurnOn();
     m_BasicGraph.SetStripMeasure([this](CDC* pDC) { return MeasureStrips(pDC); });
+    m_Pointer.SetCurveShown([this](const CCurve& curve) { return IsCurveDrawn(curve); });
+}
+
+bool CSpeakerView::IsCurveDrawn(const CCurve& curve) const
+{
+    const auto at = std::find(m_CurveArray.begin(), m_CurveArray.end(), &curve);
+    const std::size_t i = std::size_t(at - m_CurveArray.begin());
+    return curve.IsVisible() && i < m_CurveModes.size() && m_CurveModes[i]->IsOn();
 }
 
 CGraphStrips CSpeakerView::MeasureStrips(CDC* pDC)
@@ -77,15 +85,10 @@ void CSpeakerView::RunUpdate(const std::function<void()>& work)
 
 void CSpeakerView::FitRangeToCurves(double dUpperLimit, double dLowerLimit)
 {
-    // A curve counts while its mode has the view draw it.
-    const auto isDrawn = [this](const CCurve& curve)
-    {
-        const auto at = std::find(m_CurveArray.begin(), m_CurveArray.end(), &curve);
-        const std::size_t i = std::size_t(at - m_CurveArray.begin());
-        return i < m_CurveModes.size() && m_CurveModes[i]->IsOn();
-    };
-    const CAutoScaleRange range = FitAutoScaleRange(
-        LevelsOfCurves(m_CurveEdit.GetShownCurves(isDrawn)), 5.0, 10, dUpperLimit, dLowerLimit);
+    const CAutoScaleRange range =
+        FitAutoScaleRange(LevelsOfCurves(m_CurveEdit.GetShownCurves(
+                              [this](const CCurve& curve) { return IsCurveDrawn(curve); })),
+                          5.0, 10, dUpperLimit, dLowerLimit);
     m_DataWindow.top = range.top;
     m_DataWindow.bottom = range.bottom;
 }

@@ -58,6 +58,8 @@ public:
 
     // The curves in their order of precedence in the nearest-curve search.
     const std::vector<CCurve*>& GetCurveArray() const { return m_CurveArray; }
+    // The view draws the curve now: one of its curves, not hidden, and its mode on.
+    bool IsCurveDrawn(const CCurve& curve) const;
     const CBasicGraph& GetGraph() const { return m_BasicGraph; }
     const CGraphPointer& GetPointer() const { return m_Pointer; }
     int GetModifiedCount() const { return m_nModifiedCount; }

@@ -417,6 +417,16 @@ TEST(DeviceDataReadBack, AFilterJoinedToAnotherLineIsSplitOffByOneRule)
         {"! Sample Rate : 48 K Hz!#EQ-1, -3.0, 1 !# Filter Parameters\r\n", nullptr,
          "! Sample Rate : 48 K Hz\r\n", "! Sample Rate : 48 K Hz!# Filter Parameters\r\n"},
         {"! note !# not a filter\r\n", nullptr, "! note !# not a filter\r\n", nullptr},
+        // The section title without the blank after its marker is the title still: the filter
+        // after it has its own label, as written back after "!# ".
+        {"!#Filter Parameters !# LPB-2, 12000.0, Yes, 3\r\n", "LPB-2", "!#Filter Parameters \r\n",
+         nullptr},
+        // The text between the title and the marker is the line's own: what stays gives no
+        // filter the line did not give.
+        {"!# Filter Parameters ;# LPB-2, 12000.0, Yes, 3!#EQ-9, -3.0, 200.0, 1000.0, No, Yes, "
+         "1\r\n",
+         "EQ-9", "!# Filter Parameters ;# LPB-2, 12000.0, Yes, 3!#\r\n",
+         "!# Filter Parameters ;# LPB-2, 12000.0, Yes, 3!#\r\n"},
     };
     for (const CCase& c : cases)
     {
@@ -432,6 +442,9 @@ TEST(DeviceDataReadBack, AFilterJoinedToAnotherLineIsSplitOffByOneRule)
             });
         EXPECT_EQ(labels, c.label ? std::vector<std::string>{c.label} : std::vector<std::string>{});
         EXPECT_EQ(LineBeforeNewBlock(c.line, &IsEqDataLine), c.kept);
+        // What stays of a line gives no filter.
+        CFilterLists kept;
+        EXPECT_EQ(ParameterLinesToFilters({c.kept}, kept, 48000), 0);
         if (c.section)
         {
             EXPECT_EQ(SectionLineBeforeNewBlock(c.line, &IsEqDataLine), c.section);

@@ -294,6 +294,71 @@ TEST(DeviceDataRecognition, AFixedSettingHoldsALevelReadWhole)
     }
 }
 
+// A line a person reads as the chip's data, but that does not read whole, is damaged: a
+// register name (or a channel's tag, or an entry's head) after blanks or tabs, in either
+// case, then coefficient words whatever parts them, or a line of data with a filter joined
+// to it. Notes that begin with a number or a register's name stay notes, however many
+// numbers they hold; lines that read whole are no damaged lines.
+TEST(DeviceDataRecognition, ALineAPersonReadsAsTheChipsDataReadsWholeOrIsDamaged)
+{
+    const struct
+    {
+        const char* line;
+        bool eq;     // damaged in QZX2201/QZX2202 data
+        bool family; // damaged in QZX2410/QZX6060 data
+    } cases[] = {
+        {" 13 0FF50A E0907C 0FBFEA E0907C 0FB4F5\r\n", true, false},
+        {"\t13 0FF50A E0907C 0FBFEA E0907C 0FB4F5\r\n", true, false},
+        {"131041F8 E278B3 0EECFD E278B3 0F2EF5\r\n", true, false},
+        {"13 1041F8,E278B3,0EECFD,E278B3,0F2EF5\r\n", true, false},
+        {"13 1041F8;E278B3;0EECFD;E278B3;0F2EF5\r\n", true, false},
+        {"15: 100F94 E278B3 0EECFD E278B3 0F2EF5\r\n", true, false},
+        {"0c 030000 030111 030222 030333 030444\r\n", true, false},
+        {"21 000000 000000 000000 000000 000000!#EQ-9, -3.5, 200.0, 1000.0, No, Yes, 8\r\n", true,
+         false},
+        {"4 -6.0 Volume!#EQ-9, -3.5, 200.0, 1000.0, No, Yes, 8\r\n", true, false},
+        {"4f 00800000 FF800000 00400000 FFC00000 00000000\r\n", false, true},
+        {" 35 00800000 FF800000 00400000 FFC00000 00000000\r\n", false, true},
+        {"3400800000 FF800000 00400000 FFC00000 00000000\r\n", false, true},
+        {" Q2\r\n", false, true},
+        {"q2\r\n", false, true},
+        {"Q2:\r\n", false, true},
+        {"Q2 00 80 00 00\r\n", false, true},
+        {"A6 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00!#EQ-9, -3.5, 200.0, "
+         "1000.0, No, Yes, 8\r\n",
+         false, true},
+        {" A6 00 80 00 00\r\n", false, true},
+        {"! Channel Number 1!#EQ-9, -3.5, 200.0, 1000.0, No, Yes, 8\r\n", false, true},
+        // Read whole: words in small letters, a filter joined after a blank or to an entry's
+        // head.
+        {"13 1041f8 e278b3 0eecfd e278b3 0f2ef5\r\n", false, false},
+        {"13 1041F8 E278B3 0EECFD E278B3 0F2EF5 !#EQ-9, -3.5, 200.0, 1000.0, No, Yes, 8\r\n", false,
+         false},
+        {"4 -6.0 Volume !#EQ-9, -3.5, 200.0, 1000.0, No, Yes, 8\r\n", false, false},
+        {"Q2!#EQ-9, -3.5, 200.0, 1000.0, No, Yes, 8\r\n", false, false},
+        {"34 00800000 ff800000 00400000 ffc00000 00000000\r\n", false, false},
+        // Notes.
+        {"150 Hz port tuning\r\n", false, false},
+        {"15 dB pad on the tweeter\r\n", false, false},
+        {"15 inch woofer\r\n", false, false},
+        {"5A Hz\r\n", false, false},
+        {"10 dB at 1 kHz, 3 dB at 10 kHz\r\n", false, false},
+        {"1500 Hz crossover, 24 dB/oct\r\n", false, false},
+        {"1300 1400 1500 Hz measured\r\n", false, false},
+        {"1000000 cycles tested\r\n", false, false},
+        {"13th of May\r\n", false, false},
+        {"Q3 2019 review\r\n", false, false},
+        {"4F Face plate\r\n", false, false},
+        {"AB listening test: 3 of 5 preferred\r\n", false, false},
+        {"! 13 1041F8 E278B3 0EECFD E278B3 0F2EF5\r\n", false, false},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(IsEqDamagedDataLine(c.line), c.eq) << c.line;
+        EXPECT_EQ(IsFamilyDamagedDataLine(c.line), c.family) << c.line;
+    }
+}
+
 // The bound of a device data file counts the bytes of the file as it is: 999,999 bytes with
 // LF line ends open (each line then ends in CR LF in hand). Written, every line end is CR LF
 // and the file would be larger than the reader takes, so the writer refuses it, naming the

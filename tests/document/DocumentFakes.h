@@ -87,6 +87,13 @@ public:
         return true;
     }
     void EndNewCurveMode() override { newCurveMode = false; }
+    int EndEditing() override
+    {
+        ++editingEnds;
+        const int nGivenUp = newCurveMode ? masterPoints : -1;
+        newCurveMode = false;
+        return nGivenUp;
+    }
     // As the view keeps its desired-curves mode: the last hint that sets or clears it.
     bool AreDesiredCurvesShown() const override
     {
@@ -119,6 +126,7 @@ public:
     int masterPoints = 0;
     int builds = 0;
     int replaceStarts = 0;
+    int editingEnds = 0;
     int resets[5] = {};
 };
 

@@ -8,6 +8,7 @@
 #include "graph/MatrixUtilities.h"
 #include "tests/document/DocumentFakes.h"
 #include "tests/document/TempFolder.h"
+#include "tests/document/ViewedDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -40,22 +41,26 @@ inline std::vector<std::complex<double>> ComplexValues(const mwMatrix& m)
 
 // TApp: the application services, those of a run without a screen unless a test needs
 // more of them (the filter grids, say).
-template <class TApp> class DocumentTestOf : public ::testing::Test
+template <class TApp>
+class DocumentTestOf : public ::testing::Test, protected CViewedDocumentOf<TApp>
 {
 protected:
+    using Viewed = CViewedDocumentOf<TApp>;
+    using Viewed::app;
+    using Viewed::doc;
+    using Viewed::family;
+    using Viewed::filter;
+    using Viewed::phase;
+    using Viewed::phaseFilter;
+    using Viewed::response;
+
     void SetUp() override
     {
         directory = std::make_unique<CMemoryWorkingDirectory>(folder.Root());
         Services::SetMessageBox(&messages);
         Services::SetFileDialogs(&dialogs);
         Services::SetWorkingDirectory(directory.get());
-        app.m_pFamilyManager = &family;
-        doc = std::make_unique<CMorvaneDoc>(app);
-        doc->OnNewDocument();
-        doc->m_pResponseView = &response;
-        doc->m_pPhaseView = &phase;
-        doc->m_pFilterView = &filter;
-        doc->m_pPhaseFilterView = &phaseFilter;
+        this->CreateDocument();
     }
     void TearDown() override
     {
@@ -95,13 +100,6 @@ protected:
     std::unique_ptr<CMemoryWorkingDirectory> directory;
     CRecordingMessageBox messages;
     CScriptedFileDialogs dialogs;
-    TApp app;
-    RecordingFamilyManager family;
-    FakeResponseView response;
-    FakePhaseView phase;
-    FakeFilterView filter;
-    FakePhaseFilterView phaseFilter;
-    std::unique_ptr<CMorvaneDoc> doc;
 };
 
 using DocumentTest = DocumentTestOf<CHeadlessAppServices>;

@@ -190,7 +190,8 @@ TEST_F(DesiredCurvesTest, CreatingNewCurvesAsksFirstAndBuildsOnTheSecondUse)
     app.verifyAnswer = true;
     response.hints.clear();
     doc->OnEditCreateNewDesiredResponseCurve();
-    EXPECT_TRUE(doc->m_DesiredCurveFile.IsOff());
+    // The old curves stay the document's until the new one is built.
+    EXPECT_TRUE(doc->m_DesiredCurveFile.IsOn());
     EXPECT_EQ(response.hints, (std::vector<int>{6}));
 
     response.newCurveMode = true;
@@ -199,6 +200,7 @@ TEST_F(DesiredCurvesTest, CreatingNewCurvesAsksFirstAndBuildsOnTheSecondUse)
     EXPECT_FALSE(response.newCurveMode);
     EXPECT_EQ(response.builds, 0);
     EXPECT_EQ(response.hints, (std::vector<int>{6}));
+    EXPECT_TRUE(doc->m_DesiredCurveFile.IsOn());
 
     response.newCurveMode = true;
     response.masterPoints = 2;

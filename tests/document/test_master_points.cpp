@@ -466,7 +466,9 @@ TEST_F(MasterPointDocTest, NotesAreNamedAndPointLinesReadAsWritten)
     EXPECT_EQ(messages.texts[0],
               "The master point file was opened.  Lines that hold no point gave no row: lines "
               "1 and 4.  A point line begins with its frequency, such as 1000.000000, "
-              "-3.000000; any other text is read as a note.  The points after line 4 (\"Lower "
+              "-3.000000; any other text is read as a note.  The numbers after the first two "
+              "on line 3 were not read: a point line holds a frequency and an amplitude, and a "
+              "save does not write further numbers back.  The points after line 4 (\"Lower "
               "Tolerence\"), which is no section name, were read into \"Desired Response\".  "
               "The points after line 8 (\"upper tolerance\") were not read: that line names a "
               "section a second time, and the points of the first \"Upper Tolerance\" section "

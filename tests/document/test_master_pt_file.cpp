@@ -158,6 +158,25 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"DecimalComma", "1000, 85,5", kDecimalComma85},
                       BadLine{"DecimalCommaBetweenTabs", "1000\t85,5\t1", kDecimalComma85},
                       BadLine{"DecimalCommaAfterAThirdNumber", "1000 85 85,5", kDecimalComma85},
+                      // Among commas alone, a number written with a comma reads as two: a line
+                      // that then holds more numbers than the lines around it is named.
+                      BadLine{"DecimalCommaAmongCommas", "1000,85,5",
+                              "This line, \"1000,85,5\", holds 3 numbers where the lines "
+                              "around it hold 2: its numbers are separated by commas alone, so "
+                              "a number written with a decimal comma or a thousands separator "
+                              "is read there as two.  Write each number with a decimal point "
+                              "and without thousands separators."},
+                      BadLine{"ThousandsSeparatorAmongCommas", "1,000,85",
+                              "This line, \"1,000,85\", holds 3 numbers where the lines around "
+                              "it hold 2: its numbers are separated by commas alone, so a "
+                              "number written with a decimal comma or a thousands separator is "
+                              "read there as two.  Write each number with a decimal point and "
+                              "without thousands separators."},
+                      BadLine{"ThousandsSeparatorAmongBlanks", "1,000.5 85",
+                              "The number \"1,000.5\" holds a comma between two digits: where "
+                              "blanks or tabs separate the numbers, numbers are read with a "
+                              "decimal point and without thousands separators.  Write it as "
+                              "1000.5."},
                       BadLine{"LoneNumber", "1000", kNoPoint},
                       BadLine{"WordAfterThePoint", "1000 -3 dB", kNoPoint},
                       BadLine{"WordAfterAThirdNumber", "1000, -3, 1, x", kNoPoint},
@@ -176,6 +195,8 @@ struct OpenedLines
     // The line that points follow, named with the section they were read into; 0 for none.
     int nBefore = 0;
     const char* before = "";
+    // The point lines named for their numbers after the first two, or empty.
+    const char* further = "";
 };
 
 // The sentence that names a note that points follow in "Desired Response".
@@ -196,8 +217,8 @@ class MasterPtOpens : public ::testing::TestWithParam<OpenedLines>
 } // namespace
 
 // A stored file opens with the points it holds: each point line read as written, its
-// further numbers ignored; the other lines that are not blank hold no point, give no row
-// and are named in one message.
+// further numbers not read and named; the other lines that are not blank hold no point,
+// give no row and are named in the same message.
 TEST_P(MasterPtOpens, WithThePointsItHolds)
 {
     const OpenedLines& c = GetParam();
@@ -208,23 +229,48 @@ TEST_P(MasterPtOpens, WithThePointsItHolds)
     file.ReadSection(CMasterPtFile::kDesiredResponse, &grid);
     EXPECT_EQ(PointsOf(grid), c.desired);
     const std::string note = file.GetSkippedLinesNote();
-    if (*c.skipped == 0)
+    const std::string further =
+        *c.further ? std::string("  The numbers after the first two on ") + c.further +
+                         " were not read: a point line holds a frequency and an amplitude, and "
+                         "a save does not write further numbers back."
+                   : std::string();
+    if (*c.skipped == 0 && *c.further == 0)
         EXPECT_EQ(note, "");
+    else if (*c.skipped == 0)
+        EXPECT_EQ(note, "The master point file was opened." + further);
     else
         EXPECT_EQ(note, std::string("The master point file was opened.  Lines that hold no point "
                                     "gave no row: ") +
                             c.skipped +
                             ".  A point line begins with its frequency, such as 1000.000000, "
                             "-3.000000; any other text is read as a note." +
+                            further +
                             (c.nBefore ? PointsAfter(c.nBefore, c.before) : std::string()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, MasterPtOpens,
     ::testing::Values(
-        OpenedLines{"ThirdNumber", "100.000000, 85.000000, 1\n", {{100, 85}}, ""},
-        OpenedLines{"FourNumbersWithBlanks", "100 85 1 0.5\n", {{100, 85}}, ""},
-        OpenedLines{"CommasAlone", "100,85.5\n200,86,5\n", {{100, 85.5}, {200, 86}}, ""},
+        // Numbers after a point's two are named as the file opens.
+        OpenedLines{"ThirdNumber", "100.000000, 85.000000, 1\n", {{100, 85}}, "", 0, "", "line 2"},
+        OpenedLines{"FourNumbersWithBlanks", "100 85 1 0.5\n", {{100, 85}}, "", 0, "", "line 2"},
+        OpenedLines{"ThirdNumberAndANote",
+                    "; woofer\n100 85 1\n200 86\n",
+                    {{100, 85}, {200, 86}},
+                    "line 2",
+                    2,
+                    "; woofer",
+                    "line 3"},
+        // Commas alone separate: the line that holds more numbers than the lines around it
+        // holds none that may be one number written with a comma, and is named.
+        OpenedLines{"CommasAlone", "100,85.5\n200,86.5\n", {{100, 85.5}, {200, 86.5}}, ""},
+        OpenedLines{"CommasAloneAThirdNumber",
+                    "100,85.5\n200,86.5,-5\n",
+                    {{100, 85.5}, {200, 86.5}},
+                    "",
+                    0,
+                    "",
+                    "line 3"},
         OpenedLines{"CommaAndBlanks", "100 , 85\n200 ,86\n", {{100, 85}, {200, 86}}, ""},
         OpenedLines{"TabsAndSigns", "+100\t-3\n.5e3\t+2.5\n", {{100, -3}, {500, 2.5}}, ""},
         OpenedLines{"NoteBetweenPoints",

@@ -205,9 +205,14 @@ INSTANTIATE_TEST_SUITE_P(
         ColumnCase{
             "CommaBeforeASign", "100 -3,-4\n200 -4,-5\n", true, {100, 200}, {-3, -4}, {-4, -5}},
         // A row that commas alone separate reads its commas as separators, whatever the
-        // other rows do.
-        ColumnCase{
-            "CommasAloneInABlankFile", "100 85.5\n200,86,5\n", false, {100, 200}, {85.5, 86}, {}}),
+        // other rows do (where it then holds more numbers than they do, two of which may be
+        // one, it is refused: RawRejects).
+        ColumnCase{"CommasAloneInABlankFile",
+                   "100 85.5\n200,86.5,-5\n",
+                   false,
+                   {100, 200},
+                   {85.5, 86.5},
+                   {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadCase
@@ -339,7 +344,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"DecimalCommaInAFrequency", "t\nh\n100 -3\n1000,5 -3\n", 4, DecimalComma("1000,5")},
         BadCase{"DecimalCommaInAFourthNumber", "t\nh\n100 -3 45\n200 -4 5 0,97\n", 4,
                 DecimalComma("0,97")},
-        BadCase{"ThousandsSeparator", "t\nh\n100 -3\n1,000 -4\n", 4, DecimalComma("1,000")},
+        // A comma before three digits may also separate thousands: both readings are named.
+        BadCase{"ThousandsSeparator", "t\nh\n100 -3\n1,000 -4\n", 4,
+                "The number \"1,000\" holds a comma between two digits: where blanks or tabs "
+                "separate the numbers, numbers are read with a decimal point and without "
+                "thousands separators.  Write it as 1.000 where its comma is a decimal comma, "
+                "or 1000 where it separates thousands."},
+        // A row that commas alone separate and that holds more numbers than the rows around
+        // it, two of which may be one number written with a comma, reads as other numbers
+        // than the person wrote: it is refused, naming it.
+        BadCase{"CommasAloneInABlankFile", "t\nh\n100 85.5\n200,86,5\n", 4,
+                "This line, \"200,86,5\", holds 3 numbers where the lines around it hold 2: its "
+                "numbers are separated by commas alone, so a number written with a decimal comma "
+                "or a thousands separator is read there as two.  Write each number with a "
+                "decimal point and without thousands separators."},
+        BadCase{"ThousandsSeparatorInAFirstRowOfCommas", "t\nh\n1,000,-3\n2000,-4\n3000,-5\n", 3,
+                "This line, \"1,000,-3\", holds 3 numbers where the lines around it hold 2: its "
+                "numbers are separated by commas alone, so a number written with a decimal comma "
+                "or a thousands separator is read there as two.  Write each number with a "
+                "decimal point and without thousands separators."},
         BadCase{"BlanksInACommaFile", "t\nh\n100,-3\n200 85,5\n", 4, kComma85},
         BadCase{"InfFrequency", "t\nh\n100 -3\ninf -4\n", 4, kBadTwo},
         BadCase{"MinusInfMagnitude", "t\nh\n100 -3\n200 -inf\n", 4, kBadTwo},

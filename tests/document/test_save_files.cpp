@@ -266,18 +266,24 @@ TEST_F(SaveFilesTest, AFileHoldingMoreThanASaveWritesIsReplacedOnlyWhenTheUserAg
          "t\r\nh\r\n100 -6 90\r\n1000 0 170\r\n",
          {},
          "its own title and column header"},
+        // A row that holds more numbers than the rows around it is named by its line.
         {"columns 4 to 6 in a later row",
          kRawHeaderLines + "100 -6 90\r\n1000 0 170 1 2 3\r\n",
-         {"The file was opened with the columns frequency, magnitude and phase, as its first "
-          "row gives them.  Its rows hold more numbers: columns 4 to 6 are not read, and Save "
-          "Raw Response File does not write them back."},
-         "columns 4 to 6"},
+         {"Line 4 holds more numbers than the rows around it: its numbers after the third were "
+          "not read, and Save Raw Response File does not write them back."},
+         "the numbers after the third on line 4"},
         {"a two-column file with a third number",
          kRawHeaderLines + "100 -6\r\n1000 0 5\r\n",
-         {"The file was opened with the columns frequency and magnitude, as its first row gives "
-          "them.  Its rows hold more numbers: column 3 is not read, and Save Raw Response File "
-          "does not write it back."},
-         "column 3"},
+         {"Line 4 holds more numbers than the rows around it: its numbers after the second were "
+          "not read, and Save Raw Response File does not write them back."},
+         "the numbers after the second on line 4"},
+        {"a further column and a row of more numbers",
+         kRawHeaderLines + "100 -6 90 1\r\n1000 0 170 1 7\r\n2000 0 170 1\r\n"
+                           "3000 0 170 1 8\r\n4000 0 170 1\r\n",
+         {kColumnNotice + "  Lines 4 and 6 hold more numbers than the rows around them: their "
+                          "numbers after the third were not read, and Save Raw Response File "
+                          "does not write them back."},
+         "column 4 and the numbers after the third on lines 4 and 6"},
         {"the program's own file", kRawHeaderLines + "100 -6 90\r\n1000 0 170\r\n", {}, ""},
         // Other programs write one header line or none: every row is read.
         {"rows without a header", kFourColumns, {kColumnNotice}, "column 4"},

@@ -4,6 +4,7 @@
 
 #include "document/TextFile.h"
 #include "graph/TextLines.h"
+#include "tests/fuzz/RowWidthModel.h"
 #include "tests/fuzz/StrictRow.h"
 
 #include <cctype>
@@ -62,6 +63,42 @@ template <class TVisit> void ForEachMasterPointLine(const std::string& text, TVi
         }
         visit(nLine, line, named, nSection, bRead);
     }
+}
+
+// The point lines after the first section name that read as numbers, as a person counts
+// their numbers.
+inline CRowModel PointLines(const std::string& text)
+{
+    CRowModel model;
+    ForEachMasterPointLine(text,
+                           [&model](int nLine, std::string_view line, int named, int nSection, bool)
+                           {
+                               if (!named && nSection && IsNumberLine(line) && StrictFields(line) &&
+                                   !(BlankSeparated(line) && HoldsDecimalComma(line)))
+                                   model.Take(nLine, line);
+                           });
+    return model;
+}
+
+// What the message of an open says of point lines whose further numbers it did not read,
+// longer than a line it quotes (40 characters), so that no quoted note holds it.
+inline constexpr const char* kFurtherNumbersNamed =
+    " were not read: a point line holds a frequency and an amplitude";
+
+// The lines of the sections read whose point lines hold more than two numbers.
+inline std::vector<int> FurtherNumberLines(const std::string& text)
+{
+    std::vector<int> lines;
+    ForEachMasterPointLine(text,
+                           [&lines](int nLine, std::string_view line, int named, int, bool bRead)
+                           {
+                               const auto fields = named || !bRead || !IsNumberLine(line)
+                                                       ? std::nullopt
+                                                       : StrictFields(line);
+                               if (fields && fields->size() > 2)
+                                   lines.push_back(nLine);
+                           });
+    return lines;
 }
 
 // What the text of a master point file (one the reader takes) holds: the point lines of the

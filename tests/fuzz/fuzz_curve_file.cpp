@@ -1,28 +1,32 @@
-// Feeds arbitrary bytes to the curve file reader. Bytes that begin with text (after the
-// UTF-8 byte order marks in front, four bytes or the whole file of printable ASCII, tabs
-// and line ends) are refused as no curve file of the program, and only they. A file that is
-// accepted holds curves whose frequencies never go backwards; it is laid out, drawn,
-// searched and written back, and what is written must read back the same. Looked up
-// between two of its frequencies, a curve gives a level between those of the points it
-// draws there, never beyond them.
+// File > Open Desired Response File as the program runs it: the speaker document's command
+// (CMorvaneDoc::OnFileOpenDesiredResponse) on the start-up response, with recording views,
+// the file dialog answering a file of the fuzzed bytes (DesiredCurveOpen.h checks what the
+// document takes and its saves).
+//
+// Bytes that begin with text (after the UTF-8 byte order marks in front, four bytes or the
+// whole file of printable ASCII, tabs and line ends) are refused as no curve file of the
+// program, and only they; a refused file is told in one message and leaves the curves as
+// they were, a taken one says nothing. The curves of a file taken, read as the command reads
+// them, never go backwards in frequency; they and the curves the view took from them are
+// drawn and searched, and looked up between two of its frequencies a curve gives a level
+// between those of the points it draws there, never beyond them.
 #include "framework/core/RecordingDC.h"
-#include "graph/Assert.h"
-#include "graph/Curve.h"
-#include "graph/CurveFile.h"
-#include "graph/CurveLine.h"
+#include "tests/fuzz/DesiredCurveOpen.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
 {
-void Quiet(const char*, const char*, int) {}
-
-const CRect kArea{220, 2780, 4000, 220};
-const CDoubleRect kWindow{20.0, 1.0, -40.0, 4.5};
+std::string Folder()
+{
+    static const std::string folder = FuzzFolder("crv");
+    return folder;
+}
 
 // The frequencies rise or stay; between two neighbouring frequencies, and at a few places
 // besides, DataYAtX lies within the levels of the line drawn there: from the last point at
@@ -59,6 +63,22 @@ void CheckOrderAndLookups(const CCurve& curve)
     }
 }
 
+// Drawn, searched and looked up as a view does with it.
+void UseAsAView(CCurve& curve)
+{
+    CRecordingDC dc;
+    curve.Draw(&dc);
+    curve.DrawMasterPoints(&dc);
+    curve.DrawFirstPoints(&dc, curve.GetTotalPoints());
+    curve.DistanceTo(1000, 1000);
+    curve.YAtX(2.0);
+    curve.DataYAtX(3.0);
+    CheckOrderAndLookups(curve);
+    CPoint pointer{1500, 900};
+    CDoublePoint under;
+    curve.PointUnder(&under, &pointer);
+}
+
 // The bytes begin with text: after the UTF-8 byte order marks in front, up to four bytes
 // that are printable ASCII, tabs or line ends, and at least one byte.
 bool BeginsWithText(const std::uint8_t* data, std::size_t size)
@@ -77,53 +97,39 @@ bool BeginsWithText(const std::uint8_t* data, std::size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    mclSetAssertionHandler(&Quiet);
-    std::vector<std::unique_ptr<CCurve>> curves;
-    std::string error;
-    const bool bRead = CCurveFile::ReadCurvesFromBytes(std::vector<std::uint8_t>(data, data + size),
-                                                       "fuzz", 0, kArea, kWindow, curves, &error);
-    if ((error.find("is no curve file of the program") != std::string::npos) !=
-        BeginsWithText(data, size))
-        std::abort();
-    if (!bRead)
-        return 0;
+    SilenceFuzzReports();
+    const std::string path = Folder() + "/opened.crv";
+    WriteFuzzFile(path, data, size);
 
-    CRecordingDC dc;
-    std::vector<const CCurve*> all;
-    for (const auto& curve : curves)
+    CFuzzServices services(Folder());
     {
-        curve->Draw(&dc);
-        curve->DrawMasterPoints(&dc);
-        curve->DrawFirstPoints(&dc, curve->GetTotalPoints());
-        curve->DistanceTo(1000, 1000);
-        curve->YAtX(2.0);
-        curve->DataYAtX(3.0);
-        CheckOrderAndLookups(*curve);
-        CPoint pointer{1500, 900};
-        CDoublePoint under;
-        curve->PointUnder(&under, &pointer);
-        all.push_back(curve.get());
-    }
+        CFuzzDocument run;
+        CMorvaneDoc* doc = run.doc.get();
+        FakeResponseView& response = run.response;
+        FakePhaseView& phase = run.phase;
+        CHeadlessAppServices& app = run.app;
+        doc->CreateDefaultResponse();
+        ShowRawCurve(*doc, response, phase);
 
-    // What is written reads back and writes again to the same bytes.
-    CBinaryWriter out;
-    out.WriteInt32(std::int32_t(all.size()));
-    for (const CCurve* curve : all)
-        if (!curve->Write(&out))
+        // The file's curves as the command reads them, before a save may replace it.
+        const std::vector<std::unique_ptr<CCurve>> curves = ReadThreeCurves(path, response);
+        const bool bRead = CheckOpenDesiredResponse(*doc, app, response, services.dialogs, path,
+                                                    Folder() + "/saved.crv");
+        // A file taken, and saved, says nothing; one refused, one thing.
+        const std::vector<std::string>& said = services.messages.texts;
+        if (said.size() != (bRead ? 0u : 1u))
             std::abort();
-    std::vector<std::unique_ptr<CCurve>> again;
-    if (!CCurveFile::ReadCurvesFromBytes(out.Bytes(), "again", int(all.size()), kArea, kWindow,
-                                         again, &error))
-        std::abort();
-    CBinaryWriter out2;
-    out2.WriteInt32(std::int32_t(again.size()));
-    for (const auto& curve : again)
-        curve->Write(&out2);
-    if (out2.Bytes() != out.Bytes())
-        std::abort();
-
-    for (const auto& curve : curves)
-        if (curve->FromMasterPoints())
-            curve->LayoutInRect(kArea, &kWindow);
+        const bool bNotOurs =
+            !bRead && said.front().find("is no curve file of the program") != std::string::npos;
+        if (bNotOurs != BeginsWithText(data, size))
+            std::abort();
+        if (!bRead)
+            return 0;
+        for (const std::unique_ptr<CCurve>& curve : curves)
+            UseAsAView(*curve);
+        for (auto kind :
+             {IResponseView::kDesiredCurve, IResponseView::kUpperBound, IResponseView::kLowerBound})
+            UseAsAView(*response.curves[kind]);
+    }
     return 0;
 }

@@ -5,13 +5,18 @@
 // The lines then go through the register read-back, whose words must decode within the
 // 24-bit word's range, and the rewrite of the filter block, which keeps every line that
 // is neither a section line nor part of an old block. A text that the open and the editor
-// take (FindDeviceDataFault) has every register line read back, and a line that begins as a
-// register line does but does not read whole is named.
+// take (FindDeviceDataFault) has every register line read back. The lines that a person reads
+// as the chip's data but that do not read whole (RegisterLines.h) are named, each by its line
+// number, and no other; the rewrite keeps what the lines program outside the block (settings,
+// loudness registers) and gives no named line a way to program: the lines it leaves are
+// named in the same way. The inputs are mutated as a person edits lines (PersonEdits.h).
 #include "device/DeviceDataCheck.h"
 #include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataText.h"
+#include "tests/fuzz/PersonEdits.h"
 #include "tests/fuzz/RegisterLines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -29,7 +34,21 @@ void CheckWords(const CMatrixPtrArray& list)
                 std::abort();
         }
 }
+// RegisterLikeNotesNotice names exactly the damaged lines, by their numbers.
+void CheckNamedExactly(const std::vector<std::string>& lines)
+{
+    const std::string notice = RegisterLikeNotesNotice(lines, EqDataRules(48000));
+    if (NamedLineNumbers({notice}, "These lines begin with a register name of the ") !=
+        DamagedLineNumbers(lines, false))
+        std::abort();
+}
 } // namespace
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned seed)
+{
+    return person::MutateAsAPerson(data, size, maxSize, seed, 0);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -48,24 +67,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int pairs = CollectCoefficientLines(lines, 7, listA, listB, &refused);
     if (pairs != listA.GetSize() || pairs != listB.GetSize())
         std::abort();
+    // Every line of the second bank read whole gives a section or is refused by its word;
+    // nothing else gives one.
+    const std::vector<std::string> secondBank = {"13", "14", "15", "16", "17", "18", "19"};
+    if (std::size_t(std::count_if(lines.begin(), lines.end(),
+                                  [&](const std::string& line) {
+                                      return ReadsAsRegisterLine(line, secondBank);
+                                  })) != std::size_t(pairs) + refused.size())
+        std::abort();
     // A text that the open and the editor take has every register line read back.
     if (FindDeviceDataFault(lines, EqDataRules(48000)).empty() && !refused.empty())
         std::abort();
     CheckWords(listA);
     CheckWords(listB);
-    // A line that begins as a register line does, a register name followed by a word (or five
-    // fields), but does not read whole is named: it programs nothing.
-    bool bDamaged = false;
-    for (const std::string& line : lines)
-        for (const std::string& name : EqRegisterNames())
-            bDamaged = bDamaged || BeginsAsRegisterLineOf(line, name, &ReadsAsRegisterLineOf);
-    if (RegisterLikeNotesNotice(lines, EqDataRules(48000)).empty() == bDamaged)
-        std::abort();
+    // The lines a person reads as the chip's data but that do not read whole are named, each
+    // by its number, and no other.
+    CheckNamedExactly(lines);
+    const std::vector<std::string> programmed = ProgrammedOutsideTheBlock(lines, false);
 
     const std::size_t before = lines.size();
     std::vector<std::string> warnings;
     ReplaceFilterBlockInPlace(lines, CFilterBlock{}, 7, warnings);
-    if (lines.size() > before + 1)
+    if (lines.size() > before + 1 || ProgrammedOutsideTheBlock(lines, false) != programmed)
         std::abort();
+    CheckNamedExactly(lines);
     return 0;
 }

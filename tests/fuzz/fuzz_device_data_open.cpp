@@ -59,6 +59,7 @@
 #include "tests/fuzz/FilterRoundTrip.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/LoudnessRig.h"
+#include "tests/fuzz/PersonEdits.h"
 #include "tests/fuzz/RegisterLines.h"
 #include "tests/support/FilterTexts.h"
 
@@ -113,22 +114,31 @@ struct CLoudnessMerger : ILoudnessLineMerger
 };
 
 // The lines with the loudness lines in place of every register line (read whole) of "21" or
-// "22", each appended where the lines hold none.
-std::vector<std::string> WithLoudnessLines(std::vector<std::string> lines,
+// "22", each appended where the lines hold none; a filter joined to a line replaced stays, on
+// a line of its own after it ("!# " and the filter).
+std::vector<std::string> WithLoudnessLines(const std::vector<std::string>& lines,
                                            const std::vector<std::string>& loudness)
 {
+    std::vector<std::string> merged;
     bool found[2] = {false, false};
-    for (std::string& line : lines)
+    for (const std::string& line : lines)
+    {
+        bool replaced = false;
         for (int k = 0; k < 2; ++k)
             if (ReadsAsRegisterLineOf(line, k == 0 ? "21" : "22"))
             {
-                line = loudness[std::size_t(k)];
-                found[k] = true;
+                merged.push_back(loudness[std::size_t(k)]);
+                found[k] = replaced = true;
             }
+        if (!replaced)
+            merged.push_back(line);
+        else if (NamesAFilterKind(line))
+            merged.push_back("!# " + SplitAtMarker(line).filter);
+    }
     for (int k = 0; k < 2; ++k)
         if (!found[k])
-            lines.push_back(loudness[std::size_t(k)]);
-    return lines;
+            merged.push_back(loudness[std::size_t(k)]);
+    return merged;
 }
 
 // What a holder shows of its data.
@@ -155,20 +165,6 @@ bool IsHexDigits(const std::string& text, std::size_t maxDigits)
 {
     return !text.empty() && text.size() <= maxDigits &&
            text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
-}
-
-// The QZX2410/QZX6060 register names.
-const std::vector<std::string>& FamilyRegisterNames()
-{
-    static const std::vector<std::string> names = []
-    {
-        std::vector<std::string> all;
-        for (int row = 0; row < CQZX2410_Manager::kRegisterRows; ++row)
-            for (int i = 0; i < CQZX2410_Manager::kMaxSections; ++i)
-                all.push_back(CQZX2410_Manager::RegisterName(row, i));
-        return all;
-    }();
-    return names;
 }
 
 // A QZX2410/QZX6060 word: the 28-bit word sign-filled, as eight digits, or fewer.
@@ -209,7 +205,7 @@ bool HoldsOnlyWordsAndNumbers(const std::vector<std::string>& lines, bool eq,
             ReadsAsRegisterLine(line, eq ? EqRegisterNames() : FamilyRegisterNames());
         if (isRegister)
         {
-            const std::vector<std::string> fields = SplitRegisterFields(line);
+            const std::vector<std::string> fields = BlankFields(line);
             for (std::size_t w = 1; w <= 5; ++w)
                 if (w >= fields.size() ||
                     !(eq ? IsHexDigits(fields[w], 6) : IsFamilyWord(fields[w])))
@@ -349,15 +345,16 @@ bool SameRow(const mwMatrix& row, const mwMatrix& expected)
 }
 
 // The text lines that are not of a filter block: no "!#" line naming a filter kind, and no
-// register line of either bank (QZX2201/QZX2202) or channel line, entry head or word line
-// of an entry after its head (QZX2410/QZX6060). Of a line that also holds a filter, the text
-// before the filter's marker (none when it is blank), a note ("! " before it) where alone it
-// would be a line of the chip's data and the line is not. The first "!# Filter Parameters"
+// register line of either bank (QZX2201/QZX2202) or channel line "! Channel Number <n>", entry
+// head (a filter may be joined to it) or word line of an entry after its head (QZX2410/QZX6060;
+// a note joined to the head stays, its marker first). Of a line that also holds a filter, the
+// text before the filter's marker (none when it is blank), a note ("! " before it) where alone
+// it would be a line of the chip's data and the line is not, its marker kept at its end where
+// alone it would give a filter. The first "!# Filter Parameters"
 // line is the section's: it stays, with only the text before a filter it names.
 std::vector<std::string> OtherLines(const std::vector<std::string>& lines, bool eq)
 {
     const std::string kSection = "!# Filter Parameters";
-    bool (*const isDataLine)(const std::string&) = eq ? &IsEqDataLine : &IsFamilyDataLine;
     std::vector<std::string> others;
     bool section = false;
     int entryWords = 0;
@@ -367,18 +364,32 @@ std::vector<std::string> OtherLines(const std::vector<std::string>& lines, bool 
                             !FindParameterLineRefusal(line, 48000).empty();
         const bool sectionLine = !section && line.find(kSection) != std::string::npos;
         section = section || sectionLine;
-        const bool bankLine = eq && ReadsAsRegisterLine(line, EqRegisterNames()) &&
-                              !ReadsAsRegisterLine(line, std::vector<std::string>{"21", "22"});
-        const bool wordOfEntry = entryWords > 0 && IsFamilyWordLine(line);
+        const bool wordOfEntry = entryWords > 0 && IsEntryWordLine(line);
         entryWords = wordOfEntry ? entryWords - 1 : 0;
-        if (eq && !sectionLine && bankLine)
+        if (wordOfEntry)
             continue;
+        if (!sectionLine && eq && ReadsAsRegisterLine(line, EqRegisterNames()) &&
+            !ReadsAsRegisterLine(line, std::vector<std::string>{"21", "22"}))
+            continue;
+        if (!sectionLine && !eq && IsEntryHeadLine(line))
+        {
+            const CMarkedLine marked = SplitAtMarker(line);
+            if (marked.bMarker && !filter)
+                others.push_back(line.substr(marked.before.size()));
+            entryWords = 5;
+            continue;
+        }
         if (sectionLine || filter)
         {
             const std::string before = filter ? SplitAtMarker(line).before : line;
             std::string kept;
             if (before.find_first_not_of(" \t") != std::string::npos)
-                kept = isDataLine(before) && !isDataLine(line) ? "! " + before : before;
+                kept = IsChipLine(before, !eq) && !IsChipLine(line, !eq) ? "! " + before : before;
+            // Nor a filter the line did not give: the marker stays after a title that would
+            // lead one.
+            if (filter && (ParameterFilterTexts({kept + "\r\n"}).size() == 1 ||
+                           !FindParameterLineRefusal(kept, 48000).empty()))
+                kept += "!#";
             // The section line stays one.
             if (sectionLine && kept.find(kSection) == std::string::npos)
                 kept += kSection;
@@ -386,39 +397,21 @@ std::vector<std::string> OtherLines(const std::vector<std::string>& lines, bool 
                 others.push_back(kept);
             continue;
         }
-        if (!eq && line.rfind("! Channel Number ", 0) == 0 && IsFamilyDataLine(line))
+        if (!eq && IsChannelNumberLine(line))
             continue;
-        if (!eq && line.size() >= 2 && line.size() <= 3 && line[0] == 'Q' &&
-            IsHexDigits(line.substr(1), 2))
-        {
-            entryWords = 5;
-            continue;
-        }
-        if (!wordOfEntry)
-            others.push_back(line);
+        others.push_back(line);
     }
     return others;
 }
 
-// A line that begins as a register line of the data's chip does, but does not read whole:
-// the QZX2201/QZX2202's registers, or the QZX2410/QZX6060's and their loudness channels'.
-bool IsDamagedLine(const std::string& line, bool eq)
+// The messages name exactly the damaged lines of the data (RegisterLines.h), by their numbers,
+// in a notice that begins with lead ("These lines begin", "The additive restart leaves out
+// these lines, which begin").
+bool NameExactly(const std::vector<std::string>& messages, const std::string& lead,
+                 const std::vector<std::string>& lines, bool eq)
 {
-    for (const std::string& name : eq ? EqRegisterNames() : FamilyRegisterNames())
-        if (BeginsAsRegisterLineOf(line, name, &ReadsAsRegisterLineOf))
-            return true;
-    if (!eq)
-        for (const char* tag : {"A6", "AB", "B0"})
-            if (BeginsAsRegisterLineOf(line, tag, &ReadsAsChannelLineOf))
-                return true;
-    return false;
-}
-
-bool HoldsDamagedLines(const std::vector<std::string>& lines, bool eq)
-{
-    const std::vector<std::string> text = TextLines(lines);
-    return std::any_of(text.begin(), text.end(),
-                       [eq](const std::string& line) { return IsDamagedLine(line, eq); });
+    return NamedLineNumbers(messages, lead + " with a register name of the ") ==
+           DamagedLineNumbers(lines, !eq);
 }
 
 // Only the notice of filters the sample rate cannot design, that of labels of one number
@@ -519,6 +512,10 @@ void CheckReadBack(CDeviceDataCommands& commands, CMorvaneDoc& doc, CQZX2410_Man
     // With no "!# Filter Parameters" line opened data has nothing to read back: the
     // command is disabled and does nothing.
     if (section && (FilterTexts(doc.m_FilterLists) != filters || !OnlyRateNotices(messages.texts) ||
+                    !NameExactly(messages.texts,
+                                 "Reading the device data back into the grids leaves out these "
+                                 "lines, which begin",
+                                 lines, eq) ||
                     doc.m_FiltersInGridMode.IsOff()))
         std::abort();
     if (section)
@@ -565,13 +562,13 @@ void CheckReadBack(CDeviceDataCommands& commands, CMorvaneDoc& doc, CQZX2410_Man
     }
     if (listB.GetSize() > 0 && doc.m_ModifiedResponse.NumberOfElements() != doc.m_nRawPoints)
         std::abort();
+    // The restart names exactly the damaged lines, and takes a section of each line a person
+    // reads whole as a register line or an entry, no other.
     if (!bOtherRate &&
-        std::any_of(messages.texts.begin(), messages.texts.end(),
-                    [](const std::string& text)
-                    {
-                        return text.find("The additive restart leaves out these lines, which "
-                                         "begin with a register name of the ") != std::string::npos;
-                    }) != HoldsDamagedLines(lines, eq))
+        (!NameExactly(messages.texts, "The additive restart leaves out these lines, which begin",
+                      lines, eq) ||
+         std::size_t(listB.GetSize()) !=
+             SectionsRead(lines, !eq, eq ? RegisterCountOf(dataChip == kDeviceQZX2202) : 0)))
         std::abort();
     if (!section)
         return;
@@ -581,7 +578,14 @@ void CheckReadBack(CDeviceDataCommands& commands, CMorvaneDoc& doc, CQZX2410_Man
     messages.texts.clear();
     commands.Execute(CDeviceDataCommands::kReplaceDeviceDataWithGrid);
     const std::vector<std::string>& written = eq ? doc.m_DeviceDataLines : family.m_DataLines;
-    if (!messages.texts.empty() && messages.texts[0].find("left as it was") != std::string::npos)
+    // Refused (another rate, filters that cannot be designed, a text the editor does not take,
+    // such as one that would hold no data of the chip): the data is as it was.
+    if (std::any_of(messages.texts.begin(), messages.texts.end(),
+                    [](const std::string& text)
+                    {
+                        return text.find("left as it was") != std::string::npos ||
+                               text.rfind("The edited device data was not taken: ", 0) == 0;
+                    }))
     {
         if (written != lines)
             std::abort();
@@ -604,9 +608,23 @@ void CheckReadBack(CDeviceDataCommands& commands, CMorvaneDoc& doc, CQZX2410_Man
         !std::includes(grid.begin(), grid.end(), back.begin(), back.end()) ||
         OtherLines(written, eq) != OtherLines(lines, eq))
         std::abort();
+    // What the lines program outside the block stays, no entry's word line is left on its own,
+    // and the lines a person reads as the chip's data that do not read whole are named, each
+    // by its number: none of them programs after the Replace either.
+    if (ProgrammedOutsideTheBlock(written, !eq) != ProgrammedOutsideTheBlock(lines, !eq) ||
+        (!eq && StrayWordLines(written) != StrayWordLines(lines)) ||
+        !NameExactly(messages.texts, "The new filter block leaves out these lines, which begin",
+                     written, eq))
+        std::abort();
     CheckReplaceCycles(commands, doc, written);
 }
 } // namespace
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned seed)
+{
+    return person::MutateAsAPerson(data, size, maxSize, seed, 1);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -709,11 +727,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             // Lines that begin as register lines of the chip but do not read whole are named
             // once, before.
-            if (HoldsDamagedLines(opened, eq))
+            if (!DamagedLineNumbers(opened, !eq).empty())
             {
                 if (messages.texts.empty() ||
-                    messages.texts.back().rfind("These lines begin with a register name of the ",
-                                                0) != 0)
+                    !NameExactly({messages.texts.back()}, "These lines begin", opened, eq))
                     std::abort();
                 messages.texts.pop_back();
             }

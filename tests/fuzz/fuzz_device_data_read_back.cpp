@@ -14,9 +14,15 @@
 // block keep every other line, and written again from the lines they give, change nothing. The
 // sample rate the lines claim (their "! Sample Rate" line) refuses filters of another rate exactly
 // when it is one, named, stays after the block is replaced, and the header the generator writes
-// claims its rate.
+// claims its rate. What the read-back says of the lines that a person reads as the chip's data
+// but that do not read whole (RegisterLines.h) names each of them by its line number, and no
+// other; so does what the new block says, and the block written in place keeps what the lines
+// program outside it. A "!#" line whose filter a person reads as a filter line
+// (PersonReadsFilterLine) is taken or named, never dropped in silence. The inputs are mutated
+// as a person edits lines (PersonEdits.h).
 //
 // Input: one selector byte (sample rate, family or not, register count), then the text.
+#include "device/DeviceDataCheck.h"
 #include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataText.h"
 #include "device/FilterBlock.h"
@@ -26,6 +32,7 @@
 #include "graph/Assert.h"
 #include "matrix/handler.h"
 #include "tests/fuzz/FilterRoundTrip.h"
+#include "tests/fuzz/PersonEdits.h"
 #include "tests/fuzz/RegisterLines.h"
 
 #include <algorithm>
@@ -56,7 +63,24 @@ std::vector<std::string> LinesWithMarker(const std::vector<std::string>& lines)
             marked.push_back(line);
     return marked;
 }
+// What a command says of the lines' damaged lines names exactly those a person reads so, by
+// their numbers.
+void CheckNamedExactly(const std::vector<std::string>& lines, bool bFamily, const char* what)
+{
+    const CDeviceDataRules rules = bFamily ? FamilyDataRules(false, 48000) : EqDataRules(48000);
+    if (NamedLineNumbers({RegisterLikeNotesNotice(lines, rules, what)},
+                         std::string(what) + " leaves out these lines, which begin with a "
+                                             "register name of the ") !=
+        DamagedLineNumbers(lines, bFamily))
+        std::abort();
+}
 } // namespace
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned seed)
+{
+    return person::MutateAsAPerson(data, size, maxSize, seed, 1);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -96,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fs / 1000)
         std::abort();
 
+    CheckNamedExactly(lines, bFamily, kReadBackLeavesOut);
     CFilterLists lists;
     std::vector<std::string> messages;
     const int added = ParameterLinesToFilters(parameterLines, lists, fs, &messages);
@@ -147,6 +172,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
 
+    // A line whose text after its marker a person reads as a filter line gives its filter or
+    // a message naming it.
+    for (const std::string& line : parameterLines)
+    {
+        CFilterLists one;
+        std::vector<std::string> said;
+        if (PersonReadsFilterLine(line.substr(line.find("!#") + 2)) &&
+            ParameterLinesToFilters({line}, one, fs, &said) != 1 && said.empty())
+            std::abort();
+    }
+
     // Written as the device data writes filters, and read back from that. An active filter
     // taken that fs cannot design keeps the block from being written, and is named; without
     // one, the block of the active ones is never refused, and each of them reads back, as a
@@ -179,10 +215,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         std::vector<std::string> warnings;
         const std::size_t before = lines.size();
+        const std::vector<std::string> programmed = ProgrammedOutsideTheBlock(lines, false);
         ReplaceFilterBlockInPlace(lines, block, registerCount, warnings);
         if (!HasFilterParameterSection(lines) || ClaimedSampleRateKHz(lines) != claimed ||
-            lines.size() > before + 1 + 2 * std::size_t(registerCount) + block.texts.size())
+            lines.size() > before + 1 + 2 * std::size_t(registerCount) + block.texts.size() ||
+            ProgrammedOutsideTheBlock(lines, false) != programmed)
             std::abort();
+        CheckNamedExactly(lines, false, kNewBlockLeavesOut);
         CFilterLists cycled;
         CFilterBlock cycledBlock;
         ParameterLinesToFilters(LinesWithMarker(lines), cycled, fs);

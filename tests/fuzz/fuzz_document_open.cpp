@@ -29,7 +29,9 @@
 #include "graph/CurveFile.h"
 #include "graph/Mode.h"
 #include "tests/document/DocumentFakes.h"
+#include "tests/fuzz/DesiredCurveOpen.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/fuzz/RowWidthModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,50 +56,31 @@ std::string WriteFile(const std::string& name, const std::uint8_t* data, std::si
     return path;
 }
 
-std::vector<double> Values(const mwMatrix& m)
+// The rows of a measurement the document took, n points: those after the fewest header
+// lines (two at most) after which as many rows follow, blank lines aside.
+CRowModel RowsTaken(const std::string& text, int n)
 {
-    std::vector<double> v(std::size_t(m.NumberOfElements()));
-    if (!v.empty())
-        m.CopyRealTo(v.data());
-    return v;
-}
-
-std::vector<CDoublePoint> Points(const CCurve& curve)
-{
-    std::vector<CDoublePoint> points;
-    for (long i = 0; i < curve.GetTotalPoints(); ++i)
-        points.push_back(curve.m_pDblPt[i]);
-    return points;
-}
-
-bool SamePoints(const std::vector<CDoublePoint>& a, const std::vector<CDoublePoint>& b)
-{
-    return a.size() == b.size() &&
-           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
-}
-
-// The raw curve and its phase as the response and phase views build them from the
-// document.
-void ShowRawCurve(CMorvaneDoc& doc, FakeResponseView& view, FakePhaseView& phase)
-{
-    const std::vector<double> x = Values(doc.m_LogFrequencies);
-    const std::vector<double> y = Values(doc.m_RawMagnitudeDb);
-    const std::vector<double> p = Values(doc.m_RawPhase);
-    std::vector<CDoublePoint> raw, phases;
-    for (std::size_t i = 0; i < x.size() && i < y.size(); ++i)
+    for (int nHeader = 2; nHeader >= 0; --nHeader)
     {
-        raw.push_back({x[i], y[i]});
-        phases.push_back({x[i], i < p.size() ? p[i] : 0.0});
+        CRowModel model;
+        int nLine = 0, nRows = 0;
+        for (const std::string_view line : CTextLines(text))
+            if (++nLine > nHeader && line.find_first_not_of(" \t") != std::string_view::npos)
+            {
+                model.Take(nLine, line);
+                ++nRows;
+            }
+        if (nRows == n)
+            return model;
     }
-    SetCurvePoints(*view.curves[IResponseView::kRawCurve], raw, view.area, view.window,
-                   "Raw Curve");
-    SetCurvePoints(*phase.curves[IPhaseView::kPhaseCurve], phases, view.area, phase.window,
-                   "Phase Curve");
+    std::abort();
 }
 
 // A raw response opened through the document: the one notice its reader gives (the header
-// lines of numbers and the further columns it names) told once, and what a save would not
-// write back kept as the reader names it. Save Raw Response File
+// lines of numbers, the further columns and the rows that hold more numbers than the rows
+// around them that it names) told once, those rows named exactly by their lines and none of
+// them one that a comma may have made of other numbers, and what a save would not write back
+// kept as the reader names it. Save Raw Response File
 // asks before it replaces such a file (No keeps its bytes) and asks nothing otherwise;
 // agreed to, it writes the response, and the file opens again holding nothing a save
 // would not write back.
@@ -110,6 +93,16 @@ void CheckMeasurementSave(CMorvaneDoc& doc, CHeadlessAppServices& app, FakeRespo
     if (!file.OpenText(text, path))
         std::abort();
     const std::string notice = file.GetOpeningNotice();
+    const CRowModel rows = RowsTaken(text, doc.m_nRawPoints);
+    const std::vector<int> wide = rows.WideLines();
+    const std::string named = wide.empty() ? std::string()
+                                           : "L" + NamedLines(wide).substr(1) +
+                                                 (wide.size() == 1 ? " holds" : " hold") +
+                                                 " more numbers than the rows around ";
+    if (rows.FirstJoinedWideLine() != 0 ||
+        (wide.empty() ? notice.find(" more numbers than the rows around ") != std::string::npos
+                      : notice.find(named) == std::string::npos))
+        std::abort();
     if (doc.m_RawFile.GetNotWrittenBack() != file.GetNotWrittenBack() ||
         messages.texts !=
             (notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{notice}))
@@ -199,81 +192,6 @@ void CheckDocumentColumns(const CMorvaneDoc& doc, bool bOpened)
     if (n > 0 && doc.m_nHigherFrequencyLimit > doc.m_nSamplingFrequency / 2 + 1)
         std::abort();
 }
-// Every point of a curve taken is one a response holds: x the log10 of 0.001 Hz to 10 MHz
-// (the slack of a logarithmic grid's ends allowed), y from -1000 dB to 1000 dB.
-void CheckCurvePoints(const std::vector<CDoublePoint>& points)
-{
-    for (const CDoublePoint& p : points)
-        if (!(p.x >= -3.0 - 1e-8 && p.x <= 7.0 + 1e-8) || !(p.y >= -1000.0 && p.y <= 1000.0))
-            std::abort();
-}
-
-// The curves of the file read: frequencies that never go backwards, and levels that the
-// curves taken from them stay within.
-void CheckTakenFromFile(const std::string& path, FakeResponseView& response)
-{
-    std::vector<std::unique_ptr<CCurve>> read;
-    std::string error;
-    if (!CCurveFile::ReadCurves(path, 3, response.area, response.window, read, &error))
-        std::abort();
-    const auto kinds = {IResponseView::kDesiredCurve, IResponseView::kUpperBound,
-                        IResponseView::kLowerBound};
-    std::size_t k = 0;
-    for (auto kind : kinds)
-    {
-        const std::vector<CDoublePoint> source = Points(*read[k++]);
-        double low = source[0].y, high = source[0].y;
-        for (std::size_t i = 0; i < source.size(); ++i)
-        {
-            if (i > 0 && source[i].x < source[i - 1].x)
-                std::abort();
-            low = std::min(low, source[i].y);
-            high = std::max(high, source[i].y);
-        }
-        for (const CDoublePoint& p : Points(*response.curves[kind]))
-            if (!(p.y >= low && p.y <= high))
-                std::abort();
-    }
-}
-
-// Save Desired Response File asks before it replaces the file opened when the file holds
-// what the save does not write back, naming it, and No keeps its bytes. The three curves
-// taken, saved with Save As Desired Response and opened again, are the same points, and the
-// file the program wrote holds nothing that a save does not write back.
-void CheckSaveAndOpenAgain(CMorvaneDoc& doc, CHeadlessAppServices& app, FakeResponseView& response,
-                           CScriptedFileDialogs& dialogs)
-{
-    const auto kinds = {IResponseView::kDesiredCurve, IResponseView::kUpperBound,
-                        IResponseView::kLowerBound};
-    std::vector<std::vector<CDoublePoint>> taken;
-    for (auto kind : kinds)
-    {
-        taken.push_back(Points(*response.curves[kind]));
-        CheckCurvePoints(taken.back());
-    }
-    const std::string opened = doc.m_DesiredCurveFile.GetName();
-    const std::string bytes = ReadFuzzFile(opened);
-    app.questions.clear();
-    app.questionAnswer = false;
-    doc.OnFileSaveDesiredResponse();
-    if (!AskedBeforeReplacing(app.questions, doc.m_DesiredCurveFile.GetNotWrittenBack(), opened,
-                              bytes))
-        std::abort();
-    const std::string saved = Folder() + "/saved.crv";
-    dialogs.answers.push_back(saved);
-    doc.OnFileSaveAsDesiredResponse();
-    if (doc.m_DesiredCurveFile.GetName() != saved)
-        std::abort();
-    dialogs.answers.push_back(saved);
-    doc.m_DesiredCurveFile.TurnOff();
-    doc.OnFileOpenDesiredResponse();
-    if (doc.m_DesiredCurveFile.IsOff() || !doc.m_DesiredCurveFile.GetNotWrittenBack().empty())
-        std::abort();
-    std::size_t i = 0;
-    for (auto kind : kinds)
-        if (!SamePoints(Points(*response.curves[kind]), taken[i++]))
-            std::abort();
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -290,23 +208,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CFuzzServices services(Folder());
     CScriptedFileDialogs& dialogs = services.dialogs;
     {
-        CHeadlessAppServices app;
-        RecordingFamilyManager family;
-        app.m_pFamilyManager = &family;
-        const int kRates[] = {48000, 44100, 8000, 1};
-        app.m_Settings.m_nSamplingFrequency = kRates[(selector >> 1) & 3];
-        if (selector & 1)
-            app.m_PhaseColumnMode.TurnOn();
-        FakeResponseView response;
-        FakePhaseView phase;
-        FakeFilterView filter;
-        FakePhaseFilterView phaseFilter;
-        auto doc = std::make_unique<CMorvaneDoc>(app);
-        doc->OnNewDocument();
-        doc->m_pResponseView = &response;
-        doc->m_pPhaseView = &phase;
-        doc->m_pFilterView = &filter;
-        doc->m_pPhaseFilterView = &phaseFilter;
+        CFuzzDocument run(
+            [selector](CHeadlessAppServices& app)
+            {
+                const int kRates[] = {48000, 44100, 8000, 1};
+                app.m_Settings.m_nSamplingFrequency = kRates[(selector >> 1) & 3];
+                if (selector & 1)
+                    app.m_PhaseColumnMode.TurnOn();
+            });
+        CHeadlessAppServices& app = run.app;
+        std::unique_ptr<CMorvaneDoc>& doc = run.doc;
+        FakeResponseView& response = run.response;
+        FakePhaseView& phase = run.phase;
         if (!(selector & 8))
         {
             doc->CreateDefaultResponse();
@@ -315,12 +228,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else
         {
             const int before = doc->m_nRawPoints;
-            const std::vector<double> frequencies = Values(doc->m_RawFrequencies);
+            const std::vector<double> frequencies = FuzzValues(doc->m_RawFrequencies);
             const std::string rawPath = WriteFile("fuzz.raw", raw, rawSize);
             const bool bOpened = doc->OpenRawResponseFile(rawPath);
             CheckDocumentColumns(*doc, bOpened);
+            // A row refused for numbers a comma may have made of one is such a row.
+            const std::string rawText(raw, raw + rawSize);
+            for (const auto& refusal : app.fileReadErrors)
+                CheckCommaJoinedRefusal(refusal.error, LineOfText(rawText, refusal.nLine), -1);
             if (!bOpened &&
-                (doc->m_nRawPoints != before || Values(doc->m_RawFrequencies) != frequencies))
+                (doc->m_nRawPoints != before || FuzzValues(doc->m_RawFrequencies) != frequencies))
                 std::abort();
             if (bOpened)
                 CheckMeasurementSave(*doc, app, response, phase, services.messages, rawPath,
@@ -329,43 +246,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ShowRawCurve(*doc, response, phase);
 
         // The desired response file: all three curves or none.
-        const CCurve& rawCurve = *response.curves[IResponseView::kRawCurve];
-        const auto kinds = {IResponseView::kDesiredCurve, IResponseView::kUpperBound,
-                            IResponseView::kLowerBound};
-        std::vector<std::vector<CDoublePoint>> before;
-        for (auto kind : kinds)
-            before.push_back(Points(*response.curves[kind]));
         const std::string curvePath = WriteFile("fuzz.crv", curves, curveSize);
         if (selector & 16)
-            BuildCurveFile(curves, curveSize, rawCurve, curvePath);
-        dialogs.answers = {curvePath};
-        doc->OnFileOpenDesiredResponse();
-        const bool bRead = doc->m_DesiredCurveFile.IsOn();
-        std::size_t i = 0;
-        for (auto kind : kinds)
-        {
-            const std::vector<CDoublePoint> points = Points(*response.curves[kind]);
-            if (!bRead && !SamePoints(points, before[i]))
-                std::abort();
-            if (bRead)
-            {
-                if (long(points.size()) != rawCurve.GetTotalPoints())
-                    std::abort();
-                for (std::size_t j = 0; j < points.size(); ++j)
-                    if (points[j].x != rawCurve.m_pDblPt[j].x)
-                        std::abort();
-            }
-            ++i;
-        }
-        if (bRead)
-            CheckTakenFromFile(curvePath, response);
-        if (bRead && (doc->m_DesiredResponse.NumberOfElements() != rawCurve.GetTotalPoints() ||
-                      doc->m_UpperTolerance.NumberOfElements() != rawCurve.GetTotalPoints() ||
-                      doc->m_LowerTolerance.NumberOfElements() != rawCurve.GetTotalPoints()))
-            std::abort();
-        // Without a raw response there are no points to save (the command is not offered).
-        if (bRead && rawCurve.GetTotalPoints() > 0)
-            CheckSaveAndOpenAgain(*doc, app, response, dialogs);
+            BuildCurveFile(curves, curveSize, *response.curves[IResponseView::kRawCurve],
+                           curvePath);
+        CheckOpenDesiredResponse(*doc, app, response, dialogs, curvePath, Folder() + "/saved.crv");
     }
     return 0;
 }

@@ -5,16 +5,21 @@
 // are those its section writes, and a word within the writer's range must read back as the
 // value it was written from. A text that the open and the editor take (FindDeviceDataFault)
 // has every register line taken. The lines, written as a file and read back, are the
-// same lines, before and after the rewrite of the channel block. A line that begins as a
-// register line does but does not read whole is named.
+// same lines, before and after the rewrite of the channel block. The lines a person reads as
+// the chip's data but that do not read whole (RegisterLines.h) are named, each by its line
+// number, and no other, before and after the rewrite; the rewrite keeps what the lines
+// program outside the block, leaves no entry's word line on its own, and names what it
+// leaves. The inputs are mutated as a person edits lines (PersonEdits.h).
 #include "device/DeviceDataCheck.h"
 #include "device/DeviceDataRecognition.h"
 #include "device/DeviceDataText.h"
 #include "device/QZX2410_Manager.h"
 #include "document/MorvaneSettings.h"
 #include "framework/core/Services.h"
+#include "tests/fuzz/PersonEdits.h"
 #include "tests/fuzz/RegisterLines.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -57,31 +62,46 @@ void CheckWordRoundTrip(const std::string& field)
             std::abort();
     }
 }
-// The register lines and entries of the manager's lines, in their text's order: each gives
-// the next pair or one refusal. The pair of a taken entry written as the chip's words gives
-// the entry's word lines (upper case).
+// A word of the 28-bit word sign-filled to 32 bits, as a person writes eight digits (fewer
+// digits are in range).
+bool IsWordInRange(const std::string& digits)
+{
+    if (digits.size() < 8)
+        return true;
+    if (digits.size() > 8)
+        return false;
+    const unsigned long value = std::strtoul(digits.c_str(), nullptr, 16);
+    return value <= 0x07FFFFFFul || value >= 0xF8000000ul;
+}
+
+// The register lines (read whole) and entries (a head and five word lines of words in range)
+// of the manager's lines, as a person reads them, in their text's order: each gives the next
+// pair or one refusal. The pair of a taken entry written as the chip's words gives the entry's
+// word lines (upper case).
 void CheckEntriesAndRegisters(const CQZX2410_Manager& manager, const CMatrixPtrArray& listA,
                               const CMatrixPtrArray& listB, std::size_t nRefused)
 {
-    const std::vector<std::string> text =
-        SplitDeviceDataText(DeviceDataFileText(manager.m_DataLines));
+    const std::vector<std::string> text = SeenLines(manager.m_DataLines);
     int nPair = 0;
     std::size_t nRefusedSeen = 0;
     for (std::size_t i = 0; i < text.size(); ++i)
     {
-        if (IsFamilyRegisterLine(text[i]))
+        if (ReadsAsRegisterLine(text[i], FamilyRegisterNames()))
         {
-            const bool bTaken =
-                FindWordOutOfRange(SplitRegisterFields(text[i]), &CQZX2410_Manager::IsWordInRange)
-                    .empty();
+            const std::vector<std::string> fields = BlankFields(text[i]);
+            const bool bTaken = std::all_of(fields.begin() + 1, fields.begin() + 6, &IsWordInRange);
             bTaken ? ++nPair : ++nRefusedSeen;
             continue;
         }
-        if (!IsFamilyEntryHead(text[i]))
+        if (!IsEntryHeadLine(text[i]))
             continue;
         bool bTaken = i + 5 < text.size();
         for (std::size_t w = 1; bTaken && w <= 5; ++w)
-            bTaken = IsFamilyWordLineInRange(text[i + w]);
+        {
+            std::string digits = text[i + w];
+            std::erase(digits, ' ');
+            bTaken = IsEntryWordLine(text[i + w]) && IsWordInRange(digits);
+        }
         if (!bTaken)
         {
             ++nRefusedSeen;
@@ -93,7 +113,7 @@ void CheckEntriesAndRegisters(const CQZX2410_Manager& manager, const CMatrixPtrA
         manager.FormatCoefficientWords(written, nPair++, listA, listB, nullptr);
         std::string words;
         for (std::size_t w = 1; w <= 5; ++w)
-            words += text[i + w];
+            words += text[i + w] + "\r\n";
         for (char& c : words)
             c = char(std::toupper(static_cast<unsigned char>(c)));
         if (written != words)
@@ -103,7 +123,22 @@ void CheckEntriesAndRegisters(const CQZX2410_Manager& manager, const CMatrixPtrA
     if (nPair != listA.GetSize() || nRefusedSeen != nRefused)
         std::abort();
 }
+
+// RegisterLikeNotesNotice names exactly the damaged lines, by their numbers.
+void CheckNamedExactly(const std::vector<std::string>& lines)
+{
+    const std::string notice = RegisterLikeNotesNotice(lines, FamilyDataRules(false, 48000));
+    if (NamedLineNumbers({notice}, "These lines begin with a register name of the ") !=
+        DamagedLineNumbers(lines, true))
+        std::abort();
+}
 } // namespace
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned seed)
+{
+    return person::MutateAsAPerson(data, size, maxSize, seed, 0);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -135,30 +170,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     CheckPairs(listA);
     CheckPairs(listB);
-    // A line that begins as a register line of the family or of its loudness channels does,
-    // but does not read whole, is named: it programs nothing.
-    bool bDamaged = false;
+    // The lines a person reads as the chip's data but that do not read whole are named, each
+    // by its number, and no other.
+    CheckNamedExactly(manager.m_DataLines);
     for (const std::string& line : manager.m_DataLines)
-    {
-        for (int row = 0; row < CQZX2410_Manager::kRegisterRows; ++row)
-            for (int i = 0; i < CQZX2410_Manager::kMaxSections; ++i)
-                bDamaged =
-                    bDamaged || BeginsAsRegisterLineOf(line, CQZX2410_Manager::RegisterName(row, i),
-                                                       &ReadsAsRegisterLineOf);
-        for (const char* tag : {"A6", "AB", "B0"})
-            bDamaged = bDamaged || BeginsAsRegisterLineOf(line, tag, &ReadsAsChannelLineOf);
-    }
-    if (RegisterLikeNotesNotice(manager.m_DataLines, FamilyDataRules(false, 48000)).empty() ==
-        bDamaged)
-        std::abort();
-    for (const std::string& line : manager.m_DataLines)
-        for (const std::string& field : SplitRegisterFields(line))
+        for (const std::string& field : BlankFields(line))
             CheckWordRoundTrip(field);
     std::vector<std::string> comments;
     manager.GetCommentLines(comments);
     const std::size_t before = manager.m_DataLines.size();
+    // The block rewritten (no document: the channel line alone) keeps what the lines program
+    // outside it, leaves no entry's word line on its own, gives no named line a way to program
+    // (those it leaves are named as before) and says which lines it leaves out.
+    const std::vector<std::string> programmed =
+        ProgrammedOutsideTheBlock(manager.m_DataLines, true);
+    const std::vector<std::string> stray = StrayWordLines(manager.m_DataLines);
+    messages.texts.clear();
     manager.ReplaceFilterBlock();
-    if (manager.m_DataLines.size() > before + 2 || !readsBackAsWritten())
+    if (manager.m_DataLines.size() > before + 2 || !readsBackAsWritten() ||
+        ProgrammedOutsideTheBlock(manager.m_DataLines, true) != programmed ||
+        StrayWordLines(manager.m_DataLines) != stray)
+        std::abort();
+    CheckNamedExactly(manager.m_DataLines);
+    if (NamedLineNumbers(messages.texts, "The new filter block leaves out these lines, which "
+                                         "begin with a register name of the ") !=
+        DamagedLineNumbers(manager.m_DataLines, true))
         std::abort();
     return 0;
 }

@@ -17,6 +17,7 @@
 // Input: one selector byte (chip, channel, QZX6060 layout, the device the family data was
 // made for: none known, the QZX2410 or the QZX6060), five coefficient bytes (an odd last
 // one: an EQ based filter designed from them at 48000 Hz), then the device data text.
+#include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataText.h"
 #include "device/QZX2410_Manager.h"
 #include "framework/core/Services.h"
@@ -25,6 +26,7 @@
 #include "loudness/QZX2410_LoudnessManager.h"
 #include "matrix/handler.h"
 #include "tests/fuzz/LoudnessRig.h"
+#include "tests/fuzz/PersonEdits.h"
 #include "tests/fuzz/RegisterLines.h"
 
 #include <algorithm>
@@ -47,35 +49,16 @@ std::vector<std::string> EditorRoundTrip(const std::vector<std::string>& lines)
 // What the merges say, held rather than printed.
 CRecordingMessageBox g_Messages;
 
-// After a merge into lines: the lines that begin as register lines of the data's chip but do
-// not read whole (of the QZX2202: its banks and loudness registers; of the QZX2410/QZX6060: its
-// 48 registers and the loudness channels) are named, and only then.
+// After a merge into lines: the lines that a person reads as the data's chip's but that do not
+// read whole (RegisterLines.h; of the QZX2202: its banks and loudness registers; of the
+// QZX2410/QZX6060: its 48 registers, its loudness channels and its entries) are named, each
+// by its number, and no other.
 void CheckDamagedLinesTold(const std::vector<std::string>& lines, bool bFamily)
 {
-    bool bDamaged = false;
-    for (const std::string& line : lines)
-    {
-        if (!bFamily)
-            for (const std::string& name : EqRegisterNames())
-                bDamaged = bDamaged || BeginsAsRegisterLineOf(line, name, &ReadsAsRegisterLineOf);
-        for (int row = 0; bFamily && row < CQZX2410_Manager::kRegisterRows; ++row)
-            for (int i = 0; i < CQZX2410_Manager::kMaxSections; ++i)
-                bDamaged =
-                    bDamaged || BeginsAsRegisterLineOf(line, CQZX2410_Manager::RegisterName(row, i),
-                                                       &ReadsAsRegisterLineOf);
-        for (const char* tag : {"A6", "AB", "B0"})
-            bDamaged =
-                bDamaged || (bFamily && BeginsAsRegisterLineOf(line, tag, &ReadsAsChannelLineOf));
-    }
-    const bool bTold =
-        std::any_of(g_Messages.texts.begin(), g_Messages.texts.end(),
-                    [](const std::string& text)
-                    {
-                        return text.rfind("Merging the loudness lines into the device data leaves "
-                                          "out these lines, which begin with a register name of ",
-                                          0) == 0;
-                    });
-    if (bTold != bDamaged)
+    if (NamedLineNumbers(g_Messages.texts,
+                         "Merging the loudness lines into the device data leaves "
+                         "out these lines, which begin with a register name of ") !=
+        DamagedLineNumbers(lines, bFamily))
         std::abort();
 }
 
@@ -138,24 +121,45 @@ void CheckQZX2202(const std::vector<std::string>& opened, const std::uint8_t* c)
         return;
     CheckDamagedLinesTold(data.lines, false);
     const std::vector<std::string>& loudness = manager.DataFileLines();
-    // Every other line is kept in its place; registers 21 and 22 carry the new words.
-    if (data.lines.size() < opened.size() || data.lines.size() > opened.size() + 2)
-        std::abort();
-    for (std::size_t i = 0; i < opened.size(); ++i)
+    // Every other line is kept in its place; registers 21 and 22 (read whole: a note beginning
+    // "220" or "21 inch" stays) carry the new words, a filter joined to one stays after it, on a
+    // line of its own; a register missing is appended.
+    std::vector<std::string> expected;
+    bool found[2] = {false, false};
+    for (const std::string& line : opened)
     {
-        const std::string& line = opened[i];
-        // Only a register line read whole: a note beginning "220" or "21 inch" stays.
-        const std::string& expected = ReadsAsRegisterLineOf(line, "21")   ? loudness[0]
-                                      : ReadsAsRegisterLineOf(line, "22") ? loudness[1]
-                                                                          : line;
-        if (data.lines[i] != expected)
-            std::abort();
+        const int k = ReadsAsRegisterLineOf(line, "21")   ? 0
+                      : ReadsAsRegisterLineOf(line, "22") ? 1
+                                                          : -1;
+        if (k < 0)
+        {
+            expected.push_back(line);
+            continue;
+        }
+        expected.push_back(loudness[std::size_t(k)]);
+        found[k] = true;
+        if (NamesAFilterKind(line))
+            expected.push_back("!# " + SplitAtMarker(line).filter);
     }
+    for (int k = 0; k < 2; ++k)
+        if (!found[k])
+            expected.push_back(loudness[std::size_t(k)]);
+    if (data.lines != expected)
+        std::abort();
     CheckMergeStays(manager, data.lines);
 }
 
+// What stays of a line of the channel's loudness that a merge takes out: a filter joined to it,
+// on a line of its own.
+void KeepJoinedFilter(const std::string& line, std::vector<std::string>& kept)
+{
+    if (NamesAFilterKind(line))
+        kept.push_back("!# " + SplitAtMarker(line).filter);
+}
+
 // The opened text lines less the channel's loudness: every block of the layout of text,
-// or, where there is none, the channel's first register line (tag) read whole.
+// or, where there is none, the channel's first register line (tag) read whole; a filter joined
+// to a line taken out stays in its place.
 std::vector<std::string> WithoutTheChannelsBlocks(const std::vector<std::string>& opened,
                                                   const std::string& text, const std::string& tag)
 {
@@ -171,6 +175,8 @@ std::vector<std::string> WithoutTheChannelsBlocks(const std::vector<std::string>
         if (k == model.size())
         {
             removed = true;
+            for (std::size_t j = i; j < i + k; ++j)
+                KeepJoinedFilter(opened[j], kept);
             i += k;
             continue;
         }
@@ -180,7 +186,10 @@ std::vector<std::string> WithoutTheChannelsBlocks(const std::vector<std::string>
         for (auto it = kept.begin(); it != kept.end(); ++it)
             if (ReadsAsChannelLineOf(*it, tag))
             {
-                kept.erase(it);
+                const std::string line = *it;
+                it = kept.erase(it);
+                if (NamesAFilterKind(line))
+                    kept.insert(it, "!# " + SplitAtMarker(line).filter);
                 break;
             }
     return kept;
@@ -251,6 +260,12 @@ void CheckFamily(const std::vector<std::string>& opened, const std::uint8_t* c, 
     CheckMergeStays(manager, data.lines);
 }
 } // namespace
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned seed)
+{
+    return person::MutateAsAPerson(data, size, maxSize, seed, 6);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

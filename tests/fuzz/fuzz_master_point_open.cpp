@@ -5,14 +5,17 @@
 // A refused file is reported as a File Read Error at a line of it and leaves the three
 // grids and the file record as they were. An accepted file fills the grids: the desired
 // grid ends in its one new-entry row, every point a frequency from 0.001 Hz to 10 MHz and
-// an amplitude from -1000 dB to 1000 dB; the lines that hold no point, and the lines that
-// points follow when those points go into the section before or are not read, are named in
-// one message, and there is no other. Save Master Point File asks before it replaces the
-// file opened exactly when the file holds what a save does not write back (no notes, no
-// further numbers, no second section with points: WritesBackAllItHolds), naming it, and No
-// keeps the file's bytes. Saved with Save As Master Point File and opened again,
-// every grid holds the same points (rows of 0 Hz and 0 dB are not written, so they are not
-// compared), without a message.
+// an amplitude from -1000 dB to 1000 dB; the lines that hold no point, the point lines
+// whose numbers after the first two are not read (exactly those), and the lines that points
+// follow when those points go into the section before or are not read, are named in one
+// message, and there is no other. No file is taken that holds a point line of more numbers
+// than most point lines where a comma among commas alone may have made two of one
+// ("1000,86,5"); a refusal that names such a line names one (RowWidthModel). Save Master Point File
+// asks before it replaces the file opened exactly when the file holds what a save does not write
+// back (no notes, no further numbers, no second section with points: WritesBackAllItHolds), naming
+// it, and No keeps the file's bytes. Saved with Save As Master Point File and opened again, every
+// grid holds the same points (rows of 0 Hz and 0 dB are not written, so they are not compared),
+// without a message.
 #include "document/HeadlessAppServices.h"
 #include "document/MasterPointGrid.h"
 #include "document/MorvaneDoc.h"
@@ -91,7 +94,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool bNoted = messages.texts.size() == 1 &&
                             (messages.texts[0].find("Lines that hold no point gave no row: ") !=
                                  std::string::npos ||
-                             messages.texts[0].rfind("The points after line ", 0) == 0);
+                             messages.texts[0].rfind("The points after line ", 0) == 0 ||
+                             messages.texts[0].find(kFurtherNumbersNamed) != std::string::npos);
+        const std::string opened(data, data + size);
+        const std::vector<int> further = FurtherNumberLines(opened);
+        const std::string furtherNamed =
+            "The numbers after the first two on " + NamedLines(further) + " were not read";
+        if (app.fileReadErrors.empty() &&
+            (PointLines(opened).FirstJoinedWideLine() != 0 ||
+             (!further.empty() &&
+              (!bNoted || messages.texts[0].find(furtherNamed) == std::string::npos)) ||
+             (further.empty() && bNoted &&
+              messages.texts[0].find(kFurtherNumbersNamed) != std::string::npos)))
+            std::abort();
+        for (const auto& refusal : app.fileReadErrors)
+            CheckCommaJoinedRefusal(refusal.error, LineOfText(opened, refusal.nLine),
+                                    PointLines(opened).Usual());
         if (messages.texts.size() > 1 || (!messages.texts.empty() && !bNoted) ||
             (bNoted && !app.fileReadErrors.empty()))
             std::abort();
@@ -126,7 +144,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // Save Master Point File asks before it replaces the file opened exactly when the
             // file holds what the save does not write back, naming it; No keeps the file's
             // bytes, Yes writes, and then the file holds all a save writes.
-            const std::string opened(data, data + size);
             const std::string lost = doc->m_MasterPointFile.GetNotWrittenBack();
             app.questionAnswer = false;
             const bool bSaved = doc->OnFileSaveMasterPointFile();

@@ -7,7 +7,12 @@
 // Blank lines and notes give no row, and the notes are named exactly when there are some;
 // no point goes into a section, or past one, without a word: the last note before points
 // of a section read is named with that section, and a second section of a name that points
-// follow is named as not read. The writer puts the points out so that they read back as
+// follow is named as not read. The point lines of a section read that hold more than two
+// numbers are named by their lines as the file opens, exactly those; no file is taken that
+// holds a point line of more numbers than most point lines where a comma among commas alone
+// may have made two numbers of one ("1000,86,5", "1,000,86": RowWidthModel), and a refusal
+// that names such a line quotes it with its count and the count most lines hold. The writer
+// puts the points out so that they read back as
 // the same points, to the six decimals written. What the reader names as not written back
 // is empty exactly when the text written keeps all the file held (WritesBackAllItHolds),
 // and names the notes, further numbers and second sections the file holds; the text written
@@ -18,6 +23,7 @@
 #include "graph/Assert.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/MasterPointContent.h"
+#include "tests/fuzz/RowWidthModel.h"
 #include "tests/fuzz/StrictRow.h"
 
 #include <algorithm>
@@ -125,8 +131,16 @@ bool ReadAll(const std::string& text, CMemoryMasterPointGrid (&grids)[3], std::s
             std::size_t(file.GetErrorLine()) > std::max<std::size_t>(nLines, 1) ||
             file.GetError().empty())
             std::abort();
+        // A line refused for numbers a comma may have made of one is such a line: more numbers
+        // than most point lines hold, as many as the message says.
+        CheckCommaJoinedRefusal(file.GetError(), LineOfText(text, file.GetErrorLine()),
+                                PointLines(text).Usual());
         return false;
     }
+    // No line taken holds more numbers than most point lines where a comma may have made
+    // them of other numbers.
+    if (PointLines(text).FirstJoinedWideLine() != 0)
+        std::abort();
     for (int section = 1; section <= 3; ++section)
         file.ReadSection(section, &grids[section - 1]);
     if (pNote)
@@ -164,9 +178,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<std::string> before;
         const std::vector<CPointRow> written = WrittenPoints(text, section, bNotes, before);
         const std::vector<CPointRow> taken = CheckedPoints(grids[section - 1]);
-        if (written.size() != taken.size() || (bNotes || !before.empty()) == note.empty())
+        // The numbers after a point's two are named as the file opens, on exactly their lines.
+        const std::vector<int> further = FurtherNumberLines(text);
+        const std::string furtherSentence =
+            further.empty() ? std::string()
+                            : "The numbers after the first two on " + NamedLines(further) +
+                                  " were not read: a point line holds a frequency and an "
+                                  "amplitude, and a save does not write further numbers back.";
+        if (written.size() != taken.size() ||
+            (bNotes || !before.empty() || !further.empty()) == note.empty() ||
+            (further.empty() ? note.find(kFurtherNumbersNamed) != std::string::npos
+                             : note.find(furtherSentence) == std::string::npos))
             std::abort();
-        std::string ending = before.empty() ? "any other text is read as a note." : "";
+        std::string ending = !before.empty()   ? ""
+                             : further.empty() ? "any other text is read as a note."
+                                               : furtherSentence;
         for (std::size_t i = 0; i < before.size() && i < 10; ++i)
             ending += (i ? "  " : "") + before[i];
         if (before.size() > 10)

@@ -8,9 +8,13 @@
 // for bit, a phase column exactly where the first row holds three numbers or more, and no
 // comma between two digits in a row whose numbers blanks or tabs separate. A header line
 // that holds a row of numbers is named in a notice, and none other; so are numbers beyond
-// the columns. What a save would not write back (those columns, header lines other than
-// the program's title and column header, a first row at 0 Hz, which opening moves) is named
-// exactly when the file holds it. Frequencies and magnitudes are ones a measurement holds,
+// the columns that most rows hold, by column; a row that holds more numbers than most rows,
+// by its line, exactly those rows (RowWidthModel); and no accepted file holds such a row
+// that may hold a number written with a comma among commas alone ("86,5", "1,000"), which a
+// refusal names by its line, quoting it, with the counts the line and the rows around it
+// hold. What a save would not write back (those columns and numbers, header lines other
+// than the program's title and column header, a first row at 0 Hz, which opening moves) is
+// named exactly when the file holds it. Frequencies and magnitudes are ones a measurement holds,
 // phases finite; written back and read again the file gives the same points in the same
 // order, to the decimals written, holds nothing a save would not write back, and names no
 // further column and no header line.
@@ -19,6 +23,7 @@
 #include "graph/Mode.h"
 #include "graph/TextLines.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/fuzz/RowWidthModel.h"
 #include "tests/fuzz/StrictRow.h"
 
 #include <algorithm>
@@ -142,20 +147,24 @@ void CheckRefusal(const CRawResponseFile& file, const std::string& text, const C
         (file.GetErrorLine() != FirstRowLine(text) ||
          error.rfind("Line " + std::to_string(file.GetErrorLine()) + " is read", 0) != 0))
         std::abort();
+    // A row refused for numbers a comma may have made of one is such a row.
+    CheckCommaJoinedRefusal(error, line, -1);
 }
 
 // What a save would not write back, as the reader must name it: columns beyond the
-// file's, header lines other than the program's title and column header, and a first row
-// at 0 Hz (on nFirstLine).
+// file's that most rows hold (nUsual numbers), the numbers after the columns of rows that
+// hold more (on wideLines), header lines other than the program's title and column header,
+// and a first row at 0 Hz (on nFirstLine).
 std::string NotWrittenBack(const std::string& text, int nHeader, std::size_t nColumns,
-                           std::size_t nMost, double dFirstHz, double dSecondHz, int nFirstLine)
+                           std::size_t nUsual, const std::vector<int>& wideLines, double dFirstHz,
+                           double dSecondHz, int nFirstLine)
 {
     std::string named;
-    if (nMost > nColumns)
-        named = nMost == nColumns + 1
-                    ? "column " + std::to_string(nMost)
+    if (nUsual > nColumns)
+        named = nUsual == nColumns + 1
+                    ? "column " + std::to_string(nUsual)
                     : "columns " + std::to_string(nColumns + 1) +
-                          (nMost == nColumns + 2 ? " and " : " to ") + std::to_string(nMost);
+                          (nUsual == nColumns + 2 ? " and " : " to ") + std::to_string(nUsual);
     const bool bOwnHeader =
         nHeader == 2 &&
         LineAt(text, 1) == "\"Loudspeaker Raw Response Data for the Morvane Program\"" &&
@@ -166,6 +175,9 @@ std::string NotWrittenBack(const std::string& text, int nHeader, std::size_t nCo
     std::vector<std::string> parts;
     if (!named.empty())
         parts.push_back(named);
+    if (!wideLines.empty())
+        parts.push_back(std::string("the numbers after the ") +
+                        (nColumns == 3 ? "third" : "second") + " on " + NamedLines(wideLines));
     if (!bOwnHeader && nWritten > 0)
         parts.push_back(nWritten == 2 ? "its own title and column header" : "its own header line");
     if (dFirstHz == 0.0)
@@ -256,7 +268,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   notice.compare(notice.size() - closing.size(), closing.size(), closing) != 0)
         std::abort();
     const std::size_t nColumns = mode.IsOn() ? 3 : 2;
-    std::size_t nMost = 0;
+    CRowModel model;
+    {
+        int nLine = 0;
+        for (const std::string_view line : CTextLines(text))
+            if (++nLine > nHeader && !IsBlank(line))
+                model.Take(nLine, line);
+    }
     for (std::size_t i = 0; i < rows.size(); ++i)
     {
         const std::optional<std::vector<double>> fields = StrictFields(rows[i]);
@@ -267,12 +285,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         if (BlankSeparated(rows[i]) && HoldsDecimalComma(rows[i]))
             std::abort();
-        nMost = std::max(nMost, fields->size());
     }
-    // The further columns are named once, and what a save would not write back exactly.
-    if (file.GetFurtherColumnsNotice().empty() != (nMost <= nColumns) ||
+    // No row holds more numbers than most rows where a comma may have made two of one.
+    if (model.FirstJoinedWideLine() != 0)
+        std::abort();
+    // The further columns most rows hold are named once, the rows that hold more by their
+    // lines, exactly, and what a save would not write back exactly.
+    const std::size_t nUsual = std::size_t(model.Usual());
+    const std::vector<int> wide = model.WideLines();
+    std::string wideNotice;
+    if (!wide.empty())
+    {
+        const std::string named = NamedLines(wide);
+        const bool bOne = wide.size() == 1;
+        wideNotice = "L" + named.substr(1) + (bOne ? " holds" : " hold") +
+                     " more numbers than the rows around " + (bOne ? "it: its" : "them: their") +
+                     " numbers after the " + (nColumns == 3 ? "third" : "second") +
+                     " were not read, and Save Raw Response File does not write them back.";
+    }
+    if (file.GetFurtherColumnsNotice().empty() != (nUsual <= nColumns) ||
+        file.GetWideRowsNotice() != wideNotice ||
         file.GetNotWrittenBack() !=
-            NotWrittenBack(text, nHeader, nColumns, nMost, fv[0], fv[1], nFirstLine))
+            NotWrittenBack(text, nHeader, nColumns, nUsual, wide, fv[0], fv[1], nFirstLine))
         std::abort();
     for (int i = 0; i < n; ++i)
     {

@@ -136,7 +136,18 @@ TEST(Convert, NoNumberReasonTellsADecimalCommaAsWhatItIs)
         {" 85 ", ""},
         {"-3,5", comma("-3,5", "-3.5")},
         {" 85,5\t", comma("85,5", "85.5")},
-        {"1,000", comma("1,000", "1.000")},
+        // A comma before three digits may separate thousands: both readings are named, so
+        // that the advice makes no other number of what was meant.
+        {"1,000",
+         "\"1,000\" has a comma; please enter the number with a decimal point and without "
+         "thousands separators: 1.000 where its comma is a decimal comma, or 1000 where it "
+         "separates thousands."},
+        {"-12,345.5", "\"-12,345.5\" has thousands separators; please enter the number "
+                      "without them: -12345.5."},
+        {"1,000,000", "\"1,000,000\" has thousands separators; please enter the number "
+                      "without them: 1000000."},
+        {"1,0000", comma("1,0000", "1.0000")},
+        {"1234,567", comma("1234,567", "1234.567")},
         {"1,5e3", comma("1,5e3", "1.5e3")},
         {"abc", kNumber},
         {"", kNumber},
@@ -152,6 +163,21 @@ TEST(Convert, NoNumberReasonTellsADecimalCommaAsWhatItIs)
     EXPECT_EQ(NoIntegerReason("150"), "");
     for (const char* text : {"2.5", "abc", "", "2,5"})
         EXPECT_EQ(NoIntegerReason(text), "Please enter an integer.") << text;
+}
+
+// A box that keeps whole numbers takes them however they are written, and refuses any other
+// text naming what it takes, with no advice of a number it would then change.
+TEST(Convert, NoWholeNumberReasonNamesWhatTheBoxTakes)
+{
+    for (const char* text : {"25", " 25 ", "25.0", "2.5e1", "+25", "1", "30000"})
+        EXPECT_EQ(NoWholeNumberReason(text, 1, 30000, "Hz"), "") << text;
+    const std::string kWhole = "Please enter a whole number of Hz between 1 and 30000.";
+    for (const char* text : {"25.5", "abc", "", "0", "30001", "-25", "1e400", "nan"})
+        EXPECT_EQ(NoWholeNumberReason(text, 1, 30000, "Hz"), kWhole) << text;
+    EXPECT_EQ(NoWholeNumberReason("25,5", 1, 30000, "Hz"),
+              "\"25,5\" has a comma; p" + kWhole.substr(1));
+    EXPECT_EQ(NoWholeNumberReason(" 1,000 ", 1, 30000, "Hz"),
+              "\"1,000\" has a comma; p" + kWhole.substr(1));
 }
 
 // Whether a value's text reads back as the value, in the one place every writer asks it.

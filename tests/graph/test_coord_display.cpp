@@ -29,6 +29,15 @@ CCoordDisplay Display()
     d.m_TextRect = {3560, 2999, 3999, 2713};
     return d;
 }
+
+// A display drawn with its crosshair at the point, then frozen.
+void DrawAndFreeze(CCoordDisplay& d, CRecordingDC& dc, CPoint crosshair)
+{
+    d.SetStarting();
+    d.m_CrosshairPoint = crosshair;
+    d.Draw(&dc);
+    d.SetFrozen();
+}
 } // namespace
 
 TEST(CoordDisplay, ShowsValuesWithUnits)
@@ -137,10 +146,7 @@ TEST(CoordDisplay, AfterARepaintNothingIsErased)
 {
     CCoordDisplay d = Display();
     CRecordingDC dc;
-    d.SetStarting();
-    d.m_CrosshairPoint = {1000, 1500};
-    d.Draw(&dc);
-    d.SetFrozen();
+    DrawAndFreeze(d, dc, {1000, 1500});
     d.SetRepainted();
     d.m_CrosshairPoint = {2000, 1000};
     dc.ClearCalls();
@@ -163,4 +169,45 @@ TEST(CoordDisplay, WindowMoveForgetsTheCrosshair)
     d.Draw(&dc);
     EXPECT_EQ((std::vector<CPoint>{{500, 500}}), Crosshairs(dc));
     EXPECT_EQ(CCoordDisplay::kCrosshairShown, d.GetDrawn());
+}
+
+// A display switched off after a window move (nothing left on the screen to erase) comes
+// back with the next pick: it once stayed off for the rest of the run, every box blank.
+TEST(CoordDisplay, ADisplaySwitchedOffAfterAWindowMoveComesBackWithTheNextPick)
+{
+    CCoordDisplay d = Display();
+    CRecordingDC dc;
+    DrawAndFreeze(d, dc, {1000, 1500});
+    d.ForgetDrawn();
+    d.SetOff();
+    d.SetStarting();
+    EXPECT_EQ(CCoordDisplay::kStarting, d.GetState());
+    CRecordingDC again;
+    d.m_CrosshairPoint = {2000, 1200};
+    ASSERT_TRUE(d.Draw(&again));
+    EXPECT_EQ(1u, again.CallsOf(Op::Rectangle).size());
+    EXPECT_EQ(3u, again.CallsOf(Op::TextOut).size());
+    EXPECT_EQ((std::vector<CPoint>{{2000, 1200}}), Crosshairs(again));
+}
+
+// The box of a display drawn anew covers only itself: a box drawn before the display went
+// off (on another surface, of another size) is no longer on the screen, and the texts stay
+// in the box drawn now. They were once written at the top of a box grown to cover both, off
+// the window.
+TEST(CoordDisplay, ABoxDrawnAfterTheDisplayWentOffCoversOnlyItself)
+{
+    CCoordDisplay d = Display();
+    CRecordingDC page;
+    d.m_TextRect = {3560, 5000, 3999, 4714};
+    DrawAndFreeze(d, page, {1000, 1500});
+    d.SetOff();
+    d.m_TextRect = {3560, 2999, 3999, 2713};
+    d.SetStarting();
+    CRecordingDC screen;
+    ASSERT_TRUE(d.Draw(&screen));
+    const auto boxes = screen.CallsOf(Op::Rectangle);
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ(2999, boxes[0].points[0].y);
+    for (const auto& text : screen.CallsOf(Op::TextOut))
+        EXPECT_LE(text.points[0].y, 2999) << text.text;
 }

@@ -145,6 +145,84 @@ TEST_F(CurveEditTest, FollowPointMovesTheActiveCrosshairOntoTheCurve)
     EXPECT_EQ((CPoint{2110, 1610}), coord.m_CrosshairPoint);
 }
 
+// The crosshair goes where the canvas maps the readout now: a curve laid out last for
+// another surface (a printed page, a window of another size) does not take it off, nor
+// does a new data window; a curve whose values changed is read again at the readout's x; a
+// readout whose x left the data window cannot stand on the curve.
+TEST_F(CurveEditTest, FollowPointMapsThroughTheCanvasOfNowAndReadsTheCurveAgain)
+{
+    edit.m_pCurveBeingFollowed = &curve;
+    coord.SetStarting();
+    coord.Draw(&dc);
+    coord.m_DataPoint = {5.0, 0.0};
+    curve.Layout(220, 220, 4000, 5000, &dataWindow);
+    ASSERT_TRUE(edit.UpdateFollowPoint(&coord));
+    EXPECT_EQ((CPoint{2110, 1610}), coord.m_CrosshairPoint);
+    // 139 canvas units a dB as before, from -5 dB.
+    dataWindow = {15.0, 0.0, -5.0, 10.0};
+    ASSERT_TRUE(edit.UpdateFollowPoint(&coord));
+    EXPECT_EQ((CPoint{2110, 915}), coord.m_CrosshairPoint);
+    for (int i = 0; i < 9; ++i)
+        curve.m_pDblPt[i].y = 2.0;
+    ASSERT_TRUE(edit.UpdateFollowPoint(&coord));
+    EXPECT_DOUBLE_EQ(2.0, coord.m_DataPoint.y);
+    EXPECT_EQ((CPoint{2110, 1193}), coord.m_CrosshairPoint);
+    coord.m_DataPoint.x = 10.5;
+    EXPECT_FALSE(edit.UpdateFollowPoint(&coord));
+}
+
+// A printed page gets the readout as the screen shows it, and the screen's readout stays as
+// it was: its state, what it has drawn where, and its crosshair's place, which the next
+// pointer movement erases.
+TEST_F(CurveEditTest, APageGetsACopyOfTheReadoutAndTheScreenKeepsItsOwn)
+{
+    edit.m_pCurveBeingFollowed = &curve;
+    edit.m_FollowingMode.TurnOn();
+    coord.m_DataPoint = {5.0, 0.0};
+    coord.m_CrosshairPoint = {2110, 1610};
+    coord.SetStarting();
+    coord.Draw(&dc);
+    coord.SetFrozen();
+    CRecordingDC page;
+    page.SetDeviceCaps(TECHNOLOGY, DT_RASPRINTER);
+    edit.DrawReadout(&page, true);
+    EXPECT_EQ(2u, page.CallsOf(CRecordingDC::Op::Polyline).size());
+    EXPECT_EQ(1u, page.CallsOf(CRecordingDC::Op::Rectangle).size());
+    EXPECT_EQ(CCoordDisplay::kFrozen, coord.GetState());
+    EXPECT_EQ(CCoordDisplay::kCrosshairShown, coord.GetDrawn());
+    EXPECT_EQ((CPoint{2110, 1610}), coord.GetRememberedPoint());
+    EXPECT_EQ((CPoint{2110, 1610}), coord.m_CrosshairPoint);
+}
+
+// After a full paint a readout stands on its curve anew, or goes off when the view no
+// longer draws its curve or has none to follow.
+TEST_F(CurveEditTest, AFullPaintKeepsAReadoutOnlyOnACurveTheViewDraws)
+{
+    edit.m_pCurveBeingFollowed = &curve;
+    edit.m_FollowingMode.TurnOn();
+    edit.m_ReadyToFollowMode.TurnOff();
+    coord.m_DataPoint = {5.0, 0.0};
+    coord.SetStarting();
+    coord.Draw(&dc);
+    coord.SetFrozen();
+    CRecordingDC screen;
+    edit.DrawReadout(&screen, true, [](const CCurve&) { return true; });
+    EXPECT_TRUE(coord.IsActive());
+    EXPECT_EQ(2u, screen.CallsOf(CRecordingDC::Op::Polyline).size());
+    CRecordingDC hidden;
+    edit.DrawReadout(&hidden, true, [](const CCurve&) { return false; });
+    EXPECT_EQ(CCoordDisplay::kOff, coord.GetState());
+    EXPECT_EQ(nullptr, edit.m_pCurveBeingFollowed);
+    EXPECT_TRUE(edit.m_ReadyToFollowMode.IsOn());
+    EXPECT_TRUE(hidden.CallsOf(CRecordingDC::Op::Polyline).empty());
+    // An active display with no curve followed (a view that let go of it) goes off too.
+    coord.SetStarting();
+    coord.Draw(&dc);
+    ASSERT_TRUE(coord.IsActive());
+    edit.DrawReadout(&hidden, true);
+    EXPECT_EQ(CCoordDisplay::kOff, coord.GetState());
+}
+
 TEST_F(CurveEditTest, ExtentOfValidCurvesOnly)
 {
     curve.m_pDblPt[4].y = 7.5;

@@ -265,6 +265,68 @@ TEST(TextFunctions, ReadNumberRowTakesFieldsOfAnyLength)
     EXPECT_EQ(ReadNumberRow("1 " + longComma, v, 2).field, std::string(40, '1') + "...");
 }
 
+// A row that commas alone separate notes two numbers that one comma joins where they may
+// be one number written with a decimal comma or a thousands separator.
+TEST(TextFunctions, ReadNumberRowNotesNumbersACommaMayJoin)
+{
+    const struct
+    {
+        const char* row;
+        bool bJoined;
+    } cases[] = {
+        {"143.9371,86,5,-20.00000", true},
+        {"143.9371,86.00000,-20,5", true},
+        {"1,000,86", true},
+        {"-3,5", true},
+        {"100,85,45", true},
+        {"143.9371,86.00000,-20.00000", false},
+        {"143.9371,86.00000,-20.00000,0.97", false},
+        {"100,-3", false},
+        {"100,,5", false},
+        {"1e3,5", false},
+        {"100, 85", false},
+        {"100 85 5", false},
+        {"100,+5", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadNumberRow(c.row, nullptr, 0).bCommaJoined, c.bJoined) << c.row;
+}
+
+// The numbers a number written with commas stands for, each as it is written without them.
+TEST(TextFunctions, CommaReadingsNameEveryReading)
+{
+    const struct
+    {
+        const char* number;
+        const char* decimal;
+        const char* thousands;
+        const char* advice;
+    } cases[] = {
+        {"85,5", "85.5", "", "85.5"},
+        {"-3,5e2", "-3.5e2", "", "-3.5e2"},
+        {"3,000", "3.000", "3000",
+         "3.000 where its comma is a decimal comma, or 3000 where it separates thousands"},
+        {" +1,000.25 ", "", "+1000.25", "+1000.25"},
+        {"12,345,678", "", "12345678", "12345678"},
+        {"1234,567", "1234.567", "", "1234.567"},
+        {"1,00", "1.00", "", "1.00"},
+        {"1,000,00", "", "", ""},
+        {"1.000,5", "", "", ""},
+        {"1,000e3", "1.000e3", "1000e3",
+         "1.000e3 where its comma is a decimal comma, or 1000e3 where it separates thousands"},
+        {"85", "", "", ""},
+        {",5", "", "", ""},
+        {"a,5", "", "", ""},
+    };
+    for (const auto& c : cases)
+    {
+        const CCommaReadings readings = CommaReadings(c.number);
+        EXPECT_EQ(readings.decimal, c.decimal) << c.number;
+        EXPECT_EQ(readings.thousands, c.thousands) << c.number;
+        EXPECT_EQ(CommaReadingsAdvice(readings), c.advice) << c.number;
+    }
+}
+
 TEST(FindStringInArray, FindsPartsAndSaysWhenNothingMatches)
 {
     const std::vector<std::string> lines = {"#define COEF_A", "#define Gain", "end"};

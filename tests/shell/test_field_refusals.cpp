@@ -471,14 +471,42 @@ const CRefusalCase kCases[] = {
     {"settings_lower_limit_page_change",
      [](FieldRefusalTest& t, const std::function<void(QWidget&)>& check)
      { SettingsSheet(0, t, check); },
-     "1018", "abc", ClickTab(2), "LF Lower Frequency Limit Hz: Please enter a number.",
+     "1018", "abc", ClickTab(2),
+     "LF Lower Frequency Limit Hz: Please enter a whole number of Hz between 1 and 30000.",
      SettingsKept},
+    // The document keeps whole Hz: a fraction is refused, never cut, and a decimal comma is
+    // given no advice of a fraction.
+    {"settings_lower_limit_fraction_ok",
+     [](FieldRefusalTest& t, const std::function<void(QWidget&)>& check)
+     { SettingsSheet(0, t, check); },
+     "1018", "25.5", ClickButton("OK"),
+     "LF Lower Frequency Limit Hz: Please enter a whole number of Hz between 1 and 30000.",
+     SettingsKept},
+    {"settings_lower_limit_decimal_comma_return",
+     [](FieldRefusalTest& t, const std::function<void(QWidget&)>& check)
+     { SettingsSheet(0, t, check); },
+     "1018", "25,5", Return,
+     "LF Lower Frequency Limit Hz: \"25,5\" has a comma; please enter a whole number of Hz "
+     "between 1 and 30000.",
+     SettingsKept},
+    {"settings_sampling_frequency_fraction_apply",
+     [](FieldRefusalTest& t, const std::function<void(QWidget&)>& check)
+     { SettingsSheet(0, t, check); },
+     "1020", "48000.7", ClickButton("Apply"),
+     "Fs Sampling Frequency Hz: Please enter a whole number of Hz between 1 and 200000.",
+     [](FieldRefusalTest& t, QWidget& window)
+     { return SettingsKept(t, window) && t.Doc().m_nSamplingFrequency == 48000; }},
+
     {"settings_upper_tolerance_ok",
      [](FieldRefusalTest& t, const std::function<void(QWidget&)>& check)
      { SettingsSheet(1, t, check); },
      "1022", "150", ClickButton("OK"),
      "Upper Tolerance db: Please enter a number between 0 and 100.", SettingsKept},
     {"log_sample_points_return", LogSampleDialog, "Points", "abc", Return,
+     "Number Of Points In Resultant Curve: Please enter an integer.",
+     [](FieldRefusalTest& t, QWidget& window)
+     { return window.isVisible() && t.Doc().m_nRawPoints == 300; }},
+    {"log_sample_points_fraction_return", LogSampleDialog, "Points", "300.5", Return,
      "Number Of Points In Resultant Curve: Please enter an integer.",
      [](FieldRefusalTest& t, QWidget& window)
      { return window.isVisible() && t.Doc().m_nRawPoints == 300; }},

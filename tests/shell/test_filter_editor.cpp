@@ -122,7 +122,10 @@ TEST_F(FilterEditorTest, NumberCellsRefuseTextThatIsNoNumberAndKeepTheirValue)
         const char* message;
     } refused[] = {
         {2, "abc", "Please enter a number."},
-        {2, "1,5", "Please enter a number."},
+        {2, "1,5",
+         "\"1,5\" has a decimal comma; please enter the number with a decimal point: 1.5."},
+        {1, "-2,5",
+         "\"-2,5\" has a decimal comma; please enter the number with a decimal point: -2.5."},
         {3, "", "Please enter a number."},
         {1, "6dB", "Please enter a number."},
         {6, "2.5", "Please enter an integer."},

@@ -824,7 +824,9 @@ TEST_F(GridEditingTest, ARefusedEditIsNeverReadInSilence)
     user_input::Press(Qt::Key_Return);
     user_input::ClickTab(*m_pSheet, m_pSheet->indexOf(m_pOtherPage));
     Services::SetMessageBox(&m_Messages);
-    const std::string why = "Gain in DB of EQ-1: Please enter a number.";
+    // A cell names a decimal comma as a box does.
+    const std::string why = "Gain in DB of EQ-1: \"-3,5\" has a decimal comma; please enter the "
+                            "number with a decimal point: -3.5.";
     EXPECT_EQ(told.texts, (std::vector<std::string>{why, why}));
     EXPECT_EQ(told.pages, (std::vector<QWidget*>{m_pPage, m_pPage}));
     EXPECT_EQ(m_pSheet->currentWidget(), m_pPage);

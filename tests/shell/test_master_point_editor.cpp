@@ -158,10 +158,25 @@ TEST_F(MasterPointAppTest, ValueCellsTakeOnlyNumbersAndGenerateSaysWhatItCannotU
         const char* text;
         const char* message;
     } refused[] = {
-        {1, 1, "xyz", kNumber},       {2, 2, "-2 dB", kNumber},       {1, 2, "1,5", kNumber},
-        {3, 1, "abc", kNumber},       {1, 1, "nan", kNumber},         {2, 2, "inf", kNumber},
-        {1, 2, "1e400", kNumber},     {1, 1, "1e308", kFrequency},    {2, 1, "0.0009", kFrequency},
-        {2, 1, "0", kFrequency},      {1, 1, "10000001", kFrequency}, {1, 2, "1e300", kAmplitude},
+        {1, 1, "xyz", kNumber},
+        {2, 2, "-2 dB", kNumber},
+        // A cell names a decimal comma as a box does, and both readings of a comma that may
+        // separate thousands.
+        {1, 2, "1,5",
+         "\"1,5\" has a decimal comma; please enter the number with a decimal point: 1.5."},
+        {1, 1, "1,000",
+         "\"1,000\" has a comma; please enter the number with a decimal point and without "
+         "thousands separators: 1.000 where its comma is a decimal comma, or 1000 where it "
+         "separates thousands."},
+        {3, 1, "abc", kNumber},
+        {1, 1, "nan", kNumber},
+        {2, 2, "inf", kNumber},
+        {1, 2, "1e400", kNumber},
+        {1, 1, "1e308", kFrequency},
+        {2, 1, "0.0009", kFrequency},
+        {2, 1, "0", kFrequency},
+        {1, 1, "10000001", kFrequency},
+        {1, 2, "1e300", kAmplitude},
         {2, 2, "-1000.5", kAmplitude}};
     for (const auto& r : refused)
     {

@@ -17,6 +17,7 @@
 #include "shell/views/PhaseView.h"
 #include "tests/document/CalculationFixture.h"
 #include "tests/shell/LoudnessWindowFixture.h"
+#include "tests/shell/SpeakerFiles.h"
 
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -155,17 +156,8 @@ protected:
     // A measurement at 85 dB with a bump and a dip, and two peaking filters drawn.
     void OpenAndDrawFilters()
     {
-        std::string raw = "\"Loudspeaker Raw Response Data for the Morvane Program\"\n\"f m p\"\n";
-        for (int k = 0; k < 200; ++k)
-        {
-            const double x = std::log10(20.0) + 3.0 * k / 199.0;
-            const double db = 85.0 + 6.0 * std::exp(-std::pow((x - 2.5) / 0.2, 2.0)) -
-                              4.0 * std::exp(-std::pow((x - 3.7) / 0.15, 2.0));
-            raw += std::to_string(std::pow(10.0, x)) + " " + std::to_string(db) + " " +
-                   std::to_string(-60.0 * (x - 1.3)) + "\n";
-        }
         const std::string path = (Folder() / "loud.raw").string();
-        std::ofstream(path) << raw;
+        std::ofstream(path) << BumpAndDipRawText();
         app->OpenDocumentFile(path);
         CMorvaneDoc& doc = *app->m_pMorvaneDoc;
         app->m_pMainFrame->OnEditFilterParameters();

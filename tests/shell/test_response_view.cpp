@@ -487,11 +487,13 @@ TEST_F(ResponseViewTest, ANewDesiredCurveGetsBoundsAtTheTolerances)
     EXPECT_FALSE(view->m_DesiredCurve.IsVisible());
     EXPECT_FALSE(view->AreDesiredCurvesShown());
 
-    // Two clicked master points: a line from 0 dB at the left to 10 dB at the right.
-    CCurve& desired = view->m_DesiredCurve;
-    desired.AddMasterPoint(desired.m_pDblPt[0].x, 0.0);
-    desired.AddMasterPoint(desired.m_pDblPt[39].x, 10.0);
+    // Two clicked master points: a line from 0 dB at the left to 10 dB at the right, on
+    // the curve in the making.
+    CCurve& making = view->m_NewDesiredCurve;
+    making.AddMasterPoint(making.m_pDblPt[0].x, 0.0);
+    making.AddMasterPoint(making.m_pDblPt[39].x, 10.0);
     doc->OnEditCreateNewDesiredResponseCurve();
+    CCurve& desired = view->m_DesiredCurve;
 
     EXPECT_FALSE(view->IsNewCurveModeOn());
     EXPECT_TRUE(view->AreDesiredCurvesShown());

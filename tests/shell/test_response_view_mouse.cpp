@@ -28,15 +28,28 @@ protected:
         Paint();
     }
     // Draws a free-hand path at pixel row y from point iFrom's x to point iTo's x of the
-    // curve, through a few points between.
-    void DrawPath(const CCurve& curve, long iFrom, long iTo, int y)
+    // curve, through a few points between (Replace Section of Curve Graphically chosen
+    // first unless bChosen).
+    void DrawPath(const CCurve& curve, long iFrom, long iTo, int y, bool bChosen = false)
     {
-        doc->OnEditReplaceCurveSection();
+        if (!bChosen)
+            doc->OnEditReplaceCurveSection();
         const int x0 = PixelOf(curve, iFrom).x, x1 = PixelOf(curve, iTo).x;
         view->OnLButtonDown({x0, y});
         for (int k = 1; k < 4; ++k)
             view->OnMouseMove({x0 + (x1 - x0) * k / 4, y});
         view->OnLButtonUp({x1, y});
+    }
+    // A new desired curve built from two master points at the level, the first and the last
+    // frequency of the raw curve.
+    void BuildLevelDesiredCurve(double db)
+    {
+        doc->OnEditCreateNewDesiredResponseCurve();
+        CCurve& making = view->m_NewDesiredCurve;
+        making.AddMasterPoint(making.m_pDblPt[0].x, db);
+        making.AddMasterPoint(making.m_pDblPt[kPoints - 1].x, db);
+        doc->OnEditCreateNewDesiredResponseCurve();
+        Paint();
     }
     double DataYOfPixelRow(const CCurve& curve, int y) const
     {
@@ -137,7 +150,7 @@ TEST_F(ResponseViewMouseTest, ClickedMasterPointsBuildTheNewDesiredCurve)
     // One master point draws nothing; the second asks for the master points alone.
     // Left of the plot area: a master point beyond the data window, not clamped.
     view->OnLButtonDown({1, 250});
-    EXPECT_LT(view->m_DesiredCurve.GetMasterPoint(0).x, view->GetDataWindow().left);
+    EXPECT_LT(view->m_NewDesiredCurve.GetMasterPoint(0).x, view->GetDataWindow().left);
     EXPECT_EQ(view->GetNewCurveMasterPointCount(), 1);
     EXPECT_TRUE(newCurve.m_DrawPendingMode.IsOff());
     view->OnLButtonDown({PixelOf(view->m_RawCurve, kPoints - 1).x, 100});
@@ -187,8 +200,8 @@ TEST_F(ResponseViewMouseTest, MasterPointsBeingClickedStandWhereClickedOnTheScre
         for (const double level : {85.0, 0.0, -42.5})
         {
             const std::string where = std::to_string(size.width) + "x" +
-                                      std::to_string(size.height) + " at " +
-                                      std::to_string(level) + " dB";
+                                      std::to_string(size.height) + " at " + std::to_string(level) +
+                                      " dB";
             // A view of its own: a curve built before would count in the automatic scaling.
             view = std::make_unique<CMorvaneView>(*doc);
             view->resize(size.width, size.height);
@@ -199,9 +212,9 @@ TEST_F(ResponseViewMouseTest, MasterPointsBeingClickedStandWhereClickedOnTheScre
             const double dbPerPixel = std::abs(DataYOfPixelRow(view->m_RawCurve, first.y) -
                                                DataYOfPixelRow(view->m_RawCurve, first.y + 1));
             const double decadesPerPixel =
-                view->m_RawCurve.LogicalToData(2 * view->GetGraph().GetWidth() /
-                                                   view->GetGraph().GetDeviceWidth(),
-                                               0)
+                view->m_RawCurve
+                    .LogicalToData(
+                        2 * view->GetGraph().GetWidth() / view->GetGraph().GetDeviceWidth(), 0)
                     .x -
                 view->m_RawCurve.LogicalToData(0, 0).x;
             doc->OnEditCreateNewDesiredResponseCurve();
@@ -210,7 +223,7 @@ TEST_F(ResponseViewMouseTest, MasterPointsBeingClickedStandWhereClickedOnTheScre
                 view->OnLButtonDown(PixelOf(view->m_RawCurve, i));
             ASSERT_EQ(view->GetNewCurveMasterPointCount(), 3) << where;
             for (int k = 0; k < 3; ++k)
-                EXPECT_NEAR(view->m_DesiredCurve.GetMasterPoint(k).y, level, dbPerPixel)
+                EXPECT_NEAR(view->m_NewDesiredCurve.GetMasterPoint(k).y, level, dbPerPixel)
                     << where << ", master point " << k;
             for (const auto& surface : surfaces)
             {
@@ -335,11 +348,7 @@ TEST_F(ResponseViewMouseTest, APathOverABoundOrTheModifiedCurveGoesWhereTheCurve
     // changes the document's upper tolerance.
     doc->m_dUpperToleranceDb = 3.0;
     doc->m_dLowerToleranceDb = -3.0;
-    doc->OnEditCreateNewDesiredResponseCurve();
-    view->m_DesiredCurve.AddMasterPoint(view->m_DesiredCurve.m_pDblPt[0].x, 10.0);
-    view->m_DesiredCurve.AddMasterPoint(view->m_DesiredCurve.m_pDblPt[kPoints - 1].x, 10.0);
-    doc->OnEditCreateNewDesiredResponseCurve();
-    Paint();
+    BuildLevelDesiredCurve(10.0);
     doc->m_DesiredCurveFile.m_ChangedMode.TurnOff();
     const int upperRow = PixelOf(view->m_UpperBoundCurve, 15).y;
     DrawPath(view->m_UpperBoundCurve, 10, 20, upperRow - 2);
@@ -377,15 +386,79 @@ TEST_F(ResponseViewMouseTest, TooltipsNameACurveOnlyNearItAndGoWhenThePointerMov
     EXPECT_TRUE(view->m_CurveEdit.m_ToolTip->IsActive());
 }
 
-TEST_F(ResponseViewMouseTest, EveryUpdateStopsFollowingAndArmsTheReadout)
+// An update of the view (here the settings applied) leaves a readout that follows the
+// pointer following it: the next movement moves it along the curve.
+TEST_F(ResponseViewMouseTest, AnUpdateLeavesTheReadoutFollowingThePointer)
 {
     OpenFlatRaw(0.0);
     view->OnLButtonDown(PixelOf(view->m_RawCurve, 5));
     ASSERT_TRUE(view->m_CurveEdit.m_TooltipsOffMode.IsOn());
     view->OnUpdate(nullptr, kHintSettingsApplied);
-    EXPECT_TRUE(view->m_CurveEdit.m_TooltipsOffMode.IsOff());
-    EXPECT_TRUE(view->m_CurveEdit.m_ReadyToFollowMode.IsOn());
-    const CDoublePoint kept = view->m_CoordDisplay.m_DataPoint;
+    EXPECT_TRUE(view->m_CurveEdit.m_TooltipsOffMode.IsOn());
+    EXPECT_TRUE(view->m_CurveEdit.m_ReadyToFollowMode.IsOff());
+    Paint();
     view->OnMouseMove(PixelOf(view->m_RawCurve, 30));
-    EXPECT_DOUBLE_EQ(view->m_CoordDisplay.m_DataPoint.x, kept.x);
+    EXPECT_NEAR(view->m_CoordDisplay.m_DataPoint.x, view->m_RawCurve.m_pDblPt[30].x, 0.01);
+    EXPECT_EQ(view->m_CurveEdit.m_pCurveBeingFollowed, &view->m_RawCurve);
+}
+
+// A readout on a curve the view no longer draws goes off with its box at the next paint; one
+// on a curve it still draws stays. Create New Desired Response Curve hides the desired
+// curves while the new one is clicked, and shows them again when it ends without one.
+TEST_F(ResponseViewMouseTest, AReadoutGoesWithACurveTheViewNoLongerDraws)
+{
+    OpenFlatRaw(0.0);
+    BuildLevelDesiredCurve(10.0);
+    const auto freezeOn = [this](const CCurve& curve)
+    {
+        view->OnLButtonDown(PixelOf(curve, 20));
+        view->OnLButtonDown(PixelOf(curve, 20));
+        Paint();
+        // Frozen: shown, no longer following the pointer.
+        ASSERT_EQ(view->m_CurveEdit.m_pCurveBeingFollowed, &curve);
+        ASSERT_TRUE(view->m_CoordDisplay.IsActive());
+        ASSERT_TRUE(view->m_CurveEdit.m_TooltipsOffMode.IsOff());
+    };
+    freezeOn(view->m_DesiredCurve);
+    doc->OnEditCreateNewDesiredResponseCurve();
+    ASSERT_TRUE(view->IsNewCurveModeOn());
+    Paint();
+    EXPECT_EQ(view->m_CoordDisplay.GetState(), CCoordDisplay::kOff);
+    EXPECT_EQ(view->m_CurveEdit.m_pCurveBeingFollowed, nullptr);
+    EXPECT_FALSE(HasText("Desired Response Curve"));
+
+    // Ended without a point: the desired curves are drawn again.
+    doc->OnEditCreateNewDesiredResponseCurve();
+    EXPECT_FALSE(view->IsNewCurveModeOn());
+    Paint();
+    EXPECT_EQ(CurvesDrawnIn(RGB(255, 0, 255)), 2);
+    EXPECT_TRUE(view->m_DesiredCurveMode.IsOn());
+
+    freezeOn(view->m_RawCurve);
+    doc->OnEditCreateNewDesiredResponseCurve();
+    Paint();
+    EXPECT_EQ(view->m_CurveEdit.m_pCurveBeingFollowed, &view->m_RawCurve);
+    EXPECT_TRUE(view->m_CoordDisplay.IsActive());
+    EXPECT_TRUE(HasText("Raw Curve"));
+}
+
+// Replace Section of Curve Graphically, chosen and not yet drawn, outlives an update of the
+// views from another window (a mark, Draw Filters, the settings): the path drawn next
+// replaces the section.
+TEST_F(ResponseViewMouseTest, ASectionReplacementChosenOutlivesAnUpdate)
+{
+    for (const int hint : {kHintSettingsApplied, kHintFiltersDrawnOrRestart, kHintCurvesChanged})
+    {
+        OpenFlatRaw(0.0);
+        doc->m_ModifiedResponse = Column(kPoints, -20.0);
+        doc->OnEditReplaceCurveSection();
+        doc->UpdateAllViews(nullptr, hint);
+        Paint();
+        ASSERT_TRUE(doc->OnUpdateEditReplaceCurveSection().bChecked) << hint;
+        const int row = 200;
+        const double level = DataYOfPixelRow(view->m_RawCurve, row);
+        DrawPath(view->m_RawCurve, 10, 25, row, true);
+        EXPECT_NEAR(Values(doc->m_RawMagnitudeDb)[15], level, 1e-9) << hint;
+        EXPECT_TRUE(doc->m_ReplaceSectionMode.IsOff()) << hint;
+    }
 }

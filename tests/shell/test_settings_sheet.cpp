@@ -122,10 +122,10 @@ TEST_F(SettingsSheetTest, PagesComeInTheirOrderWithTheDocumentsValues)
     EXPECT_FALSE(sheet->ApplyButton()->isEnabled());
 }
 
-TEST_F(SettingsSheetTest, ApplyCapsTheHigherLimitAndTruncatesIntoTheDocument)
+TEST_F(SettingsSheetTest, ApplyCapsTheHigherLimitIntoTheDocument)
 {
-    Type(1020, "48000.7");
-    Type(1018, "10.9");
+    Type(1020, "48000");
+    Type(1018, "10");
     Type(1019, "30000");
     EXPECT_TRUE(sheet->ApplyButton()->isEnabled());
     ASSERT_TRUE(sheet->OnApply());
@@ -175,9 +175,16 @@ TEST_F(SettingsSheetTest, BadFieldsAreRefusedWithTheirMessagesAndChangeNothing)
         const char* text;
         const char* message;
     } const cases[] = {
-        {0, 1020, "0", "Please enter a number between 1 and 200000."},
-        {0, 1019, "30001", "Please enter a number between 1 and 30000."},
-        {0, 1018, "abc", "Please enter a number."},
+        // The frequency limits and the sampling frequency are whole Hz: a fraction is
+        // refused, not cut to a whole number.
+        {0, 1020, "0", "Please enter a whole number of Hz between 1 and 200000."},
+        {0, 1020, "48000.7", "Please enter a whole number of Hz between 1 and 200000."},
+        {0, 1019, "30001", "Please enter a whole number of Hz between 1 and 30000."},
+        {0, 1019, "20000.5", "Please enter a whole number of Hz between 1 and 30000."},
+        {0, 1018, "abc", "Please enter a whole number of Hz between 1 and 30000."},
+        {0, 1018, "25.5", "Please enter a whole number of Hz between 1 and 30000."},
+        {0, 1018, "25,5",
+         "\"25,5\" has a comma; please enter a whole number of Hz between 1 and 30000."},
         {1, 1021, "1", "Please enter a number between -100 and 0."},
         {1, 1022, "-0.5", "Please enter a number between 0 and 100."},
         {2, 1024, "2.5", "Please enter an integer."},

@@ -294,6 +294,61 @@ for name, replaced, before in FAMILY_JOINS:
     write('fuzz_device_data_open', 'joined_%s_speaker.EQ241X' % name, bytes([2 | 1 << 3]) + data)
     write('fuzz_family_device_data', 'joined_' + name, data)
 
+# The section title without the blank after its marker, and a text between the title and the
+# marker of a filter joined to the section line: what Replace keeps gives no other filter.
+write('fuzz_device_data_read_back', 'title_without_blank',
+      bytes([0x00]) + b'!#Filter Parameters !# LPB-2, 12000.000000, Yes, 3\r\n')
+write('fuzz_device_data_read_back', 'text_between_title_and_filter',
+      bytes([0x00]) + b'!# Filter Parameters ;# LPB-2, 12000.000000, Yes, 3' + JOINED)
+# Data whose only line of the chip is a register line of the block: a Replace from empty grids
+# would leave no data of the chip, which the editor refuses, and the data stays as it was.
+write('fuzz_device_data_open', 'replace_leaves_no_data.eq', bytes([1 | 1 << 3]) + device_file(
+    'qzx2202.eq').replace(b': 44 K Hz', b': 48 K Hz').split(b'!# EQ-1')[0] +
+    b'0A 010000 010111 010222 010333 010444\r\n! nothing else\r\n')
+
+# Lines a person writes otherwise in a text editor: a register line indented by a blank or a
+# tab, its name or its words in small letters, its words parted by commas or semicolons, a
+# colon after its name, the blank after its name lost; of the QZX2410/QZX6060 also an entry's
+# head indented, in small letters or with a filter joined to it, and a loudness channel line
+# indented or with a filter joined to it. Each is read whole (words in small letters, a filter
+# joined to an entry's head) or named by every command that reads the data.
+def by_hand(line):
+    name, words = line[:2], line[3:]
+    return [('indented', b' ' + line), ('tab_indented', b'\t' + line),
+            ('name_small', name.lower() + b' ' + words),
+            ('words_small', name + b' ' + words.lower()),
+            ('commas', name + b' ' + words.replace(b' ', b',')),
+            ('semicolons', name + b' ' + words.replace(b' ', b';')),
+            ('colon', name + b': ' + words), ('blank_lost', name + words)]
+
+
+CHANNEL = b'A6' + b' 00' * 20
+JOINED_FILTER = b'!#EQ-9, -3.500000, 200.000000, 1000.000000, No, Yes, 8'
+for line in [b'13 010000 010111 010222 010333 010444', b'0C 030000 030111 030222 030333 030444']:
+    for kind, text in by_hand(line):
+        name = 'by_hand_%s_%s' % (line[:2].decode(), kind)
+        data = device_file('qzx2202.eq').replace(line, text, 1)
+        write('fuzz_device_data_open', name + '.eq', bytes([1 | 1 << 3]) + data)
+        write('fuzz_device_data_lines', name, data)
+        write('fuzz_device_data_read_back', name, bytes([0x09]) + data)
+        write('fuzz_loudness_merge', name, bytes([0x00]) + coefficients + data)
+FAMILY_BY_HAND = [(line, text) for line in FAMILY_REGISTERS.split(b'\r\n')[:2]
+                  for _, text in by_hand(line)]
+FAMILY_BY_HAND += [(b'Q2\r\n', b' Q2\r\n'), (b'Q2\r\n', b'q2\r\n'), (b'Q2\r\n', b'Q2:\r\n'),
+                   (b'Q2\r\n', b'Q2' + JOINED_FILTER + b'\r\n'),
+                   (CHANNEL, CHANNEL + JOINED_FILTER), (CHANNEL, b' ' + CHANNEL),
+                   (CHANNEL, b'a6' + CHANNEL[2:])]
+for i, (line, text) in enumerate(FAMILY_BY_HAND):
+    for selector, ending in [(2 | 1 << 3, 'EQ241X'), (3 | 2 << 3, 'EQ606X')]:
+        data = (device_file('speaker.' + ending) + FAMILY_REGISTERS + CHANNEL + b'\r\n').replace(
+            line, text, 1)
+        name = 'by_hand_%d' % i
+        write('fuzz_device_data_open', name + '.' + ending, bytes([selector]) + data)
+        write('fuzz_family_device_data', name + '_' + ending, data)
+        write('fuzz_device_data_read_back', name + '_' + ending, bytes([0x04]) + data)
+        write('fuzz_loudness_merge', name + '_' + ending,
+              bytes([0x01 | (0x08 if ending == 'EQ606X' else 0)]) + coefficients + data)
+
 # Filters of five kinds sharing output orders, in the order the program writes them (a lower
 # order first; equal orders as the lists collect them: BS, EQ, HPB, LPB, TS), sixteen for the
 # QZX2410 and QZX6060, the first seven for the QZX2202; and the same written by the older
@@ -406,6 +461,55 @@ write('fuzz_restart_open', 'first_order', coefficient_file([(0.5, 0.5)], [(1.0, 
 write('fuzz_restart_open', 'zero_a0',
       coefficient_file([(1.0, 0.0, 0.0), (1.0, 0.0, 0.0)], [(1.0, 0.0, 0.0), (0.0, 0.1, 0.2)]))
 write('fuzz_restart_open', 'two_points', TITLE + B_HEAD + b'1 1.0.5 2\r\n' + A_HEAD + b'1 0 0\r\n')
+
+# Coefficient files edited by hand: blank lines at the end, between rows and between the
+# blocks, a deleted title, a note between rows, a repeated heading, a row of four numbers.
+WRITTEN = coefficient_file([(1.01, -1.98, 0.97), (0.5, 0.25, 0.125)],
+                           [(1.0, -1.9, 0.95), (1.0, 0.1, 0.2)])
+WRITTEN_LINES = WRITTEN.split(b'\r\n')[:-1]
+
+
+def edited(insert_at, line, remove=None):
+    rows = list(WRITTEN_LINES)
+    if remove is not None:
+        del rows[remove]
+    if line is not None:
+        rows.insert(insert_at, line)
+    return b''.join(row + b'\r\n' for row in rows)
+
+
+COEFFICIENT_EDITS = [('blank_line_at_the_end', WRITTEN + b'\r\n'),
+                     ('blank_lines_between_rows', edited(3, b'') + b'\n\n'),
+                     ('blank_line_between_blocks', edited(4, b' \t')),
+                     ('title_deleted', edited(0, None, remove=0)),
+                     ('note_between_rows', edited(3, b'woofer')),
+                     ('heading_repeated', edited(2, B_HEAD[:-2])),
+                     ('four_numbers', edited(3, b'  1.0 -1.9 0. 905', remove=3))]
+for name, data in COEFFICIENT_EDITS:
+    write('fuzz_restart_open', name, data)
+    write('fuzz_filter_coeff_file', name, data)
+write('fuzz_filter_coeff_file', 'written', WRITTEN)
+# A byte order mark alone on a line is unseen: the line is blank.
+write('fuzz_filter_coeff_file', 'mark_alone_on_a_line', b'\n\xef\xbb\xbf\x0b\n' + WRITTEN)
+write('fuzz_filter_coeff_file', 'mark_inside_a_heading',
+      edited(1, b'   B\xef\xbb\xbf0 B1 B2', remove=1))
+
+# Filter lines written by hand: a label in small letters with blanks, tabs, semicolons or a
+# colon between the fields, or with a unit; notes; commas inside numbers.
+HAND_WRITTEN = [b'eq-2 2.000000 200.000000 2000.000000 No Yes 2', b'eq-2;2.0;200;2000;No;Yes;2',
+                b'eq-2, 2.0 dB, 200.000000, 2000.000000, No, Yes, 2', b'\thpb-1\t40\tyes\t4',
+                b'Ts-1: 6.0, 8000.0, Yes, 6', b'EQ-3 -6.0 400.0 2500.0 No Yes 3',
+                b'150 Hz port tuning', b'eq-2 was 3 dB too loud, no',
+                b'EQ-4, 2.000000, 200.000000, 3,000, No, Yes, 4', b'HPB-2, 3,000, Yes, 5']
+for i, line in enumerate(HAND_WRITTEN):
+    write('fuzz_parameter_open', 'hand_written_%d' % i,
+          lines([b'EQ-1, -3.000000, 100.000000, 1000.000000, No, Yes, 1', line]))
+write('fuzz_parameter_file', 'hand_written', lines(HAND_WRITTEN))
+# A label in small letters with a mark inside a number, or an empty field.
+write('fuzz_parameter_file', 'small_label_field_faults',
+      lines([b'Hplr-3 , 80.\xef\xbb\xbf0, yes, 3', b'eq-2, , 2000.0, No, Yes, 2']))
+write('fuzz_device_data_read_back', 'hand_written',
+      bytes([0x00]) + b'!# Filter Parameters\r\n' + lines(HAND_WRITTEN, b'!# '))
 
 # The reader alone takes every line, whatever its order holds.
 write('fuzz_parameter_file', 'orders',
@@ -594,3 +698,72 @@ write('fuzz_parameter_open', 'two_files_joined',
 # by the labels the grids show.
 write('fuzz_parameter_open', 'shared_number_above_half',
       lines([b'LPB-1, 30000.000000, No, 11', b'LPB-1, 30000.000000, No, 12']))
+
+# A person's edits of files the program wrote: a decimal comma or a thousands separator
+# typed among commas alone (the row then holds more numbers than the rows around it and is
+# refused, named), a number added to one row (named by its line), a further column in every
+# row (named once as a column), and the same kept as meant where only the separators,
+# indent and letter case change.
+WRITTEN_RAW = OWN_RAW_HEADER + (b'  100.0000,  85.00000, -10.00000\r\n'
+                                b'  143.9371,  86.00000, -20.00000\r\n'
+                                b'  200.0000,  87.00000, -30.00000\r\n'
+                                b' 1000.0000,  84.00000,  40.00000\r\n')
+HAND_RAW = {
+    'decimal_comma_among_commas': (b'  143.9371,  86.00000, -20.00000', b'143.9371,86,5,-20.00000'),
+    'decimal_comma_in_the_phase': (b'  143.9371,  86.00000, -20.00000', b'143.9371,86.00000,-20,5'),
+    'thousands_separator_among_commas': (b' 1000.0000,  84.00000,  40.00000', b'1,000,84,40'),
+    'thousands_separator_among_blanks': (b' 1000.0000,  84.00000,  40.00000', b'1,000.0 84 40'),
+    'fourth_number_in_one_row': (b'  143.9371,  86.00000, -20.00000',
+                                 b'  143.9371,  86.00000, -20.00000, 0.97'),
+    'indent_tabs_and_case': (b'  143.9371,  86.00000, -20.00000', b'\t 1.439371E2\t86\t-2E1'),
+}
+for name, (row, edited) in HAND_RAW.items():
+    write('fuzz_raw_response_file', name, WRITTEN_RAW.replace(row, edited))
+    raw = WRITTEN_RAW.replace(row, edited)
+    write('fuzz_document_open', 'edited_' + name,
+          bytes([0x09]) + struct.pack('<H', len(raw)) + raw + points)
+write('fuzz_raw_response_file', 'coherence_in_every_row', WRITTEN_RAW.replace(b'\r\n ', b', 0.97\r\n ')
+      .replace(b'40.00000\r\n', b'40.00000, 0.95\r\n'))
+
+WRITTEN_POINTS = (b'Desired Response\r\n100.000000, 80.000000\r\n1000.000000, 86.000000\r\n'
+                  b'10000.000000, 83.000000\r\nUpper Tolerance\r\n100.000000, 83.000000\r\n'
+                  b'1000.000000, 89.000000\r\nLower Tolerance\r\n100.000000, 77.000000\r\n'
+                  b'1000.000000, 83.000000\r\n')
+HAND_POINTS = {
+    'thousands_separator_among_commas': b'1,000,86',
+    'decimal_comma_among_commas': b'1000,86,5',
+    'decimal_comma_among_blanks': b'1000, 86,5',
+    'third_number': b'1000.000000, 86.000000, 3',
+    'indent_tab_and_case': b'   1E3\t+86',
+}
+for name, edited in HAND_POINTS.items():
+    text = WRITTEN_POINTS.replace(b'1000.000000, 86.000000', edited)
+    write('fuzz_master_pt_file', name, text)
+    write('fuzz_master_point_open', name, text)
+
+
+def curve_record(points, kind):
+    """One curve as the program writes it: its create values, master-point mode, points,
+    data window, logical points, drawing settings and no master points."""
+    record = struct.pack('<iiii', 2, 0, 0, len(points))
+    record += struct.pack('<dddd', 20.0, 1.0, -40.0, 4.4)
+    record += b''.join(struct.pack('<dd', x, y) for x, y in points)
+    record += b''.join(struct.pack('<ii', 220 + 100 * i, 1000) for i in range(len(points)))
+    return record + struct.pack('<iiiiiiii', kind, 1, 2, 0, 0, 1, 0, 0)
+
+
+def curve_file(curves, count=None):
+    return struct.pack('<i', len(curves) if count is None else count) + b''.join(
+        curve_record(points, kind) for points, kind in curves)
+
+
+DESIRED = [(1.3 + 0.5 * i, 80.0 + i) for i in range(7)]
+THREE_CURVES = [(DESIRED, 2), ([(x, y + 3.0) for x, y in DESIRED], 4),
+                ([(x, y - 3.0) for x, y in DESIRED], 3)]
+# Three curves as a save writes them (resampled onto the start-up response), a fourth curve
+# and bytes after the third (named as not written back), and a count of one before three.
+write('fuzz_curve_file', 'three_curves', curve_file(THREE_CURVES))
+write('fuzz_curve_file', 'four_curves', curve_file(THREE_CURVES + [(DESIRED, 2)]))
+write('fuzz_curve_file', 'bytes_after_the_third', curve_file(THREE_CURVES) + b'\x00\x01')
+write('fuzz_curve_file', 'count_of_one', curve_file(THREE_CURVES, 1))
+write('fuzz_curve_file', 'backwards', curve_file([(DESIRED[::-1], 2)] + THREE_CURVES[1:]))

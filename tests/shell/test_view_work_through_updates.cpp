@@ -1,0 +1,780 @@
+// What the user does in a speaker view outlives what other windows do: a new desired
+// response curve half clicked in the response view, and a frozen readout in the response
+// and phase views, through each command that updates the views from another window (Draw
+// Filters, the filter view's marks and delete, Copy Generated Filters, the settings, the
+// arrangements, an edit in a filter grid and Draw, the loudness and compression windows
+// opened and closed, a print preview, a resize). The commands that replace the curves the
+// user works on (another raw response, desired curves read from a file or generated from
+// master points, a calculation) end the new curve, say so, and leave the desired curves as
+// they were. Clicks are real mouse events on the views; the windows are saved as PNG files
+// under the build tree (view_work_*.png).
+#include "framework/ui/PrinterSettings.h"
+#include "shell/dialogs/ConfirmMarkDlg.h"
+#include "shell/dialogs/SaveFilesDlg.h"
+#include "shell/dialogs/Settings.h"
+#include "shell/dialogs/SpeakerViewBorder.h"
+#include "shell/filtereditor/DeleteFilterDlg.h"
+#include "shell/filtereditor/UserCreatedFilters.h"
+#include "shell/ui/FilterMDIChild.h"
+#include "shell/ui/PhaseFilterMDIChild.h"
+#include "shell/ui/PhaseMDIChild.h"
+#include "shell/ui/ResponseMDIChild.h"
+#include "shell/views/FilterView.h"
+#include "shell/views/MorvaneView.h"
+#include "shell/views/PhaseView.h"
+#include "tests/document/CalculationFixture.h"
+#include "tests/document/DocumentFakes.h"
+#include "tests/shell/LoudnessWindowFixture.h"
+#include "tests/shell/ResponseAppFixture.h"
+#include "tests/shell/SpeakerFiles.h"
+#include "tests/shell/UserInput.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+using A = CMorvaneApp;
+constexpr int kCreateNewDesiredResponseCurve = 32804;
+constexpr int kOpenDesiredResponse = 32774;
+constexpr int kGenerateCurves = 32852;
+constexpr int kCopyGeneratedFilters = 32857;
+constexpr int kDeleteFiltersGraphically = 32823;
+constexpr int kMarkModifiable = 32847;
+constexpr int kMarkFixed = 32848;
+constexpr int kMarkActive = 32877;
+constexpr int kMarkInactive = 32878;
+constexpr int kDrawFilters = 32836;
+constexpr int kSettings = 32799;
+constexpr int kCalculate = 32854;
+// The desired response curves read at the start: flat, in dB.
+constexpr double kDesiredDb = 80.0;
+constexpr double kUpperDb = 82.0;
+constexpr double kLowerDb = 78.0;
+
+// The curve's point farthest from 0, where the other filter's curve is least likely.
+CDoublePoint Extreme(const CCurve* pCurve)
+{
+    CDoublePoint extreme{0.0, 0.0};
+    for (long i = 0; pCurve && i < pCurve->GetTotalPoints(); ++i)
+        if (i == 0 || std::abs(pCurve->m_pDblPt[i].y) > std::abs(extreme.y))
+            extreme = pCurve->m_pDblPt[i];
+    return extreme;
+}
+
+bool IsDark(QRgb pixel)
+{
+    return qGray(pixel) < 100;
+}
+
+// A readout of a view as a test reads it: the widget drawn on, its canvas, readout and
+// editor, and the data window it maps through.
+struct CReadoutView
+{
+    CCanvasWidget* widget = nullptr;
+    const CBasicGraph* graph = nullptr;
+    CCoordDisplay* coord = nullptr;
+    CCurveEdit* edit = nullptr;
+    std::function<CDoubleRect()> window;
+};
+
+template <class View> CReadoutView ReadoutOf(View& view)
+{
+    return {&view, &view.GetGraph(), &view.m_CoordDisplay, &view.m_CurveEdit,
+            [&view] { return view.GetDataWindow(); }};
+}
+
+CReadoutView ReadoutOf(CFilterView& view)
+{
+    return {&view, &view.GetGraph(), &view.m_CoordDisplay, &view.m_CurveEdit,
+            [&view] { return view.GetViewWindow(); }};
+}
+
+// The pixels of the readout box as the view places it before it grows for its texts
+// (always inside the box drawn), less its frame.
+QRect BoxPixels(const CReadoutView& readout)
+{
+    const CRect& box = readout.coord->m_TextRect;
+    const CPoint topLeft = CanvasToPixel(*readout.graph, {box.left, box.top});
+    const CPoint bottomRight = CanvasToPixel(*readout.graph, {box.right, box.bottom});
+    return QRect(QPoint(topLeft.x + 2, topLeft.y + 2),
+                 QPoint(bottomRight.x - 2, bottomRight.y - 2));
+}
+
+// A frozen readout as it was left: its curve, its x, and the picture of its box.
+struct CFrozen
+{
+    const char* name;
+    CReadoutView readout;
+    const CCurve* curve = nullptr;
+    double x = 0.0;
+    QImage box;
+};
+
+// Text in a picture of a box: dark pixels on its white.
+bool HoldsText(const QImage& box)
+{
+    int dark = 0;
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            dark += IsDark(box.pixel(x, y)) ? 1 : 0;
+    return dark > 20;
+}
+
+// The readout stands on its curve at the value its box shows, and the screen shows it: the
+// value is the curve's level at the readout's x; the crosshair's centre lies on the curve as
+// drawn and where the view's data window puts that value; its arms invert the plot around
+// it; the box holds the same text as when the readout was frozen, or, where the curve's
+// level changed there (bSameLevel false), other text, which it holds from then on.
+void ExpectReadoutOnCurve(CFrozen& frozen, const std::string& when, bool bSameLevel = true)
+{
+    SCOPED_TRACE(std::string(frozen.name) + " " + when);
+    const CReadoutView& r = frozen.readout;
+    const CCoordDisplay& coord = *r.coord;
+    ASSERT_TRUE(coord.IsActive()) << "the readout went off";
+    ASSERT_EQ(r.edit->m_pCurveBeingFollowed, frozen.curve) << "the readout left its curve";
+    EXPECT_DOUBLE_EQ(coord.m_DataPoint.x, frozen.x);
+    EXPECT_NEAR(coord.m_DataPoint.y, frozen.curve->DataYAtX(frozen.x), 0.05);
+
+    const CBasicGraph& graph = *r.graph;
+    const CRect& plot = graph.m_PlotRegion.m_Rect;
+    const CDoubleRect w = r.window();
+    const CPoint value{plot.left + int((coord.m_DataPoint.x - w.left) * (plot.right - plot.left) /
+                                       (w.right - w.left)),
+                       plot.bottom + int((coord.m_DataPoint.y - w.bottom) *
+                                         (plot.top - plot.bottom) / (w.top - w.bottom))};
+    const CPoint cross = coord.m_CrosshairPoint;
+    const CPoint pixel = CanvasToPixel(graph, cross);
+    const CPoint valuePixel = CanvasToPixel(graph, value);
+    EXPECT_LE(std::abs(pixel.x - valuePixel.x), 1) << "the crosshair is not at the box's value";
+    EXPECT_LE(std::abs(pixel.y - valuePixel.y), 1) << "the crosshair is not at the box's value";
+    const CPoint curvePixel = CanvasToPixel(graph, {cross.x, frozen.curve->LogicalYAtX(cross.x)});
+    EXPECT_LE(std::abs(pixel.y - curvePixel.y), 1) << "the crosshair is off the curve";
+
+    const QImage& image = r.widget->RetainedImage();
+    const int arm =
+        int(CCoordDisplay::kCrosshairHalf * graph.GetDeviceHeight() / graph.GetHeight());
+    // A pixel of the vertical arm, in the column of the centre or the next one (the canvas
+    // point falls between pixels).
+    const auto armAt = [&image, &pixel](int y)
+    {
+        for (int x = pixel.x - 1; x <= pixel.x + 1; ++x)
+            if (image.rect().contains(x, y) && IsDark(image.pixel(x, y)))
+                return true;
+        return false;
+    };
+    int dark = 0, counted = 0;
+    for (int k = 3; k < arm; ++k)
+        for (const int y : {pixel.y - k, pixel.y + k})
+        {
+            ++counted;
+            dark += armAt(y) ? 1 : 0;
+        }
+    EXPECT_GE(dark * 10, counted * 7) << "no crosshair on the screen at (" << pixel.x << ", "
+                                      << pixel.y << "): " << dark << " of " << counted;
+
+    const QImage box = image.copy(BoxPixels(r));
+    if (bSameLevel)
+    {
+        EXPECT_EQ(box, frozen.box) << "the box does not show what it showed";
+        return;
+    }
+    EXPECT_NE(box, frozen.box) << "the box shows the level before";
+    EXPECT_TRUE(HoldsText(box)) << "the box shows nothing";
+    frozen.box = box;
+}
+
+// A readout picked on the curve at its point i and frozen, by two clicks on the view.
+CFrozen Freeze(const char* name, const CReadoutView& readout, const CCurve* pCurve, long i)
+{
+    CFrozen frozen{name, readout, pCurve, 0.0, {}};
+    const CPoint pixel = CanvasToPixel(*readout.graph, pCurve->DataToLogical(pCurve->m_pDblPt[i]));
+    user_input::Click(*readout.widget, QPoint(pixel.x, pixel.y));
+    user_input::Click(*readout.widget, QPoint(pixel.x, pixel.y));
+    for (int k = 0; k < 5; ++k)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(readout.coord->GetState(), CCoordDisplay::kFrozen) << name;
+    EXPECT_EQ(readout.edit->m_pCurveBeingFollowed, pCurve) << name;
+    frozen.x = readout.coord->m_DataPoint.x;
+    frozen.box = readout.widget->RetainedImage().copy(BoxPixels(readout));
+    EXPECT_TRUE(HoldsText(frozen.box)) << name << ": the box holds no text";
+    return frozen;
+}
+
+// The response view draws the curve: shown, with its mode on.
+bool IsDrawn(const CMorvaneView& view, const CCurve& curve)
+{
+    const struct
+    {
+        const CCurve* pCurve;
+        const CMode* pMode;
+    } curves[] = {{&view.m_RawCurve, &view.m_RawCurveMode},
+                  {&view.m_DesiredCurve, &view.m_DesiredCurveMode},
+                  {&view.m_UpperBoundCurve, &view.m_UpperBoundCurveMode},
+                  {&view.m_LowerBoundCurve, &view.m_LowerBoundCurveMode}};
+    for (const auto& c : curves)
+        if (c.pCurve == &curve)
+            return curve.IsVisible() && c.pMode->IsOn();
+    return false;
+}
+
+std::vector<double> CurveYs(const CCurve& curve)
+{
+    std::vector<double> y;
+    for (long i = 0; i < curve.GetTotalPoints(); ++i)
+        y.push_back(curve.m_pDblPt[i].y);
+    return y;
+}
+
+class ViewWorkTest;
+// A command of another window, as the user gives it.
+struct CCommand
+{
+    const char* name;
+    std::function<void(ViewWorkTest&)> run;
+};
+
+class ViewWorkTest : public LoudnessWindowTest
+{
+public:
+    CMorvaneApp& App() const { return *app; }
+    CMorvaneDoc& Doc() const { return *app->m_pMorvaneDoc; }
+    CMorvaneView& Response() const
+    {
+        return dynamic_cast<CMorvaneView&>(*app->m_pResponseMDI->GetView());
+    }
+    CPhaseView& Phase() const { return dynamic_cast<CPhaseView&>(*app->m_pPhaseMDI->GetView()); }
+    CFilterView& Filters() const
+    {
+        return dynamic_cast<CFilterView&>(*app->m_pFilterMDI->GetView());
+    }
+    static void Settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    // The commands of other windows.
+    // A graphical mark of the filter view, confirmed with OK.
+    void Mark(int command, const std::string& name)
+    {
+        ASSERT_TRUE(app->ExecuteCommand(command));
+        OnNextModal<CConfirmMarkDlg>([](CConfirmMarkDlg& dialog) { dialog.accept(); });
+        ClickFilterCurve(name);
+        Settle();
+    }
+    // Delete Filters Graphically, confirmed with OK in the grid's question.
+    void DeleteFilter(const std::string& name)
+    {
+        ASSERT_TRUE(app->ExecuteCommand(kDeleteFiltersGraphically));
+        OnNextModal<CDeleteFilterDlg>([](CDeleteFilterDlg& dialog) { dialog.accept(); });
+        ClickFilterCurve(name);
+        Settle();
+        EXPECT_EQ(Filters().FindCurve(name), nullptr);
+    }
+    // A right click on the filter's row of the peaking filter grid, confirmed with OK.
+    void DeleteInGrid(const std::string& name)
+    {
+        CFilterEditGrid& grid = app->GetFilterEditor()->Page(kKindEQ).Grid();
+        int row = 1;
+        while (row < grid.rowCount() && grid.GetName(row) != name)
+            ++row;
+        ASSERT_LT(row, grid.rowCount()) << name;
+        OnNextModal<CDeleteFilterDlg>([](CDeleteFilterDlg& dialog) { dialog.accept(); });
+        user_input::ClickCell(grid, row, 1, Qt::RightButton);
+        Settle();
+        EXPECT_EQ(Filters().FindCurve(name), nullptr);
+    }
+    // A calculated filter, copied into the grid (which draws the filters).
+    void CopyGeneratedFilters()
+    {
+        Doc().m_CalculatedEQFilters.Add(MakeEQ(3.0, 200.0, 300.0, true, true, 1));
+        ASSERT_TRUE(app->ExecuteCommand(kCopyGeneratedFilters));
+        Settle();
+    }
+    // The settings sheet: the response view from 60 to 100 dB, without automatic scaling.
+    void ApplySettings()
+    {
+        OnNextModal<CSettings>(
+            [](CSettings& sheet)
+            {
+                user_input::ClickTab(*sheet.findChild<QTabWidget*>(), 3);
+                CSpeakerViewBorder& page = *sheet.m_pSpeakerViewBorder;
+                if (page.Check(1060)->isChecked())
+                    user_input::Click(*page.Check(1060));
+                for (const auto& [id, text] : {std::pair{1007, "100"}, std::pair{1003, "60"}})
+                {
+                    user_input::Click(*page.Edit(id));
+                    user_input::Press(Qt::Key_A, Qt::ControlModifier);
+                    user_input::Type(text);
+                }
+                user_input::Click(
+                    *sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+            });
+        ASSERT_TRUE(app->ExecuteCommand(kSettings));
+        Settle();
+        EXPECT_EQ(Response().GetDataWindow().top, 100.0);
+        EXPECT_EQ(Response().GetDataWindow().bottom, 60.0);
+    }
+    // An arrangement, then the four windows again.
+    void Arrange(int command)
+    {
+        ASSERT_TRUE(app->ExecuteCommand(command));
+        Settle();
+        ASSERT_TRUE(app->ExecuteCommand(A::ID_VIEW_FOUR_WINDOWS));
+        Settle();
+    }
+    // The gain of a peaking filter (of its grid row) typed anew, then Draw Filters.
+    void EditGridAndDraw(int nRow = 1)
+    {
+        CFilterEditGrid& grid = app->GetFilterEditor()->Page(kKindEQ).Grid();
+        user_input::ClickCell(grid, nRow, 1);
+        user_input::Type("3");
+        user_input::Press(Qt::Key_Return);
+        ASSERT_TRUE(app->ExecuteCommand(kDrawFilters));
+        Settle();
+        EXPECT_EQ(Doc().m_FilterLists.m_EQFilters.GetAt(nRow - 1)->GetGain(), 3.0);
+    }
+    // The QZX2202 loudness design (its first create sheet cancelled), then Design EQ
+    // Filters.
+    void OpenAndCloseLoudness()
+    {
+        OnNextSheet({});
+        EXPECT_NE(Open(A::ID_DEVICE_QZX2202, A::ID_DESIGN_QZX2202_LOUDNESS), nullptr);
+        ASSERT_TRUE(app->ExecuteCommand(A::ID_DESIGN_EQ_FILTERS));
+        Settle();
+    }
+    void OpenAndCloseCompression()
+    {
+        EXPECT_NE(Open(A::ID_DEVICE_QZX2202, A::ID_DESIGN_QZX2202_COMPRESSION), nullptr);
+        ASSERT_TRUE(app->ExecuteCommand(A::ID_DESIGN_EQ_FILTERS));
+        Settle();
+    }
+    // Print Preview of the response window, shown and closed.
+    void PrintPreview()
+    {
+        MakeCurrent(app->m_pResponseMDI);
+        QPrinter& printer = CPrinterSettings::Installed()->Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString((Folder() / "preview.pdf").string()));
+        OnNextModal<QPrintPreviewDialog>([](QPrintPreviewDialog& dialog) { dialog.reject(); });
+        ASSERT_TRUE(app->ExecuteCommand(A::ID_FILE_PRINT_PREVIEW));
+        Settle();
+    }
+    // The response and phase windows dragged smaller, and back.
+    void ResizeAndBack()
+    {
+        for (QMdiSubWindow* frame :
+             std::initializer_list<QMdiSubWindow*>{app->m_pResponseMDI, app->m_pPhaseMDI})
+        {
+            const QSize size = frame->size();
+            frame->resize(size.width() - 120, size.height() - 90);
+            Settle();
+            frame->resize(size);
+            Settle();
+        }
+    }
+
+protected:
+    void SetUp() override
+    {
+        LoudnessWindowTest::SetUp();
+        OpenDesign();
+    }
+
+    // A measurement at 85 dB with a bump and a dip, flat desired curves read from a file,
+    // two peaking filters drawn (a peak at 1 kHz, a dip at 5 kHz), the four windows shown.
+    void OpenDesign()
+    {
+        const std::string path = (Folder() / "speaker.raw").string();
+        std::ofstream(path) << BumpAndDipRawText();
+        ASSERT_NE(app->OpenDocumentFile(path), nullptr);
+        WriteDesiredCurves("flat.crv", kDesiredDb);
+        ASSERT_TRUE(app->ExecuteCommand(kOpenDesiredResponse));
+        app->m_pMainFrame->OnEditFilterParameters();
+        ASSERT_NE(app->GetFilterEditor(), nullptr);
+        Doc().m_FilterLists.m_EQFilters.Add(MakeEQ(6.0, 500.0, 1000.0, true, true, 1));
+        Doc().m_FilterLists.m_EQFilters.Add(MakeEQ(-4.0, 2000.0, 5000.0, true, true, 2));
+        app->GetFilterEditor()->Page(kKindEQ).FiltersToGrid();
+        ASSERT_TRUE(app->ExecuteCommand(kDrawFilters));
+        ASSERT_TRUE(app->ExecuteCommand(A::ID_VIEW_FOUR_WINDOWS));
+        // No resize pending: the readouts follow the pointer.
+        for (ESpeakerFrame frame :
+             {ESpeakerFrame::Response, ESpeakerFrame::Filter, ESpeakerFrame::Phase})
+            app->TimerFlag(frame) = false;
+        Settle();
+        ASSERT_TRUE(messages.texts.empty()) << messages.texts.front();
+    }
+    // Flat desired curves in a file of the folder, which the next file dialog answers
+    // with (the file dialogs take their answers in turn): the desired curve at the level,
+    // the bounds 2 dB from it.
+    void WriteDesiredCurves(const char* name, double level)
+    {
+        const std::string crv = (Folder() / name).string();
+        std::string error;
+        ASSERT_TRUE(WriteFlatCurveFile(crv, {1.3, 2.5, 4.31}, {level, level + 2.0, level - 2.0},
+                                       Response().GetPlotArea(), Response().GetDataWindow(),
+                                       &error))
+            << error;
+        m_Dialogs.answers.push_back(crv);
+    }
+
+    void MakeCurrent(QMdiSubWindow* frame)
+    {
+        frame->show();
+        app->m_pMainFrame->GetMDIClient()->setActiveSubWindow(frame);
+    }
+    // The client pixel of a data point of the response view as the screen shows it now.
+    CPoint ResponsePixel(const CDoublePoint& at)
+    {
+        Settle();
+        const CMorvaneView& view = Response();
+        return CanvasToPixel(view.GetGraph(), view.m_RawCurve.DataToLogical(at));
+    }
+    // The data point that a click at the pixel lands on in the response view.
+    CDoublePoint ResponseData(CPoint pixel) const
+    {
+        const CMorvaneView& view = Response();
+        CPoint canvas = pixel;
+        view.GetGraph().DeviceToLogical(&canvas);
+        return view.m_RawCurve.LogicalToData(canvas.x, canvas.y);
+    }
+    // The raw curve's frequency at its point i, with a level in dB.
+    CDoublePoint AtRawPoint(long i, double db) const
+    {
+        return {Response().m_RawCurve.m_pDblPt[i].x, db};
+    }
+
+    // Edit > Create New Desired Response Curve, Yes to deleting the old curves.
+    void BeginNewCurve()
+    {
+        OnNextModal<QMessageBox>([](QMessageBox& box)
+                                 { user_input::Click(*box.button(QMessageBox::Yes)); });
+        ASSERT_TRUE(app->ExecuteCommand(kCreateNewDesiredResponseCurve));
+        ASSERT_TRUE(Response().IsNewCurveModeOn());
+    }
+    // A master point clicked at the data point; the point the click lands on.
+    CDoublePoint ClickMasterPoint(const CDoublePoint& at)
+    {
+        const CPoint pixel = ResponsePixel(at);
+        const CDoublePoint landed = ResponseData(pixel);
+        user_input::Click(Response(), QPoint(pixel.x, pixel.y));
+        return landed;
+    }
+
+    // A click on a filter's curve in the filter view, at its point farthest from 0 dB.
+    void ClickFilterCurve(const std::string& name)
+    {
+        MakeCurrent(app->m_pFilterMDI);
+        Settle();
+        CFilterView& view = Filters();
+        const CCurve* pCurve = view.FindCurve(name);
+        ASSERT_NE(pCurve, nullptr) << name;
+        const CPoint pixel = CanvasToPixel(view.GetGraph(), pCurve->DataToLogical(Extreme(pCurve)));
+        user_input::Click(view, QPoint(pixel.x, pixel.y));
+    }
+
+    void PicturesOf(const std::string& name)
+    {
+        Settle();
+        SaveScreenshot(*app->m_pMainFrame, ("view_work_" + name + ".png").c_str());
+    }
+};
+
+// Every command of another window that updates the speaker views. Each ends with the four
+// windows shown, as the test began.
+const CCommand kCommands[] = {
+    {"DrawFilters", [](ViewWorkTest& t) { ASSERT_TRUE(t.App().ExecuteCommand(kDrawFilters)); }},
+    {"MarkModifiable", [](ViewWorkTest& t) { t.Mark(kMarkModifiable, "EQ-2"); }},
+    {"MarkFixed", [](ViewWorkTest& t) { t.Mark(kMarkFixed, "EQ-2"); }},
+    {"MarkInactive", [](ViewWorkTest& t) { t.Mark(kMarkInactive, "EQ-2"); }},
+    {"MarkActive", [](ViewWorkTest& t) { t.Mark(kMarkActive, "EQ-2"); }},
+    // As the readout was seen to leave its curve: a mark, then another arrangement.
+    {"MarkInactiveThenSpeakerResponseAndFilters",
+     [](ViewWorkTest& t)
+     {
+         t.Mark(kMarkInactive, "EQ-2");
+         t.Arrange(A::ID_VIEW_SPEAKER_RESPONSE_AND_FILTERS);
+     }},
+    {"DeleteFilter", [](ViewWorkTest& t) { t.DeleteFilter("EQ-2"); }},
+    {"CopyGeneratedFilters", [](ViewWorkTest& t) { t.CopyGeneratedFilters(); }},
+    {"SettingsApplied", [](ViewWorkTest& t) { t.ApplySettings(); }},
+    {"SpeakerResponseAndFilters",
+     [](ViewWorkTest& t) { t.Arrange(A::ID_VIEW_SPEAKER_RESPONSE_AND_FILTERS); }},
+    {"ResponseAndPhase", [](ViewWorkTest& t) { t.Arrange(A::ID_VIEW_RESPONSE_AND_PHASE); }},
+    {"PhaseWindows", [](ViewWorkTest& t) { t.Arrange(A::ID_VIEW_PHASE_WINDOWS); }},
+    {"FiltersAndFilterPhases",
+     [](ViewWorkTest& t) { t.Arrange(A::ID_VIEW_FILTERS_AND_FILTER_PHASES); }},
+    {"GridEditAndDraw", [](ViewWorkTest& t) { t.EditGridAndDraw(); }},
+    {"LoudnessOpenedAndClosed", [](ViewWorkTest& t) { t.OpenAndCloseLoudness(); }},
+    {"CompressionOpenedAndClosed", [](ViewWorkTest& t) { t.OpenAndCloseCompression(); }},
+    {"PrintPreview", [](ViewWorkTest& t) { t.PrintPreview(); }},
+    {"WindowsResized", [](ViewWorkTest& t) { t.ResizeAndBack(); }},
+};
+
+const CCommand& CommandNamed(const std::string& name)
+{
+    const auto it = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                 [&name](const CCommand& c) { return c.name == name; });
+    EXPECT_NE(it, std::end(kCommands)) << name;
+    return it != std::end(kCommands) ? *it : kCommands[0];
+}
+
+class CommandTest : public ViewWorkTest, public ::testing::WithParamInterface<CCommand>
+{
+};
+} // namespace
+
+// Two master points clicked, a command of another window, the third point clicked: the
+// curve is built through all three, and the old curves stay until then.
+TEST_P(CommandTest, ANewCurveHalfClickedTakesItsNextPointAndIsBuiltThroughAll)
+{
+    const CCommand& command = GetParam();
+    BeginNewCurve();
+    CMorvaneView& view = Response();
+    const std::vector<double> oldDesired = CurveYs(view.m_DesiredCurve);
+    std::vector<CDoublePoint> clicked;
+    clicked.push_back(ClickMasterPoint(AtRawPoint(30, 84.0)));
+    clicked.push_back(ClickMasterPoint(AtRawPoint(100, 90.0)));
+    ASSERT_EQ(view.GetNewCurveMasterPointCount(), 2);
+
+    command.run(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    PicturesOf(std::string(command.name) + "_new_curve");
+    EXPECT_TRUE(view.IsNewCurveModeOn()) << "the new curve was given up";
+    EXPECT_TRUE(App().GetCommandState(kCreateNewDesiredResponseCurve).bChecked);
+    EXPECT_EQ(CurveYs(view.m_DesiredCurve), oldDesired) << "the old curves were given up";
+    EXPECT_TRUE(Doc().m_DesiredCurveFile.IsOn());
+
+    clicked.push_back(ClickMasterPoint(AtRawPoint(170, 86.0)));
+    EXPECT_EQ(view.GetNewCurveMasterPointCount(), 3) << "the third click added no master point";
+    ASSERT_TRUE(App().ExecuteCommand(kCreateNewDesiredResponseCurve));
+    EXPECT_FALSE(view.IsNewCurveModeOn());
+    PicturesOf(std::string(command.name) + "_new_curve_built");
+
+    const CCurve& desired = view.m_DesiredCurve;
+    ASSERT_EQ(desired.GetMasterPointCount(), int(clicked.size()));
+    for (int k = 0; k < int(clicked.size()); ++k)
+    {
+        EXPECT_NEAR(desired.GetMasterPoint(k).x, clicked[std::size_t(k)].x, 1e-9) << k;
+        EXPECT_NEAR(desired.GetMasterPoint(k).y, clicked[std::size_t(k)].y, 1e-9) << k;
+        // Straight lines between them: the curve passes through each.
+        EXPECT_NEAR(desired.DataYAtX(clicked[std::size_t(k)].x), clicked[std::size_t(k)].y, 0.2)
+            << k;
+    }
+    EXPECT_EQ(Values(Doc().m_DesiredResponse), CurveYs(desired));
+    EXPECT_TRUE(IsDrawn(view, desired));
+    for (const std::string& text : messages.texts)
+        ADD_FAILURE() << text;
+}
+
+// A readout frozen on the measured curve in the response view and on the phase curve in
+// the phase view stays on its curve at its value through the command, drawn on the screen.
+TEST_P(CommandTest, AFrozenReadoutStandsOnItsCurveAtTheValueItsBoxShows)
+{
+    const CCommand& command = GetParam();
+    CMorvaneView& response = Response();
+    CPhaseView& phase = Phase();
+    const CCurve* pPhase = phase.GetCurveArray().front();
+    std::vector<CFrozen> readouts;
+    readouts.push_back(Freeze("response", ReadoutOf(response), &response.m_RawCurve, 120));
+    readouts.push_back(Freeze("phase", ReadoutOf(phase), pPhase, 150));
+    for (CFrozen& frozen : readouts)
+        ExpectReadoutOnCurve(frozen, "before");
+
+    command.run(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    PicturesOf(std::string(command.name) + "_readout");
+    for (CFrozen& frozen : readouts)
+        ExpectReadoutOnCurve(frozen, std::string("after ") + command.name);
+    for (const std::string& text : messages.texts)
+        ADD_FAILURE() << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandTest, ::testing::ValuesIn(kCommands),
+                         [](const ::testing::TestParamInfo<CCommand>& info)
+                         { return std::string(info.param.name); });
+
+namespace
+{
+// A command that replaces the curves a new desired curve is made on, or the user's own end
+// of it with one master point.
+struct CEnding
+{
+    const char* name;
+    int nClicked; // master points clicked before
+    std::function<void(ViewWorkTest&)> run;
+    // The reason the message gives; null: nothing is said.
+    const char* why;
+    // The desired response curve afterwards, in dB; NAN: the old one, hidden with the raw
+    // response it was made for.
+    double dDesiredDb;
+};
+
+class EndingTest : public ViewWorkTest, public ::testing::WithParamInterface<CEnding>
+{
+public:
+    // Another measurement, flat at 83 dB, opened by File > Open; No to saving the files.
+    void OpenAnotherRaw()
+    {
+        std::string raw = "\"Loudspeaker Raw Response Data for the Morvane Program\"\n\"f m\"\n";
+        for (int k = 0; k < 150; ++k)
+            raw += std::to_string(20.0 * std::pow(1000.0, k / 149.0)) + " 83\n";
+        const std::string path = (Folder() / "another.raw").string();
+        std::ofstream(path) << raw;
+        m_Dialogs.answers.push_back(path);
+        OnNextModal<CSaveFilesDlg>([](CSaveFilesDlg& dialog) { dialog.OnNo(); });
+        ASSERT_TRUE(App().ExecuteCommand(A::ID_FILE_OPEN));
+        Settle();
+        EXPECT_EQ(Doc().m_nRawPoints, 150);
+    }
+    void OpenOtherDesiredCurves()
+    {
+        WriteDesiredCurves("other.crv", 75.0);
+        ASSERT_TRUE(App().ExecuteCommand(kOpenDesiredResponse));
+    }
+    // Desired points at 0 dB typed into the master point editor, then Generate Curves.
+    void GenerateCurvesFromGrids()
+    {
+        ASSERT_NE(OpenEditorWithTwoPoints(App()), nullptr);
+        ASSERT_TRUE(App().ExecuteCommand(kGenerateCurves));
+    }
+};
+
+const CEnding kEndings[] = {
+    {"Calculation", 2, [](ViewWorkTest& t) { ASSERT_TRUE(t.App().ExecuteCommand(kCalculate)); },
+     "a calculation started", kDesiredDb},
+    {"DesiredCurvesReadFromAFile", 2,
+     [](ViewWorkTest& t) { static_cast<EndingTest&>(t).OpenOtherDesiredCurves(); },
+     "desired response curves were read from a file.", 75.0},
+    {"CurvesGeneratedFromMasterPoints", 2,
+     [](ViewWorkTest& t) { static_cast<EndingTest&>(t).GenerateCurvesFromGrids(); },
+     "desired response curves were generated from the master point grids.", 0.0},
+    {"AnotherRawResponse", 2, [](ViewWorkTest& t) { static_cast<EndingTest&>(t).OpenAnotherRaw(); },
+     "the raw response was replaced.", NAN},
+    {"TheUserEndsItWithOnePoint", 1,
+     [](ViewWorkTest& t) { ASSERT_TRUE(t.App().ExecuteCommand(kCreateNewDesiredResponseCurve)); },
+     nullptr, kDesiredDb},
+};
+} // namespace
+
+// A new curve half clicked ends with a command that replaces what it is made on: the user
+// is told, the command is no longer checked, and the old desired curves are there until
+// something else replaces them (a calculation designs for them, the view shows them
+// again); a curve the user ends with one point leaves them too, without a word.
+TEST_P(EndingTest, ACommandThatReplacesTheCurvesEndsTheNewCurveAndSaysSo)
+{
+    const CEnding& ending = GetParam();
+    CMorvaneView& view = Response();
+    const std::vector<double> oldDesired = CurveYs(view.m_DesiredCurve);
+    const std::vector<double> oldMatrix = Values(Doc().m_DesiredResponse);
+    BeginNewCurve();
+    const double levels[] = {84.0, 90.0};
+    for (int k = 0; k < ending.nClicked; ++k)
+        ClickMasterPoint(AtRawPoint(30 + 70 * k, levels[k]));
+    ASSERT_EQ(view.GetNewCurveMasterPointCount(), ending.nClicked);
+
+    ending.run(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    PicturesOf(std::string("ended_by_") + ending.name);
+    EXPECT_FALSE(view.IsNewCurveModeOn());
+    EXPECT_FALSE(App().GetCommandState(kCreateNewDesiredResponseCurve).bChecked);
+    if (ending.why)
+    {
+        ASSERT_FALSE(messages.texts.empty()) << "nothing was said";
+        const std::string& text = messages.texts.front();
+        EXPECT_EQ(text.rfind("Create New Desired Response Curve was ended before its curve was "
+                             "built: ",
+                             0),
+                  0u)
+            << text;
+        EXPECT_NE(text.find(ending.why), std::string::npos) << text;
+        EXPECT_NE(text.find("The 2 master points clicked for it are given up."), std::string::npos)
+            << text;
+    }
+    else
+    {
+        EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+    }
+    const std::vector<double> desired = CurveYs(view.m_DesiredCurve);
+    if (std::isnan(ending.dDesiredDb))
+    {
+        // The old curves were not made into the new one: they went with their measurement.
+        EXPECT_EQ(desired, oldDesired);
+        EXPECT_FALSE(IsDrawn(view, view.m_DesiredCurve));
+        return;
+    }
+    ASSERT_FALSE(desired.empty());
+    for (double y : desired)
+        ASSERT_NEAR(y, ending.dDesiredDb, 1e-9);
+    for (const CCurve* pCurve :
+         {&view.m_DesiredCurve, &view.m_UpperBoundCurve, &view.m_LowerBoundCurve})
+        EXPECT_TRUE(IsDrawn(view, *pCurve)) << pCurve->GetName();
+    EXPECT_TRUE(Doc().m_DesiredCurveFile.IsOn());
+    EXPECT_EQ(Values(Doc().m_DesiredResponse), desired);
+    if (ending.dDesiredDb == kDesiredDb)
+    {
+        EXPECT_EQ(Values(Doc().m_DesiredResponse), oldMatrix);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, EndingTest, ::testing::ValuesIn(kEndings),
+                         [](const ::testing::TestParamInfo<CEnding>& info)
+                         { return std::string(info.param.name); });
+
+// The filter view's readout follows its filter through Draw Filters, an edit of the grids
+// and Draw, an arrangement and the deletion of another filter in its grid, onto the
+// filter's new curve; deleting its own filter takes it away with its box.
+TEST_F(ViewWorkTest, AFilterReadoutFollowsItsFilterAndGoesWithIt)
+{
+    CFilterView& view = Filters();
+    MakeCurrent(app->m_pFilterMDI);
+    Settle();
+    // Near the top of the first filter's peak, off the grid line of 1 kHz.
+    CFrozen frozen = Freeze("filters", ReadoutOf(view), view.FindCurve("EQ-1"), 110);
+    ExpectReadoutOnCurve(frozen, "before");
+    const struct
+    {
+        CCommand command;
+        bool bSameLevel; // EQ-1 keeps its level at the readout's frequency
+    } commands[] = {
+        {CommandNamed("DrawFilters"), true},
+        {{"EQ-2TypedAnewAndDraw", [](ViewWorkTest& t) { t.EditGridAndDraw(2); }}, true},
+        {CommandNamed("ResponseAndPhase"), true},
+        {CommandNamed("CopyGeneratedFilters"), true},
+        {{"EQ-2DeletedInItsGrid", [](ViewWorkTest& t) { t.DeleteInGrid("EQ-2"); }}, true},
+        // The readout reads its filter's new curve.
+        {{"EQ-1TypedAnewAndDraw", [](ViewWorkTest& t) { t.EditGridAndDraw(1); }}, false},
+    };
+    for (const auto& [command, bSameLevel] : commands)
+    {
+        command.run(*this);
+        ASSERT_FALSE(HasFatalFailure());
+        frozen.curve = view.FindCurve("EQ-1");
+        ASSERT_NE(frozen.curve, nullptr);
+        Settle();
+        ExpectReadoutOnCurve(frozen, std::string("after ") + command.name, bSameLevel);
+        PicturesOf(std::string("filter_readout_after_") + command.name);
+    }
+    DeleteInGrid("EQ-1");
+    Settle();
+    EXPECT_EQ(view.m_CoordDisplay.GetState(), CCoordDisplay::kOff);
+    EXPECT_EQ(view.m_CurveEdit.m_pCurveBeingFollowed, nullptr);
+    EXPECT_TRUE(view.m_CurveEdit.m_ReadyToFollowMode.IsOn());
+    // The box went with the graph painted over it.
+    EXPECT_NE(view.RetainedImage().copy(BoxPixels(frozen.readout)), frozen.box);
+    PicturesOf("filter_readout_deleted");
+    for (const std::string& text : messages.texts)
+        ADD_FAILURE() << text;
+}
