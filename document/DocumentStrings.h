@@ -18,6 +18,14 @@ enum EDocumentString : unsigned
     IDS_COEFF_NO_RESPONSE = 172,       // a filter whose response is no finite number
     IDS_COEFF_NOT_A_NUMBER = 173,      // a coefficient that is not one finite number
     IDS_COEFF_A0_ZERO = 174,           // an a0 of 0, as read or as written
+    IDS_COEFF_NO_TEXT = 5250,          // a file of blank lines alone
+    IDS_COEFF_ENDS_BEFORE_B = 5251,    // the file ends before the b heading
+    IDS_COEFF_ENDS_BEFORE_A = 5252,    // the file ends before the a heading
+    IDS_COEFF_STRAY_HEADING = 5253,    // a heading repeated, or out of its place
+    IDS_COEFF_NOTE_AMONG_ROWS = 5254,  // a line among the rows, neither row nor heading
+    IDS_COEFF_B_ROW_WITHOUT_A = 5255,  // more b rows than a rows
+    IDS_COEFF_A_ROW_WITHOUT_B = 5256,  // more a rows than b rows
+    IDS_COEFF_TOO_MANY = 5257,         // a row of more coefficients than a section's
     IDS_PARAMETER_EXTENSION = 206,     // ".par"
     IDS_MASTER_PT_EXTENSION = 216,     // ".mpt"
     IDS_MASTER_PT_FILTER = 217,        // "Master Pt. Files (*.mpt) |*.mpt||"

@@ -9,6 +9,7 @@
 #include "graph/Convert.h"
 #include "graph/ResourceString.h"
 #include "graph/StringUtility.h"
+#include "graph/TextLines.h"
 
 #include <algorithm>
 #include <iterator>
@@ -54,6 +55,34 @@ std::vector<double> RowNumbers(const std::string& line, std::size_t& nBad, std::
         values.push_back(*value);
     }
     return values;
+}
+
+// The coefficients a row holds at most: those of a biquad section, b0 b1 b2 or a0 a1 a2, as
+// the title's transfer function names them and every writer of the program writes them.
+constexpr std::size_t kSectionColumns = 3;
+
+// What a line of the file is to the reader.
+enum class ELineKind
+{
+    kBlank,    // blanks, tabs and byte order marks alone: nothing
+    kRow,      // begins, after its blanks, with a number's character: a row of coefficients
+    kBHeading, // names b0 (or B0) and not a0: the B coefficients heading
+    kAHeading, // names a0 (or A0) and not b0: the A coefficients heading
+    kNote,     // any other, such as the title, which names both
+};
+
+ELineKind KindOfLine(std::string_view text)
+{
+    // A byte order mark is unseen: a line of marks and blanks is blank.
+    const std::string line = CTextLines::WithoutByteOrderMarks(text);
+    const std::size_t first = line.find_first_not_of(" \t\r\v\f");
+    if (first == std::string_view::npos)
+        return ELineKind::kBlank;
+    if (IsDigit(line[first]) || std::string_view("+-.").find(line[first]) != std::string_view::npos)
+        return ELineKind::kRow;
+    const bool bB = ContainsEither(line, "b0", "B0");
+    const bool bA = ContainsEither(line, "a0", "A0");
+    return bB == bA ? ELineKind::kNote : bB ? ELineKind::kBHeading : ELineKind::kAHeading;
 }
 
 // The values as a 1-by-n matrix; none give the empty matrix.
@@ -160,6 +189,8 @@ bool FilterCoeffFile::Report(int nLine, const std::string& error)
 
 bool FilterCoeffFile::NextLine(std::string& line)
 {
+    while (m_nOpened && m_NextLine != m_Lines.end() && KindOfLine(*m_NextLine) == ELineKind::kBlank)
+        ++m_NextLine;
     if (!m_nOpened || m_NextLine == m_Lines.end())
         return false;
     line = *m_NextLine++;
@@ -178,6 +209,10 @@ bool FilterCoeffFile::ReadRow(int nLine, char name, std::vector<double>& values)
     if (!bad.empty())
         return Report(nLine, FormatC(CResourceString(IDS_COEFF_NOT_A_NUMBER).c_str(),
                                      FormatC("%c%zu", name, nBad).c_str(), bad.c_str()));
+    // More numbers than a section's coefficients are other numbers than the row means.
+    if (values.size() > kSectionColumns)
+        return Report(nLine, FormatC(CResourceString(IDS_COEFF_TOO_MANY).c_str(),
+                                     int(values.size()), int(kSectionColumns), name, name, name));
     return true;
 }
 
@@ -185,54 +220,131 @@ bool FilterCoeffFile::Validate()
 {
     if (!m_nOpened)
         return false;
-    const int L = m_nLineCount;
-    if (L < 3 || (L - 3) % 2 != 0)
-        return Report(0, IDS_COEFF_LINE_COUNT);
-    const int n = (L - 3) / 2;
-    // The lines in order: the title, the b heading, n numerator rows, the a heading and n
-    // denominator rows.
-    m_NextLine = std::next(m_Lines.begin());
-    if (!ContainsEither(*m_NextLine++, "b0", "B0"))
-        return Report(2, IDS_COEFF_B_HEADER);
-    std::vector<std::vector<double>> numerators(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i)
+    // The layout as a person reads it: the title, the B coefficients heading over one row of
+    // b coefficients per filter, the A coefficients heading over one row of a coefficients per
+    // filter, in the same order. Blank lines are nothing, wherever they stand; a title deleted
+    // is no loss. Every other line out of place, and every row that the layout does not pair,
+    // is named by its line.
+    int nFirstAHeading = 0;
     {
-        const int line = i + 3;
-        if (!ReadRow(line, 'b', numerators[std::size_t(i)]))
-            return false;
-        if (numerators[std::size_t(i)].size() < 2)
-            return Report(line, IDS_COEFF_TOO_FEW);
+        int n = 0;
+        for (const std::string_view line : m_Lines)
+            if (++n; nFirstAHeading == 0 && KindOfLine(line) == ELineKind::kAHeading)
+                nFirstAHeading = n;
     }
-    if (!ContainsEither(*m_NextLine++, "a0", "A0"))
-        return Report(n + 3, IDS_COEFF_A_HEADER);
-    for (int i = 0; i < n; ++i)
+    enum class EPlace
     {
-        const int line = n + 4 + i;
-        std::vector<double> denominator;
-        if (!ReadRow(line, 'a', denominator))
-            return false;
-        const std::vector<double>& numerator = numerators[std::size_t(i)];
-        if (denominator.size() != numerator.size())
-            return Report(line, IDS_COEFF_A_COUNT_DIFFERS);
-        // A filter divides by its a0, and so does the filter its written row gives.
-        if (denominator[0] == 0.0 || AsWritten(denominator)[0] == 0.0)
-            return Report(line, IDS_COEFF_A0_ZERO);
-        // Finite coefficients can still make no filter (1e-320 or 1e308 each), and neither
-        // may the fifteen decimals that a save writes of them.
-        if (!HasFiniteResponse(RowMatrix(denominator), RowMatrix(numerator)) ||
-            !HasFiniteResponse(RowMatrix(AsWritten(denominator)), RowMatrix(AsWritten(numerator))))
-            return Report(line, IDS_COEFF_NO_RESPONSE);
+        kBeforeB,
+        kUnderB,
+        kUnderA
+    } place = EPlace::kBeforeB;
+    bool bTitle = false;
+    int nLastText = 0;
+    std::vector<std::vector<double>> numerators;
+    std::vector<int> numeratorLines;
+    std::size_t nDenominators = 0;
+    int nLine = 0;
+    for (m_NextLine = m_Lines.begin(); m_NextLine != m_Lines.end();)
+    {
+        const ELineKind kind = KindOfLine(*m_NextLine);
+        ++nLine;
+        if (kind == ELineKind::kBlank)
+        {
+            ++m_NextLine;
+            continue;
+        }
+        nLastText = nLine;
+        if (kind != ELineKind::kRow)
+            ++m_NextLine;
+        switch (place)
+        {
+        case EPlace::kBeforeB:
+            if (kind == ELineKind::kBHeading)
+                place = EPlace::kUnderB;
+            else if (kind == ELineKind::kNote && !bTitle)
+                bTitle = true;
+            else
+                return Report(nLine, IDS_COEFF_B_HEADER);
+            break;
+        case EPlace::kUnderB:
+            if (kind == ELineKind::kRow)
+            {
+                std::vector<double> numerator;
+                if (!ReadRow(nLine, 'b', numerator))
+                    return false;
+                if (numerator.size() < 2)
+                    return Report(nLine, IDS_COEFF_TOO_FEW);
+                numerators.push_back(std::move(numerator));
+                numeratorLines.push_back(nLine);
+            }
+            else if (kind == ELineKind::kAHeading)
+                place = EPlace::kUnderA;
+            else if (kind == ELineKind::kBHeading)
+                return Report(nLine, IDS_COEFF_STRAY_HEADING);
+            else
+                // No A heading follows: this line stands where it belongs.
+                return Report(nLine, nFirstAHeading > nLine ? IDS_COEFF_NOTE_AMONG_ROWS
+                                                            : IDS_COEFF_A_HEADER);
+            break;
+        case EPlace::kUnderA:
+            if (kind == ELineKind::kRow)
+            {
+                if (nDenominators == numerators.size())
+                    return Report(nLine,
+                                  RowCountMessage(IDS_COEFF_A_ROW_WITHOUT_B, numerators.size()));
+                std::vector<double> denominator;
+                if (!ReadRow(nLine, 'a', denominator) ||
+                    !CheckFilter(nLine, numerators[nDenominators], denominator))
+                    return false;
+                ++nDenominators;
+            }
+            else
+                return Report(nLine, kind == ELineKind::kNote ? IDS_COEFF_NOTE_AMONG_ROWS
+                                                              : IDS_COEFF_STRAY_HEADING);
+            break;
+        }
     }
-    m_nRowCount = n;
+    if (place == EPlace::kBeforeB)
+        return Report(std::max(nLastText, 1),
+                      nLastText == 0 ? IDS_COEFF_NO_TEXT : IDS_COEFF_ENDS_BEFORE_B);
+    if (place == EPlace::kUnderB)
+        return Report(nLastText, IDS_COEFF_ENDS_BEFORE_A);
+    if (nDenominators < numerators.size())
+        return Report(numeratorLines[nDenominators],
+                      RowCountMessage(IDS_COEFF_B_ROW_WITHOUT_A, nDenominators));
+    m_nRowCount = int(nDenominators);
     m_NextLine = m_Lines.begin();
     return true;
 }
 
+bool FilterCoeffFile::CheckFilter(int nLine, const std::vector<double>& numerator,
+                                  const std::vector<double>& denominator)
+{
+    if (denominator.size() != numerator.size())
+        return Report(nLine, IDS_COEFF_A_COUNT_DIFFERS);
+    // A filter divides by its a0, and so does the filter its written row gives.
+    if (denominator[0] == 0.0 || AsWritten(denominator)[0] == 0.0)
+        return Report(nLine, IDS_COEFF_A0_ZERO);
+    // Finite coefficients can still make no filter (1e-320 or 1e308 each), and neither
+    // may the fifteen decimals that a save writes of them.
+    if (!HasFiniteResponse(RowMatrix(denominator), RowMatrix(numerator)) ||
+        !HasFiniteResponse(RowMatrix(AsWritten(denominator)), RowMatrix(AsWritten(numerator))))
+        return Report(nLine, IDS_COEFF_NO_RESPONSE);
+    return true;
+}
+
+std::string FilterCoeffFile::RowCountMessage(unsigned nMessage, std::size_t nRows) const
+{
+    return CResourceString(IDS_COEFF_LINE_COUNT) + "  " +
+           FormatC(CResourceString(nMessage).c_str(), int(nRows));
+}
+
 bool FilterCoeffFile::SkipToNumeratorRows()
 {
-    std::string line;
-    NextLine(line);
-    return NextLine(line);
+    while (m_nOpened && m_NextLine != m_Lines.end())
+        if (KindOfLine(*m_NextLine++) == ELineKind::kBHeading)
+            return true;
+    return false;
 }
 
 bool FilterCoeffFile::SkipToDenominatorRows()

@@ -5,12 +5,19 @@
 // any line ends and a byte order mark (CTextLines).
 //
 // Reading checks the whole layout first (Validate) and reports the first problem in the
-// File Read Error dialog with its line; only a valid file is then read row by row. A
-// coefficient that does not read whole as one finite number ("1.0.5", "1e400") is such a
-// problem, named with its row; so is, at its A row, a filter whose a0 is 0 or is written
-// as 0 (1e-16), and one whose coefficients are finite but whose response is not
-// (HasFiniteResponse: "1 0 0 / 1e-320 0 0"), or whose coefficients as a save writes them
-// give none.
+// File Read Error dialog with its line; only a valid file is then read row by row. The
+// layout is read as a person reads it: blank lines are nothing, wherever they stand (at the
+// end, as many editors leave one, between rows, between the blocks); the first line that is
+// neither a heading nor a row is the title, and a title deleted is no loss; the B heading is
+// a line that names b0 (or B0) and not a0, the A heading one that names a0 and not b0; a row
+// is a line that begins, after its blanks, with a number's character. Any other line, a
+// heading repeated or out of place, a B row without an A row or an A row without a B row is
+// named by its line, never line 0. A row holds two or three coefficients, a section's: one
+// with more (a number with a blank inside it) is named by its line. A coefficient that does
+// not read whole as one finite number ("1.0.5", "1e400") is such a problem, named with its
+// row; so is, at its A row, a filter whose a0 is 0 or is written as 0 (1e-16), and one whose
+// coefficients are finite but whose response is not (HasFiniteResponse: "1 0 0 / 1e-320 0
+// 0"), or whose coefficients as a save writes them give none.
 //
 // Writing: OpenForWrite, Write, Close (which puts the file in place). Reading:
 // OpenForRead, Validate, then GetRowCount, SkipToNumeratorRows, n x ReadCoefficientRow,
@@ -48,10 +55,12 @@ public:
     bool Validate();
     int GetRowCount() const { return m_nRowCount; }
     int GetLineCount() const { return m_nLineCount; }
-    // Pass the title and b heading (the a heading); FALSE at the end of the file.
+    // Pass the title and b heading (the a heading), and the blank lines before them; FALSE
+    // at the end of the file.
     bool SkipToNumeratorRows();
     bool SkipToDenominatorRows();
-    // Appends the next row as a 1-by-k matrix of its k numbers; FALSE at the end.
+    // Appends the next row, blank lines passed, as a 1-by-k matrix of its k numbers; FALSE
+    // at the end.
     bool ReadCoefficientRow(CMatrixPtrArray& list);
 
     // Ends a read, or puts a save in place. FALSE when the save fails (GetError); the
@@ -68,9 +77,17 @@ private:
     bool NextLine(std::string& line);
     // Reads the next line, file line nLine, as a coefficient row of the coefficients named
     // name ('a' or 'b') into values: only number characters and blanks, and every number
-    // read whole as one finite number (ParseWholeDouble). False after reporting a row that
-    // is not.
+    // read whole as one finite number (ParseWholeDouble), no more than a section's three.
+    // False after reporting a row that is not.
     bool ReadRow(int nLine, char name, std::vector<double>& values);
+    // The filter of the A row on file line nLine and its B row: rows of one length, an a0
+    // that is not 0 (nor written as 0) and a finite response. False after reporting it.
+    bool CheckFilter(int nLine, const std::vector<double>& numerator,
+                     const std::vector<double>& denominator);
+    // The message that the rows of one heading have no partner under the other:
+    // "The number of coefficent rows ...  This B row has no A row: ..." with nRows the rows
+    // the other heading holds.
+    std::string RowCountMessage(unsigned nMessage, std::size_t nRows) const;
 
     CFileDialogTexts m_SaveTexts;
     CFileDialogTexts m_OpenTexts;

@@ -2,6 +2,7 @@
 
 #include "filters/DigFilterBase.h"
 #include "filters/FilterGridInfo.h"
+#include "filters/FilterKinds.h"
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
 #include "graph/MatrixUtilities.h"
@@ -362,12 +363,26 @@ std::string LineProblemAsRead(CDigFilterBase& filter)
     return IncomingFilterProblem(filter);
 }
 
+// The line comes in once it is read with its character at at replaced by with (nothing:
+// removed). The filter holds that line afterwards.
+bool ComesInWith(CDigFilterBase& filter, const std::string& line, std::size_t at,
+                 const std::string& with)
+{
+    std::string read = line;
+    read.replace(at, 1, with);
+    filter.Parse(read, int(filter.GetSampleRate()));
+    return LineProblemAsRead(filter).empty();
+}
+
 // For a line that does not come in as written: the advice to write a number with a
 // decimal point, where one comma between two digits after the label, and only one, makes
 // the line come in once it is read as a decimal point ("HPB-1, 40,5" is a cut-off of
-// 40.5 Hz). The number is named by its column heading. Empty where no comma, or more than
-// one, does: the line's own fault is its reason then. The filter holds its line again
-// afterwards.
+// 40.5 Hz). The number is named by its column heading. Where that comma may as well
+// separate thousands (CommaReadings: "3,000"), the advice never picks one of the two
+// numbers: it names both (CommaReadingsAdvice), when the line also comes in with the comma
+// left out (3000), or else is not given.
+// Empty where no comma, or more than one, makes the line come in: the line's own fault is
+// its reason then. The filter holds its line again afterwards.
 std::string DecimalCommaAdvice(CDigFilterBase& filter)
 {
     const std::string line = filter.GetLineBuffer();
@@ -384,16 +399,11 @@ std::string DecimalCommaAdvice(CDigFilterBase& filter)
          at != std::string::npos &&
          std::count(line.begin(), line.begin() + std::ptrdiff_t(at), ',') <= nLastJoined;
          at = FindCommaBetweenDigits(line, at + 1))
-    {
-        std::string read = line;
-        read[at] = '.';
-        filter.Parse(read, nRate);
-        if (LineProblemAsRead(filter).empty())
+        if (ComesInWith(filter, line, at, "."))
         {
             found = at;
             ++nFound;
         }
-    }
     filter.Parse(line, nRate);
     if (nFound != 1)
         return {};
@@ -401,12 +411,20 @@ std::string DecimalCommaAdvice(CDigFilterBase& filter)
     const std::size_t end = line.find(',', found + 1);
     const std::string number(Trimmed(
         std::string_view(line).substr(first, end == std::string::npos ? end : end - first)));
-    std::string example = number;
-    example[example.find(',')] = '.';
+    const CCommaReadings readings = CommaReadings(number);
     const int nField = int(std::count(line.begin(), line.begin() + std::ptrdiff_t(found), ','));
-    return FormatC("its %s \"%s\" has a decimal comma; write the number with a decimal point, "
-                   "such as %s.",
-                   LineFieldName(filter, nField).c_str(), number.c_str(), example.c_str());
+    const std::string name = LineFieldName(filter, nField);
+    if (readings.thousands.empty())
+        return FormatC("its %s \"%s\" has a decimal comma; write the number with a decimal "
+                       "point, such as %s.",
+                       name.c_str(), number.c_str(), readings.decimal.c_str());
+    const bool bThousands = ComesInWith(filter, line, found, "");
+    filter.Parse(line, nRate);
+    if (!bThousands)
+        return {};
+    return FormatC("its %s \"%s\" has a comma; write the number with a decimal point and without "
+                   "thousands separators: %s.",
+                   name.c_str(), number.c_str(), CommaReadingsAdvice(readings).c_str());
 }
 } // namespace
 
@@ -415,8 +433,13 @@ std::string IncomingLineProblem(CDigFilterBase& filter)
     const std::string problem = LineProblemAsRead(filter);
     if (problem.empty())
         return problem;
-    const std::string advice = DecimalCommaAdvice(filter);
-    return advice.empty() ? problem : advice;
+    if (std::string advice = DecimalCommaAdvice(filter); !advice.empty())
+        return advice;
+    // Fields that other separators join into the label leave the kind's fields missing:
+    // the separators are the fault.
+    if (const std::string slip = LabelFieldSeparatorSlip(filter.GetLineBuffer()); !slip.empty())
+        return slip + ".";
+    return problem;
 }
 
 std::string FiltersAboveSampleRateMessage(const std::vector<std::string>& faults, int nSampleRate)

@@ -49,7 +49,14 @@ std::string IncomingFilterProblem(CDigFilterBase& filter);
 // a field that does not read as what it stands for, named by its column heading with its
 // text ("its Gain in DB "abc" is not a finite number; ..."), a parameter that is no finite
 // number, an output order that is no whole number in digits, a label number or output
-// order above kMaxFilterNumber (CDigFilterBase::FindLineFault), IncomingFilterProblem.
+// order above kMaxFilterNumber (CDigFilterBase::FindLineFault), IncomingFilterProblem. In its
+// place stands, for a line refused so, what makes it come in: one comma between digits that
+// makes the line come in as a decimal point ("its Cut Frequency "40,5" has a decimal comma;
+// ... such as 40.5."), named both ways where it may as well separate thousands and the line
+// also comes in without it ("3,000": 3.000 or 3000; neither where only one reading comes
+// in), or else the separators other than commas that join its fields into its label
+// (LabelFieldSeparatorSlip: "semicolons separate its fields where a filter line has
+// commas.").
 std::string IncomingLineProblem(CDigFilterBase& filter);
 
 // The one message that names the filters taken in from a file or device data that the

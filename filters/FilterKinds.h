@@ -69,18 +69,36 @@ bool IsKindLabel(const std::string& text, EFilterKind kind);
 // The first kind, in the parameter file's order, whose prefix the label of the text
 // contains; -1 when none does.
 int FindLabelKind(const std::string& text);
+// The line holds a filter's fields as the writer writes them, whatever its label: its second
+// comma-separated field reads whole as a number and a later one as Yes or No
+// (ParseWholeDouble, ParseYesNo).
+bool HoldsFilterFieldsAsWritten(const std::string& line);
 // Why a line that holds a filter's fields gives no filter: no kind takes its label
 // (FindLabelKind). A line holds a filter's fields as a filter line holds them (label,
-// parameters, modes, output order): its second field reads whole as a number and a later
-// one as Yes or No (ParseWholeDouble, ParseYesNo), so that blank lines, comments, notes and
-// rows of headings hold none. The one rule of every reader of filter lines (the parameter
-// file, device data read back), which names such a line with this reason: it begins "holds
-// the fields of a filter, but", ends with a full stop and says what to correct (a label
-// that differs from a kind's only in the case of its prefix, such as "eq-1", is named with
-// the label in capitals, "EQ-1"; any other with the prefixes a label begins with). The
-// label is quoted as the line gives it, blanks around it and marks dropped. Empty when a
-// kind takes the label, or when the line holds no filter's fields.
+// parameters, modes, output order): as the writer writes them (HoldsFilterFieldsAsWritten),
+// or as a person writes a filter line by hand: after blanks alone, a first word that begins
+// with a kind's prefix in other letters ("eq-2", "Hpb-1"), then a word that begins with a
+// number and later one that reads as Yes or No, whatever separates them (blanks, tabs,
+// commas, semicolons, colons) and whatever stands after a value (a unit: "2.0 dB"). So
+// blank lines, comments, notes ("150 Hz port tuning") and rows of headings hold none. The
+// one rule of every reader of filter lines (the parameter file, device data read back),
+// which names such a line with this reason: it begins "holds the fields of a filter, but",
+// ends with a full stop and says what to correct (a label that differs from a kind's only in
+// the case of its prefix, such as "eq-1", is named with the label in capitals, "EQ-1"; any
+// other with the prefixes a label begins with; a line written by hand also with the
+// separators and the words that are neither a number nor Yes or No that a filter line has
+// not). The label is quoted as the line gives it, blanks around it and marks dropped. Empty
+// when a kind takes the label, or when the line holds no filter's fields.
 std::string UntakenLabelReason(const std::string& line);
+// The line holds a filter's fields as a person writes them by hand under a label in other
+// letters, and has more to correct than the label: other separators, or a word that is
+// neither a number nor Yes or No (UntakenLabelReason names them).
+bool IsHandWrittenFilterLine(const std::string& line);
+// For a line whose first word begins with a kind's prefix in any letters: "blanks separate
+// its fields where a filter line has commas" (or tabs, semicolons, colons) where its label
+// field (the text before its first comma) holds the label and a value, or two values, with
+// such a separator between them; empty for none.
+std::string LabelFieldSeparatorSlip(const std::string& line);
 
 inline bool IsEQLabel(const std::string& text)
 {

@@ -25,6 +25,7 @@ constexpr unsigned kNotWrittenNotFiniteId = 5166;
 constexpr unsigned kNotTakenId = 5167;
 constexpr unsigned kNotWrittenNotDesignedId = 5168;
 constexpr unsigned kLabelNotTakenId = 5169;
+constexpr unsigned kLineNotTakenId = 5258;
 
 // The line holds blanks, tabs and line-end characters only: it gives no filter, and is no
 // content a save loses.
@@ -71,13 +72,14 @@ std::string RefusalOf(CDigFilterBase& filter)
 // The message that refuses a file at a line that holds a filter's fields under a label no
 // kind takes (UntakenLabelReason); empty for any other line. The reason goes in whole, also
 // past a NUL byte that the quoted label may hold, so that the message always says what to
-// correct.
+// correct: the label alone, or the line written by hand.
 std::string LabelRefusalOf(const std::string& line)
 {
     const std::string reason = UntakenLabelReason(line);
     if (reason.empty())
         return reason;
-    std::string message = CResourceString(kLabelNotTakenId);
+    std::string message =
+        CResourceString(IsHandWrittenFilterLine(line) ? kLineNotTakenId : kLabelNotTakenId);
     return message.replace(message.find("%s"), 2, reason);
 }
 

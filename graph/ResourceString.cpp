@@ -254,6 +254,32 @@ constexpr CStringEntry kStringTable[] = {
     {5234, "desired response curves were generated from the master point grids."},
     {5235, "  The %d master points clicked for it are given up."},
     {5236, "  The master point clicked for it is given up."},
+    {5250, "The file holds nothing but blank lines: a coefficient file holds its title, the B "
+           "coefficients heading (\"b0\" or \"B0\") with a row of b coefficients for each "
+           "filter under it, and the A coefficients heading (\"a0\" or \"A0\") with a row of "
+           "a coefficients for each filter under it."},
+    {5251, "The file ends after this line, before the B coefficients heading (\"b0\" or "
+           "\"B0\"): after its title a coefficient file holds that heading with a row of b "
+           "coefficients for each filter under it, and the A coefficients heading (\"a0\" or "
+           "\"A0\") with a row of a coefficients for each filter under it."},
+    {5252, "The file ends after this line, before the A coefficients heading (\"a0\" or "
+           "\"A0\"): under that heading a coefficient file holds a row of a coefficients for "
+           "each filter, in the order of the rows of b coefficients."},
+    {5253, "This heading stands out of place: a coefficient file holds one B coefficients "
+           "heading, above the rows of b coefficients, and one A coefficients heading, between "
+           "them and the rows of a coefficients.  Remove the line."},
+    {5254, "This line is neither a row of coefficients nor a heading: among its rows a "
+           "coefficient file holds only rows of numbers, blank lines and the A coefficients "
+           "heading between the rows of b coefficients and those of a coefficients.  Remove the "
+           "line, or write it as a row of numbers."},
+    {5255, "This B row has no A row: the file holds %d rows of a coefficients, and each filter "
+           "has one row of b coefficients and one of a coefficients."},
+    {5256, "This A row has no B row: the file holds %d rows of b coefficients, and each filter "
+           "has one row of b coefficients and one of a coefficients."},
+    {5257, "This row holds %d coefficients, more than the %d of a section (%c0, %c1 and %c2): "
+           "a number with a blank inside it reads as two.  Write each coefficient as one "
+           "number."},
+    {5258, "This line %s  The file was not opened.  Correct the line, or remove it."},
     {5460, "The master point file was not saved: point %d of \"%s\" holds only one of its "
            "values, and a point is a frequency with an amplitude.  Type the other value or "
            "delete the point.  An older file of that name is left as it was."},

@@ -4,6 +4,7 @@
 // no part of a label and shows in no message; blank lines, comments and notes stay silent.
 #include "device/DeviceDataReadBack.h"
 #include "filters/FilterLists.h"
+#include "graph/TextLines.h"
 #include "tests/filters/LabelLineCases.h"
 
 #include <gtest/gtest.h>
@@ -38,10 +39,8 @@ TEST(LabelLinesReadBack, AFilterLineOfALabelNoKindTakesIsNamedWithWhatToCorrect)
             EXPECT_TRUE(messages.empty()) << messages[0];
             continue;
         }
-        // The line is quoted as the data holds it, without a mark, its line end dropped.
-        std::string quoted = "!# " + c.line;
-        if (quoted.rfind("!# \xEF\xBB\xBF", 0) == 0)
-            quoted.erase(3, 3);
+        // The line is quoted as the data holds it, without its marks, its line end dropped.
+        const std::string quoted = CTextLines::WithoutByteOrderMarks("!# " + c.line);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0], "The device data line \"" + quoted + "\" " +
                                    c.reason.substr(0, c.reason.size() - 1) +

@@ -10,6 +10,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 class ParameterOpenTest : public DocumentTestOf<CFilterGridApp>
 {
@@ -31,5 +32,24 @@ protected:
         WriteFileBytes(folder.Path("opened.par"), text);
         dialogs.answers.push_back(folder.Path("opened.par"));
         doc->OnFileOpenFilterParameterFile();
+    }
+    // Save As Filter Parameters to saved.par; its bytes.
+    std::string SaveAs()
+    {
+        dialogs.answers.push_back(folder.Path("saved.par"));
+        doc->OnFileSaveAsFilterParameters();
+        return ReadFileBytes(folder.Path("saved.par"));
+    }
+    // The labels of every list, in the file's order of kinds.
+    std::vector<std::string> Labels()
+    {
+        std::vector<std::string> labels;
+        doc->m_FilterLists.ForEach(
+            [&](EFilterKind, auto& list)
+            {
+                for (int i = 0; i < list.GetSize(); ++i)
+                    labels.push_back(list.GetAt(i)->GetLabel());
+            });
+        return labels;
     }
 };

@@ -152,7 +152,7 @@ TEST_P(CoeffValidator, ReportsTheFirstProblemWithItsLine)
     EXPECT_FALSE(file.ReadCoefficientRow(list)); // closed
 }
 
-const char* const k166 = "The number of coefficent rows and header lines is in consistent.";
+const std::string k166 = "The number of coefficent rows and header lines is in consistent.";
 const char* const k167 = "The B coefficients header must contain \"b0\" or B0\".";
 const char* const k168 = "Only numeric characters and blanks should be in a coefficient row.";
 const char* const k169 = "A coefficient row cannot have less than 2 coefficients.";
@@ -173,12 +173,39 @@ std::string k173(const char* name, const char* text)
 const char* const k174 =
     "The a0 of this A row is 0, or so near 0 that the fifteen decimals of the file write it as "
     "0: a filter divides by its a0, so no filter has an a0 of 0.";
+const char* const kEndsBeforeB =
+    "The file ends after this line, before the B coefficients heading (\"b0\" or \"B0\"): after "
+    "its title a coefficient file holds that heading with a row of b coefficients for each "
+    "filter under it, and the A coefficients heading (\"a0\" or \"A0\") with a row of a "
+    "coefficients for each filter under it.";
+const char* const kEndsBeforeA =
+    "The file ends after this line, before the A coefficients heading (\"a0\" or \"A0\"): under "
+    "that heading a coefficient file holds a row of a coefficients for each filter, in the order "
+    "of the rows of b coefficients.";
+std::string kBWithoutA(int nARows)
+{
+    return "  This B row has no A row: the file holds " + std::to_string(nARows) +
+           " rows of a coefficients, and each filter has one row of b coefficients and one of a "
+           "coefficients.";
+}
+std::string kAWithoutB(int nBRows)
+{
+    return "  This A row has no B row: the file holds " + std::to_string(nBRows) +
+           " rows of b coefficients, and each filter has one row of b coefficients and one of a "
+           "coefficients.";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, CoeffValidator,
     ::testing::Values(
-        ValidateCase{"OneLine", {kTitle}, 0, k166}, ValidateCase{"TwoLines", {kTitle, kB}, 0, k166},
-        ValidateCase{"EightLines", {kTitle, kB, "1 2", "1 2", "1 2", kA, "1 2", "1 2"}, 0, k166},
+        // A file that ends early is named at its last line, a row without its partner at
+        // that row: no refusal names line 0.
+        ValidateCase{"OneLine", {kTitle}, 1, kEndsBeforeB},
+        ValidateCase{"TwoLines", {kTitle, kB}, 2, kEndsBeforeA},
+        ValidateCase{"EightLines",
+                     {kTitle, kB, "1 2", "1 2", "1 2", kA, "1 2", "1 2"},
+                     5,
+                     k166 + kBWithoutA(2)},
         ValidateCase{"NoB0", {kTitle, "   x0 x1", "1 2", kA, "1 2"}, 2, k167},
         ValidateCase{"CommaInRow", {kTitle, kB, "1 2", "1, 2", kA, "1 2", "1 2"}, 4, k168},
         ValidateCase{"SignOnlyToken", {kTitle, kB, "1 - 2", kA, "1 2 3"}, 3, k173("b1", "-")},
@@ -188,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValidateCase{"DoubleSign", {kTitle, kB, "+-1 2", kA, "1 2"}, 3, k173("b0", "+-1")},
         ValidateCase{
             "TrailingE", {kTitle, kB, "1 2", "1 2", kA, "1 2", "1 2e"}, 7, k173("a1", "2e")},
-        ValidateCase{"EmptyRow", {kTitle, kB, "", kA, "1 2"}, 3, k169},
+        // A blank line is nothing, also where a row was: the A row has no B row.
+        ValidateCase{"EmptyRow", {kTitle, kB, "", kA, "1 2"}, 5, k166 + kAWithoutB(0)},
         ValidateCase{"OneCoefficient", {kTitle, kB, "1.5", kA, "1 2"}, 3, k169},
         ValidateCase{"NoA0", {kTitle, kB, "1 2", "3 4", "a1", "1 2", "1 2"}, 5, k170},
         ValidateCase{"BadDenominator", {kTitle, kB, "1 2", kA, "1 x"}, 5, k168},
@@ -211,10 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
             "A0WrittenAsZero", {kTitle, kB, "1 0 0", "1 0 0", kA, "1 0 0", "1e-16 0 0"}, 7, k174},
         // Finite coefficients whose response is not finite: numerators whose sum is beyond
         // the largest double, a denominator that is 0 on the unit circle.
-        ValidateCase{"HugeB",
-                     {kTitle, kB, "1 0 0", "1e308 1e308 1e308", kA, "1 0 0", "1 0 0"},
-                     7,
-                     k172},
+        ValidateCase{
+            "HugeB", {kTitle, kB, "1 0 0", "1e308 1e308 1e308", kA, "1 0 0", "1 0 0"}, 7, k172},
         ValidateCase{"PoleOnTheCircle", {kTitle, kB, "1 0 0", kA, "1 0 -1"}, 5, k172}),
     [](const auto& info) { return std::string(info.param.name); });
 

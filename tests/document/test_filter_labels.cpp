@@ -26,25 +26,6 @@ protected:
         messages.texts.clear();
         Open(text);
     }
-    // Save As Filter Parameters to saved.par; its bytes.
-    std::string SaveAs()
-    {
-        dialogs.answers.push_back(folder.Path("saved.par"));
-        doc->OnFileSaveAsFilterParameters();
-        return ReadFileBytes(folder.Path("saved.par"));
-    }
-    // The labels of every list, in the file's order of kinds.
-    std::vector<std::string> Labels()
-    {
-        std::vector<std::string> labels;
-        doc->m_FilterLists.ForEach(
-            [&](EFilterKind, auto& list)
-            {
-                for (int i = 0; i < list.GetSize(); ++i)
-                    labels.push_back(list.GetAt(i)->GetLabel());
-            });
-        return labels;
-    }
 };
 } // namespace
 
@@ -70,8 +51,9 @@ TEST_F(FilterLabelTest, AFilterLineOfALabelNoKindTakesIsNamedWithWhatToCorrect)
             EXPECT_EQ(app.fileReadErrors[0].file, folder.Path("opened.par"));
             EXPECT_EQ(app.fileReadErrors[0].nLine, 3);
             EXPECT_EQ(app.fileReadErrors[0].error,
-                      "This line " + c.reason +
-                          "  The file was not opened.  Correct its label, or remove the line.");
+                      "This line " + c.reason + "  The file was not opened.  " +
+                          (c.bHandWritten ? "Correct the line, or remove it."
+                                          : "Correct its label, or remove the line."));
             EXPECT_EQ(app.fileReadErrors[0].error.find(kMark), std::string::npos);
             EXPECT_TRUE(messages.texts.empty());
             EXPECT_EQ(app.Cells(), cellsBefore);

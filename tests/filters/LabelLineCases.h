@@ -18,6 +18,8 @@ struct CLabelLineCase
     // Why a line that gives no filter gives none, as the readers name it; empty for a line
     // that gives a filter or is silent.
     std::string reason;
+    // The line is written by hand: more than its label is to be corrected.
+    bool bHandWritten = false;
 };
 
 // "holds the fields of a filter, but " and the rest, with the prefixes a label begins with.
@@ -35,6 +37,18 @@ inline std::string CapitalsReason(const std::string& label, const std::string& w
            "\" is not one the program takes: the prefix of a label is written in capitals, "
            "as in \"" +
            written + "\".";
+}
+
+// The reason for a line written by hand, its label in other letters and slips besides.
+inline std::string HandWrittenReason(const std::string& label, const std::string& written,
+                                     const std::string& slips)
+{
+    return "holds the fields of a filter, but its label \"" + label +
+           "\" is not one the program takes: the prefix of a label is written in capitals, "
+           "as in \"" +
+           written + "\"; and " + slips +
+           ": a filter line is its label and then its values, each a number alone or Yes or No, "
+           "with a comma between two of them.";
 }
 
 inline const std::vector<CLabelLineCase>& LabelLineCases()
@@ -67,11 +81,57 @@ inline const std::vector<CLabelLineCase>& LabelLineCases()
          "\xEF\xBB\xBF"
          "alps-1, 200.0, 1500.0, Yes, 8",
          "", "", CapitalsReason("alps-1", "ALPS-1")},
+        // Written by hand: a label in small letters with other separators or a unit, each
+        // named with what to correct.
+        {"LowerCaseAndBlanks", "eq-2 2.000000 200.000000 2000.000000 No Yes 2", "", "",
+         HandWrittenReason("eq-2", "EQ-2",
+                           "blanks separate its fields where a filter line has commas"),
+         true},
+        {"LowerCaseIndentedAndTabs", "\t hpb-1\t40.0\tyes\t2", "", "",
+         HandWrittenReason("hpb-1", "HPB-1",
+                           "tabs separate its fields where a filter line has commas"),
+         true},
+        {"LowerCaseAndSemicolons", "eq-2;2.0;200;2000;No;Yes;2", "", "",
+         HandWrittenReason("eq-2", "EQ-2",
+                           "semicolons separate its fields where a filter line has commas"),
+         true},
+        {"MixedCaseAndAColon", "Ts-1: 6.0, 8000.0, Yes, 6", "", "",
+         HandWrittenReason("Ts-1", "TS-1",
+                           "colons separate its fields where a filter line has commas"),
+         true},
+        {"LowerCaseAndAUnit", "eq-2, 2.0 dB, 200.000000, 2000.000000, No, Yes, 2", "", "",
+         HandWrittenReason("eq-2", "EQ-2", "\"dB\" is neither a number nor Yes or No"), true},
+        {"LowerCaseBlanksAndUnits", "lpb-1 15 kHz no 3", "", "",
+         HandWrittenReason("lpb-1", "LPB-1",
+                           "blanks separate its fields where a filter line has commas and "
+                           "\"kHz\" is neither a number nor Yes or No"),
+         true},
+        {"MarkInFrontOfLowerCaseAndBlanks", "\xEF\xBB\xBFnt-1 50 1000 yes 7", "", "",
+         HandWrittenReason("nt-1", "NT-1",
+                           "blanks separate its fields where a filter line has commas"),
+         true},
+        // A field that does not read, or a mark inside a number, in a line of a label in small
+        // letters: the label is named, as the kind names the field once the label is
+        // corrected.
+        {"LowerCaseAndAnEmptyField", "eq-2, , 2000.0, No, Yes, 2", "", "",
+         CapitalsReason("eq-2", "EQ-2")},
+        {"LowerCaseAndAMarkInANumber",
+         "Hplr-3 , 80.\xEF\xBB\xBF"
+         "0, yes, 3",
+         "", "", CapitalsReason("Hplr-3", "HPLR-3")},
+        // A note after the modes is no slip: the label alone is named.
+        {"LowerCaseWithANote", "eq-2, 2.0, 200.0, 2000.0, No, Yes, 2, woofer", "", "",
+         CapitalsReason("eq-2", "EQ-2")},
         {"Blank", "", "", "", ""},
         {"Blanks", " \t ", "", "", ""},
         {"Note", "Filters of the left woofer", "", "", ""},
         {"NoteWithNumbers", "; made 2024, 12, 3", "", "", ""},
         {"NoteNamingAFilter", "Gain, EQ-1, 3, 4", "", "", ""},
+        {"PortTuning", "150 Hz port tuning", "", "", ""},
+        {"Pad", "15 dB pad on the tweeter", "", "", ""},
+        {"NoteInSmallLetters", "eq-2 was 3 dB too loud, no", "", "", ""},
+        {"NoteOfAPrefixWithoutANumber", "eq settings: 3 dB, yes", "", "", ""},
+        {"FilterLineCommentedOut", "; eq-2 2.000000 200.000000 2000.000000 No Yes 2", "", "", ""},
         {"Headings",
          "Filter, Gain in DB, Bandwidth, Center Frequency, Modifiable, Active, Output Order", "",
          "", ""},

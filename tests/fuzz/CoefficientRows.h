@@ -1,9 +1,18 @@
 // What the fuzz targets of the coefficient file compare: rows of coefficients as the file
-// keeps them, fifteen decimals.
+// keeps them, fifteen decimals, and the layout a person reads in a file.
 #pragma once
 
 #include "filters/MatrixPtrArray.h"
 #include "graph/CFormat.h"
+#include "graph/Convert.h"
+#include "graph/TextLines.h"
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 // Row k of both lists is the same to the file's fifteen decimals.
 inline bool SameRows(const CMatrixPtrArray& x, const CMatrixPtrArray& y)
@@ -20,5 +29,86 @@ inline bool SameRows(const CMatrixPtrArray& x, const CMatrixPtrArray& y)
                 FormatC("%.15lf", y.GetAt(k).RealElement(i)))
                 return false;
     }
+    return true;
+}
+
+// The text as a person sees it: without the byte order marks it holds.
+inline std::string SeenText(std::string text)
+{
+    for (std::size_t at; (at = text.find("\xEF\xBB\xBF")) != std::string::npos;)
+        text.erase(at, 3);
+    return text;
+}
+
+// The lines of the text as every text reader splits them (CTextLines), those that a person
+// sees as blank (blanks and unseen byte order marks alone) left out (bBlanks false) or kept.
+inline std::vector<std::string> CoefficientFileLines(const std::string& text, bool bBlanks = true)
+{
+    std::vector<std::string> lines;
+    for (const std::string_view line : CTextLines(text))
+        if (bBlanks ||
+            SeenText(std::string(line)).find_first_not_of(" \t\r\v\f") != std::string::npos)
+            lines.emplace_back(line);
+    return lines;
+}
+
+inline std::string JoinedLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+// The numbers of a line that holds numbers alone, each word read whole as one finite number;
+// nothing for any other line.
+inline std::optional<std::vector<double>> NumbersOfLine(const std::string& line)
+{
+    std::vector<double> values;
+    std::istringstream words(line);
+    for (std::string word; words >> word;)
+    {
+        const std::optional<double> value = ParseWholeDouble(word);
+        if (!value)
+            return std::nullopt;
+        values.push_back(*value);
+    }
+    if (values.empty())
+        return std::nullopt;
+    return values;
+}
+
+// The text is laid out as a person reads a coefficient file whose rows are b's and a's, each
+// of a section's two or three coefficients: with its blank lines passed over and its byte
+// order marks unseen, at most one line (the title), a line naming b0 (or B0), the rows of b,
+// a line naming a0 (or A0), the rows of a; every row a line of numbers alone that are the
+// row's values, and no other line.
+inline bool LaidOutAs(const std::string& text, const CMatrixPtrArray& b, const CMatrixPtrArray& a)
+{
+    std::vector<std::string> lines = CoefficientFileLines(text, false);
+    for (std::string& line : lines)
+        line = SeenText(line);
+    const std::size_t n = std::size_t(b.GetSize());
+    if (a.GetSize() != b.GetSize() || lines.size() < 2 * n + 2 || lines.size() > 2 * n + 3)
+        return false;
+    const std::size_t bHeading = lines.size() - 2 * n - 2;
+    const auto names = [](const std::string& line, const char* x, const char* y)
+    { return line.find(x) != std::string::npos || line.find(y) != std::string::npos; };
+    if (!names(lines[bHeading], "b0", "B0") || !names(lines[bHeading + n + 1], "a0", "A0") ||
+        NumbersOfLine(lines[bHeading]) || NumbersOfLine(lines[bHeading + n + 1]) ||
+        (bHeading == 1 && NumbersOfLine(lines[0])))
+        return false;
+    for (std::size_t k = 0; k < n; ++k)
+        for (const auto& [line, row] : {std::pair{lines[bHeading + 1 + k], &b.GetAt(int(k))},
+                                        std::pair{lines[bHeading + n + 2 + k], &a.GetAt(int(k))}})
+        {
+            const std::optional<std::vector<double>> values = NumbersOfLine(line);
+            if (!values || values->size() < 2 || values->size() > 3 ||
+                int(values->size()) != row->NumberOfElements())
+                return false;
+            for (std::size_t i = 0; i < values->size(); ++i)
+                if (row->RealElement(int(i) + 1) != (*values)[i])
+                    return false;
+        }
     return true;
 }

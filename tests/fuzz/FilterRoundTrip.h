@@ -114,11 +114,50 @@ inline std::string ParameterLineAt(const std::string& text, int nLine)
     return {};
 }
 
+// The line with the first text at or after the label that is number written as with.
+inline std::string WithNumberAs(const std::string& line, const std::string& number,
+                                const std::string& with)
+{
+    const std::size_t label = line.find(',');
+    const std::size_t at = line.find(number, label == std::string::npos ? 0 : label + 1);
+    if (at == std::string::npos)
+        return {};
+    return line.substr(0, at) + with + line.substr(at + number.size());
+}
+
 // A refusal of the line that names a decimal comma gives advice that makes the line open:
 // the number it quotes stands in the line after the label, and with its comma written as
-// a point, as "such as" shows it, the line is refused no more. True for any other refusal.
+// a point, as "such as" shows it, the line is refused no more. A refusal that names the two
+// readings of a comma that may separate thousands ("3,000": 3.000 or 3000) names exactly
+// these two, and the line opens with either. True for any other refusal.
 inline bool DecimalCommaAdviceOpens(const std::string& line, const std::string& reason, int nRate)
 {
+    const std::string kBoth = "\" has a comma; write the number with a decimal point and "
+                              "without thousands separators: ";
+    if (const std::size_t end = reason.find(kBoth); end != std::string::npos)
+    {
+        const std::size_t start = reason.rfind('"', end - 1);
+        if (start == std::string::npos)
+            return false;
+        const std::string number = reason.substr(start + 1, end - start - 1);
+        const std::size_t comma = number.find(',');
+        if (comma == std::string::npos || number.size() != comma + 4)
+            return false;
+        std::string pointed = number, joined = number;
+        pointed[comma] = '.';
+        joined.erase(comma, 1);
+        const std::string advice = pointed + " where its comma is a decimal comma, or " + joined +
+                                   " where it separates thousands.";
+        if (reason.compare(end + kBoth.size(), advice.size(), advice) != 0)
+            return false;
+        for (const std::string& advised : {pointed, joined})
+        {
+            const std::string opened = WithNumberAs(line, number, advised);
+            if (opened.empty() || CFilterParameterFile::FindRefusedLine(opened, nRate) != 0)
+                return false;
+        }
+        return true;
+    }
     const std::string kComma = "\" has a decimal comma; write the number with a decimal point, "
                                "such as ";
     const std::size_t end = reason.find(kComma);
@@ -263,9 +302,10 @@ inline int FindFilterLineOfNoKind(const std::string& text, int nRate)
 }
 
 // A refusal of a line for a label that no kind takes says what to correct and shows no byte
-// order mark: the label in capitals it advises ("as in \"EQ-1\".") is one a kind takes, and
-// in place of the line's label makes the line give a filter; any other advice names the
-// prefixes a label begins with. True for any other refusal.
+// order mark: the label in capitals it advises ("as in \"EQ-1\"") is one a kind takes, and
+// in place of the label it quotes makes the line give a filter of a kind, whatever separates
+// the line's fields; any other advice names the prefixes a label begins with. True for any
+// other refusal.
 inline bool LabelAdviceTakes(const std::string& line, const std::string& reason)
 {
     const std::string kHolds = "holds the fields of a filter, but ";
@@ -279,12 +319,115 @@ inline bool LabelAdviceTakes(const std::string& line, const std::string& reason)
         return reason.find("followed by its number, such as EQ-1.") != std::string::npos;
     const std::size_t start = at + kAsIn.size();
     const std::size_t end = reason.find('"', start);
-    if (end == std::string::npos)
+    const std::string kLabel = "its label \"";
+    const std::size_t labelStart = reason.find(kLabel);
+    const std::size_t labelEnd =
+        labelStart == std::string::npos
+            ? labelStart
+            : reason.find("\" is not one the program takes", labelStart + kLabel.size());
+    if (end == std::string::npos || labelEnd == std::string::npos)
         return false;
     const std::string advised = reason.substr(start, end - start);
-    const std::size_t comma = line.find(',');
-    return comma != std::string::npos && FindLabelKind(advised) >= 0 &&
-           FindLabelKind(advised + line.substr(comma)) >= 0;
+    const std::string quoted =
+        reason.substr(labelStart + kLabel.size(), labelEnd - labelStart - kLabel.size());
+    std::string corrected = CTextLines::WithoutByteOrderMarks(line);
+    const std::size_t label = corrected.find(quoted);
+    if (quoted.empty() || label == std::string::npos)
+        return false;
+    corrected.replace(label, quoted.size(), advised);
+    return FindLabelKind(advised) >= 0 && FindLabelKind(corrected) >= 0;
+}
+
+// What a person reads as a filter line, whoever wrote it: after blanks, a filter's label (the
+// prefix of a kind in any letters, then its number in digits), then a number (a unit may
+// stand right after it, "2.0dB") and later a Yes or a No in any letters, whatever stands
+// between its words: blanks, tabs, commas, semicolons, colons. Byte order marks are unseen.
+// Written from the form a person gives a filter line by hand, not from the readers.
+inline bool PersonReadsFilterLine(std::string line)
+{
+    static const char* const kPrefixes[] = {"EQ-",   "TS-",   "BS-",   "HPB-",  "HPLR-", "LPB-",
+                                            "LPLR-", "NT-",   "C1HP-", "C1LP-", "B1HP-", "B1LP-",
+                                            "LOPT-", "HIPT-", "VQLP-", "VQHP-", "ALPS-"};
+    for (std::size_t at; (at = line.find("\xEF\xBB\xBF")) != std::string::npos;)
+        line.erase(at, 3);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    std::vector<std::string> words;
+    std::string word;
+    for (std::size_t i = 0; i <= line.size(); ++i)
+    {
+        const char c = i < line.size() ? line[i] : ' ';
+        if (std::string_view(" \t\r\n,;:").find(c) == std::string_view::npos)
+        {
+            // Nothing but blanks stands before the label.
+            if (words.empty() && word.empty() && i > 0 && line.find_first_not_of(" \t") < i)
+                return false;
+            word += c;
+        }
+        else if (!word.empty())
+        {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    if (words.size() < 3)
+        return false;
+    std::string label = words[0];
+    for (char& c : label)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    const bool bLabel = std::any_of(
+        std::begin(kPrefixes), std::end(kPrefixes),
+        [&](const char* prefix)
+        {
+            const std::string p = prefix;
+            return label.size() > p.size() && label.compare(0, p.size(), p) == 0 &&
+                   std::all_of(label.begin() + std::ptrdiff_t(p.size()), label.end(), isDigit);
+        });
+    // A number: a sign, digits with a point among them or before them, then letters alone.
+    const std::string& value = words[1];
+    std::size_t i = value[0] == '+' || value[0] == '-' ? 1 : 0;
+    const std::size_t digits = i;
+    bool bDigit = false;
+    for (bool bPoint = false; i < value.size(); ++i)
+        if (isDigit(value[i]))
+            bDigit = true;
+        else if (value[i] == '.' && !bPoint)
+            bPoint = true;
+        else
+            break;
+    const bool bNumber = bDigit && i > digits &&
+                         std::all_of(value.begin() + std::ptrdiff_t(i), value.end(), isLetter);
+    const bool bAnswer = std::any_of(words.begin() + 2, words.end(),
+                                     [](std::string w)
+                                     {
+                                         for (char& c : w)
+                                             if (c >= 'A' && c <= 'Z')
+                                                 c = char(c - 'A' + 'a');
+                                         return w == "yes" || w == "no";
+                                     });
+    return bLabel && bNumber && bAnswer;
+}
+
+// The 1-based number of the first line of the text that a person reads as a filter line
+// (PersonReadsFilterLine) and that, read alone as a parameter file, gives no filter: a line
+// that a reader must refuse or name, never drop in silence. 0 for none.
+inline int FindPersonFilterLineOfNoFilter(const std::string& text, int nRate)
+{
+    int n = 0;
+    for (const std::string_view view : CTextLines(text))
+    {
+        ++n;
+        const std::string line(view);
+        if (!PersonReadsFilterLine(line))
+            continue;
+        CFilterLists one;
+        std::istringstream in(line);
+        CFilterParameterFile::ReadFilters(one, in, nRate);
+        if (one.GetTotalCount() == 0)
+            return n;
+    }
+    return 0;
 }
 
 // Of each kind, no two labels share a label number: what a grid holds, and the lists once

@@ -17,7 +17,9 @@
 // claims its rate. What the read-back says of the lines that a person reads as the chip's data
 // but that do not read whole (RegisterLines.h) names each of them by its line number, and no
 // other; so does what the new block says, and the block written in place keeps what the lines
-// program outside it. The inputs are mutated as a person edits lines (PersonEdits.h).
+// program outside it. A "!#" line whose filter a person reads as a filter line
+// (PersonReadsFilterLine) is taken or named, never dropped in silence. The inputs are mutated
+// as a person edits lines (PersonEdits.h).
 //
 // Input: one selector byte (sample rate, family or not, register count), then the text.
 #include "device/DeviceDataCheck.h"
@@ -167,6 +169,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                        CTextLines::WithoutByteOrderMarks(text.substr(0, comma));
             });
         if (!same)
+            std::abort();
+    }
+
+    // A line whose text after its marker a person reads as a filter line gives its filter or
+    // a message naming it.
+    for (const std::string& line : parameterLines)
+    {
+        CFilterLists one;
+        std::vector<std::string> said;
+        if (PersonReadsFilterLine(line.substr(line.find("!#") + 2)) &&
+            ParameterLinesToFilters({line}, one, fs, &said) != 1 && said.empty())
             std::abort();
     }
 

@@ -9,10 +9,13 @@
 // label read holds a byte order mark. A line that holds a whole filter line under a label no
 // kind takes (FindFilterLineOfNoKind) is never dropped in silence: opening refuses the file
 // at it or at a line before it, and a refusal for its label advises a label a kind takes
-// (LabelAdviceTakes) and shows no mark. What
+// (LabelAdviceTakes) and shows no mark; nor is a line that a person reads as a filter line
+// (a label in any letters, a number, a Yes or No, whatever separates them:
+// FindPersonFilterLineOfNoFilter) when it gives no filter. What
 // the reader names as not written back is empty exactly when the lines written keep all the
 // file's lines held (NamesWhatWritingBackLoses), and the text written holds nothing that is
-// not written back. A line refused for a decimal comma is given advice that makes it open.
+// not written back. A line refused for a decimal comma is given advice that makes it open,
+// and a comma that may separate thousands is advised both ways, each of which opens.
 #include "filters/FilterLists.h"
 #include "filters/FilterParameterFile.h"
 #include "graph/Assert.h"
@@ -130,6 +133,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (CFilterParameterFile::FindForeignText(text) != 0 || nRefused < 1 || nRefused > nLine))
         std::abort();
     if (nRefused > 0 && !LabelAdviceTakes(ParameterLineAt(text, nRefused), reason))
+        std::abort();
+    // A line a person reads as a filter line gives its filter or refuses the file, at it or
+    // before it.
+    if (const int nLine = FindPersonFilterLineOfNoFilter(text, kFs);
+        nLine > 0 &&
+        (CFilterParameterFile::FindForeignText(text) != 0 || nRefused < 1 || nRefused > nLine))
         std::abort();
     // A refused line is told of a decimal comma only with advice that makes it open.
     reason.clear();

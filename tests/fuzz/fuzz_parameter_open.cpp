@@ -20,7 +20,9 @@
 // taken, no message and no file saved holds a byte order mark. A line that holds a whole
 // filter line under a label no kind takes (FindFilterLineOfNoKind) is never dropped in
 // silence: the open is refused at it or at a line before it, and a refusal for its label
-// advises a label a kind takes (LabelAdviceTakes).
+// advises a label a kind takes (LabelAdviceTakes); nor is a line that a person reads as a
+// filter line (FindPersonFilterLineOfNoFilter: a label in any letters, a number, a Yes or No,
+// whatever separates them) when it gives no filter.
 #include "filters/FilterLists.h"
 #include "filters/FilterParameterFile.h"
 #include "tests/document/FilterGridApp.h"
@@ -115,6 +117,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string opened(data, data + size);
         const int nNoKind = FindFilterLineOfNoKind(opened, kFs);
         if (nNoKind > 0 && (app.fileReadErrors.empty() || app.fileReadErrors[0].nLine > nNoKind))
+            std::abort();
+        if (const int nDropped = FindPersonFilterLineOfNoFilter(opened, kFs);
+            nDropped > 0 && (app.fileReadErrors.empty() || app.fileReadErrors[0].nLine > nDropped))
             std::abort();
         const bool bRenumbered = app.fileReadErrors.empty() && !NumbersApartIn(opened);
         if (bRenumbered)

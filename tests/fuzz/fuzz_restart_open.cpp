@@ -2,14 +2,17 @@
 // document's command (CMorvaneDoc::OnFileOpenCoefficientsForAdditiveRestart) on a file of
 // the fuzzed bytes, then the restart itself, Save As Filter Coefficients and the open again.
 //
-// A refused file is reported once as a File Read Error and leaves the document's restart
-// rows as they were (none, here) and the restart off. A file taken gives, for every filter, a
-// numerator and a denominator row of the same length of two or more, each coefficient the value its
-// text reads as through the one parse of numbers (ParseWholeDouble), an a0 that is not 0, also as
-// the file's fifteen decimals write it, and a response that is a finite number over the check grid.
-// The restart applied and the coefficient file saved, the restart is still enabled and applies the
-// rows opened; the saved file opened again gives the same rows to the file's fifteen decimals, and
-// writes again to the same text.
+// A refused file is reported once as a File Read Error at a line of the file (never line 0)
+// and leaves the document's restart rows as they were (none, here) and the restart off. A file
+// taken is laid out as a person reads a coefficient file (LaidOutAs: a title at most, the b
+// heading, the b rows, the a heading, the a rows, blank lines anywhere) and gives, for every
+// filter, a numerator and a denominator row of the same length of two or three, each
+// coefficient the value its text reads as through the one parse of numbers (ParseWholeDouble),
+// an a0 that is not 0, also as the file's fifteen decimals write it, and a response that is a
+// finite number over the check grid. The file with a blank line at its end opens alike. The
+// restart applied and the coefficient file saved, the restart is still enabled and applies
+// the rows opened; the saved file opened again gives the same rows to the file's fifteen
+// decimals, and writes again to the same text.
 #include "document/FilterCoeffFile.h"
 #include "document/HeadlessAppServices.h"
 #include "document/MorvaneDoc.h"
@@ -22,6 +25,7 @@
 #include "tests/fuzz/CoefficientRows.h"
 #include "tests/fuzz/FuzzSupport.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -42,44 +46,19 @@ std::string Folder()
     return folder;
 }
 
-// The text's lines, as every text reader reads them (CTextLines).
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    for (const std::string_view line : CTextLines(text))
-        lines.emplace_back(line);
-    return lines;
-}
-
-// The row's values are its words, each read whole as one finite number.
-bool IsRowOfLine(const mwMatrix& row, const std::string& line)
-{
-    std::istringstream words(line);
-    int i = 0;
-    for (std::string word; words >> word;)
-    {
-        const std::optional<double> value = ParseWholeDouble(word);
-        if (!value || ++i > row.NumberOfElements() || row.RealElement(i) != *value)
-            return false;
-    }
-    return i == row.NumberOfElements();
-}
-
 // Each filter of the document's restart rows as a reader may take it, its rows those of
-// the file's lines.
-bool AllRowsTakeable(const CMorvaneDoc& doc, const std::vector<std::string>& lines)
+// the file's lines as a person reads them (LaidOutAs).
+bool AllRowsTakeable(const CMorvaneDoc& doc, const std::string& text)
 {
     const int n = doc.m_RestartFileNumerators.GetSize();
-    if (doc.m_RestartFileDenominators.GetSize() != n || int(lines.size()) < 2 * n + 3)
+    if (!LaidOutAs(text, doc.m_RestartFileNumerators, doc.m_RestartFileDenominators))
         return false;
     for (int i = 0; i < n; ++i)
     {
         const mwMatrix& b = doc.m_RestartFileNumerators.GetAt(i);
         const mwMatrix& a = doc.m_RestartFileDenominators.GetAt(i);
-        if (b.NumberOfElements() < 2 || a.NumberOfElements() != b.NumberOfElements() ||
-            !IsRowOfLine(b, lines[std::size_t(i) + 2]) ||
-            !IsRowOfLine(a, lines[std::size_t(n + i) + 3]) || a.RealElement(1) == 0.0 ||
-            ReadBackValue(a.RealElement(1), kCoefficientFormat) == 0.0 || !HasFiniteResponse(a, b))
+        if (a.RealElement(1) == 0.0 || ReadBackValue(a.RealElement(1), kCoefficientFormat) == 0.0 ||
+            !HasFiniteResponse(a, b))
             return false;
     }
     return true;
@@ -110,9 +89,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         doc->m_nSamplingFrequency = 48000;
         if (!doc->CreateDefaultResponse())
             std::abort();
+        bool bSpacedOpens = false;
+        CMatrixPtrArray spacedNumerators, spacedDenominators;
+        // A blank line at the end, as many editors leave one, is nothing: the file with one
+        // opens as the file does, with the same rows.
+        const std::string spaced = Folder() + "/spaced.flt";
+        {
+            std::ofstream(spaced, std::ios::binary) << text << "\r\n";
+            CHeadlessAppServices spacedApp;
+            CMorvaneDoc spacedDoc(spacedApp);
+            spacedDoc.m_nSamplingFrequency = 48000;
+            bSpacedOpens = spacedDoc.CreateDefaultResponse() &&
+                           spacedDoc.OnFileOpenCoefficientsForAdditiveRestart(spaced);
+            Copy(spacedDoc.m_RestartFileNumerators, spacedNumerators);
+            Copy(spacedDoc.m_RestartFileDenominators, spacedDenominators);
+        }
         if (!doc->OnFileOpenCoefficientsForAdditiveRestart(path))
         {
+            if (bSpacedOpens)
+                std::abort();
+            // Named by a line of the file, never line 0.
+            const int nLines = int(CoefficientFileLines(text).size());
             if (app.fileReadErrors.size() != 1 || app.fileReadErrors[0].error.empty() ||
+                app.fileReadErrors[0].nLine < 1 ||
+                app.fileReadErrors[0].nLine > std::max(nLines, 1) ||
                 !doc->m_RestartFileNumerators.IsEmpty() ||
                 !doc->m_RestartFileDenominators.IsEmpty() ||
                 doc->OnUpdateAdditiveRestartFromCoefficientFile().bEnabled ||
@@ -121,7 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
         }
         if (!app.fileReadErrors.empty() || !messages.texts.empty() ||
-            doc->m_AdditiveRestartMode.IsOff() || !AllRowsTakeable(*doc, Lines(text)))
+            doc->m_AdditiveRestartMode.IsOff() || !AllRowsTakeable(*doc, text) || !bSpacedOpens ||
+            !SameRows(spacedNumerators, doc->m_RestartFileNumerators) ||
+            !SameRows(spacedDenominators, doc->m_RestartFileDenominators))
             std::abort();
         if (doc->m_RestartFileNumerators.IsEmpty())
             return 0;
@@ -153,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Opened again: the same rows, which write the same text.
         const std::string written = ReadFuzzFile(saved);
         if (!doc->OnFileOpenCoefficientsForAdditiveRestart(saved) || !app.fileReadErrors.empty() ||
-            !AllRowsTakeable(*doc, Lines(written)) ||
+            !AllRowsTakeable(*doc, written) ||
             !SameRows(doc->m_RestartFileNumerators, numerators) ||
             !SameRows(doc->m_RestartFileDenominators, denominators))
             std::abort();

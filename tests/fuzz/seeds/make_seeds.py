@@ -504,6 +504,55 @@ write('fuzz_restart_open', 'zero_a0',
       coefficient_file([(1.0, 0.0, 0.0), (1.0, 0.0, 0.0)], [(1.0, 0.0, 0.0), (0.0, 0.1, 0.2)]))
 write('fuzz_restart_open', 'two_points', TITLE + B_HEAD + b'1 1.0.5 2\r\n' + A_HEAD + b'1 0 0\r\n')
 
+# Coefficient files edited by hand: blank lines at the end, between rows and between the
+# blocks, a deleted title, a note between rows, a repeated heading, a row of four numbers.
+WRITTEN = coefficient_file([(1.01, -1.98, 0.97), (0.5, 0.25, 0.125)],
+                           [(1.0, -1.9, 0.95), (1.0, 0.1, 0.2)])
+WRITTEN_LINES = WRITTEN.split(b'\r\n')[:-1]
+
+
+def edited(insert_at, line, remove=None):
+    rows = list(WRITTEN_LINES)
+    if remove is not None:
+        del rows[remove]
+    if line is not None:
+        rows.insert(insert_at, line)
+    return b''.join(row + b'\r\n' for row in rows)
+
+
+COEFFICIENT_EDITS = [('blank_line_at_the_end', WRITTEN + b'\r\n'),
+                     ('blank_lines_between_rows', edited(3, b'') + b'\n\n'),
+                     ('blank_line_between_blocks', edited(4, b' \t')),
+                     ('title_deleted', edited(0, None, remove=0)),
+                     ('note_between_rows', edited(3, b'woofer')),
+                     ('heading_repeated', edited(2, B_HEAD[:-2])),
+                     ('four_numbers', edited(3, b'  1.0 -1.9 0. 905', remove=3))]
+for name, data in COEFFICIENT_EDITS:
+    write('fuzz_restart_open', name, data)
+    write('fuzz_filter_coeff_file', name, data)
+write('fuzz_filter_coeff_file', 'written', WRITTEN)
+# A byte order mark alone on a line is unseen: the line is blank.
+write('fuzz_filter_coeff_file', 'mark_alone_on_a_line', b'\n\xef\xbb\xbf\x0b\n' + WRITTEN)
+write('fuzz_filter_coeff_file', 'mark_inside_a_heading',
+      edited(1, b'   B\xef\xbb\xbf0 B1 B2', remove=1))
+
+# Filter lines written by hand: a label in small letters with blanks, tabs, semicolons or a
+# colon between the fields, or with a unit; notes; commas inside numbers.
+HAND_WRITTEN = [b'eq-2 2.000000 200.000000 2000.000000 No Yes 2', b'eq-2;2.0;200;2000;No;Yes;2',
+                b'eq-2, 2.0 dB, 200.000000, 2000.000000, No, Yes, 2', b'\thpb-1\t40\tyes\t4',
+                b'Ts-1: 6.0, 8000.0, Yes, 6', b'EQ-3 -6.0 400.0 2500.0 No Yes 3',
+                b'150 Hz port tuning', b'eq-2 was 3 dB too loud, no',
+                b'EQ-4, 2.000000, 200.000000, 3,000, No, Yes, 4', b'HPB-2, 3,000, Yes, 5']
+for i, line in enumerate(HAND_WRITTEN):
+    write('fuzz_parameter_open', 'hand_written_%d' % i,
+          lines([b'EQ-1, -3.000000, 100.000000, 1000.000000, No, Yes, 1', line]))
+write('fuzz_parameter_file', 'hand_written', lines(HAND_WRITTEN))
+# A label in small letters with a mark inside a number, or an empty field.
+write('fuzz_parameter_file', 'small_label_field_faults',
+      lines([b'Hplr-3 , 80.\xef\xbb\xbf0, yes, 3', b'eq-2, , 2000.0, No, Yes, 2']))
+write('fuzz_device_data_read_back', 'hand_written',
+      bytes([0x00]) + b'!# Filter Parameters\r\n' + lines(HAND_WRITTEN, b'!# '))
+
 # The reader alone takes every line, whatever its order holds.
 write('fuzz_parameter_file', 'orders',
       order_lines(ORDERS_TAKEN + [order for order, _ in ORDERS_REFUSED])
