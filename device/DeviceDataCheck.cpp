@@ -64,10 +64,11 @@ CDeviceDataRules EqDataRules(int nSampleRate)
             &FixedSettingFault,
             &IsEqDamagedDataLine,
             "",
-            "register lines",
+            "register lines or settings",
             "a register line holds its name, first on its line and in capitals, and its "
-            "coefficient words, each after one blank; a setting its register, its level and its "
-            "name, each after one blank, and a blank before anything after them"};
+            "coefficient words, each after one blank; a setting its register first on its line, "
+            "then its level and its name as in \"4 -6.0 Volume\", and a blank before anything "
+            "after them"};
 }
 
 CDeviceDataRules FamilyDataRules(bool bQZX6060, int nSampleRate)
@@ -82,12 +83,12 @@ CDeviceDataRules FamilyDataRules(bool bQZX6060, int nSampleRate)
             nSampleRate,
             nullptr,
             &IsFamilyDamagedDataLine,
-            ", an entry head \"Q<n>\" or the channel line",
+            ", an entry head \"Q<n>\", an entry's word or the channel line",
             "such lines",
             "a register line holds its name, first on its line and in capitals, and its "
             "coefficient words, each after one blank; an entry its head \"Q<n>\" alone on its "
-            "line and its five words on the lines after it; the channel line \"! Channel Number "
-            "<n>\" ends after its number"};
+            "line and its five words on the five lines right after it; the channel line \"! "
+            "Channel Number <n>\" ends after its number"};
 }
 
 std::string FindWrittenDeviceDataFault(const std::vector<std::string>& lines,
@@ -137,9 +138,12 @@ std::string RegisterLikeNotesNotice(const std::vector<std::string>& lines,
                                     const CDeviceDataRules& rules, const std::string& what)
 {
     const std::vector<std::string> text = WrittenTextLines(lines);
+    // Words of an entry whose head is lost read as data only where the data has entries.
+    const std::vector<bool> lone = rules.bEntries ? LoneWordLines(text) : std::vector<bool>();
     std::string named;
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (rules.isDamagedDataLine && rules.isDamagedDataLine(text[i]))
+        if ((rules.isDamagedDataLine && rules.isDamagedDataLine(text[i])) ||
+            (rules.bEntries && lone[i]))
             named += "\n" + LineText(i, text[i]);
     if (named.empty())
         return named;

@@ -58,7 +58,9 @@ std::string FindDeviceDataFault(const std::vector<std::string>& lines,
 // name of the chip followed by coefficient words that does not read whole as a register line,
 // such as "13 1041F8 E278B3 0EECFD E278B3", "13\t1041F8\t...", " 13 0FF50A ...", "0c 030000
 // ..." or "4F 00800000", where "10 dB boost at the low end" is a note, ReadRegisterLine; a
-// setting or a channel line with a filter joined to it; an entry's head written otherwise):
+// setting written otherwise (" 4 -6.0 volume"); a setting or a channel line with a filter
+// joined to it; an entry's head written otherwise) and, where the data has entries
+// (rules.bEntries), the words of an entry whose head is lost (LoneWordLines):
 // each named by its text line number and its text, kept as a note that programs nothing. what, when
 // given, is the command that leaves them out ("The additive restart"): "<what> leaves out these
 // lines, which begin ..."; else "These lines begin ...". Empty when there is none.

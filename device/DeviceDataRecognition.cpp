@@ -34,13 +34,9 @@ const CRegisterForm& FormOf(ERegisterKind kind)
 }
 
 const char kChannelPrefix[] = "! Channel Number ";
-
-// The line as the file holds it once written: up to its first line end, a carriage return
-// or a line feed (SplitDeviceDataText).
-std::string AsWritten(const std::string& line)
-{
-    return line.substr(0, line.find_first_of("\r\n"));
-}
+// The QZX2410 loudness block's first line: its five word lines follow it (the loudness text).
+const char kLoudnessBlockHead[] = "L";
+constexpr std::size_t kWordsOfAnEntry = 5;
 
 // What a person writes between a register's name and its words, and between the words.
 constexpr char kWordSeparators[] = " \t,;:";
@@ -101,10 +97,10 @@ bool CoefficientWordsFollow(const std::vector<std::string>& words, bool bParted)
     return bParted ? bThree || bLong : bThree && bLong;
 }
 
-// The text a person reads as the line's own: up to its line end, before its filter marker.
+// The text a person reads as the line's own: before its filter marker, as seen (SeenText).
 std::string TextBeforeMarker(const std::string& line)
 {
-    return AsWritten(SplitAtFilterMarker(line).before);
+    return SeenText(SplitAtFilterMarker(line).before);
 }
 
 // The text begins as a line of the register name does, as a person reads it: after any
@@ -144,6 +140,38 @@ bool BeginsAsEntryHead(const std::string& text)
         return false;
     const std::vector<std::string> words = WordsOf(text.substr(end));
     return words.empty() || CoefficientWordsFollow(words, true);
+}
+
+// The text begins as one of the chip's fixed settings does, as a person reads it: after any
+// blanks and tabs, the setting's register as a word of its own, then its level and its name in
+// either case, a unit "dB" between them or none, whatever parts them ("4,-6.0,Volume", "4: -6.0
+// Volume", " 4 -6.0 volume", "4 -6.0 dB Volume"). "5 inch Woofer" and "7 Mixer1 setting, see
+// manual" do not.
+bool BeginsAsSetting(const std::string& text)
+{
+    const std::size_t p = text.find_first_not_of(kBlanks);
+    if (p == std::string::npos)
+        return false;
+    for (const CFixedSetting& setting : kFixedSettings)
+    {
+        const std::size_t after = p + std::strlen(setting.reg);
+        if (text.compare(p, after - p, setting.reg) != 0 || after >= text.size() ||
+            !IsWordSeparator(text[after]))
+            continue;
+        const std::vector<std::string> words = WordsOf(text.substr(after));
+        const std::size_t name = words.size() > 2 && EqualNoCase(words[1], "dB") ? 2 : 1;
+        if (words.size() > name && EqualNoCase(words[name], setting.name))
+            return true;
+    }
+    return false;
+}
+
+// The line begins what holds the word lines after it: an entry's head, read whole or damaged
+// (BeginsAsEntryHead), or the QZX2410 loudness block's first line.
+bool HoldsWordLines(const std::string& line)
+{
+    const std::string text = TextBeforeMarker(line);
+    return IsFamilyEntryHead(line) || BeginsAsEntryHead(text) || text == kLoudnessBlockHead;
 }
 
 // The line reads whole as a line of the register name written in form: the name first, then
@@ -199,14 +227,14 @@ bool IsWordLine(const std::string& text)
 
 bool IsEqDataLine(const std::string& fileLine)
 {
-    const std::string line = AsWritten(fileLine);
+    const std::string line = SeenText(fileLine);
     std::string value;
     return FixedSettingOf(line, value) || IsEqRegisterLine(line);
 }
 
 bool IsFamilyDataLine(const std::string& fileLine)
 {
-    const std::string text = AsWritten(fileLine);
+    const std::string text = SeenText(fileLine);
     if (text.rfind(kChannelPrefix, 0) == 0)
         return IsDecimal(text.substr(sizeof kChannelPrefix - 1));
     // A loudness channel's register line programs the chip as a filter's does.
@@ -318,8 +346,11 @@ bool IsFamilyRegisterLine(const std::string& line)
 
 bool IsEqDamagedDataLine(const std::string& line)
 {
-    return !IsEqDataLine(line) &&
-           (IsDamagedRegisterLine(line, EqRegisters()) || IsEqDataLine(TextBeforeMarker(line)));
+    if (IsEqDataLine(line))
+        return false;
+    const std::string text = TextBeforeMarker(line);
+    return IsDamagedRegisterLine(line, EqRegisters()) || IsEqDataLine(text) ||
+           BeginsAsSetting(text);
 }
 
 bool IsFamilyDamagedDataLine(const std::string& line)
@@ -331,9 +362,25 @@ bool IsFamilyDamagedDataLine(const std::string& line)
            IsFamilyDataLine(text);
 }
 
+std::vector<bool> LoneWordLines(const std::vector<std::string>& text)
+{
+    std::vector<bool> lone(text.size(), false);
+    std::size_t held = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (!IsFamilyWordLine(text[i]))
+            held = HoldsWordLines(text[i]) ? kWordsOfAnEntry : 0;
+        else if (held > 0)
+            --held;
+        else
+            lone[i] = true;
+    }
+    return lone;
+}
+
 bool IsFamilyWordLine(const std::string& line)
 {
-    const std::string text = AsWritten(line);
+    const std::string text = SeenText(line);
     return text.size() == 12 && IsWordLine(text);
 }
 
@@ -346,7 +393,7 @@ bool IsFamilyEntryHead(const std::string& line)
 std::string WordLineDigits(const std::string& line)
 {
     std::string digits;
-    for (const char c : AsWritten(line))
+    for (const char c : SeenText(line))
         if (c != ' ')
             digits += c;
     return digits;
@@ -371,7 +418,7 @@ bool IsHexWord(const std::string& text)
 std::string FixedSettingFault(const std::string& fileLine)
 {
     std::string value;
-    const CFixedSetting* pSetting = FixedSettingOf(AsWritten(fileLine), value);
+    const CFixedSetting* pSetting = FixedSettingOf(SeenText(fileLine), value);
     if (!pSetting)
         return {};
     if (const std::optional<double> level = ParseWholeDouble(value);

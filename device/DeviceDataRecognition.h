@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+// Every reading below reads a line's SeenText: blanks and tabs after the last character a
+// person sees change no line's reading.
+//
 // QZX2201/QZX2202 (".eq"): a register line (a name of either bank, or the loudness
 // registers "21" and "22", a blank, then five hexadecimal words) or one of the chip's
-// fixed settings (kFixedSettings: the register, the level and the setting's name, such
-// as "4 -6.0 Volume"). Other lines, "5 inch Woofer" among them, are the user's own.
+// fixed settings (kFixedSettings: the register first on the line, then the level and the
+// setting's name as the program writes it, parted by blanks or tabs, such as "4 -6.0
+// Volume"). Other lines, "5 inch Woofer" among them, are the user's own.
 bool IsEqDataLine(const std::string& line);
 // Why one of the chip's fixed settings (its register first, its name after the value)
 // holds no level: its value is not one finite number (ParseWholeDouble) of dB within
@@ -31,7 +35,8 @@ bool HoldsDeviceData(const std::vector<std::string>& lines, bool (*isDataLine)(c
 //
 // A register line read whole: the register's name first on the line as the program writes it
 // (in capitals), a blank and its words, one blank between each; after the last word the line
-// ends, or a blank leads what the line says of the register ("    Left Loudness Biquad").
+// ends (blanks and tabs that end it aside), or a blank leads what the line says of the register
+// ("    Left Loudness Biquad").
 // Whether each word is one the chip's word holds is asked apart. A line that a person reads as
 // a register's line, but that does not read whole, is damaged: after any blanks and tabs, a
 // register name of the chip in either case, then coefficient words (hexadecimal digits, two
@@ -104,14 +109,23 @@ bool IsFamilyRegisterLine(const std::string& line);
 // IsFamilyDataLine): a damaged register line (ERegisterLine::kDamaged) of the QZX2201/QZX2202,
 // or of the QZX2410/QZX6060 and its loudness channels; a line whose text before a filter
 // marker alone would be one ("4 -6.0 Volume!#EQ-9, ...", "A6 00 ... 00!#EQ-9, ..."); of the
-// QZX2410/QZX6060, a line that begins as an entry's head does (after any blanks and tabs, "Q"
-// in either case and one or two hexadecimal digits, then separators alone or coefficient
-// words), but is none (" Q2", "q2", "Q2:").
+// QZX2201/QZX2202, a fixed setting written otherwise (after any blanks and tabs, the setting's
+// register, then its level and its name in either case, a unit "dB" between them or none,
+// whatever parts them: " 4 -6.0 Volume", "4 -6.0 volume", "4,-6.0,Volume", "4: -6.0 Volume",
+// "4 -6.0 dB Volume"); of the QZX2410/QZX6060, a line that begins as an entry's head does
+// (after any blanks and tabs, "Q" in either case and one or two hexadecimal digits, then
+// separators alone or coefficient words), but is none (" Q2", "q2", "Q2:").
 bool IsEqDamagedDataLine(const std::string& line);
 bool IsFamilyDamagedDataLine(const std::string& line);
 // A QZX241X/QZX606X entry's word line of four blank-led pairs of hexadecimal digits
 // (" 00 80 00 00"), line end aside.
 bool IsFamilyWordLine(const std::string& line);
+// Of the text lines of QZX241X/QZX606X data (as a file of them holds them), the word lines
+// (IsFamilyWordLine) that nothing holds: an entry's head, read whole or damaged, and the QZX2410
+// loudness block's first line "L" hold the five word lines right after them, and no other line
+// holds one. A person who deletes an entry's head reads its words as a filter lost; no reader
+// takes a word from them.
+std::vector<bool> LoneWordLines(const std::vector<std::string>& text);
 // A QZX241X/QZX606X biquad entry's head "Q<n>", n of one or two hexadecimal digits (Q1 to
 // Q10), line end aside, in the text before a filter marker: an entry's head with a filter
 // joined to it ("Q2!#EQ-9, ...") is read as it was, its five words on the lines after it.

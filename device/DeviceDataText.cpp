@@ -221,15 +221,23 @@ std::string DeviceDataFileText(const std::vector<std::string>& lines)
     return JoinDeviceDataLines(SplitDeviceDataText(JoinDeviceDataLines(lines)));
 }
 
+std::string SeenText(const std::string& line)
+{
+    std::string text = line.substr(0, line.find_first_of("\r\n"));
+    text.erase(text.find_last_not_of(" \t") + 1);
+    return text;
+}
+
 std::vector<std::string> SplitRegisterFields(const std::string& line)
 {
+    const std::string text = SeenText(line);
     std::vector<std::string> fields;
     std::size_t p = 0;
-    while (p <= line.size())
+    while (true)
     {
-        const std::size_t e = line.find_first_of(" \r\n", p);
-        fields.push_back(line.substr(p, e == std::string::npos ? std::string::npos : e - p));
-        if (e == std::string::npos || line[e] != ' ')
+        const std::size_t e = text.find(' ', p);
+        fields.push_back(text.substr(p, e == std::string::npos ? std::string::npos : e - p));
+        if (e == std::string::npos)
             break;
         p = e + 1;
     }

@@ -105,8 +105,12 @@ std::string JoinDeviceDataLines(const std::vector<std::string>& lines);
 // "\r") written as "\r\n", a last line without one given one. SplitDeviceDataText of it
 // gives the lines the file opens with: for lines of the one form, the same text lines.
 std::string DeviceDataFileText(const std::vector<std::string>& lines);
-// The fields of a register line, split at single blanks up to the line end (field 0 is
-// the register name; two blanks give an empty field).
+// The text of a line of device data as a person sees it: up to its line end, without the
+// blanks and tabs that end it, which no one sees ("! Channel Number 1 " reads as "! Channel
+// Number 1"). Every reading of the chip's data lines reads this text.
+std::string SeenText(const std::string& line);
+// The fields of a register line's SeenText, split at single blanks (field 0 is the register
+// name; two blanks give an empty field).
 std::vector<std::string> SplitRegisterFields(const std::string& line);
 
 // The first of the five words of a register line's fields (fields 1 to 5) that inRange

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -233,6 +234,22 @@ TEST(DeviceDataRecognition, OnlyTheLinesAChipIsProgrammedFromCount)
         {" 00 FF 24\r\n", false, false},
         {"! Channel Number one\r\n", false, false},
         {"", false, false},
+        // Blanks and tabs that end a line, which no one sees, change nothing.
+        {"0A 010000 010111 010222 010333 010444 \r\n", true, false},
+        {"19 7FFFFF 000000 000000 000000 000000\t\r\n", true, false},
+        {"4 -6.0 Volume \r\n", true, false},
+        {"$8 -70.0 Mixer2\t\r\n", true, false},
+        {"! Channel Number 1 \r\n", false, true},
+        {"! Channel Number 1\t\r\n", false, true},
+        {"Q1 \r\n", false, true},
+        {"Q10\t\r\n", false, true},
+        {" 00 FF 24 A2 \r\n", false, true},
+        {"34 00FF24A2 FF80D5C5 00006AE2 00000000 FFFF951E\t\r\n", false, true},
+        {"A6 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00\t\r\n", false, true},
+        {" \t\r\n", false, false},
+        // A setting's words parted by tabs or by more than one blank read as they always have.
+        {"4\t-6.0\tVolume\r\n", true, false},
+        {"5  0.0  Treble\r\n", true, false},
     };
     for (const auto& c : cases)
     {
@@ -329,14 +346,39 @@ TEST(DeviceDataRecognition, ALineAPersonReadsAsTheChipsDataReadsWholeOrIsDamaged
          false, true},
         {" A6 00 80 00 00\r\n", false, true},
         {"! Channel Number 1!#EQ-9, -3.5, 200.0, 1000.0, No, Yes, 8\r\n", false, true},
+        // A fixed setting written otherwise: indented, its name in other letters, its words
+        // parted otherwise, a colon after its register, a unit after its level.
+        {" 4 -6.0 Volume\r\n", true, false},
+        {"\t5 0.0 Treble\r\n", true, false},
+        {"4 -6.0 volume\r\n", true, false},
+        {"6 0.0 BASS\r\n", true, false},
+        {"4,-6.0,Volume\r\n", true, false},
+        {"7;-12.0;Mixer1\r\n", true, false},
+        {"4: -6.0 Volume\r\n", true, false},
+        {"$8:-70.0 mixer2\r\n", true, false},
+        {"4 -6.0 dB Volume\r\n", true, false},
+        {"7 -12.0 DB mixer1 \r\n", true, false},
+        {"4 -6.0 Volume;\r\n", true, false},
+        {"4, abc, Volume\r\n", true, false},
+        {" 4 -6.0 volume!#EQ-9, -3.5, 200.0, 1000.0, No, Yes, 8\r\n", true, false},
         // Read whole: words in small letters, a filter joined after a blank or to an entry's
-        // head.
+        // head, blanks and tabs that end a line (which no one sees).
         {"13 1041f8 e278b3 0eecfd e278b3 0f2ef5\r\n", false, false},
         {"13 1041F8 E278B3 0EECFD E278B3 0F2EF5 !#EQ-9, -3.5, 200.0, 1000.0, No, Yes, 8\r\n", false,
          false},
         {"4 -6.0 Volume !#EQ-9, -3.5, 200.0, 1000.0, No, Yes, 8\r\n", false, false},
         {"Q2!#EQ-9, -3.5, 200.0, 1000.0, No, Yes, 8\r\n", false, false},
         {"34 00800000 ff800000 00400000 ffc00000 00000000\r\n", false, false},
+        {"13 1041F8 E278B3 0EECFD E278B3 0F2EF5\t\r\n", false, false},
+        {"13 1041F8 E278B3 0EECFD E278B3 0F2EF5 \t\r\n", false, false},
+        {"4 -6.0 Volume\t\r\n", false, false},
+        {"4\t-6.0\tVolume\r\n", false, false},
+        {"Q2 \r\n", false, false},
+        {"Q2 !#EQ-9, -3.5, 200.0, 1000.0, No, Yes, 8\r\n", false, false},
+        {" 00 80 00 00\t\r\n", false, false},
+        {"! Channel Number 1 \r\n", false, false},
+        {"A6 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 \r\n", false, false},
+        {"34 00800000 FF800000 00400000 FFC00000 00000000\t\r\n", false, false},
         // Notes.
         {"150 Hz port tuning\r\n", false, false},
         {"15 dB pad on the tweeter\r\n", false, false},
@@ -351,12 +393,60 @@ TEST(DeviceDataRecognition, ALineAPersonReadsAsTheChipsDataReadsWholeOrIsDamaged
         {"4F Face plate\r\n", false, false},
         {"AB listening test: 3 of 5 preferred\r\n", false, false},
         {"! 13 1041F8 E278B3 0EECFD E278B3 0F2EF5\r\n", false, false},
+        {"5 inch Woofer\r\n", false, false},
+        {"7 Mixer1 setting, see manual\r\n", false, false},
+        {"4 way active crossover, volume knob\r\n", false, false},
+        {"6 dB Boost below 80 Hz\r\n", false, false},
+        {"4 -6.0 Bass\r\n", false, false},
+        {"44 -6.0 volume\r\n", false, false},
+        {"4 Volume\r\n", false, false},
+        {"! 4 -6.0 volume\r\n", false, false},
+        {"150 Hz port tuning \r\n", false, false},
     };
     for (const auto& c : cases)
     {
         EXPECT_EQ(IsEqDamagedDataLine(c.line), c.eq) << c.line;
         EXPECT_EQ(IsFamilyDamagedDataLine(c.line), c.family) << c.line;
     }
+}
+
+// The words of a QZX2410/QZX6060 entry whose head a person deleted read as a filter lost: each
+// such word line is named, by its number, as a line that programs nothing. An entry's head
+// holds the five word lines right after it, an entry's head written otherwise too (named
+// itself), and so does the QZX2410 loudness block's "L"; a sixth word line, or one after a
+// note, is on its own. In QZX2201/QZX2202 data such lines are notes.
+TEST(DeviceDataRecognition, AnEntrysWordsWithoutItsHeadAreNamed)
+{
+    std::vector<std::string> lines = {"! Channel Number 1\r\n", "Q1\r\n"};
+    const auto words = [&lines](int n)
+    {
+        for (int i = 0; i < n; ++i)
+            lines.push_back(" 00 80 00 0" + std::to_string(i) + "\r\n");
+    };
+    words(10); // lines 3 to 12: Q1's, then the five of the head deleted
+    lines.push_back("L\r\n");
+    words(5); // 14 to 18
+    lines.push_back(" Q3\r\n");
+    words(5); // 20 to 24
+    lines.push_back("Q4 \r\n");
+    words(6); // 26 to 31
+    lines.push_back("! a note\r\n");
+    words(1); // 33
+    const std::string notice = RegisterLikeNotesNotice(lines, FamilyDataRules(false, 48000));
+    std::vector<int> named;
+    for (std::size_t p = notice.find("\nline "); p != std::string::npos;
+         p = notice.find("\nline ", p + 1))
+        named.push_back(std::stoi(notice.substr(p + 6)));
+    EXPECT_EQ(named, (std::vector<int>{8, 9, 10, 11, 12, 19, 31, 33})) << notice;
+    EXPECT_EQ(notice.rfind("These lines begin with a register name of the QZX241X, an entry head "
+                           "\"Q<n>\", an entry's word or the channel line but do not read as such "
+                           "lines: ",
+                           0),
+              0u)
+        << notice;
+    EXPECT_EQ(RegisterLikeNotesNotice(lines, EqDataRules(48000)), "");
+    const std::vector<bool> lone = LoneWordLines(SplitDeviceDataText(JoinDeviceDataLines(lines)));
+    EXPECT_EQ(std::count(lone.begin(), lone.end(), true), 7);
 }
 
 // The bound of a device data file counts the bytes of the file as it is: 999,999 bytes with

@@ -25,6 +25,8 @@ enum class ELine
     kEntry,     // a QZX2410/QZX6060 entry's head "Q<n>", its five words after it
     kChannel,   // a QZX2410/QZX6060 loudness channel line
     kSetting,   // a QZX2201/QZX2202 fixed setting
+    kWord,      // a QZX2410/QZX6060 entry's word line
+    kChannelNumber, // the QZX2410/QZX6060 channel line "! Channel Number <n>"
 };
 
 // A line of the data as the program writes it (the one that begins with begins), written
@@ -73,7 +75,41 @@ std::string Semicolons(const std::string& text)
 }
 std::string ColonAfterName(const std::string& text)
 {
-    return text.substr(0, 2) + ":" + text.substr(2);
+    std::string written = text;
+    return written.insert(written.find(' '), ":");
+}
+// Every blank parted by separator instead.
+std::string EveryBlank(const std::string& text, char separator)
+{
+    std::string written = text;
+    std::replace(written.begin(), written.end(), ' ', separator);
+    return written;
+}
+std::string Tabs(const std::string& text)
+{
+    return EveryBlank(text, '\t');
+}
+std::string EveryComma(const std::string& text)
+{
+    return EveryBlank(text, ',');
+}
+std::string EverySemicolon(const std::string& text)
+{
+    return EveryBlank(text, ';');
+}
+// A unit after a setting's level: "4 -6.0 dB Volume".
+std::string UnitAfterLevel(const std::string& text)
+{
+    std::string written = text;
+    return written.insert(written.find(' ', written.find(' ') + 1), " dB");
+}
+std::string TrailingBlank(const std::string& text)
+{
+    return text + " ";
+}
+std::string TrailingTab(const std::string& text)
+{
+    return text + "\t";
 }
 std::string Lowered(const std::string& text)
 {
@@ -97,6 +133,12 @@ std::string FilterJoined(const std::string& text)
 std::string SmallTabIndented(const std::string& text)
 {
     return "\t" + NameInSmallLetters(text);
+}
+// A setting's name (its last word) in other letters.
+std::string SettingNameInSmallLetters(const std::string& text)
+{
+    const std::size_t name = text.rfind(' ') + 1;
+    return text.substr(0, name) + Lowered(text.substr(name));
 }
 
 const CHandForm kForms[] = {
@@ -135,6 +177,36 @@ const CHandForm kForms[] = {
     {"a channel line indented", true, "A6 ", ELine::kChannel, &Indented, true, false, false},
     {"a channel line's name in small letters", true, "A6 ", ELine::kChannel, &NameInSmallLetters,
      true, false, false},
+    // The fixed settings written otherwise: named, save parted by tabs as they always read.
+    {"a setting indented", false, "4 -6.0 Volume", ELine::kSetting, &Indented, true, false, false},
+    {"a setting's name in small letters", false, "5 0.0 Treble", ELine::kSetting,
+     &SettingNameInSmallLetters, true, false, false},
+    {"a setting parted by commas", false, "6 0.0 Bass", ELine::kSetting, &EveryComma, true, false,
+     false},
+    {"a setting parted by semicolons", false, "7 -12.0 Mixer1", ELine::kSetting, &EverySemicolon,
+     true, false, false},
+    {"a colon after a setting's register", false, "$8 -70.0 Mixer2", ELine::kSetting,
+     &ColonAfterName, true, false, false},
+    {"a unit after a setting's level", false, "4 -6.0 Volume", ELine::kSetting, &UnitAfterLevel,
+     true, false, false},
+    {"a setting parted by tabs", false, "6 0.0 Bass", ELine::kSetting, &Tabs, false, false, false},
+    // A blank or a tab that ends a line, which no one sees, changes nothing.
+    {"a blank after a setting", false, "5 0.0 Treble", ELine::kSetting, &TrailingBlank, false,
+     false, false},
+    {"a tab after a register line", false, "13 ", ELine::kRegister, &TrailingTab, false, false,
+     false},
+    {"a blank after a register line", false, "0D ", ELine::kFirstBank, &TrailingBlank, false, false,
+     false},
+    {"a tab after a register line", true, "4F ", ELine::kRegister, &TrailingTab, false, false,
+     false},
+    {"a blank after an entry's head", true, "Q2", ELine::kEntry, &TrailingBlank, false, false,
+     false},
+    {"a tab after an entry's word line", true, " ", ELine::kWord, &TrailingTab, false, false,
+     false},
+    {"a blank after the channel line", true, "! Channel Number 1", ELine::kChannelNumber,
+     &TrailingBlank, false, false, false},
+    {"a tab after a loudness channel line", true, "A6 ", ELine::kChannel, &TrailingTab, false,
+     false, false},
 };
 
 // A loudness channel 1 line as a person writes it: the register and its pairs.
@@ -272,8 +344,11 @@ TEST_F(HandWrittenLinesTest, EveryCommandReadsAHandWrittenLineWholeOrNamesIt)
             const std::vector<std::string> replaced = Text();
             const std::string before = text.substr(0, text.find("!#"));
             const std::string kept = (form.bNoteKept ? "! " + before : text) + "\r\n";
-            // Register lines beside the QZX2410/QZX6060 entries are no part of the block.
-            const bool bStays = form.bNamed || (!bEq && form.line == ELine::kRegister);
+            // Register lines beside the QZX2410/QZX6060 entries, settings and loudness channel
+            // lines are no part of the block.
+            const bool bStays = form.bNamed || form.line == ELine::kSetting ||
+                                form.line == ELine::kChannel ||
+                                (!bEq && form.line == ELine::kRegister);
             // The named line may stand elsewhere now: named by its text.
             EXPECT_EQ(Names(Said(), "The new filter block leaves out these lines, which begin" + of,
                             "(\"" + text + "\")"),
@@ -296,9 +371,11 @@ TEST_F(HandWrittenLinesTest, EveryCommandReadsAHandWrittenLineWholeOrNamesIt)
                       bEq ? std::min(nFilters, std::size_t(RegisterCountOf(id == kDeviceQZX2202)))
                           : nFilters + nWhole);
             Said();
-            // After Replace a named line still programs nothing: the merge leaves it.
+            // After Replace a named line still programs nothing: the merge leaves it; channel 1's
+            // line read whole takes the loudness.
             MergeLoudnessInto(Data(), id, &merged);
-            EXPECT_EQ(std::count(merged.begin(), merged.end(), kept), bStays ? 1 : 0);
+            const bool bMerged = !form.bNamed && form.line == ELine::kChannel;
+            EXPECT_EQ(std::count(merged.begin(), merged.end(), kept), bStays && !bMerged ? 1 : 0);
             Said();
             Forget();
         }
@@ -399,6 +476,84 @@ TEST_F(HandWrittenLinesTest, TheLoudnessMergeKeepsAFilterJoinedToTheLineItReplac
                   std::vector<std::string>(lines.begin(), lines.begin() + std::ptrdiff_t(at)));
         EXPECT_EQ(merged[at].find("!#"), std::string::npos);
         EXPECT_EQ(merged[at + 1], std::string("!# ") + kJoinedFilter + "\r\n");
+        Forget();
+    }
+}
+
+// A QZX2410/QZX6060 entry's head deleted by hand leaves its five words on their own: every
+// command that reads the data names each of them by its line, the additive restart takes one
+// section fewer, and Replace QZX2xxx Data keeps them once each (named again) beside the new
+// block, which holds the filter from its "!#" line. The words of the loudness block merged after
+// "L" are held by it: data with a merged block opens without a word.
+TEST_F(HandWrittenLinesTest, AnEntrysWordsWithoutItsHeadAreNamedByEveryCommand)
+{
+    for (const EDeviceId id : {kDeviceQZX2410, kDeviceQZX6060})
+    {
+        SCOPED_TRACE(DeviceNameOf(id));
+        const std::vector<std::string> written = WrittenData(id);
+        const std::string plain = Write(id, "plain", written);
+        Open(id, plain);
+        ASSERT_EQ(Said(), std::vector<std::string>{});
+        const std::size_t nSections = RestartedSections();
+        std::vector<std::string> merged;
+        MergeLoudnessInto(Data(), id, &merged);
+        EXPECT_EQ(Said(), std::vector<std::string>{});
+        Forget();
+        Open(id, Write(id, "merged", merged));
+        EXPECT_EQ(Said(), std::vector<std::string>{});
+        Forget();
+
+        std::vector<std::string> lines = written;
+        const auto head = std::find(lines.begin(), lines.end(), "Q2\r\n");
+        ASSERT_NE(head, lines.end());
+        const std::size_t nAt = std::size_t(head - lines.begin());
+        lines.erase(head);
+        const std::vector<std::string> words(lines.begin() + std::ptrdiff_t(nAt),
+                                             lines.begin() + std::ptrdiff_t(nAt + 5));
+        // Every word line, by its number and text, in a notice that begins with lead.
+        const auto namesTheWords =
+            [&](const std::vector<std::string>& said, const std::string& lead)
+        {
+            for (std::size_t k = 0; k < words.size(); ++k)
+                if (!Names(said, lead + " with a register name of the " + FamilyOf(id),
+                           "line " + std::to_string(nAt + k + 1) + " (\"" +
+                               words[k].substr(0, words[k].size() - 2) + "\")"))
+                    return false;
+            return true;
+        };
+        Open(id, Write(id, "headless", lines));
+        EXPECT_TRUE(namesTheWords(Said(), "These lines begin"));
+        ASSERT_EQ(Data(), lines);
+        EXPECT_EQ(RestartedSections(), nSections - 1);
+        EXPECT_TRUE(
+            namesTheWords(Said(), "The additive restart leaves out these lines, which begin"));
+        commands->Execute(Cmd::kReplaceGridWithDeviceData);
+        EXPECT_TRUE(namesTheWords(
+            Said(),
+            "Reading the device data back into the grids leaves out these lines, which begin"));
+        EXPECT_EQ(GridTexts().size(), 5u);
+        MergeLoudnessInto(Data(), id);
+        EXPECT_TRUE(namesTheWords(
+            Said(),
+            "Merging the loudness lines into the device data leaves out these lines, which begin"));
+
+        commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+        const std::vector<std::string> replaced = Text();
+        const std::vector<std::string> said = Said();
+        for (const std::string& word : words)
+        {
+            // The new block's entries hold the words the program wrote; the lone ones stay.
+            EXPECT_EQ(std::count(replaced.begin(), replaced.end(), word),
+                      std::count(written.begin(), written.end(), word) +
+                          std::count(words.begin(), words.end(), word))
+                << word;
+            EXPECT_TRUE(Names(said, "The new filter block leaves out these lines, which begin",
+                              "(\"" + word.substr(0, word.size() - 2) + "\")"))
+                << word;
+        }
+        // The new block holds every filter, the one whose head was lost among them.
+        EXPECT_EQ(RestartedSections(), 5 + std::size(kFamilyRegisterLines));
+        Said();
         Forget();
     }
 }

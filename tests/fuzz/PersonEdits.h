@@ -3,9 +3,10 @@
 // of the time, and libFuzzer's own byte mutations otherwise. A line is indented by a blank or a
 // tab; its first word or its other words are written in the other letter case; a blank
 // becomes a tab, a comma, a semicolon, a colon or two blanks; the blank after the first word is
-// lost, or a colon put after it; a filter line is joined to its end (to an entry's head, a
-// channel line, a register line, a setting); its line break is lost, joining it to the next;
-// it is typed twice or deleted.
+// lost, or a colon put after it; a unit "dB" follows its second word (a setting's level); a
+// blank or a tab, which no one sees, ends it; a filter line is joined to its end (to an entry's
+// head, a channel line, a register line, a setting); its line break is lost, joining it to the
+// next; it is typed twice or deleted (an entry's head among them, leaving its words alone).
 #pragma once
 
 #include <cstddef>
@@ -64,7 +65,7 @@ inline std::string EditLine(const std::string& line, std::mt19937& pick)
         "!#EQ-9, -3.500000, 200.000000, 1000.000000, No, Yes, 8",
         "!# EQ-9, -3.500000, 200.000000, 1000.000000, No, Yes, 8",
         " !# LPB-2, 12000.000000, Yes, 3", "!# note"};
-    switch (pick() % 9)
+    switch (pick() % 11)
     {
     case 0:
         return (pick() % 2 ? " " : "\t") + text + end;
@@ -94,6 +95,12 @@ inline std::string EditLine(const std::string& line, std::mt19937& pick)
         return text + kFilters[pick() % std::size(kFilters)] + end;
     case 7:
         return text; // the line break lost
+    case 8:
+        if (blanks.size() > 1)
+            text.insert(blanks[1], " dB");
+        return text + end;
+    case 9:
+        return text + (pick() % 2 ? " " : "\t") + end;
     default:
         return text + end + text + end;
     }

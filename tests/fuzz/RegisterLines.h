@@ -7,13 +7,17 @@
 // before each; after them the line ends or a blank leads anything), a loudness channel line
 // (its tag, then blank-led pairs of hexadecimal digits), a fixed setting ("4 -6.0 Volume"), an
 // entry's head "Q<n>" (a filter may be joined to it), its word lines (" 00 80 00 00") and the
-// channel line "! Channel Number <n>". A person also reads as the chip's data a line that
-// begins, after blanks or tabs and in either letter case, with a register name, a channel's tag
-// or an entry's head followed by coefficient words, whatever parts them (blanks, tabs, commas,
-// semicolons, a colon, or nothing after the name), and a line of data with a filter joined to
-// it. Such a line that does not read whole is damaged: every command that reads the data names
-// it, by its line number, and it programs nothing. Anything else ("150 Hz port tuning", "15
-// inch woofer", "15 dB pad on the tweeter") is the user's note.
+// channel line "! Channel Number <n>". Blanks and tabs at the end of a line are seen by no one
+// and change nothing. A person also reads as the chip's data a line that begins, after blanks
+// or tabs and in either letter case, with a register name, a channel's tag or an entry's head
+// followed by coefficient words, whatever parts them (blanks, tabs, commas, semicolons, a
+// colon, or nothing after the name), a setting's register followed by its level and its name
+// in either case (a unit "dB" between them or none) whatever parts them, a line of data with a
+// filter joined to it, and an entry's word line that no head holds (its head deleted). Such a
+// line that does not read whole is damaged: every command that reads the data names it, by its
+// line number, and it programs nothing. Anything else ("150 Hz port tuning", "15 inch woofer",
+// "15 dB pad on the tweeter", "5 inch Woofer", "7 Mixer1 setting, see manual") is the user's
+// note.
 #pragma once
 
 #include <algorithm>
@@ -73,10 +77,14 @@ inline const std::vector<std::string>& ChannelTags()
     return tags;
 }
 
-// The text of a line up to its first carriage return or line feed.
+// The text a person sees of a line: up to its first carriage return or line feed, without the
+// blanks and tabs that end it.
 inline std::string PlainText(const std::string& line)
 {
-    return line.substr(0, line.find_first_of("\r\n"));
+    std::string text = line.substr(0, line.find_first_of("\r\n"));
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.pop_back();
+    return text;
 }
 
 // The text lines a person sees of lines (a line may hold several, as a generated entry does):
@@ -246,15 +254,20 @@ inline std::vector<std::string> WhiteSpaceWords(const std::string& text)
     return words;
 }
 
+// The QZX2201/QZX2202 fixed settings: each register and the setting's name.
+inline const std::vector<std::vector<std::string>>& Settings()
+{
+    static const std::vector<std::vector<std::string>> settings = {
+        {"4", "Volume"}, {"5", "Treble"}, {"6", "Bass"}, {"7", "Mixer1"}, {"$8", "Mixer2"}};
+    return settings;
+}
 // One of the QZX2201/QZX2202 fixed settings: its register first, then words parted by white
 // space, the setting's name the third ("4 -6.0 Volume", more words may follow).
 inline bool IsSettingLine(const std::string& line)
 {
     const std::string text = PlainText(line);
     const std::vector<std::string> words = WhiteSpaceWords(text);
-    const char* const kSettings[][2] = {
-        {"4", "Volume"}, {"5", "Treble"}, {"6", "Bass"}, {"7", "Mixer1"}, {"$8", "Mixer2"}};
-    for (const auto& setting : kSettings)
+    for (const auto& setting : Settings())
         if (text.rfind(setting[0], 0) == 0 && words.size() >= 3 && words[0] == setting[0] &&
             words[2] == setting[1])
             return true;
@@ -283,6 +296,13 @@ inline bool IsWordLineText(const std::string& line)
 inline bool IsEntryWordLine(const std::string& line)
 {
     return IsWordLineText(line) && PlainText(line).size() == 12;
+}
+// The digits of a word line, as a person reads the word.
+inline std::string WordDigits(const std::string& line)
+{
+    std::string digits = PlainText(line);
+    digits.erase(std::remove(digits.begin(), digits.end(), ' '), digits.end());
+    return digits;
 }
 inline bool IsChannelNumberLine(const std::string& line)
 {
@@ -388,9 +408,29 @@ inline bool BeginsAsHead(const std::string& text)
     return words.empty() || WordsFollow(words, true);
 }
 
+// The text (after the blanks and tabs in front of it) begins as one of the QZX2201/QZX2202
+// settings: its register as a word of its own, then its level, and its name in either case
+// right after it or after a unit "dB", whatever parts them.
+inline bool BeginsAsSetting(const std::string& rest)
+{
+    for (const auto& setting : Settings())
+    {
+        const std::string& reg = setting[0];
+        if (rest.size() <= reg.size() || rest.compare(0, reg.size(), reg) != 0 ||
+            !IsPartingMark(rest[reg.size()]))
+            continue;
+        const std::vector<std::string> words = PersonWords(rest.substr(reg.size()));
+        const std::size_t name = words.size() > 2 && person::SameLetters(words[1], "dB") ? 2 : 1;
+        if (words.size() > name && person::SameLetters(words[name], setting[1]))
+            return true;
+    }
+    return false;
+}
+
 // A line a person reads as the chip's data that does not read whole: it begins with one of
 // the chip's register names (its loudness channels' tags), or an entry's head, followed by
-// coefficient words, or its text before a joined filter reads whole as the chip's data.
+// coefficient words, or as one of the settings, or its text before a joined filter reads whole
+// as the chip's data.
 inline bool IsDamagedLine(const std::string& line, bool bFamily)
 {
     if (IsChipLine(line, bFamily))
@@ -401,6 +441,8 @@ inline bool IsDamagedLine(const std::string& line, bool bFamily)
     const std::string rest = Unindented(before);
     if (bFamily && BeginsAsHead(rest))
         return true;
+    if (!bFamily && BeginsAsSetting(rest))
+        return true;
     const auto begins = [&rest](const std::string& name)
     { return BeginsWithNameAndWords(rest, name); };
     const std::vector<std::string>& names = bFamily ? FamilyRegisterNames() : EqRegisterNames();
@@ -408,13 +450,40 @@ inline bool IsDamagedLine(const std::string& line, bool bFamily)
            (bFamily && std::any_of(ChannelTags().begin(), ChannelTags().end(), begins));
 }
 
+// The QZX2410/QZX6060 text lines that hold the word lines right after them, five at most: an
+// entry's head (read whole or begun as one) and the QZX2410 loudness block's first line "L".
+inline bool HoldsWords(const std::string& line)
+{
+    const std::string before = TextBeforeFilter(line);
+    return IsEntryHeadLine(line) || BeginsAsHead(before) || before == "L";
+}
+// Of the QZX2410/QZX6060 text lines, the entry's word lines that nothing holds: a person who
+// deleted an entry's head sees its words left on their own.
+inline std::vector<bool> WordsWithoutHead(const std::vector<std::string>& seen)
+{
+    std::vector<bool> lone(seen.size(), false);
+    int held = 0;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+    {
+        if (IsEntryWordLine(seen[i]))
+        {
+            lone[i] = held == 0;
+            held = std::max(held - 1, 0);
+        }
+        else
+            held = HoldsWords(seen[i]) ? 5 : 0;
+    }
+    return lone;
+}
+
 // The numbers (from 1) of the damaged text lines of lines.
 inline std::vector<int> DamagedLineNumbers(const std::vector<std::string>& lines, bool bFamily)
 {
     const std::vector<std::string> seen = SeenLines(lines);
+    const std::vector<bool> lone = bFamily ? WordsWithoutHead(seen) : std::vector<bool>();
     std::vector<int> numbers;
     for (std::size_t i = 0; i < seen.size(); ++i)
-        if (IsDamagedLine(seen[i], bFamily))
+        if (IsDamagedLine(seen[i], bFamily) || (bFamily && lone[i]))
             numbers.push_back(int(i) + 1);
     return numbers;
 }
@@ -547,11 +616,8 @@ inline std::size_t SectionsRead(const std::vector<std::string>& lines, bool bFam
             continue;
         bool bWhole = true;
         for (std::size_t w = 1; w <= 5; ++w)
-        {
-            std::string digits = seen[i + w];
-            digits.erase(std::remove(digits.begin(), digits.end(), ' '), digits.end());
-            bWhole = bWhole && IsEntryWordLine(seen[i + w]) && IsChipWord(digits, true);
-        }
+            bWhole =
+                bWhole && IsEntryWordLine(seen[i + w]) && IsChipWord(WordDigits(seen[i + w]), true);
         if (bWhole)
         {
             ++sections;

@@ -212,22 +212,11 @@ bool HoldsOnlyWordsAndNumbers(const std::vector<std::string>& lines, bool eq,
                     return false;
         }
         // A family entry: five lines of four blank-led pairs of a word.
-        if (!eq && line.size() >= 2 && line.size() <= 3 && line[0] == 'Q' &&
-            IsHexDigits(line.substr(1), 2))
+        if (!eq && IsEntryHeadLine(line))
             for (std::size_t k = i + 1; k <= i + 5; ++k)
-            {
-                if (k >= text.size() || text[k].size() != 12)
+                if (k >= text.size() || !IsEntryWordLine(text[k]) ||
+                    !IsFamilyWord(WordDigits(text[k])))
                     return false;
-                std::string digits;
-                for (std::size_t p = 0; p < 12; p += 3)
-                {
-                    if (text[k][p] != ' ')
-                        return false;
-                    digits += text[k].substr(p + 1, 2);
-                }
-                if (digits.size() != 8 || !IsFamilyWord(digits))
-                    return false;
-            }
     }
     CMatrixPtrArray listA, listB;
     std::vector<std::string> refused;

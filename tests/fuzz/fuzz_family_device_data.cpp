@@ -97,11 +97,7 @@ void CheckEntriesAndRegisters(const CQZX2410_Manager& manager, const CMatrixPtrA
             continue;
         bool bTaken = i + 5 < text.size();
         for (std::size_t w = 1; bTaken && w <= 5; ++w)
-        {
-            std::string digits = text[i + w];
-            std::erase(digits, ' ');
-            bTaken = IsEntryWordLine(text[i + w]) && IsWordInRange(digits);
-        }
+            bTaken = IsEntryWordLine(text[i + w]) && IsWordInRange(WordDigits(text[i + w]));
         if (!bTaken)
         {
             ++nRefusedSeen;
@@ -113,7 +109,7 @@ void CheckEntriesAndRegisters(const CQZX2410_Manager& manager, const CMatrixPtrA
         manager.FormatCoefficientWords(written, nPair++, listA, listB, nullptr);
         std::string words;
         for (std::size_t w = 1; w <= 5; ++w)
-            words += text[i + w] + "\r\n";
+            words += PlainText(text[i + w]) + "\r\n";
         for (char& c : words)
             c = char(std::toupper(static_cast<unsigned char>(c)));
         if (written != words)

@@ -349,6 +349,48 @@ for i, (line, text) in enumerate(FAMILY_BY_HAND):
         write('fuzz_loudness_merge', name + '_' + ending,
               bytes([0x01 | (0x08 if ending == 'EQ606X' else 0)]) + coefficients + data)
 
+# A fixed setting written otherwise by hand (indented, its name in small letters, parted by
+# commas, semicolons or tabs, a colon after its register, a unit after its level), and blanks or
+# tabs after a line, which no one sees: a setting, a register line, an entry's head, a word line,
+# the channel line, a loudness channel line. The settings written otherwise are named, those
+# parted by tabs and every line ended by blanks read whole.
+SETTINGS_BY_HAND = [('indented', b' 4 -6.0 Volume'), ('name_small', b'4 -6.0 volume'),
+                    ('commas', b'4,-6.0,Volume'), ('semicolons', b'4;-6.0;Volume'),
+                    ('colon', b'4: -6.0 Volume'), ('unit', b'4 -6.0 dB Volume'),
+                    ('tabs', b'4\t-6.0\tVolume'), ('trailing_blank', b'4 -6.0 Volume '),
+                    ('register_trailing_tab', None)]
+for kind, text in SETTINGS_BY_HAND:
+    line = b'4 -6.0 Volume'
+    if text is None:
+        line = b'13 010000 010111 010222 010333 010444'
+        text = line + b'\t'
+    data = device_file('qzx2202.eq').replace(line, text, 1)
+    name = 'setting_by_hand_' + kind
+    write('fuzz_device_data_open', name + '.eq', bytes([1 | 1 << 3]) + data)
+    write('fuzz_device_data_lines', name, data)
+    write('fuzz_device_data_read_back', name, bytes([0x09]) + data)
+    write('fuzz_loudness_merge', name, bytes([0x00]) + coefficients + data)
+FAMILY_ENDED = [(b'Q2\r\n', b'Q2 \r\n'), (b'! Channel Number 1\r\n', b'! Channel Number 1 \r\n'),
+                (CHANNEL + b'\r\n', CHANNEL + b'\t\r\n'),
+                (b'34 00800000 FF800000 00400000 FFC00000 00000000\r\n',
+                 b'34 00800000 FF800000 00400000 FFC00000 00000000\t\r\n'),
+                # An entry's head deleted: its words stand alone.
+                (b'Q2\r\n', b'')]
+for i, (line, text) in enumerate(FAMILY_ENDED):
+    for selector, ending in [(2 | 1 << 3, 'EQ241X'), (3 | 2 << 3, 'EQ606X')]:
+        data = (device_file('speaker.' + ending) + FAMILY_REGISTERS + CHANNEL + b'\r\n').replace(
+            line, text, 1)
+        if i == 0:
+            # The first word line of Q3 ended by a blank too.
+            word_end = data.index(b'\r\n', data.index(b'Q3\r\n') + 4)
+            data = data[:word_end] + b' ' + data[word_end:]
+        name = ('headless' if not text else 'ended_%d' % i)
+        write('fuzz_device_data_open', name + '.' + ending, bytes([selector]) + data)
+        write('fuzz_family_device_data', name + '_' + ending, data)
+        write('fuzz_device_data_read_back', name + '_' + ending, bytes([0x04]) + data)
+        write('fuzz_loudness_merge', name + '_' + ending,
+              bytes([0x01 | (0x08 if ending == 'EQ606X' else 0)]) + coefficients + data)
+
 # Filters of five kinds sharing output orders, in the order the program writes them (a lower
 # order first; equal orders as the lists collect them: BS, EQ, HPB, LPB, TS), sixteen for the
 # QZX2410 and QZX6060, the first seven for the QZX2202; and the same written by the older
