@@ -47,6 +47,27 @@ bool FindBadWord(const std::string& line, const CDeviceDataRules& rules, std::st
     return false;
 }
 
+// The lines of the text that begin as lines of the chip's data but do not read as such,
+// each "\nline <n> (...)"; empty for none.
+std::string DamagedLineList(const std::vector<std::string>& text, const CDeviceDataRules& rules)
+{
+    // Words of an entry whose head is lost read as data only where the data has entries.
+    const std::vector<bool> lone = rules.bEntries ? LoneWordLines(text) : std::vector<bool>();
+    std::string named;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((rules.isDamagedDataLine && rules.isDamagedDataLine(text[i])) ||
+            (rules.bEntries && lone[i]))
+            named += "\n" + LineText(i, text[i]);
+    return named;
+}
+
+// What such lines begin with and how the chip's lines are written, after "These lines begin".
+std::string DamagedLinesClause(const CDeviceDataRules& rules)
+{
+    return std::string(" with a register name of the ") + rules.family + rules.otherLeads +
+           " but do not read as " + rules.readsAs + ": " + rules.dataLineForms;
+}
+
 const char kFamilyWordLineForm[] =
     "four blank-led pairs of hexadecimal digits of a 28-bit word filled with its sign, such "
     "as \" 00 80 00 00\" or \" FF 80 00 00\"";
@@ -107,8 +128,15 @@ std::string FindDeviceDataFault(const std::vector<std::string>& lines,
 {
     const std::vector<std::string> text = WrittenTextLines(lines);
     if (!HoldsDeviceData(text, rules.isDataLine))
-        return std::string("it holds no ") + rules.family +
-               " device data (none of its lines is one that the chip is programmed from)";
+    {
+        std::string why =
+            std::string("it holds no ") + rules.family +
+            " device data (none of its lines is one that the chip is programmed from)";
+        // Lines written by hand that the user takes for the chip's own are why: name them.
+        if (const std::string named = DamagedLineList(text, rules); !named.empty())
+            why += ".  These lines begin" + DamagedLinesClause(rules) + ":" + named;
+        return why;
+    }
     for (std::size_t i = 0; i < text.size(); ++i)
     {
         const std::string& line = text[i];
@@ -137,21 +165,12 @@ std::string FindDeviceDataFault(const std::vector<std::string>& lines,
 std::string RegisterLikeNotesNotice(const std::vector<std::string>& lines,
                                     const CDeviceDataRules& rules, const std::string& what)
 {
-    const std::vector<std::string> text = WrittenTextLines(lines);
-    // Words of an entry whose head is lost read as data only where the data has entries.
-    const std::vector<bool> lone = rules.bEntries ? LoneWordLines(text) : std::vector<bool>();
-    std::string named;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if ((rules.isDamagedDataLine && rules.isDamagedDataLine(text[i])) ||
-            (rules.bEntries && lone[i]))
-            named += "\n" + LineText(i, text[i]);
+    const std::string named = DamagedLineList(WrittenTextLines(lines), rules);
     if (named.empty())
         return named;
     return (what.empty() ? std::string("These lines begin")
                          : what + " leaves out these lines, which begin") +
-           " with a register name of the " + rules.family + rules.otherLeads +
-           " but do not read as " + rules.readsAs + ": " + rules.dataLineForms +
-           ". They are kept as notes and program nothing:" + named;
+           DamagedLinesClause(rules) + ". They are kept as notes and program nothing:" + named;
 }
 
 void TellRegisterLikeNotes(const std::vector<std::string>& lines, const CDeviceDataRules& rules,

@@ -45,7 +45,9 @@ CDeviceDataRules FamilyDataRules(bool bQZX6060, int nSampleRate);
 // file holds them (DeviceDataFileText) and counted in text lines from 1 (an entry of
 // several text lines counts each):
 // - "it holds no <family> device data (...)": no line is one the rules' isDataLine takes
-//   (an empty text, a measurement, a word typed alone);
+//   (an empty text, a measurement, a word typed alone), followed, where lines written by
+//   hand begin as the chip's lines but do not read as them, by ".  These lines begin ..."
+//   naming each as RegisterLikeNotesNotice does;
 // and the first faulty line, as a text that begins "line <n> ...":
 // - a register line (read whole: IsEqRegisterLine, IsFamilyRegisterLine) holding a word
 //   outside the word's range; a line that does not read whole as one is a note;

@@ -557,3 +557,45 @@ TEST_F(HandWrittenLinesTest, AnEntrysWordsWithoutItsHeadAreNamedByEveryCommand)
         Forget();
     }
 }
+
+// Data whose only lines of the chip are written by hand in a form that does not read (an
+// indented register line, a setting's name in small letters, an entry without its head) is
+// no device data and is refused; the refusal names each such line by its number and text,
+// so that the user sees why the file that looks like the chip's data is none.
+TEST_F(HandWrittenLinesTest, DataOfHandWrittenLinesAloneIsRefusedNamingThem)
+{
+    struct CCase
+    {
+        EDeviceId id;
+        std::vector<std::string> lines; // lines 2 and up are named
+    };
+    const std::vector<CCase> cases = {
+        {kDeviceQZX2201,
+         {"! made by hand\r\n", " 13 1041F8 E278B3 0EECFD E278B3 0F2EF5\r\n", "4 -6.0 volume\r\n"}},
+        {kDeviceQZX2202,
+         {"! made by hand\r\n", "0c 030000 030111 030222 030333 030444\r\n",
+          "14,1041F8,E278B3,0EECFD,E278B3,0F2EF5\r\n"}},
+        {kDeviceQZX2410,
+         {"! made by hand\r\n", " 34 00800000 FF800000 00400000 FFC00000 00000000\r\n", "q2\r\n"}},
+        {kDeviceQZX6060,
+         {"! made by hand\r\n", "4f 00800000 FF800000 00400000 FFC00000 00000000\r\n",
+          "a6 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00\r\n"}},
+    };
+    for (const CCase& c : cases)
+    {
+        SCOPED_TRACE(DeviceNameOf(c.id));
+        Open(c.id, Write(c.id, "by_hand_alone", c.lines));
+        const std::vector<std::string> said = Said();
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find("was not opened: it holds no " + FamilyOf(c.id) + " device data"),
+                  std::string::npos)
+            << said[0];
+        for (std::size_t i = 1; i < c.lines.size(); ++i)
+            EXPECT_NE(said[0].find("line " + std::to_string(i + 1) + " (\"" +
+                                   c.lines[i].substr(0, c.lines[i].size() - 2) + "\")"),
+                      std::string::npos)
+                << said[0];
+        EXPECT_EQ(said[0].find("line 1 "), std::string::npos) << said[0];
+        EXPECT_TRUE(Data().empty());
+    }
+}
