@@ -14,8 +14,7 @@ constexpr const char* kExitTitle = "Save Files On Exit?";
 constexpr const char* kBeforeOpeningTitle = "Save Files Before Opening?";
 } // namespace
 
-CSaveFilesDlg::CSaveFilesDlg(QWidget* pParent)
-    : QDialog(pParent ? pParent : DialogOwner())
+CSaveFilesDlg::CSaveFilesDlg(QWidget* pParent) : QDialog(pParent ? pParent : DialogOwner())
 {
     setWindowTitle(kExitTitle);
     auto* grid = new QGridLayout(this);
@@ -27,8 +26,8 @@ CSaveFilesDlg::CSaveFilesDlg(QWidget* pParent)
         grid->addWidget(m_Checks[std::size_t(i)], i, 0);
         grid->addWidget(m_Names[std::size_t(i)], i, 1);
     }
-    auto* yes = new QPushButton("Yes", this);
-    auto* no = new QPushButton("No", this);
+    auto* yes = new QPushButton("&Yes", this);
+    auto* no = new QPushButton("&No", this);
     yes->setDefault(true);
     connect(yes, &QPushButton::clicked, this, [this] { OnYes(); });
     connect(no, &QPushButton::clicked, this, [this] { OnNo(); });

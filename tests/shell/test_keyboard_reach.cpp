@@ -12,6 +12,7 @@
 
 #include "document/MasterPointEditing.h"
 #include "drc/ui/ControlDialog.h"
+#include "framework/ui/PrintSetupDialog.h"
 #include "loudness/CreateLoudnessPage.h"
 #include "loudness/LoudnessManager.h"
 #include "loudness/ui/CreateLoudnessFilter.h"
@@ -19,12 +20,18 @@
 #include "loudness/ui/EditLoudnessFilters.h"
 #include "loudness/ui/LoudnessGrid.h"
 #include "loudness/ui/LoudnessPageWidget.h"
+#include "shell/dialogs/ConfirmMarkDlg.h"
+#include "shell/dialogs/ContinueCalcDlg.h"
 #include "shell/dialogs/LogSampleDlg.h"
+#include "shell/dialogs/LowerLimitExceededDlg.h"
+#include "shell/dialogs/QuestionDlg.h"
+#include "shell/dialogs/SaveFilesDlg.h"
 #include "shell/dialogs/Settings.h"
 #include "shell/filtereditor/DeleteFilterDlg.h"
 #include "shell/filtereditor/FilterEditGrid.h"
 #include "shell/filtereditor/FilterPage.h"
 #include "shell/filtereditor/UserCreatedFilters.h"
+#include "shell/help/HelpWindow.h"
 #include "shell/masterpoints/DesiredResponseMasterPts.h"
 #include "shell/masterpoints/EditMasterPoints.h"
 #include "shell/ui/LoudnessDesigns.h"
@@ -37,6 +44,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPageLayout>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -174,6 +182,35 @@ TEST_F(KeyboardReachTest, EveryButtonHasALetterOfItsOwnInItsWindow)
                 ExpectOwnLetters(*dialog, dialog->objectName().toStdString());
             }
         EXPECT_EQ(nDialogs, 1);
+    }
+}
+
+// The program's other dialogs and windows with buttons: each button answers to a letter of
+// its own with Alt too.
+TEST_F(KeyboardReachTest, EveryOtherDialogsButtonsHaveLettersOfTheirOwn)
+{
+    CSaveFilesDlg saveFiles(app->m_pMainFrame);
+    ContinueCalcDlg continueCalc(3, app->m_pMainFrame);
+    CLogSampleDlg logSample(app->m_pMainFrame);
+    CQuestionDlg question("Morvane", "Go on?", app->m_pMainFrame);
+    CConfirmMarkDlg confirmMark(EConfirmMark::Inactive, "EQ-1", app->m_pMainFrame);
+    CLowerLimitExceededDlg lowerLimit(app->m_pMainFrame);
+    CPrintSetupDialog printSetup(QPageLayout(), {"Printer"}, {}, app->m_pMainFrame);
+    CHelpWindow help(app->m_pMainFrame);
+    const std::vector<std::pair<QWidget*, std::string>> windows = {
+        {&saveFiles, "Save Files On Exit?"},
+        {&continueCalc, "Continue Calculations?"},
+        {&logSample, "Enter Log Sample Number of Points"},
+        {&question, "a question"},
+        {&confirmMark, "Confirm Mark"},
+        {&lowerLimit, "Lower Limit Exceeded"},
+        {&printSetup, "Print Setup"},
+        {&help, "Morvane Help"}};
+    for (const auto& [window, what] : windows)
+    {
+        window->show();
+        ExpectOwnLetters(*window, what);
+        window->hide();
     }
 }
 
