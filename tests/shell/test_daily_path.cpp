@@ -787,7 +787,7 @@ void DailyPathTest::OpenSecondMeasurement()
                                         EXPECT_EQ(dialog.windowTitle(),
                                                   "Save Files Before Opening?");
                                         for (auto* button : dialog.findChildren<QPushButton*>())
-                                            if (button->text() == "No")
+                                            if (button->text().remove('&') == "No")
                                                 Click(*button);
                                     });
     AnswerNextFileDialog(Path("second.raw"));
@@ -826,7 +826,7 @@ void DailyPathTest::ExitWithBothEditorsOpen()
             master = dialog.Name(CSaveFilesDlg::kMasterPoints)->text().toStdString();
             EXPECT_TRUE(dialog.Check(CSaveFilesDlg::kMasterPoints)->isChecked());
             for (auto* button : dialog.findChildren<QPushButton*>())
-                if (button->text() == "Yes")
+                if (button->text().remove('&') == "Yes")
                     Click(*button);
         });
     // File > Exit from the running event loop, as the program's main runs it.
