@@ -5,6 +5,7 @@
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
 #include "graph/PointBounds.h"
+#include "graph/StringUtility.h"
 
 #include <algorithm>
 #include <cctype>
@@ -55,19 +56,8 @@ bool IsWordSeparator(char c)
 std::vector<std::string> WordsOf(const std::string& text)
 {
     std::vector<std::string> words;
-    for (std::size_t p = 0; p < text.size();)
-    {
-        if (IsWordSeparator(text[p]))
-        {
-            ++p;
-            continue;
-        }
-        std::size_t end = p;
-        while (end < text.size() && !IsWordSeparator(text[end]))
-            ++end;
-        words.push_back(text.substr(p, end - p));
-        p = end;
-    }
+    for (const CTextWord& word : SplitWords(text, kWordSeparators))
+        words.emplace_back(word.text);
     return words;
 }
 
@@ -192,12 +182,6 @@ bool ReadsWholeAs(const std::string& line, const std::string& name, const CRegis
     return last != fields.begin() + 1 && std::all_of(fields.begin() + 1, last, form.isWord);
 }
 
-bool IsDecimal(const std::string& text)
-{
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
-}
-
 // The chip's fixed setting that a line sets, "4 -6.0 Volume": the line begins with the
 // setting's register, and its name follows the value (more text may follow, as after a
 // NAME line rewritten on line 0); null for any other line, such as "5 inch Woofer" or
@@ -236,7 +220,7 @@ bool IsFamilyDataLine(const std::string& fileLine)
 {
     const std::string text = SeenText(fileLine);
     if (text.rfind(kChannelPrefix, 0) == 0)
-        return IsDecimal(text.substr(sizeof kChannelPrefix - 1));
+        return IsDigits(text.substr(sizeof kChannelPrefix - 1));
     // A loudness channel's register line programs the chip as a filter's does.
     return IsFamilyEntryHead(text) || IsWordLine(text) ||
            RegisterOfLine(text, FamilyRegisters()) != nullptr;

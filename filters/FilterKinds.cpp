@@ -75,24 +75,10 @@ std::string CapitalsClause(const std::string& label, const std::string& advised)
 // What separates the fields of a line written by hand, besides the commas of the writer.
 constexpr const char* kHandSeparators = " \t\r\n\v\f,;:";
 
-// A word of a line as a person reads it: a run of characters between separators, and where
-// it starts in the line.
-struct CHandWord
+// The words of a line as a person reads them, and where each starts in the line.
+std::vector<CTextWord> HandWords(std::string_view line)
 {
-    std::string_view text;
-    std::size_t at = 0;
-};
-
-std::vector<CHandWord> HandWords(std::string_view line)
-{
-    std::vector<CHandWord> words;
-    for (std::size_t at = line.find_first_not_of(kHandSeparators); at != std::string_view::npos;)
-    {
-        const std::size_t end = std::min(line.find_first_of(kHandSeparators, at), line.size());
-        words.push_back({line.substr(at, end - at), at});
-        at = line.find_first_not_of(kHandSeparators, end);
-    }
-    return words;
+    return SplitWords(line, kHandSeparators);
 }
 
 // The word begins with a number: digits, after a sign or a decimal point or both.
@@ -111,7 +97,7 @@ bool BeginsWithNumber(std::string_view word)
 // and a later one reads as Yes or No, whatever separates them (blanks, tabs, commas,
 // semicolons, colons) and whatever follows a value (a unit). A note that names a filter goes
 // on in words ("eq-2 was 3 dB too loud, no").
-bool HoldsHandWrittenFields(std::string_view line, const std::vector<CHandWord>& words)
+bool HoldsHandWrittenFields(std::string_view line, const std::vector<CTextWord>& words)
 {
     if (words.size() < 3 ||
         line.substr(0, words[0].at).find_first_not_of(" \t") != std::string_view::npos ||
@@ -119,7 +105,7 @@ bool HoldsHandWrittenFields(std::string_view line, const std::vector<CHandWord>&
         return false;
     return BeginsWithNumber(words[1].text) &&
            std::any_of(words.begin() + 2, words.end(),
-                       [](const CHandWord& word)
+                       [](const CTextWord& word)
                        { return ParseYesNo(std::string(word.text)).has_value(); });
 }
 
@@ -131,7 +117,7 @@ bool IsValueWord(std::string_view word)
 
 // Other separators than commas between the label and a value or between two values:
 // "blanks separate its fields where a filter line has commas"; empty for none.
-std::string SeparatorSlip(std::string_view line, const std::vector<CHandWord>& words)
+std::string SeparatorSlip(std::string_view line, const std::vector<CTextWord>& words)
 {
     for (std::size_t i = 1; i < words.size(); ++i)
     {
@@ -155,17 +141,17 @@ std::string SeparatorSlip(std::string_view line, const std::vector<CHandWord>& w
 // that is neither a number nor Yes or No, such as a unit ("\"dB\" is neither a number nor
 // Yes or No"). Words after the modes may be a note, as fields after a filter's own are.
 std::vector<std::string> HandWrittenSlips(std::string_view line,
-                                          const std::vector<CHandWord>& words)
+                                          const std::vector<CTextWord>& words)
 {
     std::vector<std::string> slips;
     if (std::string slip = SeparatorSlip(line, words); !slip.empty())
         slips.push_back(std::move(slip));
     const auto lastMode = std::find_if(words.rbegin(), words.rend(),
-                                       [](const CHandWord& word)
+                                       [](const CTextWord& word)
                                        { return ParseYesNo(std::string(word.text)).has_value(); })
                               .base();
     const auto other = std::find_if(words.begin() + 1, lastMode,
-                                    [](const CHandWord& word) { return !IsValueWord(word.text); });
+                                    [](const CTextWord& word) { return !IsValueWord(word.text); });
     if (other != lastMode)
         slips.push_back("\"" + std::string(other->text) + "\" is neither a number nor Yes or No");
     return slips;
@@ -257,7 +243,7 @@ bool HoldsFilterFieldsAsWritten(const std::string& line)
 bool IsHandWrittenFilterLine(const std::string& line)
 {
     const std::string text = CTextLines::WithoutByteOrderMarks(line);
-    const std::vector<CHandWord> words = HandWords(text);
+    const std::vector<CTextWord> words = HandWords(text);
     return FindLabelKind(line) < 0 && HoldsHandWrittenFields(text, words) &&
            !HandWrittenSlips(text, words).empty();
 }
@@ -265,7 +251,7 @@ bool IsHandWrittenFilterLine(const std::string& line)
 std::string LabelFieldSeparatorSlip(const std::string& line)
 {
     const std::string text = CTextLines::WithoutByteOrderMarks(line.substr(0, line.find(',')));
-    const std::vector<CHandWord> words = HandWords(text);
+    const std::vector<CTextWord> words = HandWords(text);
     if (words.empty() || LabelInCapitals(std::string(words[0].text)).empty())
         return {};
     return SeparatorSlip(text, words);
@@ -281,7 +267,7 @@ std::string UntakenLabelReason(const std::string& line)
     const std::string but = "holds the fields of a filter, but ";
     // A line written by hand: a label in other letters, then values, with other separators,
     // a unit, or fields that do not hold a filter's as the writer writes them.
-    const std::vector<CHandWord> words = HandWords(text);
+    const std::vector<CTextWord> words = HandWords(text);
     if (HoldsHandWrittenFields(text, words))
     {
         const std::string label(words[0].text);

@@ -48,14 +48,25 @@ std::size_t FindCommaBetweenDigits(std::string_view text, std::size_t from)
     return std::string_view::npos;
 }
 
-namespace
-{
-// Digits alone, one at least.
 bool IsDigits(std::string_view text)
 {
     return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
+std::vector<CTextWord> SplitWords(std::string_view text, std::string_view separators)
+{
+    std::vector<CTextWord> words;
+    for (std::size_t at = text.find_first_not_of(separators); at != std::string_view::npos;)
+    {
+        const std::size_t end = std::min(text.find_first_of(separators, at), text.size());
+        words.push_back({text.substr(at, end - at), at});
+        at = text.find_first_not_of(separators, end);
+    }
+    return words;
+}
+
+namespace
+{
 // A whole number as a person writes one: digits, a sign in front allowed.
 bool IsWholeNumberText(std::string_view text)
 {

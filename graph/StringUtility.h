@@ -19,6 +19,17 @@ std::string RightOfLastChar(const std::string& text, char c);
 bool IsNumeric(const std::string& text);
 // '0' to '9'.
 bool IsDigit(char c);
+// Digits alone, one at least ("007"; not "", "+7" or "7.0").
+bool IsDigits(std::string_view text);
+
+// A word of a text: a run of characters between separators, and where it starts.
+struct CTextWord
+{
+    std::string_view text;
+    std::size_t at = 0;
+};
+// The words of text parted by runs of any of the separators, in order; views into text.
+std::vector<CTextWord> SplitWords(std::string_view text, std::string_view separators);
 
 // The position of the first comma at or after from that stands between two digits, as a
 // decimal comma does ("85,5", "1,000"); npos for none. The one place that tells where a

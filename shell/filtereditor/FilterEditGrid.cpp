@@ -108,8 +108,7 @@ std::string CFilterEditGrid::NameRefusal(int nRow, std::string& text) const
     text = std::string(Trimmed(text));
     const std::string& prefix = Info().m_strPrefix;
     const std::string number = text.substr(std::min(text.size(), prefix.size()));
-    const bool bForm = text.compare(0, prefix.size(), prefix) == 0 && !number.empty() &&
-                       std::all_of(number.begin(), number.end(), IsDigit);
+    const bool bForm = text.compare(0, prefix.size(), prefix) == 0 && IsDigits(number);
     // The files find a filter's kind by its name: it must read back as this page's kind,
     // numbered as the grid numbers its rows on from the largest number.
     const int n = ReadLabelNumber(text);

@@ -31,6 +31,7 @@
 #include "shell/ui/MorvaneApp.h"
 #include "tests/document/TempFolder.h"
 
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -206,6 +207,37 @@ template <class T> CKeyScript::CCondition Question()
 }
 const CKeyScript::CCondition kNoQuestion = [] { return NoQuestion(); };
 
+// A question of an editor's grid, asked on its current row and answered from the keyboard.
+struct CQuestionCase
+{
+    const char* name;
+    QStringList keys;   // what asks, the grid's current row on a row of its own
+    bool bRightClick;   // asked by a right click on the current row instead
+    const char* answer; // the key that answers
+    bool bDeletesRow;   // the row goes; else the grid is cleared
+};
+
+// The script's steps that ask the question on row nRow of the grid, its current row, and
+// answer it once the question has the keyboard.
+void AskAndAnswer(CKeyScript& script, const CQuestionCase& c, QAbstractItemView& grid, int nRow)
+{
+    if (c.bRightClick)
+        script.Then("the right click", kNoQuestion,
+                    [&grid, nRow] {
+                        Click(*grid.viewport(),
+                              grid.visualRect(grid.model()->index(nRow, 1)).center(), 3);
+                    });
+    else
+        script.ThenKeys(c.name, kNoQuestion, c.keys);
+    script.Then(
+        "the answer",
+        [] {
+            return QApplication::activeModalWidget() &&
+                   HasKeyboard(*QApplication::activeModalWidget());
+        },
+        [answer = QString(c.answer)] { Keys({answer}); });
+}
+
 // Every question of the filter editor: Clear All and Clear (by their letters with Alt),
 // and the deletion of a filter row by a right click, Delete, the context-menu key and
 // Shift+F10. After the answer, what is typed lands in the current cell of the page the
@@ -229,14 +261,6 @@ TEST_F(KeyboardTest, AfterEveryQuestionOfTheFilterEditorTheTypingLandsInItsGrid)
     ASSERT_TRUE(WaitFor([&] { return sheet.currentIndex() == 1; })) << "Ctrl+Tab";
     CFilterEditGrid& notch = FilterGrid(kKindNT);
 
-    struct CQuestionCase
-    {
-        const char* name;
-        QStringList keys;   // what asks, the grid's current row on a filter row
-        bool bRightClick;   // asked by a right click on the current row instead
-        const char* answer; // the key that answers
-        bool bDeletesRow;   // a row of a filter goes; else the grid is cleared
-    };
     const CQuestionCase cases[] = {
         {"Clear All", {"alt+a"}, false, "Return", false},
         {"Clear", {"alt+l"}, false, "Return", false},
@@ -259,25 +283,10 @@ TEST_F(KeyboardTest, AfterEveryQuestionOfTheFilterEditorTheTypingLandsInItsGrid)
             ASSERT_TRUE(script.Run());
         }
         notch.setCurrentCell(1, 1);
-        const int nRows = notch.rowCount();
         const std::string firstName = notch.GetTextMatrix(1, 0);
         CTypedCell after{"150"};
         CKeyScript script;
-        if (c.bRightClick)
-            script.Then("the right click", kNoQuestion,
-                        [&notch] {
-                            Click(*notch.viewport(),
-                                  notch.visualRect(notch.model()->index(1, 1)).center(), 3);
-                        });
-        else
-            script.ThenKeys(c.name, kNoQuestion, c.keys);
-        script.Then(
-            "the answer",
-            [] {
-                return QApplication::activeModalWidget() &&
-                       HasKeyboard(*QApplication::activeModalWidget());
-            },
-            [answer = QString(c.answer)] { Keys({answer}); });
+        AskAndAnswer(script, c, notch, 1);
         TypeIntoCurrentCell(script, "typing after the answer", kNoQuestion, notch, after);
         ASSERT_TRUE(script.Run());
         EXPECT_TRUE(HasKeyboard(editor)) << DescribeKeyboard();
@@ -290,7 +299,6 @@ TEST_F(KeyboardTest, AfterEveryQuestionOfTheFilterEditorTheTypingLandsInItsGrid)
         {
             EXPECT_EQ(notch.GetTextMatrix(1, 0), firstName) << "the row went";
         }
-        (void)nRows;
     }
     Picture(editor, "filter_editor");
 }
@@ -317,14 +325,6 @@ TEST_F(KeyboardTest, AfterEveryQuestionOfTheMasterPointEditorTheTypingLandsInIts
         ASSERT_TRUE(script.Run());
         ExpectTyped(grid, first, "Edit Master Points");
     }
-    struct CQuestionCase
-    {
-        const char* name;
-        QStringList keys;
-        bool bRightClick;
-        const char* answer;
-        bool bDeletesRow;
-    };
     const CQuestionCase cases[] = {
         {"Clear", {"alt+l"}, false, "Return", false},
         {"the right click", {}, true, "Return", true},
@@ -350,21 +350,7 @@ TEST_F(KeyboardTest, AfterEveryQuestionOfTheMasterPointEditorTheTypingLandsInIts
         const int nRows = grid.rowCount();
         CTypedCell after{"150"};
         CKeyScript script;
-        if (c.bRightClick)
-            script.Then("the right click", kNoQuestion,
-                        [&grid] {
-                            Click(*grid.viewport(),
-                                  grid.visualRect(grid.model()->index(2, 1)).center(), 3);
-                        });
-        else
-            script.ThenKeys(c.name, kNoQuestion, c.keys);
-        script.Then(
-            "the answer",
-            [] {
-                return QApplication::activeModalWidget() &&
-                       HasKeyboard(*QApplication::activeModalWidget());
-            },
-            [answer = QString(c.answer)] { Keys({answer}); });
+        AskAndAnswer(script, c, grid, 2);
         // The points as the answer left them, before anything is typed.
         int nRowsAnswered = -1;
         std::string secondAnswered;
