@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -57,9 +58,19 @@ std::vector<double> RowNumbers(const std::string& line, std::size_t& nBad, std::
     return values;
 }
 
-// The coefficients a row holds at most: those of a biquad section, b0 b1 b2 or a0 a1 a2, as
-// the title's transfer function names them and every writer of the program writes them.
+// The coefficients of a biquad section, b0 b1 b2 or a0 a1 a2, as the title's transfer
+// function names them and every writer of the program writes them.
 constexpr std::size_t kSectionColumns = 3;
+
+// How many words the line holds, parted by blanks and tabs.
+std::size_t WordCount(std::string_view line)
+{
+    std::istringstream words{std::string(line)};
+    std::size_t n = 0;
+    for (std::string word; words >> word;)
+        ++n;
+    return n;
+}
 
 // What a line of the file is to the reader.
 enum class ELineKind
@@ -209,8 +220,10 @@ bool FilterCoeffFile::ReadRow(int nLine, char name, std::vector<double>& values)
     if (!bad.empty())
         return Report(nLine, FormatC(CResourceString(IDS_COEFF_NOT_A_NUMBER).c_str(),
                                      FormatC("%c%zu", name, nBad).c_str(), bad.c_str()));
-    // More numbers than a section's coefficients are other numbers than the row means.
-    if (values.size() > kSectionColumns)
+    // More numbers than a section's coefficients, where the rows around it hold fewer, are
+    // other numbers than the row means (a blank inside a number). A file whose rows all hold
+    // more, a design of higher orders, is read as written.
+    if (values.size() > kSectionColumns && values.size() > m_nUsualColumns)
         return Report(nLine, FormatC(CResourceString(IDS_COEFF_TOO_MANY).c_str(),
                                      int(values.size()), int(kSectionColumns), name, name, name));
     return true;
@@ -228,9 +241,24 @@ bool FilterCoeffFile::Validate()
     int nFirstAHeading = 0;
     {
         int n = 0;
+        std::map<std::size_t, int> widths;
         for (const std::string_view line : m_Lines)
-            if (++n; nFirstAHeading == 0 && KindOfLine(line) == ELineKind::kAHeading)
+        {
+            const ELineKind kind = KindOfLine(line);
+            if (++n; nFirstAHeading == 0 && kind == ELineKind::kAHeading)
                 nFirstAHeading = n;
+            if (kind == ELineKind::kRow)
+                ++widths[WordCount(line)];
+        }
+        // The count of numbers most rows hold, the smaller of counts as many rows hold.
+        m_nUsualColumns = 0;
+        int nMost = 0;
+        for (const auto& [nWords, nRows] : widths)
+            if (nRows > nMost)
+            {
+                m_nUsualColumns = nWords;
+                nMost = nRows;
+            }
     }
     enum class EPlace
     {

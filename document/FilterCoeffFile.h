@@ -13,11 +13,13 @@
 // is a line that begins, after its blanks, with a number's character. Any other line, a
 // heading repeated or out of place, a B row without an A row or an A row without a B row is
 // named by its line, never line 0. A row holds two or three coefficients, a section's: one
-// with more (a number with a blank inside it) is named by its line. A coefficient that does
-// not read whole as one finite number ("1.0.5", "1e400") is such a problem, named with its
-// row; so is, at its A row, a filter whose a0 is 0 or is written as 0 (1e-16), and one whose
-// coefficients are finite but whose response is not (HasFiniteResponse: "1 0 0 / 1e-320 0
-// 0"), or whose coefficients as a save writes them give none.
+// with more (a number with a blank inside it) where most rows hold no more is named by its
+// line; a file whose rows mostly hold more (a design of higher orders) is read as written.
+// A coefficient that does not read whole as one finite number ("1.0.5", "1e400") is such a
+// problem, named with its row; so is, at its A row, a filter whose a0 is 0 or is written as
+// 0 (1e-16), and one whose coefficients are finite but whose response is not
+// (HasFiniteResponse: "1 0 0 / 1e-320 0 0"), or whose coefficients as a save writes them
+// give none.
 //
 // Writing: OpenForWrite, Write, Close (which puts the file in place). Reading:
 // OpenForRead, Validate, then GetRowCount, SkipToNumeratorRows, n x ReadCoefficientRow,
@@ -77,8 +79,8 @@ private:
     bool NextLine(std::string& line);
     // Reads the next line, file line nLine, as a coefficient row of the coefficients named
     // name ('a' or 'b') into values: only number characters and blanks, and every number
-    // read whole as one finite number (ParseWholeDouble), no more than a section's three.
-    // False after reporting a row that is not.
+    // read whole as one finite number (ParseWholeDouble), no more than a section's three
+    // where most rows of the file hold no more. False after reporting a row that is not.
     bool ReadRow(int nLine, char name, std::vector<double>& values);
     // The filter of the A row on file line nLine and its B row: rows of one length, an a0
     // that is not 0 (nor written as 0) and a finite response. False after reporting it.
@@ -100,6 +102,8 @@ private:
     int m_nRowCount = 0;
     int m_nLineCount = 0;
     int m_nOpened = 0;
+    // The count of numbers most rows of the file hold (Validate).
+    std::size_t m_nUsualColumns = 0;
     bool m_bWriting = false;
     CTextLines m_Lines;
     CTextLines::CIterator m_NextLine;

@@ -253,3 +253,36 @@ TEST_F(HandEditedCoefficientsTest, EachEditIsReadAsMeantOrNamedByItsLine)
         EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
     }
 }
+
+// Rows of more numbers than a section's are refused only beside rows of fewer: a file whose
+// rows all hold more, a design of higher orders written elsewhere, opens as it did before
+// rows of more than three numbers were named, and the restart applies its filters.
+TEST_F(HandEditedCoefficientsTest, RowsOfHigherOrdersOpenWhereMostRowsHoldThem)
+{
+    const std::string title = "Title H(z) = (b0 + b1 z^-1 + ...)/(a0 + a1 z^-1 + ...)";
+    // Each denominator two sections' multiplied: poles at 0.9 and 0.8, and inside 0.71.
+    const std::string fourthOrder = title + "\r\n" + kBHeading + "\r\n" +
+                                    "   0.9 -3.6 5.4 -3.6 0.9\r\n"
+                                    "   1.0 -3.0 3.5 -2.0 0.5\r\n" +
+                                    kAHeading + "\r\n" +
+                                    "   1.0 -3.4 4.33 -2.448 0.5184\r\n"
+                                    "   1.0 -1.5 1.25 -0.5 0.125\r\n";
+    ASSERT_TRUE(OpenForRestart(fourthOrder))
+        << app.fileReadErrors[0].nLine << ": " << app.fileReadErrors[0].error;
+    EXPECT_EQ(Rows(doc->m_RestartFileNumerators),
+              (std::vector<std::vector<double>>{{0.9, -3.6, 5.4, -3.6, 0.9},
+                                                {1.0, -3.0, 3.5, -2.0, 0.5}}));
+    EXPECT_EQ(Rows(doc->m_RestartFileDenominators),
+              (std::vector<std::vector<double>>{{1.0, -3.4, 4.33, -2.448, 0.5184},
+                                                {1.0, -1.5, 1.25, -0.5, 0.125}}));
+    doc->OnAdditiveRestartFromCoefficientFile();
+    EXPECT_FALSE(Values(doc->m_ModifiedResponse).empty());
+
+    // One such row among the rows of sections is a number with a blank inside it.
+    std::vector<std::string> lines = LinesOf(written);
+    lines[3] = "   1.0 -1.9 0.905 0.1 0.2";
+    lines[7] = "   1.0 -1.8 0.81 0.1 0.2";
+    EXPECT_FALSE(OpenForRestart(TextOf(lines)));
+    ASSERT_EQ(app.fileReadErrors.size(), 1u);
+    EXPECT_EQ(app.fileReadErrors[0].nLine, 4);
+}

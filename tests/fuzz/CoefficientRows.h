@@ -7,6 +7,7 @@
 #include "graph/Convert.h"
 #include "graph/TextLines.h"
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -79,10 +80,12 @@ inline std::optional<std::vector<double>> NumbersOfLine(const std::string& line)
 }
 
 // The text is laid out as a person reads a coefficient file whose rows are b's and a's, each
-// of a section's two or three coefficients: with its blank lines passed over and its byte
-// order marks unseen, at most one line (the title), a line naming b0 (or B0), the rows of b,
-// a line naming a0 (or A0), the rows of a; every row a line of numbers alone that are the
-// row's values, and no other line.
+// of two coefficients or more, and of more than a section's three only where most rows of
+// the file hold as many or more (a design of higher orders, not a number with a blank
+// inside it): with its blank lines passed over and its byte order marks unseen, at most one
+// line (the title), a line naming b0 (or B0), the rows of b, a line naming a0 (or A0), the
+// rows of a; every row a line of numbers alone that are the row's values, and no other
+// line.
 inline bool LaidOutAs(const std::string& text, const CMatrixPtrArray& b, const CMatrixPtrArray& a)
 {
     std::vector<std::string> lines = CoefficientFileLines(text, false);
@@ -98,12 +101,24 @@ inline bool LaidOutAs(const std::string& text, const CMatrixPtrArray& b, const C
         NumbersOfLine(lines[bHeading]) || NumbersOfLine(lines[bHeading + n + 1]) ||
         (bHeading == 1 && NumbersOfLine(lines[0])))
         return false;
+    // How many rows hold each count of numbers.
+    std::vector<std::size_t> rowsOfCount;
+    for (std::size_t k = 0; k < n; ++k)
+        for (const std::string& line : {lines[bHeading + 1 + k], lines[bHeading + n + 2 + k]})
+            if (const auto values = NumbersOfLine(line))
+            {
+                rowsOfCount.resize(std::max(rowsOfCount.size(), values->size() + 1));
+                ++rowsOfCount[values->size()];
+            }
+    // The count most rows hold, the smallest of counts that as many rows hold.
+    const std::size_t nUsual = std::size_t(
+        std::max_element(rowsOfCount.begin(), rowsOfCount.end()) - rowsOfCount.begin());
     for (std::size_t k = 0; k < n; ++k)
         for (const auto& [line, row] : {std::pair{lines[bHeading + 1 + k], &b.GetAt(int(k))},
                                         std::pair{lines[bHeading + n + 2 + k], &a.GetAt(int(k))}})
         {
             const std::optional<std::vector<double>> values = NumbersOfLine(line);
-            if (!values || values->size() < 2 || values->size() > 3 ||
+            if (!values || values->size() < 2 || (values->size() > 3 && values->size() > nUsual) ||
                 int(values->size()) != row->NumberOfElements())
                 return false;
             for (std::size_t i = 0; i < values->size(); ++i)

@@ -1,7 +1,7 @@
 // Feeds arbitrary text to the coefficient file validator and, when it passes, reads the
-// rows: every row pair has the same length of two or three, a section's, an a0 that is not 0
-// (nor written as 0), and its response is a finite number over the check grid
-// (HasFiniteResponse); the text is laid out as a person reads a coefficient file with those
+// rows: every row pair has the same length of two or more (three, a section's, at most where
+// most rows hold no more), an a0 that is not 0 (nor written as 0), and its response is a
+// finite number over the check grid (HasFiniteResponse); the text is laid out as a person reads a coefficient file with those
 // rows (LaidOutAs: a title at most, the b heading, the b rows, the a heading, the a rows,
 // blank lines anywhere). A refusal names a line of the file, never line 0. Blank lines read
 // as nothing: the text without them, with one at its end or with one after its first line

@@ -6,7 +6,8 @@
 // and leaves the document's restart rows as they were (none, here) and the restart off. A file
 // taken is laid out as a person reads a coefficient file (LaidOutAs: a title at most, the b
 // heading, the b rows, the a heading, the a rows, blank lines anywhere) and gives, for every
-// filter, a numerator and a denominator row of the same length of two or three, each
+// filter, a numerator and a denominator row of the same length of two or more (three at
+// most where most rows hold no more), each
 // coefficient the value its text reads as through the one parse of numbers (ParseWholeDouble),
 // an a0 that is not 0, also as the file's fifteen decimals write it, and a response that is a
 // finite number over the check grid. The file with a blank line at its end opens alike. The
