@@ -1,6 +1,7 @@
 #include "shell/ui/MainFrm.h"
 
 #include "document/MorvaneDoc.h"
+#include "framework/ui/KeyboardReach.h"
 #include "graph/Assert.h"
 #include "shell/CommandFailure.h"
 #include "shell/CommandPrompts.h"
@@ -241,6 +242,7 @@ void CMainFrame::AddMenuSet(int nSet, const std::vector<CMenuLayout>& menus)
     {
         auto* menu = new QMenu(QString::fromStdString(layout.title), this);
         AddMenuItems(menu, layout.ids);
+        KeepSharedLettersReachable(*menu);
         set.push_back(menu);
     }
     if (nSet == m_nShownMenuSet)

@@ -645,6 +645,48 @@ TEST_F(KeyboardTest, OneKeySequenceAlwaysDoesTheSameThing)
     EXPECT_EQ(title, "Dev&ice");
 }
 
+// A letter that two items of a menu share, File's "Save As Filter Parameters &X" and
+// "E&xit": X selects the next of them that is enabled and runs neither, Return runs it.
+// With the grids empty, Save As Filter Parameters is disabled and X selects Exit, where the
+// menu stopped on the disabled item and no key reached Exit by its letter.
+TEST_F(KeyboardTest, ALetterThatItemsShareSelectsTheNextEnabledOne)
+{
+    const auto openMenu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    const auto pressX = [&openMenu](int nTimes)
+    {
+        std::vector<std::string> selected;
+        CKeyScript script;
+        script.ThenKeys("Alt+F", kNoQuestion, {"alt+f"});
+        for (int i = 0; i < nTimes; ++i)
+            script.ThenKeys("X", openMenu, {"x"}, 100)
+                .Then("the item selected", openMenu,
+                      [&]
+                      {
+                          QAction* item = openMenu()->activeAction();
+                          selected.push_back(item ? item->text().toStdString() : "none");
+                      });
+        script.Then("the menu closed", openMenu, [] { Keys({"Escape", "Escape"}); });
+        EXPECT_TRUE(script.Run());
+        return selected;
+    };
+    const std::string saveAs = "Save As Filter Parameters         &X ...";
+    ClickMainWindow();
+    ASSERT_TRUE(Doc().m_FiltersInGridMode.IsOff());
+    EXPECT_EQ(pressX(3), (std::vector<std::string>{"E&xit", "E&xit", "E&xit"}));
+    // A filter in the grids enables Save As Filter Parameters: X goes from one to the other.
+    ASSERT_TRUE(Keys({"alt+e", "p"}));
+    ASSERT_TRUE(
+        WaitFor([this] { return FilterEditor() && HasKeyboard(*FilterEditor()->window()); }));
+    ASSERT_TRUE(Type("-6") && Keys({"Tab"}) && Type("200") && Keys({"Tab"}) && Type("1000") &&
+                Keys({"Return"}));
+    ASSERT_TRUE(WaitFor([this] { return Doc().m_FiltersInGridMode.IsOn(); }));
+    ClickMainWindow();
+    EXPECT_EQ(pressX(3), (std::vector<std::string>{saveAs, "E&xit", saveAs}));
+    // Neither ran: no file dialog came, and the program goes on.
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 // A refused Add to the device data, chosen in the QZX2410 loudness window's popup from the
 // keyboard: after its message the grid has the keyboard again, and Delete deletes the filter.
 TEST_F(KeyboardTest, ARefusedAddToTheDeviceDataGivesTheKeyboardBackToTheLoudnessGrid)
