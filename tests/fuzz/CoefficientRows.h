@@ -111,8 +111,8 @@ inline bool LaidOutAs(const std::string& text, const CMatrixPtrArray& b, const C
                 ++rowsOfCount[values->size()];
             }
     // The count most rows hold, the smallest of counts that as many rows hold.
-    const std::size_t nUsual = std::size_t(
-        std::max_element(rowsOfCount.begin(), rowsOfCount.end()) - rowsOfCount.begin());
+    const std::size_t nUsual =
+        std::size_t(std::max_element(rowsOfCount.begin(), rowsOfCount.end()) - rowsOfCount.begin());
     for (std::size_t k = 0; k < n; ++k)
         for (const auto& [line, row] : {std::pair{lines[bHeading + 1 + k], &b.GetAt(int(k))},
                                         std::pair{lines[bHeading + n + 2 + k], &a.GetAt(int(k))}})
