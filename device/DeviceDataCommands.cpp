@@ -218,7 +218,7 @@ CFilterBlock CDeviceDataCommands::CollectFilterBlock()
 {
     CFilterBlock block;
     if (m_Doc.App().UpdateFiltersFromGrids())
-        ::CollectFilterBlock(m_Doc.m_FilterLists, block);
+        ::CollectFilterBlock(m_Doc.DesignToWrite(), block);
     return block;
 }
 
@@ -528,7 +528,7 @@ void CDeviceDataCommands::OnDspGenerateHeaderFile()
 {
     CDspHeaderData data;
     if (m_Doc.App().UpdateFiltersFromGrids())
-        CollectHeaderData(m_Doc.m_FilterLists, m_Header.GetMaxSections(), data);
+        CollectHeaderData(m_Doc.DesignToWrite(), m_Header.GetMaxSections(), data);
     // Refused before the label is asked for: no header would take it.
     if (RefusesNonFinite(data.nonFinite, kHeaderKept))
         return;

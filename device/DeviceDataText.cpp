@@ -25,12 +25,6 @@ void PutLine(std::vector<std::string>& lines, std::size_t i, std::string text)
 }
 } // namespace
 
-std::string LabelOfParameterText(const std::string& text)
-{
-    const std::string body = text.rfind("!# ", 0) == 0 ? text.substr(3) : text;
-    return body.substr(0, body.find_first_of(",\r\n"));
-}
-
 CFilterJoin SplitAtFilterMarker(const std::string& line)
 {
     // The section title at p, with or without the blank after its marker, as the marker is
@@ -97,26 +91,29 @@ int WriteFilterBlock(std::vector<std::string>& lines, int start, const CFilterBl
     const int registers = registerCount < kMaxRegisters ? registerCount : kMaxRegisters;
     const int n = block.count < registers ? block.count : registers;
     for (int i = n; i < block.count; ++i)
-        warnings.push_back("Filter " + LabelOfParameterText(block.texts[std::size_t(i)]) +
+        warnings.push_back("Filter " + LabelOfCollectedText(block.texts[std::size_t(i)]) +
                            " was left out: the device holds " + std::to_string(registers) +
                            " filters.");
     // Limited words matter only for the filters written.
     for (std::size_t w = 0; w < block.warnings.size(); ++w)
         if (w >= block.warningEntries.size() || block.warningEntries[w] < n)
             warnings.push_back(block.warnings[w]);
+    // A section of an additive restart has no parameter line: its words alone carry it.
+    std::size_t s = std::size_t(start);
+    for (int i = 0; i < n; ++i)
+        if (IsParameterText(block.texts[std::size_t(i)]))
+            PutLine(lines, s++, block.texts[std::size_t(i)]);
     for (int i = 0; i < n; ++i)
     {
-        const std::size_t s = std::size_t(start + i);
         const std::string& words = block.coefficientLines[std::size_t(i)];
-        PutLine(lines, s, block.texts[std::size_t(i)]);
-        PutLine(lines, s + std::size_t(n),
+        PutLine(lines, s + std::size_t(i),
                 std::string(RegisterNameOf(EqRegisters(), ERegisterKind::kFirstBank, i)) + " " +
                     words);
-        PutLine(lines, s + 2 * std::size_t(n),
+        PutLine(lines, s + std::size_t(n + i),
                 std::string(RegisterNameOf(EqRegisters(), ERegisterKind::kSecondBank, i)) + " " +
                     words);
     }
-    return start + 3 * n;
+    return int(s) + 2 * n;
 }
 
 void GenerateDeviceDataLines(std::vector<std::string>& lines, const CDeviceDataHeader& header,

@@ -31,8 +31,6 @@ struct CDeviceDataHeader
 // "!# Filter Parameters" line.
 std::vector<std::string> DeviceDataHeaderLines(const std::string& name, const std::string& date,
                                                const std::string& sampleRateKHz);
-// The label of a parameter text ("!# EQ-1, 6.0, ..." gives "EQ-1").
-std::string LabelOfParameterText(const std::string& text);
 
 // A line split at its filter marker: the one rule by which the read-back takes a filter
 // from a line, Replace keeps what else the line says, and the recognizers read the line's

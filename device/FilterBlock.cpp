@@ -7,6 +7,7 @@
 #include "matrix/mwexcept.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -28,40 +29,35 @@ struct CCollector
     int index = 0;
     std::vector<std::string> nonFinite{};
 
-    // After the list's active filters were designed: a filter that cannot be designed
-    // (FilterDesignFault) is named in nonFinite, and no writer takes the set.
-    template <class TList> void AddOrderAndText(TList& list)
+    void Add(const mwMatrix& a, const mwMatrix& b, int nOrder, std::string text)
     {
-        for (int i = 0; i < list.GetSize(); ++i)
-        {
-            auto* filter = list.GetAt(i);
-            if (!filter->m_ActiveMode.IsOn())
-                continue;
-            if (std::string fault = FilterDesignFault(*filter); !fault.empty())
-                nonFinite.push_back(std::move(fault));
-            orders.Add(index++, filter->GetOutputOrder());
-            texts.push_back(ParameterText(*filter));
-        }
+        listA.Add(a);
+        listB.Add(b);
+        orders.Add(index++, nOrder);
+        texts.push_back(std::move(text));
     }
-    // Designed kinds: coefficients, record and text per active filter, one after another.
-    template <class TList> void Designed(TList& list)
+    // A section of the additive restart goes first in the device's chain, as it equalized
+    // the speaker before the design went on. Its text names it: it has no parameter line
+    // for the device data to hold (IsParameterText), only its words.
+    void Section(int nSection, const mwMatrix& b, const mwMatrix& a)
     {
-        for (int i = 0; i < list.GetSize(); ++i)
-        {
-            auto* filter = list.GetAt(i);
-            if (!filter->m_ActiveMode.IsOn())
-                continue;
-            filter->Calculate(); // false: the coefficients in hand are used
-            listA.Add(*filter->GetA());
-            listB.Add(*filter->GetB());
-        }
-        AddOrderAndText(list);
+        if (!HasFiniteCoefficients(a, b) || !HasFiniteResponse(a, b))
+            nonFinite.push_back(RestartSectionLabel(nSection) +
+                                ": its coefficients give a response that is not a finite "
+                                "number at every frequency.");
+        Add(a, b, std::numeric_limits<int>::min(), "! " + RestartSectionLabel(nSection) + "\r\n");
     }
-    // Generic kinds: the list appends all its active coefficients first.
-    void Generic(CDigGenericFilterArray& list)
+    // A filter that cannot be designed (FilterDesignFault) is named in nonFinite, and no
+    // writer takes the set. A calculated filter, which has no output order of the user's,
+    // follows the grids' filters.
+    void Filter(CDigFilterBase& filter, bool bCalculated)
     {
-        list.GetActiveCoefficients(listA, listB);
-        AddOrderAndText(list);
+        filter.Calculate(); // false: the coefficients in hand are used
+        Add(*filter.GetA(), *filter.GetB(),
+            bCalculated ? std::numeric_limits<int>::max() : filter.GetOutputOrder(),
+            ParameterText(filter));
+        if (std::string fault = FilterDesignFault(filter); !fault.empty())
+            nonFinite.push_back(std::move(fault));
     }
 };
 
@@ -71,31 +67,42 @@ double Element(const mwMatrix& m, int column)
 }
 } // namespace
 
-bool CollectActiveFilters(CFilterLists& lists, CMatrixPtrArray& listA, CMatrixPtrArray& listB,
-                          std::vector<std::string>& texts, COutputOrderArray& orders, int& count,
+std::string RestartSectionLabel(int nSection)
+{
+    return "Section " + std::to_string(nSection + 1) + " of the additive restart";
+}
+
+bool IsParameterText(const std::string& text)
+{
+    return text.rfind("!# ", 0) == 0;
+}
+
+std::string CommentOfCollectedText(const std::string& text)
+{
+    for (const char* mark : {"!# ", "! "})
+        if (text.rfind(mark, 0) == 0)
+            return text.substr(std::char_traits<char>::length(mark));
+    return text;
+}
+
+std::string LabelOfCollectedText(const std::string& text)
+{
+    const std::string comment = CommentOfCollectedText(text);
+    return comment.substr(0, comment.find_first_of(",\r\n"));
+}
+
+bool CollectActiveFilters(const CDesignFilters& design, CMatrixPtrArray& listA,
+                          CMatrixPtrArray& listB, std::vector<std::string>& texts,
+                          COutputOrderArray& orders, int& count,
                           std::vector<std::string>* nonFinite)
 {
     count = 0;
     CCollector c{listA, listB, texts, orders};
     try
     {
-        c.Designed(lists.m_BassShelfFilters);
-        c.Designed(lists.m_Cheby_1HPFilters);
-        c.Designed(lists.m_Cheby_1LPFilters);
-        c.Designed(lists.m_EQFilters);
-        c.Designed(lists.m_HighPass_BFilters);
-        c.Designed(lists.m_HighPass_LRFilters);
-        c.Designed(lists.m_LowPass_BFilters);
-        c.Designed(lists.m_LowPass_LRFilters);
-        c.Designed(lists.m_NotchFilters);
-        c.Designed(lists.m_TrebleShelfFilters);
-        c.Designed(lists.m_Butterworth_1HPFilters);
-        c.Designed(lists.m_Butterworth_1LPFilters);
-        c.Generic(lists.m_LowPlateauFilters);
-        c.Generic(lists.m_HighPlateauFilters);
-        c.Generic(lists.m_LowVariQFilters);
-        c.Generic(lists.m_HighVariQFilters);
-        c.Generic(lists.m_AllpassFilters);
+        design.Visit(
+            [&c](int nSection, const mwMatrix& b, const mwMatrix& a) { c.Section(nSection, b, a); },
+            [&c](CDigFilterBase& filter, bool bCalculated) { c.Filter(filter, bCalculated); });
     }
     catch (const mwException& e)
     {
@@ -140,12 +147,12 @@ bool FormatCoefficientLine(std::string& dest, int k, const CMatrixPtrArray& list
     return true;
 }
 
-bool CollectFilterBlock(CFilterLists& lists, CFilterBlock& block)
+bool CollectFilterBlock(const CDesignFilters& design, CFilterBlock& block)
 {
     CMatrixPtrArray listA, listB;
     std::vector<std::string> texts;
     COutputOrderArray orders;
-    if (!CollectActiveFilters(lists, listA, listB, texts, orders, block.count, &block.nonFinite))
+    if (!CollectActiveFilters(design, listA, listB, texts, orders, block.count, &block.nonFinite))
         return false;
     for (int j = 0; j < block.count; ++j)
     {
@@ -160,8 +167,7 @@ bool CollectFilterBlock(CFilterLists& lists, CFilterBlock& block)
             std::string names;
             for (const std::string& n : saturated)
                 names += (names.empty() ? "" : ", ") + n;
-            std::string label = texts[std::size_t(k)].substr(3);
-            label = label.substr(0, label.find(','));
+            const std::string label = LabelOfCollectedText(texts[std::size_t(k)]);
             block.warnings.push_back("Filter " + label + ": coefficient " + names +
                                      " is outside the device's range and was limited.");
             block.warningEntries.push_back(j);

@@ -1,32 +1,45 @@
-// The device's view of the speaker's filters: every active filter of the seventeen lists
-// with its coefficients and its parameter text, in the user's output order, and the
-// coefficient line of 24-bit words that the QZX2201/QZX2202 registers take.
+// The device's view of the speaker's design: every filter of it with its coefficients and
+// its parameter text, in the user's output order, and the coefficient line of 24-bit words
+// that the QZX2201/QZX2202 registers take.
 #pragma once
 
 #include "device/OutputOrderArray.h"
+#include "document/DesignFilters.h"
 #include "filters/MatrixPtrArray.h"
 
 #include <string>
 #include <vector>
 
-class CFilterLists;
-
 // What the user keeps when filters that cannot be designed refuse the device data
 // (UndesignableFiltersMessage).
 inline constexpr const char* kDeviceDataKept = "The device data was left as it was";
 
-// Collects every active filter (lists in the order BS, C1HP, C1LP, EQ, HPB, HPLR, LPB,
-// LPLR, NT, TS, B1HP, B1LP, LOPT, HIPT, VQLP, VQHP, ALPS; filters first to last): its
-// freshly designed A and B, its parameter text "!# " + line (line feeds removed) + "\r\n"
-// and an output-order record; then sorts the records. A matrix-layer error during the
-// walk is shown to the user and leaves count 0. False, with count 0 and "label: why" for
-// each in nonFinite (when given), when active filters cannot be designed (the one check,
-// FilterDesignFault: sections that are no numbers, poles on or outside the unit circle, a
-// response that is no finite number): no writer takes such a set, whose words would be no
-// number, a limit the filter never had or an unstable section.
-bool CollectActiveFilters(CFilterLists& lists, CMatrixPtrArray& listA, CMatrixPtrArray& listB,
-                          std::vector<std::string>& texts, COutputOrderArray& orders, int& count,
+// Collects the filters of the design (CDesignFilters: a restart's sections, the grids'
+// filters of the design in the lists' order, filters first to last, the calculated ones):
+// each one's A and B (a grid or calculated filter freshly designed), its text and an
+// output-order record; then sorts the records. A filter's text is its parameter line
+// "!# " + line (line feeds removed) + "\r\n"; a restart section's a note naming it
+// (RestartSectionLabel), and it goes first, a calculated filter after the grids' filters.
+// A matrix-layer error during the walk is shown to the user and leaves count 0. False, with
+// count 0 and "label: why" for each in nonFinite (when given), when filters of the design
+// cannot be designed (the one check, FilterDesignFault: sections that are no numbers,
+// poles on or outside the unit circle, a response that is no finite number; of a restart
+// section, a response that is no finite number): no writer takes such a set, whose words
+// would be no number, a limit the filter never had or an unstable section. Filter lists
+// alone are the design of their active filters.
+bool CollectActiveFilters(const CDesignFilters& design, CMatrixPtrArray& listA,
+                          CMatrixPtrArray& listB, std::vector<std::string>& texts,
+                          COutputOrderArray& orders, int& count,
                           std::vector<std::string>* nonFinite = nullptr);
+// "Section 2 of the additive restart" (nSection from 0).
+std::string RestartSectionLabel(int nSection);
+// The collected text is a filter's parameter line ("!# "), which device data holds beside
+// its words; a restart section's is not.
+bool IsParameterText(const std::string& text);
+// A collected text without its "!# " or "! ", as a comment; and its label, up to the first
+// comma or line end ("!# EQ-1, 6.0, ..." gives "EQ-1").
+std::string CommentOfCollectedText(const std::string& text);
+std::string LabelOfCollectedText(const std::string& text);
 
 // Appends entry k's words B0 B1 B2 A1 A2 (single blanks, "\r\n" at the end). A
 // coefficient outside the word's range is saturated and its name ("B0" ... "A2") added
@@ -48,4 +61,4 @@ struct CFilterBlock
     std::vector<std::string> nonFinite;
     int count = 0;
 };
-bool CollectFilterBlock(CFilterLists& lists, CFilterBlock& block);
+bool CollectFilterBlock(const CDesignFilters& design, CFilterBlock& block);

@@ -1,7 +1,6 @@
 #include "device/GenericDspHeader.h"
 
 #include "device/FilterBlock.h"
-#include "filters/FilterLists.h"
 #include "graph/CFormat.h"
 
 #include <algorithm>
@@ -102,14 +101,14 @@ std::string FormatHeaderWords(int k, const CMatrixPtrArray& listA, const CMatrix
     return text;
 }
 
-bool CollectHeaderData(CFilterLists& lists, int maxSections, CDspHeaderData& data)
+bool CollectHeaderData(const CDesignFilters& design, int maxSections, CDspHeaderData& data)
 {
     CMatrixPtrArray& listA = data.listA;
     CMatrixPtrArray& listB = data.listB;
     std::vector<std::string> texts;
     COutputOrderArray orders;
     int count = 0;
-    if (!CollectActiveFilters(lists, listA, listB, texts, orders, count, &data.nonFinite))
+    if (!CollectActiveFilters(design, listA, listB, texts, orders, count, &data.nonFinite))
     {
         listA.RemoveAll();
         listB.RemoveAll();
@@ -119,8 +118,8 @@ bool CollectHeaderData(CFilterLists& lists, int maxSections, CDspHeaderData& dat
     {
         const int k = orders.GetAt(j).m_nIndex;
         // Drop the "!# " of the device data comment.
-        const std::string comment = texts[std::size_t(k)].substr(3);
-        const std::string label = comment.substr(0, comment.find_first_of(",\r\n"));
+        const std::string comment = CommentOfCollectedText(texts[std::size_t(k)]);
+        const std::string label = LabelOfCollectedText(texts[std::size_t(k)]);
         if (j >= maxSections)
         {
             data.warnings.push_back("Filter " + label + " was left out: the header holds " +

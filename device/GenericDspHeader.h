@@ -5,13 +5,12 @@
 #pragma once
 
 #include "device/OutputOrderArray.h"
+#include "document/DesignFilters.h"
 #include "filters/MatrixPtrArray.h"
 #include "graph/Mode.h"
 
 #include <string>
 #include <vector>
-
-class CFilterLists;
 
 // Word: value * 2^28 truncated toward zero, "%.6d" (0 is "0"). The range is [-8, 8); a
 // value outside it is saturated and saturated set.
@@ -35,10 +34,10 @@ struct CDspHeaderData
 // "-A1") are added to saturated.
 std::string FormatHeaderWords(int k, const CMatrixPtrArray& listA, const CMatrixPtrArray& listB,
                               std::vector<std::string>* saturated);
-// The active filters in output order, at most maxSections; the others are named in
-// the warnings. False, with no filter and nonFinite naming them, when active filters
-// cannot be designed (CollectActiveFilters).
-bool CollectHeaderData(CFilterLists& lists, int maxSections, CDspHeaderData& data);
+// The filters of the design in output order, at most maxSections; the others are named in
+// the warnings. False, with no filter and nonFinite naming them, when filters of the
+// design cannot be designed (CollectActiveFilters).
+bool CollectHeaderData(const CDesignFilters& design, int maxSections, CDspHeaderData& data);
 
 class GenericDspHeader
 {

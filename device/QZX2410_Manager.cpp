@@ -201,12 +201,12 @@ bool CQZX2410_Manager::CollectFilterWords(std::vector<std::string>& comments,
     std::vector<std::string> texts;
     COutputOrderArray orders;
     int n = 0;
-    if (!CollectActiveFilters(m_pDoc->m_FilterLists, listA, listB, texts, orders, n, nonFinite))
+    if (!CollectActiveFilters(m_pDoc->DesignToWrite(), listA, listB, texts, orders, n, nonFinite))
         return false;
     for (int j = 0; j < n; ++j)
     {
         const int k = orders.GetAt(j).m_nIndex;
-        const std::string label = LabelOfParameterText(texts[std::size_t(k)]);
+        const std::string label = LabelOfCollectedText(texts[std::size_t(k)]);
         if (j >= kMaxSections)
         {
             m_Warnings.push_back("Filter " + label + " was left out: the device holds " +
@@ -236,20 +236,23 @@ int CQZX2410_Manager::WriteChannelBlock(std::vector<std::string>& lines, int sta
         m_Warnings.push_back(UndesignableFiltersMessage(kDeviceDataKept, nonFinite));
         return -1;
     }
+    // A section of an additive restart has no parameter line: its entry alone carries it.
+    std::erase_if(comments, [](const std::string& text) { return !IsParameterText(text); });
     const std::size_t s = std::size_t(start);
-    if (lines.size() < s + 2 * std::size_t(n) + 1)
-        lines.resize(s + 2 * std::size_t(n) + 1);
-    for (int i = 0; i < n; ++i)
-        lines[s + std::size_t(i)] = comments[std::size_t(i)];
-    lines[s + std::size_t(n)] = "! Channel Number " + std::to_string(m_nChannelNumber) + "\r\n";
+    const std::size_t m = comments.size();
+    if (lines.size() < s + m + std::size_t(n) + 1)
+        lines.resize(s + m + std::size_t(n) + 1);
+    for (std::size_t i = 0; i < m; ++i)
+        lines[s + i] = comments[i];
+    lines[s + m] = "! Channel Number " + std::to_string(m_nChannelNumber) + "\r\n";
     for (int k = 1; k <= n; ++k)
-        lines[s + std::size_t(n + k)] =
+        lines[s + m + std::size_t(k)] =
             FormatC("Q%.0X\r\n", unsigned(k)) + words[std::size_t(k - 1)];
     m_FileStatus.m_AcceptedMode.TurnOff();
     m_FileStatus.m_OpenedFromFileMode.TurnOff();
     m_FileStatus.m_GeneratedMode.TurnOn();
     m_FileStatus.m_HasFilterSectionMode.TurnOn();
-    return start + 2 * n + 1;
+    return start + int(m) + n + 1;
 }
 
 void CQZX2410_Manager::ShowWarnings()

@@ -12,6 +12,7 @@
 // Matrix members that hold one value per raw frequency are n-by-1 columns.
 #pragma once
 
+#include "document/DesignFilters.h"
 #include "document/DocumentServices.h"
 #include "document/EqFileStatus.h"
 #include "document/FileRecord.h"
@@ -24,6 +25,7 @@
 #include "matrix/dblmtrx.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -205,11 +207,26 @@ public:
     // apart, as a grid numbers them, and told in one message; then every page of the
     // filter editor shows the lists.
     void ShowReplacedFilters();
-    // The active grid filters' coefficients, then those of the last additive restart and
-    // of the calculated filters, into m_CoeffDenominators and m_CoeffNumerators; false
-    // when there is none. faults (when given) receives "label: why" for each filter among
-    // them that cannot be designed (FilterDesignFault), those of the restart by their place
-    // ("filter 2 of the additive restart: ...") when their response is no finite number.
+    // The design the views show, which every writer of coefficients writes: the grids'
+    // active filters, and the sections of the last additive restart, which stay applied
+    // until a raw response is opened or the sample rate changes. While the views show a
+    // calculation's design, the calculated filters belong to it, and of the grids' only
+    // those the calculation kept as they are (not modifiable): it tuned the modifiable ones,
+    // which are among the calculated filters. After a Draw, a restart or a new response the
+    // calculated filters are no part of it: they wait for Copy Generated Filters.
+    CDesignFilters Design();
+    // The design for a writer to write (Design), once the views show it: where it is not
+    // the design they were drawn with (the grids were edited, replaced or cleared since, a
+    // raw response opened), it is drawn first, as what the views show calls for (Draw
+    // Filters, the calculated design or the restart drawn again). A design with a filter
+    // that cannot be designed, which every writer refuses, is not drawn. Nothing is drawn
+    // while a calculation command runs.
+    CDesignFilters DesignToWrite();
+    // The coefficients of the design (Design) into m_CoeffDenominators and
+    // m_CoeffNumerators; false when there is none. faults (when given) receives "label:
+    // why" for each filter among them that cannot be designed (FilterDesignFault), those of
+    // the restart by their place ("filter 2 of the additive restart: ...") when their
+    // response is no finite number.
     bool CollectGridFilters(std::vector<std::string>* faults = nullptr);
     // The filter view's graphical edit modes: Edit > Delete Filters Graphically (32823),
     // Mark Filters As Active (32877), Inactive (32878), Modifiable (32847), Fixed (32848)
@@ -354,6 +371,10 @@ public:
     CMode m_FiltersDrawnMode;
     CMode m_ResultsDrawnMode;
     EFilterCurves m_ShownFilterCurves = EFilterCurves::kNone;
+    // The coefficients of the design the modified response shows (DesignCoefficients), and
+    // of the filters a running calculation keeps; empty while no design is shown.
+    std::vector<double> m_ShownDesign;
+    std::vector<double> m_CalculationBaseDesign;
     CMode m_ReplaceSectionMode;
     CMatrixPtrArray m_ResultMagnitudes;
     CMatrixPtrArray m_ResultPhases;
@@ -365,6 +386,11 @@ public:
     // filters a calculation placed. The lists own their filters.
     CFilterLists m_FilterLists;
     CDigEQFilterArray m_CalculatedEQFilters;
+    // The labels of the grids' modifiable filters the parameter rows started from
+    // (PrepareCalculation), and of those the calculated filters' first ones were tuned from:
+    // Copy Generated Filters gives those grid filters their tuned values.
+    std::vector<std::string> m_PreparedFromLabels;
+    std::vector<std::string> m_CalculatedFromLabels;
     std::vector<std::string> m_DrawnLabels;
     std::vector<std::string> m_DeviceDataLines;
     std::vector<unsigned> m_DrawnActiveFlags;
@@ -414,8 +440,22 @@ private:
     template <class Collect>
     bool ApplyGridFilters(mwMatrix& response, mwMatrix& phase, Collect collect);
     // Draw Filters once the filter editor exists: the grids' filters read, drawn and
-    // applied (OnViewDrawFilters).
-    void DrawGridFilters();
+    // applied (OnViewDrawFilters); the filters left out are named when bNameLeftOut.
+    void DrawGridFilters(bool bNameLeftOut = true);
+    // The modified response and its phase: the complex response through the grids' active
+    // filters that can be designed, as the lists hold them.
+    void SetModifiedThroughActiveFilters(const mwMatrix& response);
+    // The coefficients of the design's sections one after another (each filter designed on
+    // the way); none when one of them cannot be designed (FilterDesignFault, a restart
+    // section whose response is no finite number).
+    static std::optional<std::vector<double>> DesignCoefficients(const CDesignFilters& design);
+    // What the views show, as DesignToWrite compares it with the design: the design as it
+    // is now, once the views were drawn from it; at the start of a calculation, the filters
+    // its passes keep (the restart's, the grids' fixed ones), and after each pass those
+    // with the calculated filters.
+    void RememberShownDesign();
+    void RememberCalculationBase();
+    void RememberCalculatedDesign();
     // The calculated design drawn again (RedrawFilterCurves): a filter the sample rate set
     // since the calculation cannot design is left out of the curves and the modified
     // response, and named in one message, as Draw does.
@@ -436,8 +476,14 @@ private:
     // settings' rules (CMorvaneSettings::ClampFrequencyLimit, the higher one capped at
     // half the sampling frequency, the lower not above the higher).
     void SetFrequencyLimitsFromRaw();
+    // The grid's EQ filter of the label, active and modifiable, as a calculation takes a
+    // filter to tune; null without one.
+    CDigEQFilter* FindTunedFilter(const std::string& label);
     // Windows and update hints after the raw response was replaced in place.
     void ShowReplacedRawResponse();
+    // After log sampling or smoothing: the windows show the new raw response, and what the
+    // filter views showed (m_ShownFilterCurves) is drawn again through it.
+    void ShowResampledRawResponse();
     // Empties the calculated filters, the calculation's parameters and working response and
     // the restart filters, applied or read from a coefficient file: the commands that use
     // them (Copy Generated Filters, Additive Restart Using Filter Coefficient File) are

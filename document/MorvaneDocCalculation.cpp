@@ -45,11 +45,15 @@ bool CMorvaneDoc::PrepareCalculation()
 {
     std::vector<const CDigEQFilter*> modifiable;
     CDigEQFilterArray& filters = m_FilterLists.m_EQFilters;
+    m_PreparedFromLabels.clear();
     for (int i = 0; i < filters.GetSize(); ++i)
     {
         const CDigEQFilter* pFilter = filters.GetAt(i);
         if (pFilter->m_ActiveMode.IsOn() && pFilter->m_ModifiableMode.IsOn())
+        {
             modifiable.push_back(pFilter);
+            m_PreparedFromLabels.push_back(pFilter->GetLabel());
+        }
     }
     m_nFilters = 0;
     const int rows = int(modifiable.size());
@@ -93,6 +97,7 @@ bool CMorvaneDoc::RunCalculation()
         g_nUserAbort = 0;
         m_bCalculationIdle = 0;
         m_ShownFilterCurves = EFilterCurves::kNone;
+        m_ShownDesign.clear();
         UpdateAllViews(nullptr, kHintCalculationStarts);
         const mwMatrix result =
             CalculateFilters(*this, m_nFilters, m_EQParameters, TakeCalculationInputs());
@@ -136,6 +141,7 @@ bool CMorvaneDoc::RunCalculation()
 
 CCalculationInputs CMorvaneDoc::TakeCalculationInputs()
 {
+    RememberCalculationBase();
     CCalculationInputs inputs{.base = CurrentDesignBase(),
                               .startResponse = RestartedRawResponse(),
                               .startPhase = m_ModifiedPhase,

@@ -2,6 +2,7 @@
 // the calculated EQ filters with their per-filter curves for the views, Draw Filters, the
 // coefficients for the coefficient file and the filter view's graphical edit modes.
 #include "document/CalculationInputs.h"
+#include "document/DesignFilters.h"
 #include "document/GridListOrder.h"
 #include "document/MorvaneDoc.h"
 #include "document/ResponseCurves.h"
@@ -13,6 +14,7 @@
 #include "numerics/freqz.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,29 +44,24 @@ mwMatrix CMorvaneDoc::AddFilterCurves(const mwMatrix& h, CMatrixPtrArray& magnit
 template <class Collect>
 bool CMorvaneDoc::ApplyGridFilters(mwMatrix& response, mwMatrix& phase, Collect collect)
 {
+    // The per-filter curves of the views (m_ResultMagnitudes) are not touched: a restart
+    // applies the grids' filters while it holds its sections' curves there.
     try
     {
-        m_ResultMagnitudes.RemoveAll();
         CMatrixPtrArray listA, listB;
         ForEachGridList(m_FilterLists, [&](auto& list) { collect(list, listA, listB); });
         if (listA.IsEmpty())
             return true;
         mwMatrix result = response;
         for (int i = 0; i < listA.GetSize(); ++i)
-        {
-            const mwMatrix h = FilterResponse(listB.GetAt(i), listA.GetAt(i));
-            m_ResultMagnitudes.Add(h);
-            result = times(result, h);
-        }
+            result = times(result, FilterResponse(listB.GetAt(i), listA.GetAt(i)));
         phase = PhaseDegrees(result);
         mwMatrix magnitude = abs(result);
         ReplaceNonPositiveValues(magnitude);
         response = magnitude;
-        m_ResultMagnitudes.RemoveAll();
     }
     catch (const mwException& e)
     {
-        m_ResultMagnitudes.RemoveAll();
         ShowMessage(e.Message() ? e.Message() : "");
     }
     return true;
@@ -100,6 +97,7 @@ bool CMorvaneDoc::CreateEQFiltersFromResults(int nSampleRate)
 {
     CDigEQFilterArray& calculated = m_CalculatedEQFilters;
     calculated.RemoveAll();
+    m_CalculatedFromLabels = m_PreparedFromLabels;
     const int rows = m_EQParameters.NumberOfElements() == 0 ? 0 : m_EQParameters.Size(1);
     for (int r = 1; r <= rows; ++r)
     {
@@ -182,6 +180,10 @@ std::vector<std::string> CMorvaneDoc::ShowCalculationResults(const CDesignBase* 
         m_FiltersDrawnMode.TurnOff();
         m_ResultsDrawnMode.TurnOn();
         m_ShownFilterCurves = EFilterCurves::kCalculated;
+        if (pBase)
+            RememberCalculatedDesign();
+        else
+            RememberShownDesign();
         UpdateAllViews(m_pResponseView, kHintCalculationResults);
     }
     catch (const mwException& e)
@@ -245,7 +247,7 @@ void CMorvaneDoc::OnViewDrawFilters()
     DrawGridFilters();
 }
 
-void CMorvaneDoc::DrawGridFilters()
+void CMorvaneDoc::DrawGridFilters(bool bNameLeftOut)
 {
     m_App.UpdateFiltersFromGrids();
     // The filters of an additive restart stay applied, as they are for the calculation.
@@ -287,14 +289,23 @@ void CMorvaneDoc::DrawGridFilters()
     }
     m_DrawnMagnitudes.RemoveAll();
     m_DrawnPhases.RemoveAll();
-    ComputeActiveFilterResponse(m_ModifiedResponse, m_ModifiedPhase, false);
-    // Without an active filter the response is still the complex raw response.
-    m_ModifiedResponse = MagnitudeDb(m_ModifiedResponse);
+    SetModifiedThroughActiveFilters(m_ModifiedResponse);
+    RememberShownDesign();
     UpdateAllViews(m_pFilterView, kHintFiltersDrawnOrRestart);
     m_ModifiedRawFile.MarkNewContent();
-    if (!leftOut.empty())
+    if (bNameLeftOut && !leftOut.empty())
         ShowMessage(UndesignableFiltersMessage(
             "Draw left out the filters below and drew the others", leftOut));
+}
+
+void CMorvaneDoc::SetModifiedThroughActiveFilters(const mwMatrix& response)
+{
+    mwMatrix through = response;
+    // Without an active filter the response and its phase stay as given.
+    mwMatrix phase = PhaseDegrees(response);
+    ComputeActiveFilterResponse(through, phase, false);
+    m_ModifiedPhase = phase;
+    m_ModifiedResponse = MagnitudeDb(through);
 }
 
 void CMorvaneDoc::ForgetDrawnFilters()
@@ -359,6 +370,7 @@ void CMorvaneDoc::ShowUnfilteredResponse()
         ShowMessage(e.Message() ? e.Message() : "");
         return;
     }
+    m_ShownDesign.clear();
     EmptyFilterViews();
     UpdateAllViews(m_pFilterView, kHintFiltersDrawnOrRestart);
     m_ModifiedRawFile.MarkNewContent();
@@ -369,38 +381,106 @@ CCommandState CMorvaneDoc::OnUpdateDrawFilters() const
     return {m_FiltersInGridMode.IsOn() != 0 && !m_bInCalculationCommand, false};
 }
 
+CDesignFilters CMorvaneDoc::Design()
+{
+    return {m_FilterLists, m_RestartNumerators, m_RestartDenominators,
+            m_ShownFilterCurves == EFilterCurves::kCalculated ? &m_CalculatedEQFilters : nullptr};
+}
+
+std::optional<std::vector<double>> CMorvaneDoc::DesignCoefficients(const CDesignFilters& design)
+{
+    std::vector<double> values;
+    bool bDesigned = true;
+    const auto add = [&values](const mwMatrix& b, const mwMatrix& a)
+    {
+        for (const mwMatrix* m : {&b, &a})
+        {
+            const std::vector<double> v = Values(*m);
+            values.insert(values.end(), v.begin(), v.end());
+        }
+    };
+    design.Visit(
+        [&](int, const mwMatrix& b, const mwMatrix& a)
+        {
+            bDesigned = bDesigned && HasFiniteCoefficients(a, b) && HasFiniteResponse(a, b);
+            add(b, a);
+        },
+        [&](CDigFilterBase& filter, bool)
+        {
+            filter.Calculate();
+            add(*filter.GetB(), *filter.GetA());
+            bDesigned = bDesigned && FilterDesignFault(filter).empty();
+        });
+    if (!bDesigned)
+        return std::nullopt;
+    return values;
+}
+
+void CMorvaneDoc::RememberShownDesign()
+{
+    m_ShownDesign = DesignCoefficients(Design()).value_or(std::vector<double>());
+}
+
+void CMorvaneDoc::RememberCalculationBase()
+{
+    CDigEQFilterArray none;
+    m_CalculationBaseDesign =
+        DesignCoefficients({m_FilterLists, m_RestartNumerators, m_RestartDenominators, &none})
+            .value_or(std::vector<double>());
+}
+
+void CMorvaneDoc::RememberCalculatedDesign()
+{
+    CFilterLists noGrids;
+    const CMatrixPtrArray noSections;
+    m_ShownDesign = m_CalculationBaseDesign;
+    const std::vector<double> calculated =
+        DesignCoefficients({noGrids, noSections, noSections, &m_CalculatedEQFilters})
+            .value_or(std::vector<double>());
+    m_ShownDesign.insert(m_ShownDesign.end(), calculated.begin(), calculated.end());
+}
+
+CDesignFilters CMorvaneDoc::DesignToWrite()
+{
+    // The views show the design as it was when they were drawn; the grids may have been
+    // edited, replaced or cleared since. A design that cannot be designed is refused by
+    // every writer, and shown as Draw shows it.
+    if (!m_bInCalculationCommand && m_RawFrequencies.NumberOfElements() > 0)
+        if (const auto now = DesignCoefficients(Design()); now && *now != m_ShownDesign)
+        {
+            // Only inactive filters, no part of the design, can be left out of the drawing.
+            if (m_ShownFilterCurves == EFilterCurves::kNone ||
+                m_ShownFilterCurves == EFilterCurves::kDrawn)
+                DrawGridFilters(false);
+            else
+                RedrawFilterCurves();
+        }
+    return Design();
+}
+
 bool CMorvaneDoc::CollectGridFilters(std::vector<std::string>* faults)
 {
     m_CoeffDenominators.RemoveAll();
     m_CoeffNumerators.RemoveAll();
-    // After a list's active filters were designed: those that cannot be (FilterDesignFault).
-    const auto findFaults = [faults](auto& list)
-    {
-        if (faults)
-            AppendDesignFaults(list, true, *faults);
-    };
-    ForEachGridList(m_FilterLists,
-                    [&](auto& list)
-                    {
-                        list.GetActiveCoefficients(m_CoeffDenominators, m_CoeffNumerators);
-                        findFaults(list);
-                    });
-    // The filters of an additive restart and the calculated filters not yet copied into
-    // the EQ grid are part of the design the modified response shows: without them a
-    // saved coefficient file would lose them.
-    for (int i = 0; i < m_RestartDenominators.GetSize(); ++i)
-    {
-        const mwMatrix& a = m_RestartDenominators.GetAt(i);
-        const mwMatrix& b = m_RestartNumerators.GetAt(i);
-        m_CoeffDenominators.Add(a);
-        m_CoeffNumerators.Add(b);
-        if (faults && (!HasFiniteCoefficients(a, b) || !HasFiniteResponse(a, b)))
-            faults->push_back("filter " + std::to_string(i + 1) +
-                              " of the additive restart: its coefficients give a response "
-                              "that is not a finite number at every frequency.");
-    }
-    m_CalculatedEQFilters.GetActiveCoefficients(m_CoeffDenominators, m_CoeffNumerators);
-    findFaults(m_CalculatedEQFilters);
+    DesignToWrite().Visit(
+        [&](int nSection, const mwMatrix& b, const mwMatrix& a)
+        {
+            m_CoeffDenominators.Add(a);
+            m_CoeffNumerators.Add(b);
+            if (faults && (!HasFiniteCoefficients(a, b) || !HasFiniteResponse(a, b)))
+                faults->push_back("filter " + std::to_string(nSection + 1) +
+                                  " of the additive restart: its coefficients give a response "
+                                  "that is not a finite number at every frequency.");
+        },
+        [&](CDigFilterBase& filter, bool)
+        {
+            filter.Calculate();
+            m_CoeffDenominators.Add(*filter.GetA());
+            m_CoeffNumerators.Add(*filter.GetB());
+            if (std::string fault = faults ? FilterDesignFault(filter) : std::string();
+                !fault.empty())
+                faults->push_back(std::move(fault));
+        });
     return !m_CoeffDenominators.IsEmpty();
 }
 

@@ -140,6 +140,8 @@ void CMorvaneDoc::ForgetCalculation()
     // filters of an additive restart (applied, or read from a coefficient file and waiting
     // for the restart command) belong to the response they were made for.
     m_CalculatedEQFilters.RemoveAll();
+    m_CalculatedFromLabels.clear();
+    m_PreparedFromLabels.clear();
     m_EQParameters = empty();
     m_nFilters = 0;
     m_WorkingResponse = empty();
@@ -175,6 +177,7 @@ void CMorvaneDoc::ShowReplacedRawResponse()
     m_App.ShowFilterWindow();
     RefreshFilterView();
     m_ShownFilterCurves = EFilterCurves::kNone;
+    m_ShownDesign.clear();
     UpdateAllViews(m_pFilterView, kHintRawResponseReplaced);
     UpdateAllViews(m_pResponseView, kHintRebuildFilterCurves);
     UpdateAllViews(m_pResponseView, kHintRawPhaseChanged);
@@ -210,6 +213,9 @@ bool CMorvaneDoc::WriteShownResponse(CRawResponseFile& file, bool bModified)
 
 bool CMorvaneDoc::SaveShownResponse(std::string& path, bool bModified)
 {
+    // The modified response written is that of the design every other writer writes.
+    if (bModified)
+        DesignToWrite();
     CRawResponseFile file(&m_App.PhaseColumnMode());
     // Save As offers the raw response's own name; the modified response's dialog opens
     // without one.

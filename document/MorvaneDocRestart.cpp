@@ -77,6 +77,9 @@ void CMorvaneDoc::ApplyRestartFilters(const CMatrixPtrArray& numerators,
     const int n = std::min(a.GetSize(), b.GetSize());
     if (n <= 0)
         return;
+    // The grids' active filters stay applied beside the restart's, as Draw and the
+    // calculation apply them: the views show the design every writer writes.
+    m_App.UpdateFiltersFromGrids();
     try
     {
         mwMatrix modified = m_RawResponse;
@@ -84,13 +87,13 @@ void CMorvaneDoc::ApplyRestartFilters(const CMatrixPtrArray& numerators,
             modified = times(modified, AddFilterCurves(FilterResponse(b.GetAt(i), a.GetAt(i)),
                                                        magnitudes, phases));
         // Taken only when every response was computed.
-        m_ModifiedPhase = PhaseDegrees(modified);
-        m_ModifiedResponse = MagnitudeDb(modified);
+        SetModifiedThroughActiveFilters(modified);
         KeepRestartFilters(b, a);
         // The views show the sections in place of the curves of a Draw, which the
         // graphical edits and ForgetDrawnFilters then no longer act on.
         m_FiltersDrawnMode.TurnOff();
         m_ShownFilterCurves = from;
+        RememberShownDesign();
         if (bDevice)
         {
             UpdateAllViews(nullptr, kHintDeviceRestartResponse);

@@ -51,12 +51,9 @@ void CMorvaneDoc::OnEditLogSampleRawCurve()
     SetFrequencyLimitsFromRaw();
     m_RawSamplingState.Acknowledge();
     m_bRawResampledSinceRead = true;
-    ShowReplacedRawResponse();
     m_bCalculationIdle = 1;
     m_DesiredCurveFile.Clear();
-    m_ModifiedRawFile.MarkNewContent();
-    m_ResultsDrawnMode.TurnOff();
-    m_FiltersDrawnMode.TurnOff();
+    ShowResampledRawResponse();
 }
 
 void CMorvaneDoc::OnEditSmoothRawCurve()
@@ -68,11 +65,21 @@ void CMorvaneDoc::OnEditSmoothRawCurve()
     m_RawMagnitudeDb = MagnitudeDb(m_RawResponse);
     m_RawSamplingState.Acknowledge();
     m_bRawResampledSinceRead = true;
-    ShowReplacedRawResponse();
     m_bCalculationIdle = 1;
+    ShowResampledRawResponse();
+}
+
+void CMorvaneDoc::ShowResampledRawResponse()
+{
+    const EFilterCurves shown = m_ShownFilterCurves;
+    ShowReplacedRawResponse();
     m_ModifiedRawFile.MarkNewContent();
     m_ResultsDrawnMode.TurnOff();
     m_FiltersDrawnMode.TurnOff();
+    // The design stays the design: the views show it again through the response as it now
+    // is, so that the modified response and the filter curves are those every writer writes.
+    m_ShownFilterCurves = shown;
+    RedrawFilterCurves();
 }
 
 CCommandState CMorvaneDoc::OnUpdateEditLogSampleRawCurve() const
@@ -93,6 +100,20 @@ void CMorvaneDoc::OnEditCopyGeneratedFiltersToGrid()
     int next = 1;
     for (int i = 0; i < grid.GetSize(); ++i)
         next = std::max(next, NextFilterNumber(grid.GetAt(i)->GetLabelNumber()));
+    // The calculation placed the modifiable filters it started from anew, first among the
+    // calculated ones: each takes the values it was tuned to, where the grid still holds it
+    // as the calculation took it, so that the grid holds the design the views showed, not
+    // the filter twice.
+    for (int i = 0; i < calculated.GetSize() && i < int(m_CalculatedFromLabels.size());)
+        if (CDigEQFilter* pStart = FindTunedFilter(m_CalculatedFromLabels[std::size_t(i)]))
+        {
+            pStart->SetParameterValues(calculated.GetAt(i)->GetParameterValues());
+            calculated.RemoveAt(i);
+            m_CalculatedFromLabels.erase(m_CalculatedFromLabels.begin() + i);
+        }
+        else
+            ++i;
+    m_CalculatedFromLabels.clear();
     while (!calculated.IsEmpty())
     {
         std::unique_ptr<CDigEQFilter> pFilter = calculated.Detach(0);
@@ -105,6 +126,17 @@ void CMorvaneDoc::OnEditCopyGeneratedFiltersToGrid()
     m_FiltersInGridMode.TurnOn();
     m_ParameterFile.m_ChangedMode.TurnOn();
     OnViewDrawFilters();
+}
+
+CDigEQFilter* CMorvaneDoc::FindTunedFilter(const std::string& label)
+{
+    CDigEQFilterArray& grid = m_FilterLists.m_EQFilters;
+    for (int i = 0; i < grid.GetSize(); ++i)
+        if (CDigEQFilter* pFilter = grid.GetAt(i); pFilter->GetLabel() == label &&
+                                                   pFilter->m_ActiveMode.IsOn() &&
+                                                   pFilter->m_ModifiableMode.IsOn())
+            return pFilter;
+    return nullptr;
 }
 
 CCommandState CMorvaneDoc::OnUpdateEditSmoothRawCurve() const

@@ -108,6 +108,17 @@ protected:
     {
         return SectionsOf(doc->m_RestartNumerators, doc->m_RestartDenominators);
     }
+    // The restart's sections, given up: a restart stays applied, and every writer of the
+    // design (Replace QZX2xxx Data with the grids' data among them) writes its sections
+    // beside the grids' filters, which a test that restarts only to see what the data holds
+    // does not want.
+    std::vector<CSection> TakeRestartSections()
+    {
+        const std::vector<CSection> sections = RestartSections();
+        doc->m_RestartNumerators.RemoveAll();
+        doc->m_RestartDenominators.RemoveAll();
+        return sections;
+    }
     std::vector<std::string> GridTexts() { return FilterTexts(doc->m_FilterLists); }
     std::vector<std::string>& DataOf(EDeviceId id)
     {

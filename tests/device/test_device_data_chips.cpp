@@ -103,7 +103,7 @@ TEST_F(ChipDataTest, DataOfTheOtherChipIsAppliedOnlyAsTheDataOfTheChipItWasMadeF
 
         commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
         EXPECT_EQ(Said(), std::vector<std::string>{});
-        ExpectSameSections(RestartSections(), sections);
+        ExpectSameSections(TakeRestartSections(), sections);
         EXPECT_EQ(restartCurves, c.nFilters);
 
         doc->m_FilterLists.RemoveAll();
@@ -484,7 +484,7 @@ TEST_F(ChipDataTest, AReplaceCycleWithNothingEditedChangesNothing)
                     EXPECT_EQ(ClaimedSampleRateKHz(Data()), std::optional<long>(48));
                     Said();
                     commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
-                    EXPECT_EQ(RestartSections().size(), nSections);
+                    EXPECT_EQ(TakeRestartSections().size(), nSections);
                     EXPECT_EQ(GridTexts().size(), std::size_t(nFilters));
                 }
                 if (bJoined)
@@ -570,7 +570,7 @@ TEST_F(ChipDataTest, LinesThatDoNotReadWholeAsRegisterLinesAreNotes)
                           "The additive restart leaves out these lines, which begin with a "
                           "register name of the ",
                           told[0].substr(told[0].find(':', told[0].find("nothing")))));
-        ExpectSameSections(RestartSections(), sections);
+        ExpectSameSections(TakeRestartSections(), sections);
 
         doc->m_FilterLists.RemoveAll();
         commands->Execute(Cmd::kReplaceGridWithDeviceData);
@@ -721,7 +721,7 @@ TEST_F(ChipDataTest, ADamagedRegisterLineIsNamedByEveryCommandThatReadsTheData)
                                   "The additive restart leaves out these lines, which begin" + of,
                                   numbered));
                 const bool bRead = !bEq || reg[0] == '1';
-                EXPECT_EQ(RestartSections().size(), nSections - (bRead ? 1 : 0));
+                EXPECT_EQ(TakeRestartSections().size(), nSections - (bRead ? 1 : 0));
 
                 const std::string readBack =
                     "Reading the device data back into the grids leaves out these lines, which "

@@ -250,7 +250,7 @@ protected:
     std::size_t RestartedSections()
     {
         commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
-        return RestartSections().size();
+        return TakeRestartSections().size();
     }
 };
 } // namespace

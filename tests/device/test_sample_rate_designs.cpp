@@ -656,8 +656,9 @@ TEST_F(RateChangeTest, WhatTheViewsShowIsDrawnAgainAtTheRateSet)
             shown.push_back(Values(list->GetAt(i)));
     };
 
-    // A coefficient file and QZX2202 device data of the design at 48 kHz; the data without
-    // its Sample Rate line, so that its words go with either rate.
+    // A coefficient file and QZX2202 device data of the design at 48 kHz (the grids' three
+    // filters: the calculated ones are not shown); the data without its Sample Rate line, so
+    // that its words go with either rate.
     ASSERT_NO_FATAL_FAILURE(SetRateInSettings(48000));
     ASSERT_NO_FATAL_FAILURE(MakeDesign());
     dialogs.answers = {Path("restart.flt")};
@@ -694,7 +695,7 @@ TEST_F(RateChangeTest, WhatTheViewsShowIsDrawnAgainAtTheRateSet)
              ASSERT_TRUE(doc->OnFileOpenCoefficientsForAdditiveRestart(Path("restart.flt")));
              doc->OnAdditiveRestartFromCoefficientFile();
          },
-         5},
+         3},
         {"a restart from device data",
          [&]
          {

@@ -5,6 +5,7 @@
 #include "document/SystemMemory.h"
 #include "tests/document/CalculationFixture.h"
 #include "tests/document/MasterPointTyping.h"
+#include "tests/support/SectionResponse.h"
 
 #include <algorithm>
 #include <functional>
@@ -286,16 +287,21 @@ TEST_F(WorkflowTest, RestartFilterWithAZeroGivesFiniteDecibels)
 
 // Additive Restart Using Filter Coefficient File is enabled only while the rows of an opened
 // file are at hand, and then applies them, whatever came between the open and the restart:
-// a coefficient save, which collects the design's filters (an EQ filter of the grids here),
-// an open that is refused or cancelled. Opening another response forgets them.
+// a coefficient save, which collects the design's filters (an EQ filter of the grids here,
+// which stays applied beside them), an open that is refused or cancelled. Opening another
+// response forgets them.
 TEST_F(WorkflowTest, TheRestartAppliesTheOpenedFileWhateverCameBetween)
 {
     Prepare({{1000.0, 4.0}});
-    doc->m_FilterLists.m_EQFilters.Add(MakeEQ(-8.0, 400.0, 3000.0, true, true));
+    CDigEQFilter* pEQ = doc->m_FilterLists.m_EQFilters.Add(MakeEQ(-8.0, 400.0, 3000.0, true, true));
     doc->m_FiltersInGridMode.TurnOn();
     app.OpenFilterEditor();
     const std::vector<double> raw = Values(doc->m_RawMagnitudeDb);
     const double gainDb = 20.0 * std::log10(2.0);
+    pEQ->Calculate();
+    const std::vector<double> b = Values(*pEQ->GetB()), a = Values(*pEQ->GetA());
+    const std::vector<double> eqDb = SectionsDb({{{b[0], b[1], b[2]}, {a[0], a[1], a[2]}}},
+                                                Values(doc->m_RawFrequencies), 48000.0);
     const auto expectRestartFromTheFile = [&](const char* after)
     {
         SCOPED_TRACE(after);
@@ -304,7 +310,7 @@ TEST_F(WorkflowTest, TheRestartAppliesTheOpenedFileWhateverCameBetween)
         const std::vector<double> modified = Values(doc->m_ModifiedResponse);
         ASSERT_EQ(modified.size(), raw.size());
         for (std::size_t i = 0; i < raw.size(); ++i)
-            EXPECT_NEAR(modified[i], raw[i] + gainDb, 1e-9) << i;
+            EXPECT_NEAR(modified[i], raw[i] + gainDb + eqDb[i], 1e-9) << i;
         EXPECT_EQ(doc->m_RestartNumerators.GetSize(), 1);
     };
     EXPECT_FALSE(doc->OnUpdateAdditiveRestartFromCoefficientFile().bEnabled);

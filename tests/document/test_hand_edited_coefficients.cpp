@@ -7,6 +7,7 @@
 // a row of four numbers beside another of four was read as a filter of another order.
 #include "filters/FilterParameterFile.h"
 #include "tests/document/DocumentFixture.h"
+#include "tests/support/TextLines.h"
 
 #include <gtest/gtest.h>
 
@@ -21,20 +22,6 @@ const std::string kRaw = "t\nh\n100 -6 90\n1000 0 170\n10000 6 190\n";
 
 const std::string kBHeading = "   b0                   b1                   b2";
 const std::string kAHeading = "   a0                   a1                   a2";
-
-// The lines of a text, without their line ends ("\r\n" as the program writes them).
-std::vector<std::string> LinesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-    {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 std::string TextOf(const std::vector<std::string>& lines, const std::string& end = "\r\n")
 {

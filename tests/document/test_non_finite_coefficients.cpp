@@ -69,9 +69,10 @@ TEST_F(NonFiniteCoefficientsTest, SaveAndSaveAsNameTheFiltersAndWriteNothing)
          "them in the filter editor.",
          [](CMorvaneDoc& d)
          {
+             // The views show the calculated design, which the file then holds.
              d.m_EQParameters =
                  mwMatrix(1, 4, std::vector<double>{1, 1e300, 100, 1000}.data(), nullptr, 1);
-             d.CreateEQFiltersFromResults();
+             d.LoadCalculationResults();
          }},
         {"The filter coefficient file was not written.  These filters cannot be designed from "
          "their parameters:\n\nEQ-2: its parameters give no stable filter section.\n\nCorrect them "
@@ -132,13 +133,14 @@ TEST_F(NonFiniteCoefficientsTest, SaveAndSaveAsNameTheFiltersAndWriteNothing)
         while (doc->m_FilterLists.m_EQFilters.GetSize() > 1)
             doc->m_FilterLists.m_EQFilters.RemoveAt(1);
         doc->m_CalculatedEQFilters.RemoveAll();
+        doc->m_EQParameters = mwMatrix();
         doc->m_RestartNumerators.RemoveAll();
         doc->m_RestartDenominators.RemoveAll();
     }
     // Of finite sections only, the file is written.
     messages.texts.clear();
     EXPECT_TRUE(doc->SaveFilterCoefficients(false));
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
     EXPECT_EQ(Older().find("nan"), std::string::npos);
     EXPECT_NE(Older().find("H(Z) = B(Z)/A(Z)"), std::string::npos);
 }

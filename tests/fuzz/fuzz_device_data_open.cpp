@@ -561,6 +561,10 @@ void CheckReadBack(CDeviceDataCommands& commands, CMorvaneDoc& doc, CQZX2410_Man
         std::abort();
     if (!section)
         return;
+    // The restart's sections stay applied, and every writer of the design writes them beside
+    // the grids' filters: given up, so that the block below is the grids' alone.
+    doc.m_RestartNumerators.RemoveAll();
+    doc.m_RestartDenominators.RemoveAll();
 
     // The grids' filters written back in place of the data's block: read back, the same
     // filters, every other line kept in its order.
