@@ -177,7 +177,10 @@ bool CMorvaneDoc::AgreesToReplace(const CFileRecord& record, const std::string& 
     else
         question = FormatC(CResourceString(IDS_REPLACE_HOLDING_MORE).c_str(), more.c_str(),
                            std::string(CResourceString(writesId)).c_str());
-    return m_App.AskQuestion(question + "\n\n" + path);
+    if (m_App.AskQuestion(question + "\n\n" + path))
+        return true;
+    m_strSaveDeclined = "No was the answer to replacing it, and it keeps what it holds.";
+    return false;
 }
 
 bool CMorvaneDoc::FitsInMemory(std::uint64_t bytesPerPoint, long nPoints, unsigned textId) const

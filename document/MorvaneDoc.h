@@ -307,9 +307,10 @@ public:
     // response, desired response, coefficients, modified response, parameters, master
     // points, device data. False keeps the document open: the user cancelled the
     // question, or a ticked file was not saved (its record and unsaved mark stay), also when
-    // the user said No to replacing a file with less than it holds (AgreesToReplace). A
-    // ticked file with nothing to write into it is left as it is on the disk, its record
-    // too; one message after the saving, before the close goes on, names each.
+    // the user said No to replacing a file with less than it holds (AgreesToReplace); the
+    // files after it are saved all the same. A ticked file with nothing to write into it is
+    // left as it is on the disk, its record too. One message after the saving, before the
+    // close goes on, names each file not saved with why and each with nothing to write.
     bool SaveModified();
     // The same question and saves before another raw response is opened: false keeps the
     // design as it is.
@@ -516,6 +517,9 @@ private:
     // tells the record (CFileRecord::Written), so that nothing is asked again.
     bool AgreesToReplace(const CFileRecord& record, const std::string& path, unsigned writesId,
                          bool bResampled = false);
+    // Why the last save was not made, where the user declined the question before it
+    // replaced a file (AgreesToReplace); emptied before each save of the exit question.
+    std::string m_strSaveDeclined;
     bool SaveDesiredResponseTo(std::string& path);
     // Writes the three desired curves of the response view to path (an empty path asks
     // for one); false when nothing was written.
@@ -556,6 +560,27 @@ private:
     // One message: each file and why, and that an older file of its name keeps what it
     // held, where there is one. None for an empty list.
     void ReportUnwrittenFiles(const CUnwrittenFiles& files) const;
+    // The text of that message; empty for an empty list.
+    static std::string UnwrittenFilesText(const CUnwrittenFiles& files);
+    // A ticked file of the question that was not saved: its full name as shown (empty when
+    // it has none), its row and why, as its saver told it.
+    struct CRefusedFile
+    {
+        std::string name;
+        CSaveFilesChoice::EFile file;
+        std::string why;
+    };
+    using CRefusedFiles = std::vector<CRefusedFile>;
+    // Why a ticked file was not saved: what its saver told (told), else the question before
+    // replacing it answered No (m_strSaveDeclined), else a file dialog cancelled.
+    std::string WhyNotSaved(const std::vector<std::string>& told, bool bCancelled) const;
+    // The one message after the question's saving: each file not saved with why, then each
+    // with nothing to write (UnwrittenFilesText), then what the user keeps: the program open,
+    // or (bBeforeOpening) the design, the other response not opened. Without a refused file,
+    // the message of ReportUnwrittenFiles, or none.
+    void ReportUnsavedFiles(const CRefusedFiles& refused, const CUnwrittenFiles& unwritten,
+                            bool bBeforeOpening) const;
+    // Saves every ticked file it can, in the question's order; false when one was refused.
     bool SaveChosenFiles(const CSaveFilesChoice& choice, const CExitDeviceRows& devices);
     bool IsModifiedCurveShown() const;
     void CopyViewCurvesToMatrices();

@@ -75,8 +75,14 @@ bool CMorvaneDoc::WriteCoefficientsTo(std::string& path, const std::vector<std::
 
 void CMorvaneDoc::ReportUnwrittenFiles(const CUnwrittenFiles& files) const
 {
+    if (!files.empty())
+        ShowMessage(UnwrittenFilesText(files));
+}
+
+std::string CMorvaneDoc::UnwrittenFilesText(const CUnwrittenFiles& files)
+{
     if (files.empty())
-        return;
+        return {};
     std::string text;
     int nNamed = 0;
     std::vector<std::string> older; // the named files that are there, quoted
@@ -111,7 +117,7 @@ void CMorvaneDoc::ReportUnwrittenFiles(const CUnwrittenFiles& files) const
             names += (names.empty() ? "" : ", ") + name;
         text += "\n\n" + FormatC(CResourceString(IDS_OLDER_FILES_THERE).c_str(), names.c_str());
     }
-    ShowMessage(text);
+    return text;
 }
 
 void CMorvaneDoc::OnFileSaveOutputFiles()

@@ -1,12 +1,17 @@
 // Closing the speaker document, or opening another raw response into it: every companion
 // file with unsaved content is offered in one question, and what the user ticks is saved,
-// each file under the full name the question shows. The document closes (or takes the
-// other response) only when every ticked file was saved; a ticked file with nothing to
-// write into it is not written, and is named to the user instead.
+// each file under the full name the question shows. Every ticked file is saved or named:
+// one that is refused (a failing write, filters that cannot be designed, No to replacing
+// a file, a cancelled dialog) does not stop the others, and stays unsaved for the next
+// question. The document closes (or takes the other response) only when no ticked file was
+// refused; a ticked file with nothing to write into it is not written, and is named to the
+// user instead, in the same one message after the saving.
 #include "document/DocumentStrings.h"
 #include "document/MasterPointEditing.h"
 #include "document/MorvaneDoc.h"
 #include "document/SaveFilesChoice.h"
+#include "framework/core/Services.h"
+#include "graph/MorvaneUtilities.h"
 
 #include <algorithm>
 #include <functional>
@@ -20,6 +25,51 @@ CSaveFilesChoice::CFile Offer(const CFileRecord& record, bool bUnsaved = true)
 {
     return {bUnsaved && record.m_ChangedMode.IsOn(), record.GetName()};
 }
+
+// While one ticked file is saved: what its saver tells the user is kept, to be told with
+// the file's name in the one message after the saving when the file is not saved, or as
+// it was once it is; and whether a file dialog it asked was cancelled.
+class CSaveWatch : public IMessageBox, public IFileDialogs
+{
+public:
+    CSaveWatch() : m_Box(Services::MessageBox()), m_Dialogs(Services::FileDialogs())
+    {
+        Services::SetMessageBox(this);
+        Services::SetFileDialogs(this);
+    }
+    ~CSaveWatch() override
+    {
+        Services::SetMessageBox(&m_Box);
+        Services::SetFileDialogs(&m_Dialogs);
+    }
+    CSaveWatch(const CSaveWatch&) = delete;
+    CSaveWatch& operator=(const CSaveWatch&) = delete;
+
+    int Show(const std::string& text) override
+    {
+        texts.push_back(text);
+        return IDOK;
+    }
+    bool AskPath(const CFileDialogRequest& request, std::string& path) override
+    {
+        const bool bChosen = m_Dialogs.AskPath(request, path);
+        bCancelled = bCancelled || !bChosen;
+        return bChosen;
+    }
+    // The saver's messages as it told them, for a file that was saved.
+    void TellAsTold() const
+    {
+        for (const std::string& text : texts)
+            m_Box.Show(text);
+    }
+
+    std::vector<std::string> texts;
+    bool bCancelled = false;
+
+private:
+    IMessageBox& m_Box;
+    IFileDialogs& m_Dialogs;
+};
 } // namespace
 
 CMorvaneDoc::CExitDeviceRows CMorvaneDoc::FillSaveFilesChoice(CSaveFilesChoice& choice) const
@@ -154,7 +204,7 @@ bool CMorvaneDoc::SaveChosenFiles(const CSaveFilesChoice& choice, const CExitDev
         {CSaveFilesChoice::kOtherDeviceData, nullptr, deviceData(1), saveDeviceData(1)},
     };
     CUnwrittenFiles unwritten;
-    bool bSaved = true;
+    CRefusedFiles refused;
     for (const CExitSave& save : saves)
     {
         const CSaveFilesChoice::CFile& file = choice.files[save.file];
@@ -167,21 +217,72 @@ bool CMorvaneDoc::SaveChosenFiles(const CSaveFilesChoice& choice, const CExitDev
             unwritten.push_back({file.name, save.file, nothing});
             continue;
         }
-        // A file that is not saved keeps the document open, its record as it was.
+        // A file that is not saved keeps its record and its unsaved mark, and the files
+        // after it are saved all the same.
         std::string path = file.name;
-        if (!save.save(path))
+        m_strSaveDeclined.clear();
+        bool bSaved = false;
         {
-            bSaved = false;
-            break;
+            CSaveWatch watch;
+            bSaved = save.save(path);
+            if (bSaved)
+                watch.TellAsTold();
+            else
+                refused.push_back(
+                    {file.name, save.file, WhyNotSaved(watch.texts, watch.bCancelled)});
         }
-        if (save.pRecord)
+        // Ticked by the next question too, also where the user ticked a file that held
+        // nothing unsaved.
+        if (!bSaved && save.pRecord)
+            save.pRecord->m_ChangedMode.TurnOn();
+        if (bSaved && save.pRecord)
         {
             save.pRecord->SetName(path);
             save.pRecord->m_ChangedMode.TurnOff();
         }
     }
-    // After the saving, also when a failure ended it, and before the document closes:
-    // the close goes on only once the user has read it.
-    ReportUnwrittenFiles(unwritten);
-    return bSaved;
+    // After the saving, and before the document closes: the close goes on only once the
+    // user has read it, and not at all past a file refused.
+    ReportUnsavedFiles(refused, unwritten, choice.bBeforeOpening);
+    return refused.empty();
+}
+
+std::string CMorvaneDoc::WhyNotSaved(const std::vector<std::string>& told, bool bCancelled) const
+{
+    if (!told.empty())
+    {
+        std::string why;
+        for (const std::string& text : told)
+            why += (why.empty() ? "" : "\n") + text;
+        return why;
+    }
+    if (!m_strSaveDeclined.empty())
+        return m_strSaveDeclined;
+    return bCancelled ? "no file was chosen for it." : "its save was cancelled.";
+}
+
+void CMorvaneDoc::ReportUnsavedFiles(const CRefusedFiles& refused, const CUnwrittenFiles& unwritten,
+                                     bool bBeforeOpening) const
+{
+    if (refused.empty())
+    {
+        ReportUnwrittenFiles(unwritten);
+        return;
+    }
+    std::string text = "These files were not saved, and stay ticked for the next time:";
+    for (const CRefusedFile& file : refused)
+        text += "\n\n" +
+                (file.name.empty() ? std::string("The ") + CSaveFilesChoice::Label(file.file)
+                                   : "\"" + file.name + "\"") +
+                ": " + file.why;
+    if (const std::string nothing = UnwrittenFilesText(unwritten); !nothing.empty())
+        text += "\n\n" + nothing;
+    text += bBeforeOpening
+                ? "\n\nThe other raw response was not opened, so that nothing of them is lost: "
+                  "correct what is named and open it again, or answer No to the question to "
+                  "open it without saving them."
+                : "\n\nThe program stays open, so that nothing of them is lost: correct what is "
+                  "named and exit again, or answer No to the question to end without saving "
+                  "them.";
+    ShowMessage(text);
 }

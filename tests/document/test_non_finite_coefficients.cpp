@@ -146,7 +146,7 @@ TEST_F(NonFiniteCoefficientsTest, SaveAndSaveAsNameTheFiltersAndWriteNothing)
 }
 
 // On closing, the refused file keeps the document open with its mark, and the user is
-// told once.
+// told once, the file named with why.
 TEST_F(NonFiniteCoefficientsTest, ClosingKeepsTheDocumentOpenAndTheOlderFile)
 {
     Parse<CDigHighPass_B>(doc->m_FilterLists.m_HighPass_BFilters, "HPB-2, 0.0, Yes, 2");
@@ -155,10 +155,14 @@ TEST_F(NonFiniteCoefficientsTest, ClosingKeepsTheDocumentOpenAndTheOlderFile)
     EXPECT_FALSE(doc->SaveModified());
     EXPECT_EQ(messages.texts,
               std::vector<std::string>{
-                  "The filter coefficient file was not written.  These filters cannot be "
+                  "These files were not saved, and stay ticked for the next time:\n\n\"" +
+                  folder.Path("spk.flt") +
+                  "\": The filter coefficient file was not written.  These filters cannot be "
                   "designed from their parameters:\n\nHPB-2: the Cut Frequency must be above 0 "
                   "Hz and below half the sample rate (24000 Hz).\n\nCorrect them in the filter "
-                  "editor."});
+                  "editor.\n\nThe program stays open, so that nothing of them is lost: correct "
+                  "what is named and exit again, or answer No to the question to end without "
+                  "saving them."});
     EXPECT_EQ(Older(), "older coefficients\r\n");
     EXPECT_TRUE(doc->m_CoefficientFile.m_ChangedMode.IsOn());
 }

@@ -3,7 +3,8 @@
 // parameters and the desired response curves. It names what the file would lose; No keeps
 // the file byte for byte, Yes writes it, and then nothing is asked again. A file the
 // program wrote, and Save As to another name, ask nothing. The exit question's saves ask
-// the same question, and No keeps the program open with the work, as a failed save does.
+// the same question, and No keeps the program open with the work, as a failed save does,
+// and is named in the one message after the saving.
 #include "filters/FilterParameterFile.h"
 #include "graph/CurveFile.h"
 #include "tests/document/DocumentFixture.h"
@@ -291,9 +292,15 @@ TEST_F(ReplaceQuestionTest, TheExitQuestionsSavesAskTheSameAndNoKeepsTheProgramO
         EXPECT_EQ(ReadFileBytes(path), bytes);
         EXPECT_TRUE(doc->m_MasterPointFile.m_ChangedMode.IsOn());
         EXPECT_EQ(doc->m_MasterPointFile.GetName(), path);
-        // The files before it in the question's order are saved.
+        // The other ticked files are saved, and one message names the file kept as it is.
         EXPECT_TRUE(doc->m_ParameterFile.m_ChangedMode.IsOff());
-        EXPECT_TRUE(messages.texts.empty());
+        ASSERT_EQ(messages.texts.size(), 1u);
+        EXPECT_NE(messages.texts[0].find("\"" + path +
+                                         "\": No was the answer to replacing it, and it keeps "
+                                         "what it holds."),
+                  std::string::npos)
+            << messages.texts[0];
+        messages.texts.clear();
         doc->m_ParameterFile.MarkNewContent();
         app.questions.clear();
     }

@@ -4,12 +4,14 @@
 // fails, the modified response, both holders of device data).
 #include "document/MasterPointEditing.h"
 #include "filters/FilterGridRows.h"
+#include "filters/FilterParameterFile.h"
 #include "tests/document/DocumentFixture.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 
 namespace
 {
@@ -74,6 +76,11 @@ public:
         saves.push_back({holder, path});
         if (onSave)
             onSave();
+        if (!failure.empty())
+        {
+            Services::MessageBox().Show(failure);
+            return false;
+        }
         unsaved[holder] = false;
         return true;
     }
@@ -84,6 +91,8 @@ public:
     std::map<EHolder, std::string> names{{kEqData, "/d/spk.eq"}, {kFamilyData, "/d/spk.EQ241X"}};
     std::vector<std::pair<EHolder, std::string>> saves;
     std::function<void()> onSave;
+    // Told, and nothing saved, when not empty.
+    std::string failure;
 };
 
 class SaveFilesTest : public DocumentTest
@@ -453,14 +462,207 @@ TEST_F(SaveFilesTest, AFailedSaveKeepsTheDocumentOpenAndItsMarks)
     };
     EXPECT_FALSE(doc->SaveModified());
     ASSERT_EQ(messages.texts.size(), 1u);
-    // Saved before the failure: done. The failed file and those after it: still unsaved.
+    EXPECT_NE(messages.texts[0].find("\"" + badName + "\": "), std::string::npos);
+    // The failed file: still unsaved, its record's name as it was. Those before and after
+    // it: saved.
     EXPECT_TRUE(doc->m_DesiredCurveFile.m_ChangedMode.IsOff());
     EXPECT_TRUE(doc->m_ModifiedRawFile.m_ChangedMode.IsOff());
     EXPECT_TRUE(doc->m_ParameterFile.m_ChangedMode.IsOn());
     EXPECT_EQ(doc->m_ParameterFile.GetName(), folder.Path("spk.par"));
-    EXPECT_TRUE(doc->m_MasterPointFile.m_ChangedMode.IsOn());
-    EXPECT_FALSE(Exists("spk.mpt"));
-    EXPECT_TRUE(devices.saves.empty());
+    EXPECT_TRUE(doc->m_MasterPointFile.m_ChangedMode.IsOff());
+    EXPECT_TRUE(Exists("spk.mpt"));
+    EXPECT_EQ(devices.saves.size(), 1u);
+}
+
+// Each ticked file refused in turn, in every way a save is refused (a folder that is not
+// there, a read-only file, No to replacing a file that holds more than the save writes,
+// a filter that cannot be designed, which refuses the coefficient file and the parameter
+// file, a holder of device data that cannot write): the other ticked files are written all
+// the same; one message after the saving names each refused file with why and says what
+// the user keeps; the file stays as it was on the disk and unsaved, ticked by the next
+// question; the close, or the opening of another response, does not go on.
+TEST_F(SaveFilesTest, EachTickedFileRefusedInTurnIsNamedAndTheOthersAreWritten)
+{
+    using EFile = CSaveFilesChoice::EFile;
+    constexpr EFile kRawFile = CSaveFilesChoice::kRawResponse;
+    constexpr EFile kCrv = CSaveFilesChoice::kDesiredResponse;
+    constexpr EFile kFlt = CSaveFilesChoice::kFilterCoefficients;
+    constexpr EFile kMod = CSaveFilesChoice::kModifiedResponse;
+    constexpr EFile kPar = CSaveFilesChoice::kFilterParameters;
+    constexpr EFile kMpt = CSaveFilesChoice::kMasterPoints;
+    constexpr EFile kEq = CSaveFilesChoice::kDeviceData;
+    const std::map<EFile, std::string> kFiles = {{kRawFile, "spk.raw"}, {kCrv, "spk.crv"},
+                                                 {kFlt, "spk.flt"},     {kMod, "spkMod.raw"},
+                                                 {kPar, "spk.par"},     {kMpt, "spk.mpt"}};
+    const std::map<EFile, CFileRecord*> kRecords = {
+        {kRawFile, &doc->m_RawFile},     {kCrv, &doc->m_DesiredCurveFile},
+        {kFlt, &doc->m_CoefficientFile}, {kMod, &doc->m_ModifiedRawFile},
+        {kPar, &doc->m_ParameterFile},   {kMpt, &doc->m_MasterPointFile}};
+    enum class EWay
+    {
+        kNoFolder,
+        kReadOnly,
+        kNoToReplacing,
+        kUndesignable,
+        kHolderFails,
+    };
+    const struct
+    {
+        EWay way;
+        const char* what;
+        const char* why;                          // what the message says of each file refused
+        std::vector<std::vector<EFile>> refusals; // the files refused together
+    } ways[] = {
+        {EWay::kNoFolder,
+         "a folder that is not there",
+         "No such file or directory",
+         {{kRawFile}, {kCrv}, {kFlt}, {kMod}, {kPar}, {kMpt}}},
+        {EWay::kReadOnly,
+         "a read-only file",
+         "the file is read-only",
+         {{kRawFile}, {kCrv}, {kFlt}, {kMod}, {kPar}, {kMpt}}},
+        {EWay::kNoToReplacing,
+         "No to replacing it",
+         "No was the answer to replacing it, and it keeps what it holds.",
+         {{kRawFile}, {kCrv}, {kPar}, {kMpt}}},
+        {EWay::kUndesignable,
+         "a filter that cannot be designed",
+         "the Cut Frequency must be above 0 Hz",
+         {{kFlt, kPar}}},
+        {EWay::kHolderFails, "a holder that cannot write", "the device is gone", {{kEq}}},
+    };
+    const std::string kExit = "\n\nThe program stays open, so that nothing of them is lost: "
+                              "correct what is named and exit again, or answer No to the "
+                              "question to end without saving them.";
+    const std::string kOpening =
+        "\n\nThe other raw response was not opened, so that nothing of them is lost: correct "
+        "what is named and open it again, or answer No to the question to open it without "
+        "saving them.";
+    const auto refuses = [](const std::vector<EFile>& files, EFile file)
+    { return std::find(files.begin(), files.end(), file) != files.end(); };
+    for (const auto& way : ways)
+        for (const std::vector<EFile>& refused : way.refusals)
+            for (const bool bBeforeOpening : {false, true})
+            {
+                SCOPED_TRACE(std::string(CSaveFilesChoice::Label(refused[0])) + ", " + way.what +
+                             (bBeforeOpening ? ", before opening" : ", at exit"));
+                // Every file unsaved, an older one of each name there.
+                devices = FakeDeviceData();
+                app.questionAnswer = true;
+                doc->m_FilterLists.m_HighPass_BFilters.RemoveAll();
+                for (const auto& [file, older] : kFiles)
+                {
+                    kRecords.at(file)->SetNotWrittenBack("");
+                    if (std::filesystem::exists(folder.Path(older)))
+                        std::filesystem::permissions(folder.Path(older),
+                                                     std::filesystem::perms::owner_all);
+                }
+                MakeEverythingUnsaved();
+                WriteOlderFiles({"spk.crv", "spk.flt", "spkMod.raw", "spk.par", "spk.mpt"});
+                const std::string raw = ReadFileBytes(folder.Path("spk.raw"));
+                // The names the question shows; the refused files' as the user edited them.
+                std::map<EFile, std::string> shown;
+                for (const auto& [file, older] : kFiles)
+                    shown[file] = folder.Path(older);
+                shown[kEq] = "/d/spk.eq";
+                for (const EFile file : refused)
+                    switch (way.way)
+                    {
+                    case EWay::kNoFolder:
+                        shown[file] = folder.Path("missing/" + kFiles.at(file));
+                        break;
+                    case EWay::kReadOnly:
+                        std::filesystem::permissions(folder.Path(kFiles.at(file)),
+                                                     std::filesystem::perms::owner_read);
+                        break;
+                    case EWay::kNoToReplacing:
+                        kRecords.at(file)->SetNotWrittenBack("the note on line 1");
+                        app.questionAnswer = false;
+                        break;
+                    case EWay::kUndesignable:
+                    {
+                        std::istringstream line("HPB-9, 0.0, Yes, 9\n");
+                        CFilterParameterFile::ReadFilters(doc->m_FilterLists, line, 48000);
+                        break;
+                    }
+                    case EWay::kHolderFails:
+                        devices.failure = "Cannot write \"/d/spk.eq\": the device is gone.";
+                        break;
+                    }
+                app.onSaveFiles = [&](CSaveFilesChoice& choice)
+                {
+                    for (const auto& [file, name] : shown)
+                        choice.files[file].name = name;
+                    return 1;
+                };
+                messages.texts.clear();
+                EXPECT_FALSE(doc->SaveUnsavedFiles(bBeforeOpening));
+
+                // One message: each refused file by the name the question showed, in the
+                // question's order of saving, with why; then what the user keeps.
+                ASSERT_EQ(messages.texts.size(), 1u);
+                const std::string& told = messages.texts[0];
+                EXPECT_EQ(told.rfind("These files were not saved, and stay ticked for the next "
+                                     "time:\n\n\"" +
+                                         shown[refused[0]] + "\": ",
+                                     0),
+                          0u)
+                    << told;
+                std::size_t at = 0;
+                for (const EFile file : refused)
+                {
+                    at = told.find("\"" + shown[file] + "\": ", at);
+                    ASSERT_NE(at, std::string::npos) << shown[file] << told;
+                    EXPECT_NE(told.find(way.why, at), std::string::npos) << told;
+                }
+                const std::string& end = bBeforeOpening ? kOpening : kExit;
+                EXPECT_EQ(told.substr(told.size() - std::min(told.size(), end.size())), end);
+                for (const auto& [file, older] : kFiles)
+                {
+                    if (!refuses(refused, file))
+                    {
+                        EXPECT_EQ(told.find(older), std::string::npos) << older << told;
+                    }
+                }
+
+                // The others are written; a refused one keeps what it held and its mark.
+                for (const auto& [file, older] : kFiles)
+                {
+                    CFileRecord& record = *kRecords.at(file);
+                    if (!refuses(refused, file))
+                    {
+                        EXPECT_TRUE(record.m_ChangedMode.IsOff()) << older;
+                        EXPECT_FALSE(IsOlderFile(older)) << older;
+                        continue;
+                    }
+                    EXPECT_TRUE(record.m_ChangedMode.IsOn()) << older;
+                    EXPECT_EQ(record.GetName(), folder.Path(older));
+                    if (file == kRawFile)
+                    {
+                        EXPECT_EQ(ReadFileBytes(folder.Path(older)), raw);
+                    }
+                    else
+                    {
+                        EXPECT_TRUE(IsOlderFile(older)) << older;
+                    }
+                }
+                EXPECT_EQ(devices.saves.size(), 1u);
+                EXPECT_EQ(devices.unsaved[IDeviceDataFiles::kEqData], refuses(refused, kEq));
+
+                // The design stays: no other response was opened.
+                EXPECT_EQ(doc->m_RawFile.GetName(), folder.Path("spk.raw"));
+                EXPECT_EQ(doc->m_nRawPoints, 3);
+
+                // The next question ticks the refused files alone.
+                app.onSaveFiles = nullptr;
+                app.saveFilesAnswer = 2;
+                EXPECT_FALSE(doc->SaveModified());
+                const CSaveFilesChoice& next = app.saveFilesShown.back();
+                for (int f = 0; f < CSaveFilesChoice::kOtherDeviceData; ++f)
+                    EXPECT_EQ(next.files[std::size_t(f)].bSave, refuses(refused, EFile(f))) << f;
+            }
+    for (const auto& [file, older] : kFiles)
+        std::filesystem::permissions(folder.Path(older), std::filesystem::perms::owner_all);
 }
 
 TEST_F(SaveFilesTest, ATickedFileWithNothingToWriteIsNamedAndTheOlderFileKept)
@@ -585,7 +787,8 @@ TEST_F(SaveFilesTest, AllThatHadNothingToWriteIsNamedInOneMessageAfterTheSaving)
     EXPECT_TRUE(IsOlderFile("spk.par"));
 
     // Before another response is opened the same; a failure later in the order keeps
-    // the design, and what had nothing to write is named after the failure's message.
+    // the design, and what had nothing to write is named in the same message, after the
+    // file that failed.
     MakeEverythingUnsaved();
     doc->m_FilterLists.m_EQFilters.RemoveAll();
     app.onSaveFiles = [this](CSaveFilesChoice& choice)
@@ -595,10 +798,15 @@ TEST_F(SaveFilesTest, AllThatHadNothingToWriteIsNamedInOneMessageAfterTheSaving)
     };
     messages.texts.clear();
     EXPECT_FALSE(doc->SaveUnsavedFiles(true));
-    ASSERT_EQ(messages.texts.size(), 2u);
-    EXPECT_EQ(messages.texts[1], NothingWritten({{folder.Path("spk.flt"), kNoActiveFilter},
-                                                 {folder.Path("spk.par"), kGridsHoldNoFilters}},
-                                                kOlderFilesKept));
+    ASSERT_EQ(messages.texts.size(), 1u);
+    const std::string nothing = NothingWritten(
+        {{folder.Path("spk.flt"), kNoActiveFilter}, {folder.Path("spk.par"), kGridsHoldNoFilters}},
+        kOlderFilesKept);
+    const std::size_t failed = messages.texts[0].find("\"" + folder.Path("missing/spk.mpt"));
+    const std::size_t named = messages.texts[0].find("\n\n" + nothing + "\n\n");
+    EXPECT_NE(failed, std::string::npos);
+    EXPECT_NE(named, std::string::npos);
+    EXPECT_LT(failed, named);
     EXPECT_TRUE(IsOlderFile("spk.flt"));
     EXPECT_TRUE(IsOlderFile("spk.par"));
 
@@ -975,16 +1183,19 @@ TEST_F(SaveFilesTest, OpeningAnotherResponseAsksFirstAndCancelKeepsTheDesign)
     const CSaveFilesChoice atExit = app.saveFilesShown.back();
     EXPECT_FALSE(atExit.bBeforeOpening);
 
-    // Cancel, and a ticked file that cannot be saved: the design stays whole.
-    const auto expectDesignKept = [this](const char* step)
+    // Cancel, and a ticked file that cannot be saved: the design stays whole, and what was
+    // not saved stays unsaved (with a file that cannot be saved, the raw response unticked
+    // and the desired response refused).
+    const auto expectDesignKept = [this](const char* step, bool bOthersSaved)
     {
         EXPECT_EQ(doc->m_RawFile.GetName(), folder.Path("spk.raw")) << step;
         EXPECT_EQ(doc->m_nRawPoints, 3) << step;
         EXPECT_TRUE(doc->m_DesiredCurveFile.IsOn()) << step;
-        for (const CFileRecord* record :
-             {&doc->m_RawFile, &doc->m_DesiredCurveFile, &doc->m_CoefficientFile,
-              &doc->m_ModifiedRawFile, &doc->m_ParameterFile, &doc->m_MasterPointFile})
+        for (const CFileRecord* record : {&doc->m_RawFile, &doc->m_DesiredCurveFile})
             EXPECT_TRUE(record->m_ChangedMode.IsOn()) << step;
+        for (const CFileRecord* record : {&doc->m_CoefficientFile, &doc->m_ModifiedRawFile,
+                                          &doc->m_ParameterFile, &doc->m_MasterPointFile})
+            EXPECT_EQ(record->m_ChangedMode.IsOff(), bOthersSaved) << step;
         EXPECT_EQ(doc->m_FilterLists.m_EQFilters.GetSize(), 1) << step;
     };
     EXPECT_FALSE(Open("other.raw", kOther));
@@ -996,7 +1207,7 @@ TEST_F(SaveFilesTest, OpeningAnotherResponseAsksFirstAndCancelKeepsTheDesign)
         EXPECT_EQ(beforeOpening.files[i].bSave, atExit.files[i].bSave) << i;
         EXPECT_EQ(beforeOpening.files[i].name, atExit.files[i].name) << i;
     }
-    expectDesignKept("cancel");
+    expectDesignKept("cancel", false);
     app.onSaveFiles = [this](CSaveFilesChoice& choice)
     {
         choice.files[CSaveFilesChoice::kRawResponse].bSave = false;
@@ -1004,7 +1215,7 @@ TEST_F(SaveFilesTest, OpeningAnotherResponseAsksFirstAndCancelKeepsTheDesign)
         return 1;
     };
     EXPECT_FALSE(Open("other.raw", kOther));
-    expectDesignKept("failed save");
+    expectDesignKept("failed save", true);
     EXPECT_EQ(messages.texts.size(), 1u);
 
     // Yes saves the ticked files under their old names, then the response is opened.
