@@ -14,12 +14,13 @@
 // (UndesignableFiltersMessage).
 inline constexpr const char* kDeviceDataKept = "The device data was left as it was";
 
-// Collects the filters of the design (CDesignFilters: a restart's sections, the grids'
-// filters of the design in the lists' order, filters first to last, the calculated ones):
+// Collects the filters of the design (CDesignFilters: the grids' filters of the design in
+// the lists' order, filters first to last, a restart's sections, the calculated ones):
 // each one's A and B (a grid or calculated filter freshly designed), its text and an
 // output-order record; then sorts the records. A filter's text is its parameter line
 // "!# " + line (line feeds removed) + "\r\n"; a restart section's a note naming it
-// (RestartSectionLabel), and it goes first, a calculated filter after the grids' filters.
+// (RestartSectionLabel). The sort puts the restart's sections first, then the grids'
+// filters in their output order, then the calculated filters.
 // A matrix-layer error during the walk is shown to the user and leaves count 0. False, with
 // count 0 and "label: why" for each in nonFinite (when given), when filters of the design
 // cannot be designed (the one check, FilterDesignFault: sections that are no numbers,
