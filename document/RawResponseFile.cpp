@@ -43,9 +43,7 @@ std::string Fixed(double value, int decimals)
 }
 
 // The fewest decimals, at least four, that tell frequency i from the frequencies before and
-// after it. Rounding each to its own count then keeps their order: a point written with
-// fewer decimals differs from its neighbour by a whole step of those, which the
-// neighbour's finer rounding cannot cross. Equal frequencies stay equal.
+// after it at one count of decimals. Equal frequencies stay equal.
 int FrequencyDecimals(const std::vector<double>& f, std::size_t i, std::size_t n)
 {
     int decimals = kFrequencyDecimals;
@@ -56,6 +54,34 @@ int FrequencyDecimals(const std::vector<double>& f, std::size_t i, std::size_t n
             continue;
         while (decimals < kMaxFrequencyDecimals && Fixed(f[i], decimals) == Fixed(f[j], decimals))
             ++decimals;
+    }
+    return decimals;
+}
+
+// The decimals of the first n frequencies as the file writes them: those FrequencyDecimals
+// gives, and more where two points so written would not read back in the order of their
+// frequencies. Texts of one count of decimals that differ keep the order, those of two counts
+// may not (16.474656060198850 with fifteen decimals and 16.474656060198853 with fourteen,
+// 16.47465606019885, are one frequency read back); with as many decimals as the step between
+// two points needs, any two keep it.
+std::vector<int> FrequencyDecimalsOfAll(const std::vector<double>& f, std::size_t n)
+{
+    std::vector<int> decimals(n);
+    for (std::size_t i = 0; i < n; ++i)
+        decimals[i] = FrequencyDecimals(f, i, n);
+    const auto readBack = [&](std::size_t i)
+    { return WholeDoubleOrNaN(Fixed(f[i], decimals[i])); };
+    for (bool bChanged = true; bChanged;)
+    {
+        bChanged = false;
+        for (std::size_t i = 0; i + 1 < n; ++i)
+            while (f[i] != f[i + 1] && (readBack(i) < readBack(i + 1)) != (f[i] < f[i + 1]) &&
+                   std::min(decimals[i], decimals[i + 1]) < kMaxFrequencyDecimals)
+            {
+                for (const std::size_t j : {i, i + 1})
+                    decimals[j] = std::min(decimals[j] + 1, kMaxFrequencyDecimals);
+                bChanged = true;
+            }
     }
     return decimals;
 }
@@ -653,9 +679,9 @@ bool CRawResponseFile::Write(mwMatrix frequencies, mwMatrix magnitudes, mwMatrix
             return Fail(0, FormatC(CResourceString(IDS_RAW_UNWRITABLE_POINT).c_str(), int(i + 1)));
     m_Writer.Write(CResourceString(IDS_RAW_TITLE) + "\n");
     m_Writer.Write(CResourceString(IDS_RAW_COLUMN_HEADER) + "\n");
+    const std::vector<int> decimals = FrequencyDecimalsOfAll(apart, n);
     for (std::size_t i = 0; i < n; ++i)
-        m_Writer.Write(
-            FormatC("  %8.*f, %9.5f, %9.5f\n", FrequencyDecimals(apart, i, n), f[i], m[i], p[i]));
+        m_Writer.Write(FormatC("  %8.*f, %9.5f, %9.5f\n", decimals[i], f[i], m[i], p[i]));
     m_bWritten = true;
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -616,6 +617,31 @@ TEST(RawResponseFile, CloseFrequenciesGetTheDecimalsThatKeepThemApart)
     const ReadResult z = Read(ReadFileBytes(path), mode);
     ASSERT_TRUE(z.ok) << z.error << " line " << z.errorLine;
     EXPECT_NEAR(z.f[1], 1.000041, 1e-5);
+}
+
+// Points a step of a few ulps apart, as log sampling or a measurement of fine steps gives them,
+// are written with decimals that keep every point apart from its neighbours when read back:
+// 16.474656060198853 was written with fourteen decimals, 16.47465606019885, beside
+// 16.474656060198850 with fifteen, and the file was refused as going backwards.
+TEST(RawResponseFile, PointsAFewUlpsApartReadBackInTheirOrder)
+{
+    for (const double dFirst : {16.474656060198846, 0.001, 1.0, 999.999, 12345.678, 9999999.0})
+    {
+        std::vector<double> f;
+        for (double v = dFirst; f.size() < 40; v = std::nextafter(v, 1e7))
+            f.push_back(v);
+        const std::vector<double> zeros(f.size(), 0.0);
+        CMode mode;
+        CRawResponseFile file(&mode);
+        std::string path = "unused.raw";
+        ASSERT_TRUE(file.OpenForWrite(path));
+        ASSERT_TRUE(file.Write(Column(f), Column(zeros), Column(zeros)));
+        const ReadResult r = Read(file.GetText(), mode);
+        ASSERT_TRUE(r.ok) << dFirst << ": " << r.error << " line " << r.errorLine;
+        ASSERT_EQ(r.f.size(), f.size());
+        for (std::size_t i = 0; i < f.size(); ++i)
+            EXPECT_NEAR(r.f[i], f[i], 1e-13 * std::max(f[i], 1.0)) << dFirst << " " << i;
+    }
 }
 
 TEST(RawResponseFile, LongTokensAreReadWhole)
