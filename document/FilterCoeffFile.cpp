@@ -63,6 +63,14 @@ std::vector<double> RowNumbers(std::string_view line, std::size_t& nBad, std::st
 // function names them and every writer of the program writes them.
 constexpr std::size_t kSectionColumns = 3;
 
+// The row holds numbers alone, each read whole, as a row of coefficients does.
+bool IsRowOfNumbers(std::string_view line)
+{
+    std::size_t nBad = 0;
+    std::string bad;
+    return IsNumeric(std::string(line)) && (RowNumbers(line, nBad, bad), bad.empty());
+}
+
 // Every coefficient of the row is written as a save writes it (kCoefficientFormat: fifteen
 // decimals), as no number with a blank inside it is.
 bool IsWrittenAsSaved(std::string_view line)
@@ -263,7 +271,8 @@ bool FilterCoeffFile::Validate()
                 rows.bUnderA = true;
             if (kind != ELineKind::kRow)
                 continue;
-            const CCountedRow row{n, SplitWords(line, kBlanks).size(), IsWrittenAsSaved(line)};
+            const CCountedRow row{n, SplitWords(line, kBlanks).size(), IsRowOfNumbers(line),
+                                  IsWrittenAsSaved(line)};
             widths.Take(int(row.nNumbers), n);
             if (!rows.bBeforeB)
                 (rows.bUnderA ? rows.a : rows.b).push_back(row);
@@ -390,12 +399,15 @@ void FilterCoeffFile::FindHigherOrderRows(const CFilterRows& rows, int nUsual)
                 m_HigherOrderRows.push_back(row.nLine);
             continue;
         }
-        // A row of more numbers than its partner holds a number with a blank inside it; one
-        // of fewer is judged by itself, so that the other is the row named.
+        // Of two rows that hold other counts the one of more holds a number with a blank
+        // inside it, and is the one named; beside a partner that is no row of numbers, a row is
+        // judged by itself.
         const CCountedRow& partner = bB ? rows.a[nPair] : rows.b[nPair];
-        if (row.nNumbers <= partner.nNumbers &&
-            (row.nNumbers <= std::size_t(nUsual) || row.bAsSaved ||
-             (row.nNumbers == partner.nNumbers && partner.bAsSaved)))
+        const bool bPaired = partner.bNumbers;
+        if ((bPaired && row.nNumbers < partner.nNumbers) ||
+            ((!bPaired || row.nNumbers == partner.nNumbers) &&
+             (row.nNumbers <= std::size_t(nUsual) || row.bAsSaved ||
+              (bPaired && partner.bAsSaved))))
             m_HigherOrderRows.push_back(row.nLine);
     }
     std::sort(m_HigherOrderRows.begin(), m_HigherOrderRows.end());

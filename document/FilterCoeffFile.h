@@ -90,12 +90,13 @@ private:
     // that is not 0 (nor written as 0) and a finite response. False after reporting it.
     bool CheckFilter(int nLine, const std::vector<double>& numerator,
                      const std::vector<double>& denominator);
-    // A row under the B or the A heading: its line, its count of numbers and whether it is
-    // written as a save writes it.
+    // A row under the B or the A heading: its line, its count of numbers, whether it holds
+    // numbers alone and whether it is written as a save writes it.
     struct CCountedRow
     {
         int nLine = 0;
         std::size_t nNumbers = 0;
+        bool bNumbers = false;
         bool bAsSaved = false;
     };
     // The rows under the first B heading and under the first A heading after it.

@@ -379,4 +379,15 @@ TEST_F(HandEditedCoefficientsTest, ASaveAfterARestartOfHigherOrdersOpensAgainWit
                   0u)
             << app.fileReadErrors[0].error;
     }
+    // Commas in the A row of a filter of five: that row is named, not its B row.
+    std::vector<std::string> lines = LinesOf(mixed);
+    std::string& aRow = lines[11];
+    aRow.erase(0, aRow.find_first_not_of(' '));
+    for (std::size_t at; (at = aRow.find("   ")) != std::string::npos;)
+        aRow.replace(at, aRow.find_first_not_of(' ', at) - at, ",");
+    EXPECT_FALSE(OpenForRestart(TextOf(lines)));
+    ASSERT_EQ(app.fileReadErrors.size(), 1u);
+    EXPECT_EQ(app.fileReadErrors[0].nLine, 12) << app.fileReadErrors[0].error;
+    EXPECT_EQ(app.fileReadErrors[0].error,
+              "Only numeric characters and blanks should be in a coefficient row.");
 }
