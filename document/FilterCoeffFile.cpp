@@ -76,15 +76,14 @@ bool IsRowOfNumbers(std::string_view line)
 bool IsWrittenAsSaved(std::string_view line)
 {
     const std::vector<CTextWord> words = SplitWords(line, kBlanks);
-    return !words.empty() && std::all_of(words.begin(), words.end(),
-                                         [](const CTextWord& word)
-                                         {
-                                             const std::string text(word.text);
-                                             const std::optional<double> value =
-                                                 ParseWholeDouble(text);
-                                             return value && Trimmed(FormatC(kCoefficientFormat,
-                                                                             *value)) == text;
-                                         });
+    return !words.empty() &&
+           std::all_of(words.begin(), words.end(),
+                       [](const CTextWord& word)
+                       {
+                           const std::string text(word.text);
+                           const std::optional<double> value = ParseWholeDouble(text);
+                           return value && Trimmed(FormatC(kCoefficientFormat, *value)) == text;
+                       });
 }
 
 // What a line of the file is to the reader.

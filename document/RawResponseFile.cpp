@@ -69,8 +69,7 @@ std::vector<int> FrequencyDecimalsOfAll(const std::vector<double>& f, std::size_
     std::vector<int> decimals(n);
     for (std::size_t i = 0; i < n; ++i)
         decimals[i] = FrequencyDecimals(f, i, n);
-    const auto readBack = [&](std::size_t i)
-    { return WholeDoubleOrNaN(Fixed(f[i], decimals[i])); };
+    const auto readBack = [&](std::size_t i) { return WholeDoubleOrNaN(Fixed(f[i], decimals[i])); };
     for (bool bChanged = true; bChanged;)
     {
         bChanged = false;
@@ -609,18 +608,17 @@ void CRawResponseFile::NoteWhatIsNotWritten(const CTextLines& lines, int nHeader
     m_strNotWrittenBack = JoinAsList(parts);
 }
 
-void CRawResponseFile::NoteRowsReadAsMeant(const CRowsAsMeant& rows, int nHeaderLine,
-                                           int nColumns)
+void CRawResponseFile::NoteRowsReadAsMeant(const CRowsAsMeant& rows, int nHeaderLine, int nColumns)
 {
     m_strReadAsMeantNotice.clear();
     if (rows.nRows == 0)
         return;
     const bool bOne = rows.nRows == 1;
-    m_strReadAsMeantNotice = FormatC(
-        CResourceString(IDS_RAW_READ_AS_MEANT).c_str(),
-        ("L" + NameLines(rows.firstLines, rows.nRows).substr(1)).c_str(), bOne ? "holds" : "hold",
-        bOne ? "it was" : "they were", nColumns, nHeaderLine, rows.firstLines.front(),
-        JoinAsList(rows.firstNumbers).c_str());
+    m_strReadAsMeantNotice =
+        FormatC(CResourceString(IDS_RAW_READ_AS_MEANT).c_str(),
+                ("L" + NameLines(rows.firstLines, rows.nRows).substr(1)).c_str(),
+                bOne ? "holds" : "hold", bOne ? "it was" : "they were", nColumns, nHeaderLine,
+                rows.firstLines.front(), JoinAsList(rows.firstNumbers).c_str());
 }
 
 std::string CRawResponseFile::GetOpeningNotice() const

@@ -280,9 +280,9 @@ std::vector<CGroupReading> GroupReadings(const std::vector<std::string_view>& fi
         readings.push_back({1, std::string(fields[first]), false});
     for (std::size_t last = first + 1; last < fields.size() && joined[last - 1]; ++last)
     {
-        const std::string_view text(fields[first].data(),
-                                    std::size_t(fields[last].data() + fields[last].size() -
-                                                fields[first].data()));
+        const std::string_view text(
+            fields[first].data(),
+            std::size_t(fields[last].data() + fields[last].size() - fields[first].data()));
         const CCommaReadings group = CommaReadings(text);
         if (!group.decimal.empty())
             readings.push_back({last + 1 - first, group.decimal, true});

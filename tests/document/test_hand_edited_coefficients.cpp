@@ -8,6 +8,7 @@
 #include "filters/FilterParameterFile.h"
 #include "graph/CFormat.h"
 #include "tests/document/DocumentFixture.h"
+#include "tests/document/HigherOrderDesign.h"
 
 #include <gtest/gtest.h>
 
@@ -308,17 +309,12 @@ std::vector<std::vector<std::string>> AsWritten(const std::vector<std::vector<do
 // number writes: "-1.900000 000000000" for "-1.900000000000000".
 std::string BlankInsideItsSecondNumber(std::string line)
 {
-    const std::size_t second = line.find_first_not_of(' ', line.find(' ', line.find_first_not_of(' ')));
+    const std::size_t second =
+        line.find_first_not_of(' ', line.find(' ', line.find_first_not_of(' ')));
     line.insert(line.find('.', second) + 7, " ");
     return line;
 }
 
-const std::string kFourthOrder = "   b0 b1 b2 b3 b4\r\n"
-                                 "   0.9 -3.6 5.4 -3.6 0.9\r\n"
-                                 "   1.0 -3.0 3.5 -2.0 0.5\r\n"
-                                 "   a0 a1 a2 a3 a4\r\n"
-                                 "   1.0 -3.4 4.33 -2.448 0.5184\r\n"
-                                 "   1.0 -1.5 1.25 -0.5 0.125\r\n";
 } // namespace
 
 // What the program writes opens again as written: after a restart from a design of higher
@@ -329,7 +325,7 @@ const std::string kFourthOrder = "   b0 b1 b2 b3 b4\r\n"
 // in a row of either length, and in both rows of a filter.
 TEST_F(HandEditedCoefficientsTest, ASaveAfterARestartOfHigherOrdersOpensAgainWithItsFilters)
 {
-    ASSERT_TRUE(OpenForRestart(kFourthOrder)) << app.fileReadErrors[0].error;
+    ASSERT_TRUE(OpenForRestart(kFourthOrderCoefficients)) << app.fileReadErrors[0].error;
     doc->OnAdditiveRestartFromCoefficientFile();
     dialogs.answers.push_back(folder.Path("mixed.flt"));
     ASSERT_TRUE(doc->SaveFilterCoefficients(true));
@@ -341,8 +337,8 @@ TEST_F(HandEditedCoefficientsTest, ASaveAfterARestartOfHigherOrdersOpensAgainWit
     EXPECT_EQ(numerators[3].size(), 5u);
     const std::string mixed = ReadFileBytes(folder.Path("mixed.flt"));
 
-    ASSERT_TRUE(OpenForRestart(mixed)) << app.fileReadErrors[0].nLine << ": "
-                                       << app.fileReadErrors[0].error;
+    ASSERT_TRUE(OpenForRestart(mixed))
+        << app.fileReadErrors[0].nLine << ": " << app.fileReadErrors[0].error;
     EXPECT_EQ(AsWritten(Rows(doc->m_RestartFileNumerators)), AsWritten(numerators));
     EXPECT_EQ(AsWritten(Rows(doc->m_RestartFileDenominators)), AsWritten(denominators));
     doc->OnAdditiveRestartFromCoefficientFile();
@@ -369,14 +365,16 @@ TEST_F(HandEditedCoefficientsTest, ASaveAfterARestartOfHigherOrdersOpensAgainWit
         SCOPED_TRACE(c.name);
         std::vector<std::string> lines = LinesOf(mixed);
         for (const int nSplit : c.split)
-            lines[std::size_t(nSplit - 1)] = BlankInsideItsSecondNumber(lines[std::size_t(nSplit - 1)]);
+            lines[std::size_t(nSplit - 1)] =
+                BlankInsideItsSecondNumber(lines[std::size_t(nSplit - 1)]);
         EXPECT_FALSE(OpenForRestart(TextOf(lines)));
         ASSERT_EQ(app.fileReadErrors.size(), 1u);
         EXPECT_EQ(app.fileReadErrors[0].nLine, c.nLine);
-        EXPECT_EQ(app.fileReadErrors[0].error.rfind("This row holds " + std::to_string(c.nNumbers) +
-                                                        " coefficients, more than the 3 of a section",
-                                                    0),
-                  0u)
+        EXPECT_EQ(
+            app.fileReadErrors[0].error.rfind("This row holds " + std::to_string(c.nNumbers) +
+                                                  " coefficients, more than the 3 of a section",
+                                              0),
+            0u)
             << app.fileReadErrors[0].error;
     }
     // Commas in the A row of a filter of five: that row is named, not its B row.

@@ -199,8 +199,7 @@ const CHandEdit kMeasurementEdits[] = {
     {"DecimalCommasInEveryRowButOneNumber",
      [](const std::string& text)
      { return ReplaceLine(DecimalCommasInEveryRow(2)(text), 4, "143,9371,86,-20,00000"); },
-     4,
-     "This line, \"143,9371,86,-20,00000\", holds 5 numbers where the lines around it hold 3"},
+     4, "This line, \"143,9371,86,-20,00000\", holds 5 numbers where the lines around it hold 3"},
     // The first row decides the columns: one number too many there is named there.
     {"DecimalCommaInTheFirstRow", Line(3, "100,85,5,-10"), 3, "This line, \"100,85,5,-10\", "},
     // Where blanks separate the numbers, a comma between digits is no separator.

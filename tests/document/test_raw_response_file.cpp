@@ -501,8 +501,8 @@ TEST_P(RawReadAsMeant, RowsAreReadAsTheHeaderNamesThemOrNamedByTheirLine)
 std::string Unclear(const char* line, int nNumbers, int nHeaderLine, int nColumns)
 {
     return "This line, \"" + std::string(line) + "\", holds " + std::to_string(nNumbers) +
-           " numbers where the column header on line " + std::to_string(nHeaderLine) +
-           " names " + std::to_string(nColumns) +
+           " numbers where the column header on line " + std::to_string(nHeaderLine) + " names " +
+           std::to_string(nColumns) +
            " columns: its numbers are separated by commas alone, so a number written with a "
            "decimal comma or a thousands separator is read there as two, and the line does not "
            "tell which numbers it means.  Write each number with a decimal point and without "
@@ -520,7 +520,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {-10.0, -12.5},
                   "Lines 3 and 4 hold numbers written with decimal commas or thousands "
                   "separators among the commas that separate them: they were read as the 3 "
-                  "columns the column header on line 2 names, line 3 as 53.7, 85.5 and -10.0.", 0, ""},
+                  "columns the column header on line 2 names, line 3 as 53.7, 85.5 and -10.0.",
+                  0,
+                  ""},
         // Thousands separators before a decimal point, under a header line of its own.
         MeantCase{"ThousandsSeparators",
                   "Freq (Hz) SPL (dB) Phase (deg)\n900.0,85.5,-10.0\n1,000.0,85.0,-9.0\n"
@@ -530,7 +532,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {-10.0, -9.0, -8.0},
                   "Lines 3 and 4 hold numbers written with decimal commas or thousands "
                   "separators among the commas that separate them: they were read as the 3 "
-                  "columns the column header on line 1 names, line 3 as 1000.0, 85.0 and -9.0.", 0, ""},
+                  "columns the column header on line 1 names, line 3 as 1000.0, 85.0 and -9.0.",
+                  0,
+                  ""},
         // Two columns named by names parted by tabs; one row so written.
         MeantCase{"OneRowOfTwoColumns",
                   "Measured 2024\nFrequency\tLevel\n100.5,85.5\n200,5,86,5\n",
@@ -539,31 +543,57 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   "Line 4 holds numbers written with decimal commas or thousands separators "
                   "among the commas that separate them: it was read as the 2 columns the column "
-                  "header on line 2 names, line 4 as 200.5 and 86.5.", 0, ""},
+                  "header on line 2 names, line 4 as 200.5 and 86.5.",
+                  0,
+                  ""},
         // A further column that the header does not name, in rows that no comma joins,
         // is a column: a row of as many numbers that a comma joins reads as written.
         MeantCase{"AFurtherColumnNoCommaJoins",
-                  kTitle + kHeader + "100.0,85.5,-10.5,0.97\r\n200.0,85.0,-10,1\r\n"
-                  "300.0,84.5,-9.5,0.99\r\n",
+                  kTitle + kHeader +
+                      "100.0,85.5,-10.5,0.97\r\n200.0,85.0,-10,1\r\n"
+                      "300.0,84.5,-9.5,0.99\r\n",
                   {100.0, 200.0, 300.0},
                   {85.5, 85.0, 84.5},
                   {-10.5, -10.0, -9.5},
                   "The file was opened with the columns frequency, magnitude and phase, as its "
                   "first row gives them.  Its rows hold more numbers: column 4 is not read, and "
-                  "Save Raw Response File does not write it back.", 0, ""},
+                  "Save Raw Response File does not write it back.",
+                  0,
+                  ""},
         // Two readings (100.85 Hz and 5 dB, or 100 Hz and 85.5 dB), or one that writes one
         // number with a decimal comma and another without: named by its line.
-        MeantCase{"TwoReadings", "Hz dB\n100,85,5\n200,86,5\n", {}, {}, {}, "", 2,
+        MeantCase{"TwoReadings",
+                  "Hz dB\n100,85,5\n200,86,5\n",
+                  {},
+                  {},
+                  {},
+                  "",
+                  2,
                   Unclear("100,85,5", 3, 1, 2)},
-        MeantCase{"OneNumberWithoutAComma", kTitle + kHeader + "53,7,85,5,-10\r\n60,2,84,5,-12\r\n",
-                  {}, {}, {}, "", 3, Unclear("53,7,85,5,-10", 5, 2, 3)},
+        MeantCase{"OneNumberWithoutAComma",
+                  kTitle + kHeader + "53,7,85,5,-10\r\n60,2,84,5,-12\r\n",
+                  {},
+                  {},
+                  {},
+                  "",
+                  3,
+                  Unclear("53,7,85,5,-10", 5, 2, 3)},
         MeantCase{"AnUnnamedColumnOfWholeNumbers",
-                  kTitle + kHeader + "100,85.5,-10,1\r\n200,85,-10,1\r\n", {}, {}, {}, "", 3,
+                  kTitle + kHeader + "100,85.5,-10,1\r\n200,85,-10,1\r\n",
+                  {},
+                  {},
+                  {},
+                  "",
+                  3,
                   Unclear("100,85.5,-10,1", 4, 2, 3)},
         // Beside rows of fewer numbers, the row is named as holding more than they do.
         MeantCase{"AmongRowsOfFewer",
-                  kTitle + kHeader + "100,85.5,-10\r\n200,85,5,-10\r\n300,84.5,-9\r\n", {},
-                  {}, {}, "", 4,
+                  kTitle + kHeader + "100,85.5,-10\r\n200,85,5,-10\r\n300,84.5,-9\r\n",
+                  {},
+                  {},
+                  {},
+                  "",
+                  4,
                   "This line, \"200,85,5,-10\", holds 4 numbers where the lines around it hold 3: "
                   "its numbers are separated by commas alone, so a number written with a "
                   "decimal comma or a thousands separator is read there as two.  Write each "
@@ -577,7 +607,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {85, 86},
                   "The file was opened with the columns frequency, magnitude and phase, as its "
                   "first row gives them.  Its rows hold more numbers: column 4 is not read, and "
-                  "Save Raw Response File does not write it back.", 0, ""}),
+                  "Save Raw Response File does not write it back.",
+                  0,
+                  ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RawResponseFile, CloseFrequenciesGetTheDecimalsThatKeepThemApart)

@@ -12,6 +12,7 @@
 #include "graph/CFormat.h"
 #include "graph/Mode.h"
 #include "tests/document/DocumentFixture.h"
+#include "tests/document/HigherOrderDesign.h"
 #include "tests/document/MasterPointTyping.h"
 
 #include <cfloat>
@@ -38,13 +39,6 @@ std::string Measurement(int n, double dFirstHz, double dLastHz)
     }
     return text;
 }
-
-const std::string kFourthOrder = "   b0 b1 b2 b3 b4\r\n"
-                                 "   0.9 -3.6 5.4 -3.6 0.9\r\n"
-                                 "   1.0 -3.0 3.5 -2.0 0.5\r\n"
-                                 "   a0 a1 a2 a3 a4\r\n"
-                                 "   1.0 -3.4 4.33 -2.448 0.5184\r\n"
-                                 "   1.0 -1.5 1.25 -0.5 0.125\r\n";
 
 // The value is the one taken, to the decimals written: half a unit of the last decimal and
 // the ulps a value that large has.
@@ -130,7 +124,7 @@ TEST_F(SavedFilesTest, TheModifiedResponseOpensAgainInEveryState)
 {
     ASSERT_EQ(doc->m_nSamplingFrequency, 48000);
     ASSERT_TRUE(Open("spk.raw", Measurement(200, 20.0, 30000.0)));
-    ASSERT_TRUE(OpenForRestart(kFourthOrder));
+    ASSERT_TRUE(OpenForRestart(kFourthOrderCoefficients));
     doc->OnAdditiveRestartFromCoefficientFile();
     ExpectModifiedResponseOpensAgain("RestartOfHigherOrders");
 
@@ -168,7 +162,7 @@ TEST_F(SavedFilesTest, TheModifiedResponseOpensAgainInEveryState)
           std::pair{"Below24kHz", Measurement(120, 20.0, 20000.0)}})
     {
         ASSERT_TRUE(Open(std::string(name) + ".raw", text));
-        ASSERT_TRUE(OpenForRestart(kFourthOrder));
+        ASSERT_TRUE(OpenForRestart(kFourthOrderCoefficients));
         doc->OnAdditiveRestartFromCoefficientFile();
         ExpectModifiedResponseOpensAgain(name);
     }
@@ -214,7 +208,8 @@ protected:
         doc->m_MasterPointFile.MarkNewContent();
         dialogs.answers.resize(dialogs.requests.size());
         dialogs.answers.push_back(path);
-        ASSERT_TRUE(doc->OnFileSaveAsMasterPointFile()) << (messages.texts.empty() ? "" : messages.texts[0]);
+        ASSERT_TRUE(doc->OnFileSaveAsMasterPointFile())
+            << (messages.texts.empty() ? "" : messages.texts[0]);
         ClearAllGrids({app.desiredGrid, app.upperGrid, app.lowerGrid});
         dialogs.answers.push_back(path);
         doc->OnFileOpenMasterPointFile();
