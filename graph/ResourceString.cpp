@@ -294,6 +294,14 @@ constexpr CStringEntry kStringTable[] = {
     {5633, "The number \"%s\" holds a comma between two digits: where blanks or tabs separate "
            "the numbers, numbers are read with a decimal point and without thousands "
            "separators.  Write it as %s."},
+    {5650, "This line, \"%s\", holds %d numbers where the column header on line %d names %d "
+           "columns: its numbers are separated by commas alone, so a number written with a "
+           "decimal comma or a thousands separator is read there as two, and the line does "
+           "not tell which numbers it means.  Write each number with a decimal point and "
+           "without thousands separators."},
+    {5651, "%s %s numbers written with decimal commas or thousands separators among the commas "
+           "that separate them: %s read as the %d columns the column header on line %d names, "
+           "line %d as %s."},
 };
 // clang-format on
 

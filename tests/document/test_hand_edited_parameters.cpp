@@ -203,7 +203,11 @@ TEST_F(HandEditedParametersTest, ACommaBeforeThreeDigitsIsAdvisedBothWaysOrNotAt
         {"LPB-1, 80,000, Yes, 4", BothReadings("Cut Frequency", "80,000", "80.000", "80000")},
         {"EQ-2, 2.000000, 1,500, 2000.000000, No, Yes, 2",
          BothReadings("Bandwidth", "1,500", "1.500", "1500")},
-        {"HPB-1, 0,500, Yes, 4", BothReadings("Cut Frequency", "0,500", "0.500", "0500")},
+        // No one writes 500 as "0,500": a 0 before the comma is a decimal comma's, and no
+        // advice drops the digit ("0500").
+        {"HPB-1, 0,500, Yes, 4",
+         "its Cut Frequency \"0,500\" has a decimal comma; write the number with a decimal "
+         "point, such as 0.500."},
         // A cut-off of 150000 Hz, or a gain of -12500 dB, is none that a sample rate the
         // settings accept designs: neither reading is advised, the line's own fault is named.
         {"LPB-1, 150,000, Yes, 4", "its Active field \"000\" is neither Yes nor No."},

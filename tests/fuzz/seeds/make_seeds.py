@@ -766,6 +766,33 @@ for name, (row, edited) in HAND_RAW.items():
           bytes([0x09]) + struct.pack('<H', len(raw)) + raw + points)
 write('fuzz_raw_response_file', 'coherence_in_every_row', WRITTEN_RAW.replace(b'\r\n ', b', 0.97\r\n ')
       .replace(b'40.00000\r\n', b'40.00000, 0.95\r\n'))
+# Every row written with decimal commas among commas alone, or with thousands separators
+# before points, under a column header that names the columns: read as meant, and named.
+def every_row(text, change):
+    head, rows = text.split(b'\r\n', 2)[:2], text.split(b'\r\n', 2)[2]
+    return b'\r\n'.join(head) + b'\r\n' + b''.join(change(row.strip()) + b'\r\n'
+                                                   for row in rows.split(b'\r\n') if row)
+DECIMAL_COMMAS = every_row(WRITTEN_RAW, lambda row: row.replace(b' ', b'').replace(b'.', b','))
+THOUSANDS = every_row(WRITTEN_RAW, lambda row: row.replace(b' ', b'').replace(b'1000.', b'1,000.'))
+write('fuzz_raw_response_file', 'decimal_commas_in_every_row', DECIMAL_COMMAS)
+write('fuzz_raw_response_file', 'thousands_separators_before_points', THOUSANDS)
+write('fuzz_raw_response_file', 'decimal_commas_under_a_header_of_its_own',
+      b'Freq (Hz) SPL (dB) Phase (deg)\r\n53,7,85,5,-10,0\r\n60,2,84,5,-12,5\r\n'
+      b'100,85,5,-10\r\n')
+for name, raw in [('edited_decimal_commas_in_every_row', DECIMAL_COMMAS),
+                  ('edited_thousands_separators_before_points', THOUSANDS)]:
+    write('fuzz_document_open', name, bytes([0x09]) + struct.pack('<H', len(raw)) + raw + points)
+# A coefficient file saved after a restart from a design of higher orders: the grids' sections
+# beside the restart's filters of five coefficients; and such a file with a number with a
+# blank inside it in a row of five.
+MIXED_ORDERS = coefficient_file(
+    [(1.01, -1.98, 0.97), (0.9, -3.6, 5.4, -3.6, 0.9), (1.0, -3.0, 3.5, -2.0, 0.5)],
+    [(1.0, -1.9, 0.95), (1.0, -3.4, 4.33, -2.448, 0.5184), (1.0, -1.5, 1.25, -0.5, 0.125)])
+for name, data in [('mixed_orders_saved', MIXED_ORDERS),
+                   ('mixed_orders_blank_inside_a_number',
+                    MIXED_ORDERS.replace(b'-3.600000000000000 ', b'-3.600 000000000000 ', 1))]:
+    write('fuzz_restart_open', name, data)
+    write('fuzz_filter_coeff_file', name, data)
 
 WRITTEN_POINTS = (b'Desired Response\r\n100.000000, 80.000000\r\n1000.000000, 86.000000\r\n'
                   b'10000.000000, 83.000000\r\nUpper Tolerance\r\n100.000000, 83.000000\r\n'
