@@ -40,6 +40,7 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -804,5 +805,63 @@ TEST_F(KeyboardTest, ARefusedThresholdIsToldOnceAndTheCorrectionIsTaken)
         CloseModals();
     }
     Picture(*dialog, "compression_dialog");
+}
+// The key script itself: a step whose wait timed out fails its case, and neither it nor any
+// step after it runs (one ran its action all the same, on a menu that had not opened, and
+// crashed the whole run); the question open then is closed, so that the case ends and the
+// next one runs. A question left open after the last step fails the case and is closed as
+// well, where the run hung in it.
+TEST(KeyScriptTest, AStepWhoseWaitTimedOutFailsItsCaseAndRunsNothingMore)
+{
+    TestApp<CGuardedApplication>();
+    bool bAsked = false, bRan = false, bNextRan = false, bRun = true;
+    const auto run = [&]
+    {
+        CKeyScript script;
+        script
+            .Then("the question", kNoQuestion,
+                  [&]
+                  {
+                      bAsked = true;
+                      QMessageBox box(QMessageBox::Question, "Morvane", "Go on?",
+                                      QMessageBox::Yes | QMessageBox::No);
+                      box.exec();
+                  })
+            .Then(
+                "a menu that never opens",
+                [] { return QApplication::activePopupWidget() != nullptr; }, [&] { bRan = true; },
+                0, 300)
+            .Then(
+                "the step after it", [] { return true; }, [&] { bNextRan = true; }, 0);
+        bRun = script.Run(10000);
+    };
+    EXPECT_NONFATAL_FAILURE(run(), "a menu that never opens");
+    EXPECT_TRUE(bAsked);
+    EXPECT_FALSE(bRan);
+    EXPECT_FALSE(bNextRan);
+    EXPECT_FALSE(bRun);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // A question that the last step opens and no step answers fails the case too, and is
+    // closed (the run hung in it).
+    bAsked = false;
+    bRun = true;
+    const auto runLeavingAQuestion = [&]
+    {
+        CKeyScript script;
+        script.Then("the question", kNoQuestion,
+                    [&]
+                    {
+                        bAsked = true;
+                        QMessageBox box(QMessageBox::Question, "Morvane", "Go on?",
+                                        QMessageBox::Yes | QMessageBox::No);
+                        box.exec();
+                    });
+        bRun = script.Run(1000);
+    };
+    EXPECT_NONFATAL_FAILURE(runLeavingAQuestion(), "a question left open");
+    EXPECT_TRUE(bAsked);
+    EXPECT_FALSE(bRun);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 } // namespace
