@@ -5,6 +5,7 @@
 // a value is typed after it, and the cell shown as current holds it, the page changed, or
 // the row went. Pictures of the windows go to this build folder (keyboard_*.png).
 #include "tests/framework/QtTestApp.h"
+#include "tests/shell/ShownWindows.h"
 #include "tests/shell/X11Keys.h"
 
 #include "document/MorvaneDoc.h"
@@ -55,18 +56,10 @@ using namespace x11_keys;
 namespace
 {
 // The message boxes shown while it lives, by their texts.
-class CMessagesShown : public QObject
+class CMessagesShown : public CShownTexts<QMessageBox>
 {
 public:
-    CMessagesShown() { QCoreApplication::instance()->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            if (auto* box = qobject_cast<QMessageBox*>(watched))
-                texts.push_back(box->text().toStdString());
-        return false;
-    }
-    std::vector<std::string> texts;
+    CMessagesShown() : CShownTexts([](const QMessageBox& box) { return box.text(); }) {}
 };
 
 // The cells of a grid, row by row.
@@ -863,5 +856,56 @@ TEST(KeyScriptTest, AStepWhoseWaitTimedOutFailsItsCaseAndRunsNothingMore)
     EXPECT_TRUE(bAsked);
     EXPECT_FALSE(bRun);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The main window's menu letters are not the editors': in the filter editor they open no
+// menu (Alt+I opened Device), and the editor keeps the keyboard. Its Close shows Alt+C, which
+// Calculate has too: Alt+C closes the editor, and the Return after it runs nothing (it opened
+// the Calculate menu or only moved the keyboard to Close, by turns, and Alt+C, Return ran a
+// calculation).
+TEST_F(KeyboardTest, AnEditorsLettersAreItsOwn)
+{
+    ASSERT_TRUE(Keys({"alt+e", "p"}));
+    ASSERT_TRUE(
+        WaitFor([this] { return FilterEditor() && HasKeyboard(*FilterEditor()->window()); }));
+    QWidget& editor = *FilterEditor()->window();
+    CFilterEditGrid& grid = FilterGrid(kKindEQ);
+    for (const char* letter :
+         {"alt+f", "alt+e", "alt+v", "alt+i", "alt+s", "alt+r", "alt+d", "alt+h", "alt+c"})
+    {
+        SCOPED_TRACE(letter);
+        if (!editor.isVisible())
+        {
+            ASSERT_TRUE(Keys({"alt+e", "p"}));
+            ASSERT_TRUE(WaitFor([&] { return HasKeyboard(editor); })) << DescribeKeyboard();
+        }
+        std::string menu;
+        CKeyScript script;
+        script.ThenKeys(letter, kNoQuestion, {letter})
+            .Then(
+                "what it does", kNoQuestion,
+                [&]
+                {
+                    if (auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                        menu = open->title().toStdString();
+                    CloseQuestions();
+                },
+                400);
+        ASSERT_TRUE(script.Run());
+        EXPECT_EQ(menu, "") << "a menu opened";
+        if (std::string(letter) != "alt+c")
+        {
+            EXPECT_TRUE(HasKeyboard(editor, &grid)) << DescribeKeyboard();
+        }
+    }
+    EXPECT_FALSE(editor.isVisible()) << "Alt+C did not close the editor";
+    CKeyScript script;
+    script.ThenKeys("Return", kNoQuestion, {"Return"})
+        .Then(
+            "what it does", kNoQuestion, [] {}, 500);
+    ASSERT_TRUE(script.Run());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Doc().m_CalculatedEQFilters.GetSize(), 0) << "a calculation ran";
 }
 } // namespace
