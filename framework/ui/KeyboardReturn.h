@@ -25,6 +25,17 @@ class QWidget;
 // of its widgets shown (else where the window had it last).
 void GiveKeyboard(QWidget& window, QWidget* focus = nullptr);
 
+// After a refusal told over the field (a box, the edit open in a grid's cell): the field's
+// window in front with the keyboard in the field and its typing selected for correcting,
+// now and once more when the events waiting have run, whatever key or click led to the
+// refusal. What that key or click does after the refusal (a tabbed window that gives its tab
+// bar the keyboard while the window system has not yet made the window active again, a page
+// change made again) then leaves the keyboard where the typing is, unless another window
+// has taken it meanwhile (a command that brought an editor forward). A window behind a modal
+// window it does not belong to (the question of an Exit that told the refusal on its way)
+// is left there, and a field hidden since (an edit dropped) takes nothing.
+void ReturnKeyboardAfterRefusal(QWidget& field);
+
 class CKeyboardReturn : public QObject
 {
 public:

@@ -40,6 +40,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabBar>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -907,5 +909,100 @@ TEST_F(KeyboardTest, AnEditorsLettersAreItsOwn)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(Doc().m_CalculatedEQFilters.GetSize(), 0) << "a calculation ran";
+}
+
+// A refused cell or box keeps the keyboard whatever led to the refusal: "abc" typed there,
+// then a key or a click that leaves it tells why once, and after OK "7", BackSpace and the
+// correction go into it. In the filter editor's gain, Ctrl+Tab left the keyboard on the tab
+// bar after OK, and Alt+C (Close) told nothing, the digits typed next lost; the master
+// points' offset boxes and the compression dialog's boxes are refused alike.
+TEST_F(KeyboardTest, ARefusedCellOrBoxKeepsTheKeyboardWhateverLedToTheRefusal)
+{
+    ASSERT_TRUE(Keys({"alt+e", "p"}));
+    ASSERT_TRUE(
+        WaitFor([this] { return FilterEditor() && HasKeyboard(*FilterEditor()->window()); }));
+    CUserCreatedFilters& filters = *FilterEditor();
+    CFilterEditGrid& grid = FilterGrid(kKindEQ);
+    {
+        CKeyScript script;
+        script.ThenType("a filter", kNoQuestion, "-6\t200\t1000\n");
+        ASSERT_TRUE(script.Run());
+    }
+    // The steps after the refusal: OK, then the typing corrected, as a person types it.
+    const auto correct = [](CKeyScript& script, const QString& value)
+    {
+        script.ThenKeys("OK", Question<QMessageBox>(), {"Return"})
+            .ThenType("7", kNoQuestion, "7", 300)
+            .ThenKeys("BackSpace", kNoQuestion, {"BackSpace"}, 50)
+            .ThenType("the correction", kNoQuestion, value, 50);
+    };
+    const auto clickTab = [](QTabWidget& sheet, int nTab)
+    { return [&sheet, nTab] { Click(*sheet.tabBar(), sheet.tabBar()->tabRect(nTab).center()); }; };
+    struct CEnd
+    {
+        const char* name;
+        std::function<void()> act;
+    };
+    const CEnd cellEnds[] = {
+        {"Tab", [] { Keys({"Tab"}); }},
+        {"Return", [] { Keys({"Return"}); }},
+        {"Ctrl+Tab", [] { Keys({"ctrl+Tab"}); }},
+        {"Ctrl+Shift+Tab", [] { Keys({"ctrl+shift+Tab"}); }},
+        {"Alt+C", [] { Keys({"alt+c"}); }},
+        {"a click on another cell",
+         [&grid] { Click(*grid.viewport(), grid.visualRect(grid.model()->index(1, 3)).center()); }},
+        {"a click on another page's tab", clickTab(filters, 1)},
+    };
+    for (const CEnd& end : cellEnds)
+    {
+        SCOPED_TRACE(std::string("the gain, ") + end.name);
+        grid.setCurrentCell(1, 1);
+        CMessagesShown shown;
+        CTypedCell typed{"-5", 1, 1};
+        CKeyScript script;
+        script.ThenType("abc", kNoQuestion, "abc").Then(end.name, kNoQuestion, end.act);
+        correct(script, typed.value);
+        script.ThenKeys("Return", kNoQuestion, {"Return"}, 50);
+        EXPECT_TRUE(script.Run());
+        EXPECT_EQ(shown.texts.size(), 1u) << ::testing::PrintToString(shown.texts);
+        EXPECT_EQ(filters.currentIndex(), 0);
+        EXPECT_TRUE(HasKeyboard(*filters.window())) << DescribeKeyboard();
+        ExpectTyped(grid, typed, end.name);
+        CloseQuestions();
+    }
+    Picture(*filters.window(), "refused_cell");
+
+    // The offsets of the master points.
+    ClickMainWindow();
+    ASSERT_TRUE(Keys({"alt+e", "m"}));
+    ASSERT_TRUE(WaitFor(
+        [this] { return MasterPointEditor() && HasKeyboard(*MasterPointEditor()->window()); }));
+    CEditMasterPoints& points = *MasterPointEditor();
+    auto* offset = points.findChild<QLineEdit*>("UpperOffset");
+    ASSERT_NE(offset, nullptr);
+    const CEnd offsetEnds[] = {
+        {"Ctrl+Tab", [] { Keys({"ctrl+Tab"}); }},
+        {"Alt+P (Offset Upper Pts)", [] { Keys({"alt+p"}); }},
+        {"Alt+C (Close)", [] { Keys({"alt+c"}); }},
+        {"a click on another page's tab", clickTab(points, 2)},
+    };
+    for (const CEnd& end : offsetEnds)
+    {
+        SCOPED_TRACE(std::string("the upper offset, ") + end.name);
+        CMessagesShown shown;
+        CKeyScript script;
+        script.Then("the box", kNoQuestion, [offset] { Click(*offset); })
+            .ThenKeys("all of it", kNoQuestion, {"ctrl+a"}, 300)
+            .ThenType("abc", kNoQuestion, "abc", 50)
+            .Then(end.name, kNoQuestion, end.act);
+        correct(script, "5");
+        EXPECT_TRUE(script.Run());
+        EXPECT_EQ(shown.texts.size(), 1u) << ::testing::PrintToString(shown.texts);
+        EXPECT_EQ(points.currentIndex(), 0);
+        EXPECT_TRUE(HasKeyboard(*points.window(), offset)) << DescribeKeyboard();
+        EXPECT_EQ(offset->text().toStdString(), "5");
+        CloseQuestions();
+    }
+    Picture(*points.window(), "refused_offset");
 }
 } // namespace
