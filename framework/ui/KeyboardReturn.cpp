@@ -33,6 +33,18 @@ bool MayHaveKeyboard(const QWidget* window)
     return !front || front == window;
 }
 
+// A window of the program's that belongs to another and takes the keyboard when it is shown:
+// not a popup, tooltip or the like, nor one that asks to be shown without it.
+bool TakesKeyboardWhenShown(const QWidget& widget)
+{
+    if (!widget.isWindow() || !widget.parentWidget() ||
+        widget.testAttribute(Qt::WA_ShowWithoutActivating) ||
+        widget.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        return false;
+    const Qt::WindowType type = widget.windowType();
+    return type == Qt::Dialog || type == Qt::Tool || type == Qt::Sheet || type == Qt::Window;
+}
+
 // A modal window in front that the window does not belong to keeps the front.
 bool IsBehindModal(const QWidget* window)
 {
@@ -85,6 +97,10 @@ bool CKeyboardReturn::eventFilter(QObject* watched, QEvent* event)
         else
             Closed(modal);
     }
+    // Shown by the program (not given back by the window system, as a window restored).
+    if (type == QEvent::Show && !event->spontaneous() && watched->isWidgetType() &&
+        TakesKeyboardWhenShown(static_cast<const QWidget&>(*watched)))
+        GiveKeyboard(static_cast<QWidget&>(*watched));
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "tests/shell/X11Keys.h"
 
 #include "document/MorvaneDoc.h"
+#include "drc/ui/ControlDialog.h"
 #include "drc/ui/QZX2410_DRC_GUI.h"
 #include "filters/DigEQFilter.h"
 #include "loudness/CreateLoudnessPage.h"
@@ -22,6 +23,7 @@
 #include "shell/filtereditor/FilterEditGrid.h"
 #include "shell/filtereditor/FilterPage.h"
 #include "shell/filtereditor/UserCreatedFilters.h"
+#include "shell/help/HelpWindow.h"
 #include "shell/masterpoints/DesiredResponseMasterPts.h"
 #include "shell/masterpoints/EditMasterPoints.h"
 #include "shell/masterpoints/MasterPtEditGrid.h"
@@ -30,6 +32,7 @@
 #include "shell/ui/MainFrm.h"
 #include "shell/ui/MiniFrame.h"
 #include "shell/ui/MorvaneApp.h"
+#include "shell/ui/ProgramHelp.h"
 #include "tests/document/TempFolder.h"
 
 #include <QAbstractItemView>
@@ -801,6 +804,7 @@ TEST_F(KeyboardTest, ARefusedThresholdIsToldOnceAndTheCorrectionIsTaken)
     }
     Picture(*dialog, "compression_dialog");
 }
+
 // The key script itself: a step whose wait timed out fails its case, and neither it nor any
 // step after it runs (one ran its action all the same, on a menu that had not opened, and
 // crashed the whole run); the question open then is closed, so that the case ends and the
@@ -1004,5 +1008,93 @@ TEST_F(KeyboardTest, ARefusedCellOrBoxKeepsTheKeyboardWhateverLedToTheRefusal)
         CloseQuestions();
     }
     Picture(*points.window(), "refused_offset");
+}
+
+// Every dialog and window that a command opens takes the keyboard, so that what is typed
+// next goes into it: the compression control dialogs of every chip (they left it with the
+// main window), the modal dialogs and sheets, a file dialog and the help window.
+TEST_F(KeyboardTest, EveryWindowThatACommandOpensTakesTheKeyboard)
+{
+    const auto modal = [] { return QApplication::activeModalWidget(); };
+    const auto controlDialog = []() -> QWidget*
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (dynamic_cast<CControlDialog*>(window) && window->isVisible())
+                return window;
+        return nullptr;
+    };
+    const auto help = [this]() -> QWidget*
+    {
+        CHelpWindow* window = app->GetHelp() ? app->GetHelp()->GetWindow() : nullptr;
+        return window && window->isVisible() ? window : nullptr;
+    };
+    const struct
+    {
+        const char* name;
+        const char* picture;
+        int device; // selected first; 0 for none
+        QStringList keys;
+        std::function<QWidget*()> window;
+    } cases[] = {
+        {"View > Settings", "settings", 0, {"alt+v", "t"}, modal},
+        {"Edit > Log Sample Raw Curve", "log_sample", 0, {"alt+e", "l"}, modal},
+        {"File > Print Setup", "print_setup", 0, {"alt+f", "r"}, modal},
+        {"File > Open Raw Response File", "open", 0, {"ctrl+o"}, modal},
+        {"Help > About", "about", 0, {"alt+h", "a"}, modal},
+        {"Help > Help Topics", "help_topics", 0, {"alt+h", "h"}, help},
+        {"F1", "help_f1", 0, {"F1"}, help},
+        {"Design > Dynamic Range Compression For QZX2202",
+         "compression_qzx2202",
+         CMorvaneApp::ID_DEVICE_QZX2202,
+         {"alt+d", "c"},
+         controlDialog},
+        {"Design > Dynamic Range Compression For QZX2410",
+         "compression_qzx2410",
+         CMorvaneApp::ID_DEVICE_QZX2410,
+         {"alt+d", "r", "Return"},
+         controlDialog},
+        {"Design > Dynamic Range Compression For QZX6060",
+         "compression_qzx6060",
+         CMorvaneApp::ID_DEVICE_QZX6060,
+         {"alt+d", "r", "Return"},
+         controlDialog},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.device)
+        {
+            ASSERT_TRUE(app->ExecuteCommand(c.device));
+        }
+        ClickMainWindow();
+        QPointer<QWidget> shown;
+        std::string focus;
+        CKeyScript script;
+        script.ThenKeys(c.name, kNoQuestion, c.keys)
+            .Then(
+                "the window with the keyboard",
+                [&]
+                {
+                    QWidget* window = c.window();
+                    return window && HasKeyboard(*window) && QApplication::focusWidget() &&
+                           QApplication::focusWidget()->window() == window;
+                },
+                [&]
+                {
+                    shown = c.window();
+                    focus = QApplication::focusWidget()->metaObject()->className();
+                    Picture(*shown, (std::string("window_") + c.picture).c_str());
+                    CloseQuestions();
+                },
+                300);
+        EXPECT_TRUE(script.Run()) << "the keyboard is in " << focus;
+        if (shown && !shown->isModal())
+            shown->close();
+        if (app->GetDesignFrame(EDesignWindow::QZX2202Compression) ||
+            app->GetDesignFrame(EDesignWindow::QZX241XCompression))
+        {
+            ASSERT_TRUE(app->ExecuteCommand(CMorvaneApp::ID_DESIGN_EQ_FILTERS));
+        }
+    }
 }
 } // namespace
