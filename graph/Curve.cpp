@@ -303,6 +303,42 @@ double CCurve::DataYAtX(double x) const
     return InterpolateY(m_pDblPt.get(), m_lTotalPoints, x);
 }
 
+bool CCurve::DrawnSpan(double* pFirst, double* pLast) const
+{
+    const long count = ClippedCount();
+    if (count < 1)
+        return false;
+    // The ends of the line drawn, whichever way its points run.
+    *pFirst = std::min(m_pClippedPts[0].x, m_pClippedPts[count - 1].x);
+    *pLast = std::max(m_pClippedPts[0].x, m_pClippedPts[count - 1].x);
+    return true;
+}
+
+bool CCurve::ReadAt(CDoublePoint* pPoint) const
+{
+    if (!MORVANE_CHECK(pPoint))
+        return false;
+    double first = 0.0, last = 0.0;
+    if (!DrawnSpan(&first, &last) || !(pPoint->x >= first && pPoint->x <= last))
+        return false;
+    pPoint->y = DataYAtX(pPoint->x);
+    return true;
+}
+
+double CCurve::NearestDrawnX(double x) const
+{
+    double first = 0.0, last = 0.0;
+    if (!DrawnSpan(&first, &last) || std::isnan(x))
+        return x;
+    return std::clamp(x, first, last);
+}
+
+CPoint CCurve::ReadoutCrosshair(const CDoublePoint& p) const
+{
+    const CPoint at = DataToLogical(p);
+    return {at.x, std::max(at.y, m_nBottom)};
+}
+
 int CCurve::LogicalYAtX(int x) const
 {
     if (!MORVANE_CHECK(m_pPt))

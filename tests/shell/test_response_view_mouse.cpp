@@ -177,6 +177,59 @@ TEST_F(ResponseViewMouseTest, ClickedMasterPointsBuildTheNewDesiredCurve)
     EXPECT_EQ(view->m_CoordDisplay.m_strTitle, "Desired Response Curve");
 }
 
+// A desired curve built from master points on a flat response at 85 dB, one of them at
+// 79.43 dB in a view whose range begins at 80 dB: there the curve is drawn along the axis.
+// The readout that follows it shows a value only where the curve is drawn (past its ends,
+// that end's) and the curve's own value, with the crosshair on the axis where the curve runs
+// below it, not the value of the line drawn along the axis.
+TEST_F(ResponseViewMouseTest, TheReadoutShowsTheCurvesValueOnlyWhereTheCurveIsDrawn)
+{
+    OpenFlatRaw(85.0);
+    PaintWithRange(0, 80.0, 100.0, 10.0, 24000.0);
+    doc->OnEditCreateNewDesiredResponseCurve();
+    CCurve& making = view->m_NewDesiredCurve;
+    for (const long i : {0L, 20L, kPoints - 1L})
+        making.AddMasterPoint(making.m_pDblPt[i].x, i == 20 ? 79.43 : 85.0);
+    doc->OnEditCreateNewDesiredResponseCurve();
+    Paint();
+    const CCurve& desired = view->m_DesiredCurve;
+    ASSERT_TRUE(view->AreDesiredCurvesShown());
+    ASSERT_NEAR(desired.m_pDblPt[20].y, 79.43, 1e-9);
+    view->OnLButtonDown(PixelOf(desired, 5));
+    ASSERT_EQ(view->m_CurveEdit.m_pCurveBeingFollowed, &desired);
+
+    const CRect& plot = view->GetGraph().m_PlotRegion.m_Rect;
+    const CCoordDisplay& coord = view->m_CoordDisplay;
+    const double first = desired.m_pDblPt[0].x, last = desired.m_pDblPt[kPoints - 1].x;
+    const struct
+    {
+        const char* name;
+        double x;     // the pointer's
+        double readX; // the readout's; NAN: the pointer's, as the canvas maps it
+        double readY;
+    } moves[] = {
+        {"left of the curve", std::log10(14.0), first, 85.0},
+        {"at the master point below the view", desired.m_pDblPt[20].x, NAN, 79.43},
+        {"right of the curve", std::log10(22000.0), last, 85.0},
+    };
+    for (const auto& move : moves)
+    {
+        SCOPED_TRACE(move.name);
+        const CPoint pixel = CanvasToPixel(view->GetGraph(), desired.DataToLogical({move.x, 90.0}));
+        view->OnMouseMove(pixel);
+        const CDoublePoint& read = coord.m_DataPoint;
+        if (std::isnan(move.readX))
+            EXPECT_NEAR(read.x, move.x, 0.01);
+        else
+            EXPECT_DOUBLE_EQ(read.x, move.readX);
+        EXPECT_DOUBLE_EQ(read.y, desired.DataYAtX(read.x));
+        EXPECT_NEAR(read.y, move.readY, 0.05);
+        const CPoint at = desired.DataToLogical(read);
+        EXPECT_EQ(coord.m_CrosshairPoint.x, at.x);
+        EXPECT_EQ(coord.m_CrosshairPoint.y, std::max(at.y, plot.bottom));
+    }
+}
+
 // The master points of a curve being drawn stand where they were clicked on every surface
 // the view is drawn on: the screen, and a printed page (Print, Print Preview and a PDF draw
 // the same page) upright or across, at any level and window size. They were drawn on a

@@ -9,6 +9,7 @@
 // they were. Clicks are real mouse events on the views; the windows are saved as PNG files
 // under the build tree (view_work_*.png).
 #include "framework/ui/PrinterSettings.h"
+#include "graph/CFormat.h"
 #include "shell/dialogs/ConfirmMarkDlg.h"
 #include "shell/dialogs/SaveFilesDlg.h"
 #include "shell/dialogs/Settings.h"
@@ -21,6 +22,7 @@
 #include "shell/ui/ResponseMDIChild.h"
 #include "shell/views/FilterView.h"
 #include "shell/views/MorvaneView.h"
+#include "shell/views/PhaseFilterView.h"
 #include "shell/views/PhaseView.h"
 #include "tests/document/CalculationFixture.h"
 #include "tests/document/DocumentFakes.h"
@@ -120,6 +122,8 @@ struct CFrozen
     const CCurve* curve = nullptr;
     double x = 0.0;
     QImage box;
+    std::string filter; // the filter of a filter view's curve
+    double y = 0.0;     // the value shown
 };
 
 // Text in a picture of a box: dark pixels on its white.
@@ -145,6 +149,12 @@ void ExpectReadoutOnCurve(CFrozen& frozen, const std::string& when, bool bSameLe
     ASSERT_TRUE(coord.IsActive()) << "the readout went off";
     ASSERT_EQ(r.edit->m_pCurveBeingFollowed, frozen.curve) << "the readout left its curve";
     EXPECT_DOUBLE_EQ(coord.m_DataPoint.x, frozen.x);
+    // A value only where the curve is drawn, and the curve's.
+    const CDoublePoint* drawn = frozen.curve->GetClippedPoints();
+    const long nDrawn = frozen.curve->GetClippedCount();
+    ASSERT_GT(nDrawn, 0) << "the curve is not drawn";
+    EXPECT_GE(coord.m_DataPoint.x, drawn[0].x) << "the readout stands left of its curve";
+    EXPECT_LE(coord.m_DataPoint.x, drawn[nDrawn - 1].x) << "the readout stands right of its curve";
     EXPECT_NEAR(coord.m_DataPoint.y, frozen.curve->DataYAtX(frozen.x), 0.05);
 
     const CBasicGraph& graph = *r.graph;
@@ -163,26 +173,37 @@ void ExpectReadoutOnCurve(CFrozen& frozen, const std::string& when, bool bSameLe
     EXPECT_LE(std::abs(pixel.y - curvePixel.y), 1) << "the crosshair is off the curve";
 
     const QImage& image = r.widget->RetainedImage();
-    const int arm =
-        int(CCoordDisplay::kCrosshairHalf * graph.GetDeviceHeight() / graph.GetHeight());
-    // A pixel of the vertical arm, in the column of the centre or the next one (the canvas
-    // point falls between pixels).
-    const auto armAt = [&image, &pixel](int y)
+    // The dark share of an arm's pixels, off its centre: each in the row or column of the
+    // centre or the next one (the canvas point falls between pixels).
+    const auto darkShare = [&image, &pixel](int arm, bool bVertical)
     {
-        for (int x = pixel.x - 1; x <= pixel.x + 1; ++x)
-            if (image.rect().contains(x, y) && IsDark(image.pixel(x, y)))
-                return true;
-        return false;
+        int dark = 0, counted = 0;
+        for (int k = 3; k < arm; ++k)
+            for (const int along : {-k, k})
+            {
+                ++counted;
+                for (int across = -1; across <= 1; ++across)
+                {
+                    const int x = pixel.x + (bVertical ? across : along);
+                    const int y = pixel.y + (bVertical ? along : across);
+                    if (image.rect().contains(x, y) && IsDark(image.pixel(x, y)))
+                    {
+                        ++dark;
+                        break;
+                    }
+                }
+            }
+        return double(dark) / std::max(counted, 1);
     };
-    int dark = 0, counted = 0;
-    for (int k = 3; k < arm; ++k)
-        for (const int y : {pixel.y - k, pixel.y + k})
-        {
-            ++counted;
-            dark += armAt(y) ? 1 : 0;
-        }
-    EXPECT_GE(dark * 10, counted * 7) << "no crosshair on the screen at (" << pixel.x << ", "
-                                      << pixel.y << "): " << dark << " of " << counted;
+    // The vertical arm; where it inverts a vertical grid line into white (a readout on the
+    // end of a curve at 20 Hz), the horizontal one.
+    const double vertical = darkShare(
+        int(CCoordDisplay::kCrosshairHalf * graph.GetDeviceHeight() / graph.GetHeight()), true);
+    const double horizontal = darkShare(
+        int(CCoordDisplay::kCrosshairHalf * graph.GetDeviceWidth() / graph.GetWidth()), false);
+    EXPECT_GE(std::max(vertical, horizontal), 0.7)
+        << "no crosshair on the screen at (" << pixel.x << ", " << pixel.y << "): " << vertical
+        << " of its vertical arm, " << horizontal << " of its horizontal arm";
 
     const QImage box = image.copy(BoxPixels(r));
     if (bSameLevel)
@@ -195,11 +216,12 @@ void ExpectReadoutOnCurve(CFrozen& frozen, const std::string& when, bool bSameLe
     frozen.box = box;
 }
 
-// A readout picked on the curve at its point i and frozen, by two clicks on the view.
-CFrozen Freeze(const char* name, const CReadoutView& readout, const CCurve* pCurve, long i)
+// A readout picked on the curve by two clicks on the view at a data point, and frozen.
+CFrozen FreezeAt(const char* name, const CReadoutView& readout, const CCurve* pCurve,
+                 const CDoublePoint& at)
 {
-    CFrozen frozen{name, readout, pCurve, 0.0, {}};
-    const CPoint pixel = CanvasToPixel(*readout.graph, pCurve->DataToLogical(pCurve->m_pDblPt[i]));
+    CFrozen frozen{name, readout, pCurve, 0.0, {}, {}, 0.0};
+    const CPoint pixel = CanvasToPixel(*readout.graph, pCurve->DataToLogical(at));
     user_input::Click(*readout.widget, QPoint(pixel.x, pixel.y));
     user_input::Click(*readout.widget, QPoint(pixel.x, pixel.y));
     for (int k = 0; k < 5; ++k)
@@ -207,9 +229,16 @@ CFrozen Freeze(const char* name, const CReadoutView& readout, const CCurve* pCur
     EXPECT_EQ(readout.coord->GetState(), CCoordDisplay::kFrozen) << name;
     EXPECT_EQ(readout.edit->m_pCurveBeingFollowed, pCurve) << name;
     frozen.x = readout.coord->m_DataPoint.x;
+    frozen.y = readout.coord->m_DataPoint.y;
     frozen.box = readout.widget->RetainedImage().copy(BoxPixels(readout));
     EXPECT_TRUE(HoldsText(frozen.box)) << name << ": the box holds no text";
     return frozen;
+}
+
+// A readout picked on the curve at its point i and frozen.
+CFrozen Freeze(const char* name, const CReadoutView& readout, const CCurve* pCurve, long i)
+{
+    return FreezeAt(name, readout, pCurve, pCurve->m_pDblPt[i]);
 }
 
 // The response view draws the curve: shown, with its mode on.
@@ -258,6 +287,10 @@ public:
     CFilterView& Filters() const
     {
         return dynamic_cast<CFilterView&>(*app->m_pFilterMDI->GetView());
+    }
+    CPhaseFilterView& FilterPhases() const
+    {
+        return dynamic_cast<CPhaseFilterView&>(*app->m_pPhaseFilterMDI->GetView());
     }
     static void Settle()
     {
@@ -579,8 +612,10 @@ TEST_P(CommandTest, ANewCurveHalfClickedTakesItsNextPointAndIsBuiltThroughAll)
         ADD_FAILURE() << text;
 }
 
-// A readout frozen on the measured curve in the response view and on the phase curve in
-// the phase view stays on its curve at its value through the command, drawn on the screen.
+// A readout frozen on the measured curve in the response view, on the phase curve in the
+// phase view and on a filter's curve in the filter view (clicked left of the curve, where it
+// stands on the curve's first point) stays on its curve at its value through the command,
+// drawn on the screen.
 TEST_P(CommandTest, AFrozenReadoutStandsOnItsCurveAtTheValueItsBoxShows)
 {
     const CCommand& command = GetParam();
@@ -590,6 +625,17 @@ TEST_P(CommandTest, AFrozenReadoutStandsOnItsCurveAtTheValueItsBoxShows)
     std::vector<CFrozen> readouts;
     readouts.push_back(Freeze("response", ReadoutOf(response), &response.m_RawCurve, 120));
     readouts.push_back(Freeze("phase", ReadoutOf(phase), pPhase, 150));
+    // Clicked left of the first filter's phase curve, which begins at the measurement's
+    // first point at 20 Hz, in the view from 10 Hz: the readout stands on that point.
+    CPhaseFilterView& filters = FilterPhases();
+    MakeCurrent(app->m_pPhaseFilterMDI);
+    Settle();
+    const CCurve* pFilter = filters.FindCurve("EQ-1");
+    ASSERT_NE(pFilter, nullptr);
+    readouts.push_back(FreezeAt("filter phase left of its curve", ReadoutOf(filters), pFilter,
+                                {std::log10(14.0), pFilter->m_pDblPt[0].y + 0.5}));
+    readouts.back().filter = "EQ-1";
+    EXPECT_DOUBLE_EQ(readouts.back().x, pFilter->m_pDblPt[0].x);
     for (CFrozen& frozen : readouts)
         ExpectReadoutOnCurve(frozen, "before");
 
@@ -597,7 +643,20 @@ TEST_P(CommandTest, AFrozenReadoutStandsOnItsCurveAtTheValueItsBoxShows)
     ASSERT_FALSE(HasFatalFailure());
     PicturesOf(std::string(command.name) + "_readout");
     for (CFrozen& frozen : readouts)
-        ExpectReadoutOnCurve(frozen, std::string("after ") + command.name);
+    {
+        // A filter's readout follows its filter onto the curve drawn anew, whose value there
+        // the box shows (one decimal: an edit of the filter may change it).
+        bool bSameText = true;
+        if (!frozen.filter.empty())
+        {
+            frozen.curve = filters.FindCurve(frozen.filter);
+            ASSERT_NE(frozen.curve, nullptr) << frozen.filter;
+            const double y = frozen.curve->DataYAtX(frozen.x);
+            bSameText = FormatC("%.1f", y) == FormatC("%.1f", frozen.y);
+            frozen.y = y;
+        }
+        ExpectReadoutOnCurve(frozen, std::string("after ") + command.name, bSameText);
+    }
     for (const std::string& text : messages.texts)
         ADD_FAILURE() << text;
 }
