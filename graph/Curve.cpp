@@ -414,16 +414,32 @@ bool CCurve::DeleteMasterPoints()
     return true;
 }
 
-bool CCurve::FromMasterPoints()
+namespace
+{
+// The lines a curve is built from: one through each pair of consecutive master points
+// that are not equal, where it is not vertical.
+std::vector<CLineSegment> LinesThrough(const std::vector<CDoublePoint>& masterPoints)
 {
     std::vector<CLineSegment> lines;
-    for (std::size_t i = 1; i < m_MasterPoints.size(); ++i)
+    for (std::size_t i = 1; i < masterPoints.size(); ++i)
     {
         CLineSegment segment;
-        if (m_MasterPoints[i - 1] != m_MasterPoints[i] &&
-            segment.Set(m_MasterPoints[i - 1], m_MasterPoints[i]) && segment.IsNotVertical())
+        if (masterPoints[i - 1] != masterPoints[i] &&
+            segment.Set(masterPoints[i - 1], masterPoints[i]) && segment.IsNotVertical())
             lines.push_back(segment);
     }
+    return lines;
+}
+} // namespace
+
+bool CCurve::MasterPointsMakeALine() const
+{
+    return !LinesThrough(m_MasterPoints).empty();
+}
+
+bool CCurve::FromMasterPoints()
+{
+    const std::vector<CLineSegment> lines = LinesThrough(m_MasterPoints);
     if (lines.empty())
     {
         MORVANE_CHECK_FAILED();

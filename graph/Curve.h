@@ -126,8 +126,11 @@ public:
     bool DeleteMasterPoints();
     // Rebuilds every y from straight lines between consecutive master points (x values
     // stay). FALSE, with nothing changed, without two master points that make a line that
-    // is not vertical.
+    // is not vertical (MasterPointsMakeALine).
     bool FromMasterPoints();
+    // Two consecutive master points make a line that is not vertical (steeper than 89.9
+    // degrees in data units): the curve can be built from them.
+    bool MasterPointsMakeALine() const;
     bool DrawMasterPoints(CDC* pDC);
 
     // Drawing.

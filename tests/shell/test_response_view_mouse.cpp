@@ -5,6 +5,9 @@
 
 #include "tests/shell/SpeakerViewFixture.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include <cmath>
 #include <vector>
 
@@ -514,4 +517,28 @@ TEST_F(ResponseViewMouseTest, ASectionReplacementChosenOutlivesAnUpdate)
         EXPECT_NEAR(Values(doc->m_RawMagnitudeDb)[15], level, 1e-9) << hint;
         EXPECT_TRUE(doc->m_ReplaceSectionMode.IsOff()) << hint;
     }
+}
+
+// Escape in the view gives up Replace Section of Curve Graphically chosen and not yet drawn:
+// the command is no longer checked and a path drawn next changes nothing. Without anything
+// to give up, Escape does nothing here.
+TEST_F(ResponseViewMouseTest, EscapeGivesUpASectionReplacementNotYetDrawn)
+{
+    const auto pressEscape = [this]
+    {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.get(), &escape);
+        return escape.isAccepted();
+    };
+    OpenFlatRaw(0.0);
+    doc->m_RawFile.m_ChangedMode.TurnOff();
+    doc->OnEditReplaceCurveSection();
+    ASSERT_TRUE(doc->OnUpdateEditReplaceCurveSection().bChecked);
+    EXPECT_TRUE(pressEscape());
+    EXPECT_FALSE(doc->OnUpdateEditReplaceCurveSection().bChecked);
+    EXPECT_EQ(view->m_CurveEdit.GetState(), CCurveEdit::kNormal);
+    DrawPath(view->m_RawCurve, 10, 25, 200, true);
+    EXPECT_EQ(Values(doc->m_RawMagnitudeDb), std::vector<double>(kPoints, 0.0));
+    EXPECT_TRUE(doc->m_RawFile.m_ChangedMode.IsOff());
+    EXPECT_FALSE(pressEscape()) << "Escape was taken with nothing to give up";
 }
