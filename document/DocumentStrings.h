@@ -120,4 +120,5 @@ enum EDocumentString : unsigned
     IDS_NEW_CURVE_GRIDS = 5234,           // desired curves generated from master points
     IDS_NEW_CURVE_POINTS_GIVEN_UP = 5235, // "%d master points ... are given up."
     IDS_NEW_CURVE_POINT_GIVEN_UP = 5236,  // the one master point
+    IDS_NEW_CURVE_NO_LINE = 5237,         // master points that make no line
 };

@@ -130,6 +130,9 @@ bool CMorvaneDoc::OpenRawResponseFile(std::string path)
     m_ModifiedPhase = modifiedPhase;
     m_nRawPoints = m_RawFrequencies.NumberOfElements();
 
+    // The desired curves go with the response they were drawn on, before the views show
+    // the new one.
+    m_DesiredCurveFile.Clear();
     ShowReplacedRawResponse();
     m_bCalculationIdle = 1;
     m_App.AddToRecentFileList(path);
@@ -138,7 +141,6 @@ bool CMorvaneDoc::OpenRawResponseFile(std::string path)
     if (m_pQZX2410Manager)
         m_pQZX2410Manager->SetDataFileNameFromRaw(path);
     m_CoefficientFile.Clear();
-    m_DesiredCurveFile.Clear();
     m_ModifiedRawFile.Clear();
     m_RawSamplingState.Set();
     m_ResultsDrawnMode.TurnOff();

@@ -51,9 +51,11 @@ void CMorvaneDoc::OnEditLogSampleRawCurve()
     SetFrequencyLimitsFromRaw();
     m_RawSamplingState.Acknowledge();
     m_bRawResampledSinceRead = true;
+    // The desired curves no longer lie on the frequencies: they go before the views show
+    // the new response.
+    m_DesiredCurveFile.Clear();
     ShowReplacedRawResponse();
     m_bCalculationIdle = 1;
-    m_DesiredCurveFile.Clear();
     m_ModifiedRawFile.MarkNewContent();
     m_ResultsDrawnMode.TurnOff();
     m_FiltersDrawnMode.TurnOff();
@@ -68,6 +70,8 @@ void CMorvaneDoc::OnEditSmoothRawCurve()
     m_RawMagnitudeDb = MagnitudeDb(m_RawResponse);
     m_RawSamplingState.Acknowledge();
     m_bRawResampledSinceRead = true;
+    // The frequencies stay: so do the desired curves, also those a new curve in the making
+    // hid, which it shows again as it ends.
     ShowReplacedRawResponse();
     m_bCalculationIdle = 1;
     m_ModifiedRawFile.MarkNewContent();

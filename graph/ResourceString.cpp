@@ -254,6 +254,8 @@ constexpr CStringEntry kStringTable[] = {
     {5234, "desired response curves were generated from the master point grids."},
     {5235, "  The %d master points clicked for it are given up."},
     {5236, "  The master point clicked for it is given up."},
+    {5237, "its master points lie at one frequency, or so close to one that no line runs "
+           "between them."},
     {5250, "The file holds nothing but blank lines: a coefficient file holds its title, the B "
            "coefficients heading (\"b0\" or \"B0\") with a row of b coefficients for each "
            "filter under it, and the A coefficients heading (\"a0\" or \"A0\") with a row of "
