@@ -32,6 +32,9 @@ struct CDeviceDataRules
     const char* otherLeads = "";
     const char* readsAs = "register lines";
     const char* dataLineForms = "";
+    // QZX2410/QZX6060: the words of an entry in the QZX6060's order (B0 B1 B2 A1 A2), else
+    // in the QZX2410's (A1 A2 B0 B1 B2).
+    bool bQZX6060 = false;
 };
 // QZX2201/QZX2202: words of one to six hexadecimal digits (IsHex24WordInRange).
 CDeviceDataRules EqDataRules(int nSampleRate);
@@ -68,9 +71,6 @@ std::string FindDeviceDataFault(const std::vector<std::string>& lines,
 // lines, which begin ..."; else "These lines begin ...". Empty when there is none.
 std::string RegisterLikeNotesNotice(const std::vector<std::string>& lines,
                                     const CDeviceDataRules& rules, const std::string& what = {});
-// Shows RegisterLikeNotesNotice, when there is one.
-void TellRegisterLikeNotes(const std::vector<std::string>& lines, const CDeviceDataRules& rules,
-                           const std::string& what = {});
 // What the commands that leave damaged register lines out say (RegisterLikeNotesNotice).
 inline constexpr char kRestartLeavesOut[] = "The additive restart";
 inline constexpr char kReadBackLeavesOut[] = "Reading the device data back into the grids";
@@ -86,7 +86,8 @@ std::string FindWrittenDeviceDataFault(const std::vector<std::string>& lines,
 // The data editor on the lines. OK is taken only for a text without a fault: an editor
 // that can stay open shows the fault and lets the user correct it; one that has closed is
 // refused with the message "The edited device data was not taken: <fault>." and the lines
-// stay as they were, as on Cancel. Edited lines that begin as register lines but are notes
-// are told (RegisterLikeNotesNotice). True when the edited lines were taken.
+// stay as they were, as on Cancel. Edited lines that begin as register lines but are notes,
+// and what the edited data does not agree with, are told (DeviceDataNotices) where the lines
+// before did not say the same. True when the edited lines were taken.
 bool EditDeviceDataChecked(IDeviceDataEditor& editor, std::vector<std::string>& lines,
                            const CDeviceDataRules& rules);
