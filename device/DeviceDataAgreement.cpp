@@ -411,13 +411,17 @@ void CompareItems(const CData& data, const std::vector<CWords>& slots,
             continue;
         if (slot)
         {
+            const std::string own =
+                bPast ? std::string()
+                      : ", where the program writes those of " +
+                            Line(data, slotLines[std::size_t(place.slot)]);
             items.push_back({place.line, Line(data, place.line) + " holds in " + place.what +
                                              " the words that " + Line(data, slotLines[*slot]) +
-                                             " gives at " + std::to_string(nRateHz) +
-                                             " Hz, which the program writes elsewhere: " +
-                                             kRestartTakes + " them as they stand; " + kReadBack +
-                                             " take the filter lines, and " + kReplaceData +
-                                             " writes each filter's words in its place."});
+                                             " gives at " + std::to_string(nRateHz) + " Hz" + own +
+                                             ": " + kRestartTakes + " them as they stand; " +
+                                             kReadBack + " take the filter lines, and " +
+                                             kReplaceData + " writes each filter's words in its "
+                                                            "place."});
             continue;
         }
         const std::size_t filter = slotLines[std::size_t(place.slot)];

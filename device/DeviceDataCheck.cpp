@@ -53,7 +53,7 @@ std::string DamagedLineList(const std::vector<std::string>& text, const CDeviceD
     std::vector<bool> named(text.size(), false);
     if (rules.bEntries)
     {
-        named = LoneWordLines(text);
+        named = LostEntryLines(text);
         for (const CFamilyEntry& entry : FamilyEntries(text))
             if (!entry.bLoudness && entry.words.size() > kWordsPerEntry)
             {

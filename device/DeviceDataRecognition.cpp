@@ -107,9 +107,9 @@ bool IsCoefficientLikeWord(const std::string& word)
 
 // Coefficient words follow what a line begins with, as the chip's words are written: when a
 // separator parts them from it, three of its first five words, a first word of five digits or
-// more ("13 1041F8", "4F 00800000") or five words of hexadecimal digits, a register line's
-// ("13 0 0 0 0 0"); with the blank lost, three words and a long first one ("131041F8 E278B3
-// 0EECFD"). A note does not ("15 inch woofer", "15 dB pad on the tweeter", "10 dB at 1 kHz, 3
+// more ("13 1041F8", "4F 00800000") or four words of hexadecimal digits or more and nothing
+// else ("13 0 0 0 0 0", a word lost); with the blank lost, three words and a long first one
+// ("131041F8 E278B3 0EECFD"). A note does not ("15 inch woofer", "15 dB pad on the tweeter", "10 dB at 1 kHz, 3
 // dB at 10 kHz", "1500 Hz", "1300 1400 1500 Hz").
 bool CoefficientWordsFollow(const std::vector<std::string>& words, bool bParted)
 {
@@ -118,8 +118,10 @@ bool CoefficientWordsFollow(const std::vector<std::string>& words, bool bParted)
         std::size_t(std::count_if(words.begin(), looked, &IsCoefficientLikeWord)) >= kWordsOfALine;
     const bool bLong =
         !words.empty() && words[0].size() >= kDigitsOfAWord && IsCoefficientLikeWord(words[0]);
-    const bool bFive = words.size() >= kWordsLooked && std::all_of(words.begin(), looked, &IsHexWord);
-    return bParted ? bThree || bLong || bFive : bThree && bLong;
+    // A register's words, one lost or more of one digit, and nothing else ("13 0 0 0 0").
+    const bool bWordsAlone = words.size() >= kWordsLooked - 1 &&
+                             std::all_of(words.begin(), words.end(), &IsHexWord);
+    return bParted ? bThree || bLong || bWordsAlone : bThree && bLong;
 }
 
 // The text a person reads as the line's own: before its filter marker, as seen (SeenText).
@@ -128,14 +130,17 @@ std::string TextBeforeMarker(const std::string& line)
     return SeenText(SplitAtFilterMarker(line).before);
 }
 
-// The text after what leads it that is no part of the data: blanks and the marks a person
-// puts before a line to set it apart ("#", ";", "//", "*", ">"), and with bNoteMarks the
-// device data's own comment mark "!" too.
+// The text after what leads it that is no part of the data: blanks, the marks a person puts
+// before a line to set it apart ("#", ";", "//", "*", ">") and whatever else is neither a
+// letter, a digit nor "$" (a byte no character is written with, a stray mark); with
+// bNoteMarks the device data's own comment mark "!" too.
 std::string_view AfterLeadingMarks(std::string_view text, bool bNoteMarks)
 {
-    const char* marks = bNoteMarks ? " #;/*>!" : " #;/*>";
-    const std::size_t p = text.find_first_not_of(marks);
-    return p == std::string_view::npos ? std::string_view() : text.substr(p);
+    std::size_t p = 0;
+    while (p < text.size() && !std::isalnum(static_cast<unsigned char>(text[p])) &&
+           text[p] != '$' && (bNoteMarks || text[p] != '!'))
+        ++p;
+    return text.substr(p);
 }
 
 // The text of a line as a person reads it for the chip's data (PersonText), after the marks
@@ -143,11 +148,8 @@ std::string_view AfterLeadingMarks(std::string_view text, bool bNoteMarks)
 // purpose: it programs nothing).
 std::string DataText(const std::string& line)
 {
-    const std::string text = PersonText(TextBeforeMarker(line));
-    const std::size_t p = text.find_first_not_of(' ');
-    if (p == std::string::npos || text[p] == '!')
-        return {};
-    return std::string(AfterLeadingMarks(text, false));
+    const std::string text(AfterLeadingMarks(PersonText(TextBeforeMarker(line)), false));
+    return text.empty() || text[0] == '!' ? std::string() : text;
 }
 
 // The word names the register, as a person writes its number: the name in either case, also
@@ -238,29 +240,46 @@ bool BeginsAsSetting(const std::string& text)
     return false;
 }
 
-// The data text is the chip's coefficient words alone, as a register line whose name is lost
-// or an entry's word line written otherwise holds them: nWords words (NumberOfWord), each of
-// from nFewest to nMost hexadecimal digits, one of them a coefficient word ("0FEA48 E02B70
-// 0FB4F5 1FD490 0F75B2", "00 80 00 00").
+// The data text holds the chip's coefficient words, as a register line whose name is lost or
+// mistyped or an entry's word line written otherwise holds them: three words or more
+// (NumberOfWord) of from nFewest to nMost hexadecimal digits, one of them a coefficient word,
+// and no more than one other word among them ("0FEA48 E02B70 0FB4F5 1FD490 0F75B2", "00 80 00
+// 00", "113 0FEA48 E02B70 ..."). "1300 1400 1500 Hz measured" is a note.
 struct CRunOfWords
 {
-    std::size_t nWords, nFewest, nMost;
+    std::size_t nFewestDigits, nMostDigits;
 };
-// A QZX2201/QZX2202 register line's five words without their name.
-constexpr CRunOfWords kEqRun{kWordsOfAnEntry, 4, 6};
-// A QZX2410/QZX6060 entry's word line written otherwise, and a register line's five words
-// without their name.
-constexpr CRunOfWords kFamilyRuns[] = {{4, 2, 2}, {kWordsOfAnEntry, 7, 8}};
+// A QZX2201/QZX2202 register line's words.
+constexpr CRunOfWords kEqRun{4, 6};
+// A QZX2410/QZX6060 entry's word line's pairs, and a register line's words.
+constexpr CRunOfWords kFamilyRuns[] = {{2, 2}, {7, 8}};
+constexpr std::size_t kWordsOfARun = 3;
 bool IsRunOfWords(const std::string& text, const CRunOfWords& run)
 {
     const std::vector<std::string> words = NumbersOf(WordsOf(text));
-    return words.size() == run.nWords &&
-           std::all_of(words.begin(), words.end(),
-                       [&run](const std::string& word) {
-                           return IsHexWord(word) && word.size() >= run.nFewest &&
-                                  word.size() <= run.nMost;
-                       }) &&
+    const auto isWord = [&run](const std::string& word)
+    { return IsHexWord(word) && word.size() >= run.nFewestDigits && word.size() <= run.nMostDigits; };
+    const std::size_t nWords = std::size_t(std::count_if(words.begin(), words.end(), isWord));
+    return nWords >= kWordsOfARun && words.size() - nWords <= 1 &&
            std::any_of(words.begin(), words.end(), &IsCoefficientLikeWord);
+}
+
+// A line of the QZX6060's loudness block as the program writes it: "x" and the value's register
+// in two hexadecimal digits, then its word of blank-led pairs, a blank before them or none
+// ("x91  00 80 00 00", "x95 00 80 ... 00").
+bool IsLoudnessValueLine(const std::string& text)
+{
+    if (text.size() < 3 || text[0] != 'x' || !IsHexPair(text.substr(1, 2)))
+        return false;
+    std::string pairs = text.substr(3);
+    if (pairs.rfind("  ", 0) == 0)
+        pairs.erase(0, 1);
+    if (pairs.empty() || pairs.size() % 3 != 0)
+        return false;
+    for (std::size_t i = 0; i < pairs.size(); i += 3)
+        if (pairs[i] != ' ' || !IsHexPair(pairs.substr(i + 1, 2)))
+            return false;
+    return true;
 }
 
 // The line begins what holds the word lines after it: an entry's head, read whole or damaged
@@ -344,7 +363,7 @@ struct CPersonChar
 const CPersonChar kPersonChars[] = {
     {"\xEF\xBB\xBF", ""}, {"\xE2\x80\x8B", ""}, {"\xE2\x80\x98", ""}, {"\xE2\x80\x99", ""},
     {"\xE2\x80\x9C", ""}, {"\xE2\x80\x9D", ""}, {"\xC2\xA0", " "},    {"\xE3\x80\x80", " "},
-    {"\"", ""},           {"'", ""},            {"`", ""},            {"\t", " "},
+    {"\"", ""},           {"'", ""},            {"`", ""},
 };
 // U+FF01 ... U+FF5E: the full-width forms of "!" ... "~".
 constexpr unsigned kFullWidthFirst = 0xFF01;
@@ -367,9 +386,27 @@ std::optional<char> FullWidthAt(std::string_view text, std::size_t i)
 
 std::string PersonText(std::string_view text)
 {
+    // Most lines hold none of them.
+    const auto special = [](unsigned char c)
+    { return c >= 0x80 || c < 0x20 || c == 0x7F || c == '"' || c == '\'' || c == '`'; };
+    if (std::none_of(text.begin(), text.end(), special))
+        return std::string(text);
     std::string read;
     for (std::size_t i = 0; i < text.size();)
     {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (!special(c))
+        {
+            read += text[i++];
+            continue;
+        }
+        // A control character is none a person sees; a tab is a blank.
+        if (c < 0x20 || c == 0x7F)
+        {
+            read += c == '\t' ? " " : "";
+            ++i;
+            continue;
+        }
         if (const std::optional<char> c = FullWidthAt(text, i))
         {
             // A full-width quote is a quote.
@@ -404,9 +441,10 @@ bool IsFamilyDataLine(const std::string& fileLine)
     const std::string text = SeenText(fileLine);
     if (text.rfind(kChannelPrefix, 0) == 0)
         return IsDigits(text.substr(sizeof kChannelPrefix - 1));
-    // A loudness channel's register line programs the chip as a filter's does.
+    // A loudness channel's register line programs the chip as a filter's does, and so does a
+    // line of the QZX6060's loudness block.
     return IsFamilyEntryHead(text) || IsWordLine(text) ||
-           RegisterOfLine(text, FamilyRegisters()) != nullptr;
+           RegisterOfLine(text, FamilyRegisters()) != nullptr || IsLoudnessValueLine(text);
 }
 
 bool HoldsDeviceData(const std::vector<std::string>& lines, bool (*isDataLine)(const std::string&))
@@ -508,10 +546,31 @@ bool IsEqDamagedDataLine(const std::string& line)
            BeginsAsSetting(text) || IsRunOfWords(text, kEqRun);
 }
 
+// The channel line with a line of the data joined to its number, as a lost line end leaves it
+// ("! Channel Number 1Q1", "! Channel Number 1 00 80 00 00"); a note after it ("! Channel
+// Number 1 is the left woofer") is none.
+bool IsChannelLineJoined(const std::string& line)
+{
+    const std::string text = SeenText(line);
+    if (text.rfind(kChannelPrefix, 0) != 0)
+        return false;
+    std::size_t p = sizeof kChannelPrefix - 1;
+    const std::size_t digits = p;
+    while (p < text.size() && IsDigit(text[p]))
+        ++p;
+    const std::string rest(Trimmed(std::string_view(text).substr(p)));
+    return p > digits && !rest.empty() &&
+           (BeginsAsEntryHead(rest) || IsFamilyDataLine(rest) ||
+            std::any_of(std::begin(kFamilyRuns), std::end(kFamilyRuns),
+                        [&rest](const CRunOfWords& run) { return IsRunOfWords(rest, run); }));
+}
+
 bool IsFamilyDamagedDataLine(const std::string& line)
 {
     if (IsFamilyDataLine(line))
         return false;
+    if (IsChannelLineJoined(line))
+        return true;
     const std::string text = DataText(line);
     // An entry's word line written otherwise is a run of its four pairs.
     return IsDamagedRegisterLine(line, FamilyRegisters()) || BeginsAsEntryHead(text) ||
@@ -555,6 +614,28 @@ std::vector<bool> LoneWordLines(const std::vector<std::string>& text)
         for (const std::size_t k : entry.words)
             lone[k] = false;
     return lone;
+}
+
+std::vector<bool> LostEntryLines(const std::vector<std::string>& text)
+{
+    std::vector<bool> lost = LoneWordLines(text);
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (!lost[i] || (i > 0 && lost[i - 1]))
+            continue;
+        // The line before the first of them, blank lines aside, where their head belongs.
+        std::size_t p = i;
+        while (p > 0 && SeenText(text[p - 1]).empty())
+            --p;
+        if (p == 0)
+            continue;
+        const std::string& before = text[p - 1];
+        const std::string seen(Trimmed(PersonText(SeenText(before))));
+        if (!IsFamilyWordLine(before) && !IsFamilyDataLine(before) &&
+            before.find("!#") == std::string::npos && !seen.empty() && seen[0] != '!')
+            lost[p - 1] = true;
+    }
+    return lost;
 }
 
 bool IsFamilyWordLine(const std::string& line)
@@ -607,11 +688,16 @@ std::string FixedSettingFault(const std::string& fileLine)
                    value.c_str(), pSetting->name, -PointBounds::kMaxDb, PointBounds::kMaxDb);
 }
 
+std::string TextAfterMarks(std::string_view text)
+{
+    return std::string(AfterLeadingMarks(PersonText(text), true));
+}
+
 bool IsFilterLineWrittenOtherwise(const std::string& line)
 {
     if (line.find("!#") != std::string::npos)
         return false;
-    const std::string text(AfterLeadingMarks(PersonText(SeenText(line)), true));
+    const std::string text = TextAfterMarks(SeenText(line));
     return !text.empty() && ((FindLabelKind(text) >= 0 && HoldsFilterFieldsAsWritten(text)) ||
                              !UntakenLabelReason(text).empty() ||
                              !LabelFieldSeparatorSlip(text).empty());
@@ -621,7 +707,7 @@ bool IsHeadingWrittenOtherwise(const std::string& line)
 {
     if (line.find(kFilterSectionTitle) != std::string::npos)
         return false;
-    std::string text(AfterLeadingMarks(PersonText(SeenText(line)), true));
+    std::string text = TextAfterMarks(SeenText(line));
     while (!text.empty() && (text.back() == ':' || text.back() == ' '))
         text.pop_back();
     const std::vector<std::string> words = WordsOf(text, " ");

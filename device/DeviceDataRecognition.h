@@ -44,9 +44,9 @@ bool HoldsDeviceData(const std::vector<std::string>& lines, bool (*isDataLine)(c
 // the chip in either case, also as a number written otherwise ("013", "0x13", "13h", "$13"),
 // then coefficient words (hexadecimal digits, two or more, a decimal digit among them when
 // fewer than four; "0x" or "h" around them aside) after blanks, tabs, commas, semicolons or a
-// colon (a first word of five digits or more, three such words among the first five, or five
-// words of hexadecimal digits), or right after the name with the blank lost (three words and a
-// long first one). So " 13 0FF50A ...", "131041F8 E278B3 0EECFD ...", "13 1041F8,E278B3,...",
+// colon (a first word of five digits or more, three such words among the first five, or four
+// words of hexadecimal digits or more and nothing else), or right after the name with the
+// blank lost (three words and a long first one). So " 13 0FF50A ...", "131041F8 E278B3 0EECFD ...", "13 1041F8,E278B3,...",
 // "15: 100F94 ...", "0c 030000 ...", a byte order mark, quotes or a no-break space in it, a
 // word lost, a sixth word and a filter joined to the last word are damaged. It is kept as a
 // note and programs nothing, and every command that reads the data names it
@@ -149,6 +149,11 @@ std::vector<CFamilyEntry> FamilyEntries(const std::vector<std::string>& text);
 // holds (FamilyEntries). A person who deletes an entry's head reads its words as a filter lost;
 // no reader takes a word from them.
 std::vector<bool> LoneWordLines(const std::vector<std::string>& text);
+// The lone word lines (LoneWordLines) and, of each run of them, the line right before it (blank
+// lines aside) where its head belongs, where that line is none of the data's own: no word
+// line, no line of the chip's data, no filter line and no note "!" ("2", "Q\xF92", a head a
+// person mistyped so that it no longer reads as one).
+std::vector<bool> LostEntryLines(const std::vector<std::string>& text);
 // A QZX241X/QZX606X biquad entry's head "Q<n>", n of one or two hexadecimal digits (Q1 to
 // Q10), line end aside, in the text before a filter marker: an entry's head with a filter
 // joined to it ("Q2!#EQ-9, ...") is read as it was, its five words on the lines after it.
@@ -164,11 +169,14 @@ bool IsHexWord(const std::string& text);
 // Two hexadecimal digits: a pair of a word line or of a loudness channel line.
 bool IsHexPair(const std::string& word);
 
-// The text as a person reads it: a byte order mark, a zero-width space and quotes are no part
-// of it, a tab, a no-break or a full-width space is a blank, and a full-width character (a
-// digit or a letter) the one it is written for. Every reading of a line written otherwise
+// The text as a person reads it: a byte order mark, a zero-width space, a control character
+// and quotes are no part of it, a tab, a no-break or a full-width space is a blank, and a
+// full-width character (a digit or a letter) the one it is written for. Every reading of a line written otherwise
 // reads this text.
 std::string PersonText(std::string_view text);
+// The text as a person reads it (PersonText) after the marks that may lead it: blanks, "!",
+// "#", ";", "//" and any other character that is neither a letter, a digit nor "$".
+std::string TextAfterMarks(std::string_view text);
 // A line without a filter marker that holds a filter line's fields after the marks that may
 // lead it ("#! EQ-1, ...", "! # EQ-1, ...", "EQ-1, ...", a label in other letters): Add and
 // Replace read no filter from it.

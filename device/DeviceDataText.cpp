@@ -140,12 +140,11 @@ const char* const kRateNames[] = {"sample rate",  "samplerate",    "sample-rate"
                                   "sampling rate", "samplingrate", "sampling-rate"};
 constexpr int kHzPerKHz = 1000;
 
-// The text of a line as a person reads it for its words, after the marks that may lead it.
+// The text of a line as a person reads it for its words, after the marks that may lead it and
+// before the first "!#" (a filter or the section title joined to it).
 std::string ReadText(const std::string& line)
 {
-    std::string text = PersonText(SeenText(SplitAtFilterMarker(line).before));
-    text.erase(0, std::min(text.find_first_not_of(" #;/*>!"), text.size()));
-    return text;
+    return TextAfterMarks(SeenText(line.substr(0, line.find(kFilterMarker))));
 }
 
 // The text after a rate's name at its start; nothing when it names no rate.

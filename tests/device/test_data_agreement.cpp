@@ -6,7 +6,6 @@
 // text) and says what each command takes. Before, each of these edits was read in silence:
 // the restart applied a filter twice or left it out, Add and Replace took no filter, the words
 // of 48 kHz were applied at 44.1 kHz, or the file was refused though every line read plainly.
-#include "device/DeviceDataText.h"
 #include "tests/device/ChipDataFixture.h"
 
 #include <algorithm>
@@ -288,9 +287,10 @@ TEST_F(DataAgreementTest, EachEditIsReadAsTheProgramWroteItOrNamed)
             const std::vector<std::string> said = Said();
             ASSERT_EQ(Data(), lines);
             const std::string named =
-                e.said ? std::string(e.said)
-                       : at == kNone ? std::string("line ")
-                                     : NamedLine(at, WithoutEnd(lines[at]));
+                e.said       ? std::string(e.said)
+                : at == kNone ? std::string("line ")
+                              : "line " + std::to_string(at + 1) + " (\"" +
+                                    WithoutEnd(lines[at]) + "\")";
             const bool bNamed =
                 std::any_of(said.begin(), said.end(), [&](const std::string& text)
                             { return text.find(named) != std::string::npos; });
@@ -352,7 +352,7 @@ TEST_F(DataAgreementTest, EachEditIsReadAsTheProgramWroteItOrNamed)
             for (const std::string& text : Said())
                 for (const char* disagreement : {"no filter line gives", "other words",
                                                  "stand on no line", "again, after",
-                                                 "which the program writes elsewhere"})
+                                                 "the words that line"})
                     EXPECT_EQ(text.find(disagreement), std::string::npos) << text;
             Forget();
             SetGridsTo(kFiveGrids);
