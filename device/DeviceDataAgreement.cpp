@@ -35,11 +35,11 @@ using CWords = std::vector<double>;
 // Where the chip is programmed, as the data holds it: a register, or an entry of a channel.
 struct CPlace
 {
-    std::string key;   // the register's name, or the channel and the entry's head
-    std::string what;  // "register 13", "entry "Q2""
-    int slot;          // the filter in output order whose words it holds; -1 none
-    bool bCompared;    // its words are a filter's (not a loudness line's)
-    std::size_t line;  // the line of its last words
+    std::string key;  // the register's name, or the channel and the entry's head
+    std::string what; // "register 13", "entry "Q2""
+    int slot;         // the filter in output order whose words it holds; -1 none
+    bool bCompared;   // its words are a filter's (not a loudness line's)
+    std::size_t line; // the line of its last words
     CWords words;
 };
 
@@ -74,10 +74,10 @@ void AddPlace(CData& data, CPlace place)
         data.places.push_back(std::move(place));
         return;
     }
-    data.repeats.push_back(
-        {place.line, Line(data, place.line) + " programs " + place.what + " again, after " +
-                         Line(data, same->line) + ": the chip keeps the last words, and " +
-                         kRestartTakes + " them once."});
+    data.repeats.push_back({place.line, Line(data, place.line) + " programs " + place.what +
+                                            " again, after " + Line(data, same->line) +
+                                            ": the chip keeps the last words, and " +
+                                            kRestartTakes + " them once."});
     same->line = place.line;
     same->words = std::move(place.words);
 }
@@ -114,8 +114,8 @@ void GatherEqPlaces(CData& data)
         if (!reg || !FindWordOutOfRange(fields, &IsHex24WordInRange).empty())
             continue;
         const bool bFilter = reg->kind != ERegisterKind::kLoudness;
-        AddPlace(data, {reg->name, std::string("register ") + reg->name,
-                        bFilter ? reg->index : -1, bFilter, i, EqWords(fields)});
+        AddPlace(data, {reg->name, std::string("register ") + reg->name, bFilter ? reg->index : -1,
+                        bFilter, i, EqWords(fields)});
     }
 }
 
@@ -150,14 +150,18 @@ void GatherFamilyPlaces(CData& data, bool bQZX6060)
             continue;
         }
         const CChipRegister* reg = RegisterOfLine(line, FamilyRegisters());
-        if (!reg || (reg->kind == ERegisterKind::kSection &&
-                     !FindWordOutOfRange(SplitRegisterFields(line),
-                                         &CQZX2410_Manager::IsWordInRange)
-                          .empty()))
+        if (!reg ||
+            (reg->kind == ERegisterKind::kSection &&
+             !FindWordOutOfRange(SplitRegisterFields(line), &CQZX2410_Manager::IsWordInRange)
+                  .empty()))
             continue;
         // A register line beside the entries holds a section no filter line is written for.
-        AddPlace(data, {reg->name, std::string("register ") + reg->name, -1,
-                        reg->kind == ERegisterKind::kSection, i, {}});
+        AddPlace(data, {reg->name,
+                        std::string("register ") + reg->name,
+                        -1,
+                        reg->kind == ERegisterKind::kSection,
+                        i,
+                        {}});
     }
 }
 
@@ -226,10 +230,10 @@ void ReadFilterLines(const CData& data, int nRateHz, CFilterLines& filters)
     }
     filters.ordered = ActiveFiltersInOutputOrder(filters.lists);
     for (CDigFilterBase* pFilter : filters.ordered)
-        filters.orderedLines.push_back(
-            std::find_if(lineOf.begin(), lineOf.end(),
-                         [pFilter](const auto& read) { return read.first == pFilter; })
-                ->second);
+        filters.orderedLines.push_back(std::find_if(lineOf.begin(), lineOf.end(),
+                                                    [pFilter](const auto& read)
+                                                    { return read.first == pFilter; })
+                                           ->second);
 }
 
 // The words of the k-th section of the lists, as the chip's data writes them and its reader
@@ -397,13 +401,13 @@ void CompareItems(const CData& data, const std::vector<CWords>& slots,
                                   [&](const CPlace& other)
                                   { return other.words == slots[std::size_t(place.slot)]; })))
         {
-            items.push_back(
-                {place.line, Line(data, place.line) + " holds words of " + place.what +
-                                 " that no filter line gives: " + kRestartTakes + " them; " +
-                                 kReadBack + " take no filter of them, and " + kReplaceData +
-                                 (place.slot < 0 ? " keeps the line."
-                                                                   : " writes the grids' "
-                                                                     "filters in their place.")});
+            items.push_back({place.line, Line(data, place.line) + " holds words of " + place.what +
+                                             " that no filter line gives: " + kRestartTakes +
+                                             " them; " + kReadBack +
+                                             " take no filter of them, and " + kReplaceData +
+                                             (place.slot < 0 ? " keeps the line."
+                                                             : " writes the grids' "
+                                                               "filters in their place.")});
             continue;
         }
         const std::optional<std::size_t> slot = SlotOfWords(place, slots);
@@ -411,27 +415,26 @@ void CompareItems(const CData& data, const std::vector<CWords>& slots,
             continue;
         if (slot)
         {
-            const std::string own =
-                bPast ? std::string()
-                      : ", where the program writes those of " +
-                            Line(data, slotLines[std::size_t(place.slot)]);
+            const std::string own = bPast ? std::string()
+                                          : ", where the program writes those of " +
+                                                Line(data, slotLines[std::size_t(place.slot)]);
             items.push_back({place.line, Line(data, place.line) + " holds in " + place.what +
                                              " the words that " + Line(data, slotLines[*slot]) +
                                              " gives at " + std::to_string(nRateHz) + " Hz" + own +
                                              ": " + kRestartTakes + " them as they stand; " +
                                              kReadBack + " take the filter lines, and " +
-                                             kReplaceData + " writes each filter's words in its "
-                                                            "place."});
+                                             kReplaceData +
+                                             " writes each filter's words in its "
+                                             "place."});
             continue;
         }
         const std::size_t filter = slotLines[std::size_t(place.slot)];
-        items.push_back({place.line,
-                         Line(data, place.line) + " holds other words of " + place.what +
-                             " than " + Line(data, filter) + " gives at " +
-                             std::to_string(nRateHz) + " Hz: " + kRestartTakes +
-                             " the words as they stand, tuned by hand; " + kReadBack +
-                             " take the filter line, and " + kReplaceData +
-                             " writes the filter's words."});
+        items.push_back({place.line, Line(data, place.line) + " holds other words of " +
+                                         place.what + " than " + Line(data, filter) + " gives at " +
+                                         std::to_string(nRateHz) + " Hz: " + kRestartTakes +
+                                         " the words as they stand, tuned by hand; " + kReadBack +
+                                         " take the filter line, and " + kReplaceData +
+                                         " writes the filter's words."});
     }
     for (std::size_t j = 0; j < slots.size(); ++j)
     {
@@ -488,8 +491,9 @@ void FilterLineItems(const CData& data, bool bWords, std::vector<CItem>& items)
         if (IsFilterLineWrittenOtherwise(line))
         {
             bFilters = true;
-            items.push_back({i, Line(data, i) + " holds a filter's fields, but a filter line "
-                                                "begins with \"!# \" and the filter's label: " +
+            items.push_back({i, Line(data, i) +
+                                    " holds a filter's fields, but a filter line "
+                                    "begins with \"!# \" and the filter's label: " +
                                     std::string(kReadBack) + " take no filter of it."});
         }
     }
@@ -520,8 +524,14 @@ CDataAgreement ReadAgreementOf(const std::vector<std::string>& lines, const CDev
     const bool bWords = std::any_of(data.places.begin(), data.places.end(),
                                     [](const CPlace& place) { return place.bCompared; });
     FilterLineItems(data, bWords, items);
-    // Words alone, or filter lines alone, are compared with nothing.
-    if (!data.filterLines.empty() && bWords)
+    // Words alone, or filter lines alone, are compared with nothing; words beside the heading
+    // the program writes before its filter lines are words its filter lines give.
+    const bool bHeading =
+        std::any_of(data.text.begin(), data.text.end(), [](const std::string& line) {
+            return line.find(kFilterSectionTitle) != std::string::npos ||
+                   IsHeadingWrittenOtherwise(line);
+        });
+    if ((!data.filterLines.empty() || bHeading) && bWords)
     {
         // The rate the words fit best, the earliest of the most words; where none gives a
         // word of them, the first: the rate the data says, or the one set.
@@ -560,8 +570,9 @@ CDataAgreement ReadAgreementOf(const std::vector<std::string>& lines, const CDev
             CompareItems(data, compared, filters.orderedLines, nCompared, rules, items);
             if (items.size() > nBefore)
                 for (const std::size_t i : filters.inactive)
-                    items.push_back({i, Line(data, i) + " gives a filter that is not active: no "
-                                                        "words stand for it, and " +
+                    items.push_back({i, Line(data, i) +
+                                            " gives a filter that is not active: no "
+                                            "words stand for it, and " +
                                             kReadBack + " take it inactive."});
         }
     }
@@ -579,9 +590,9 @@ CDataAgreement ReadDataAgreement(const std::vector<std::string>& lines,
 {
     // A command asks of the same lines more than once (its notice, the rate it refuses).
     thread_local std::pair<std::string, CDataAgreement> last;
-    std::string key = FormatC("%d %d %d\n", int(rules.bEntries), int(rules.bQZX6060),
-                              rules.nSampleRate) +
-                      JoinDeviceDataLines(lines);
+    std::string key =
+        FormatC("%d %d %d\n", int(rules.bEntries), int(rules.bQZX6060), rules.nSampleRate) +
+        JoinDeviceDataLines(lines);
     if (key == last.first)
         return last.second;
     last.first = std::move(key);
@@ -625,8 +636,8 @@ std::optional<CDataRate> DataSampleRate(const std::vector<std::string>& lines,
     if (a.bWordsFit && (!claim || !claim->Holds(a.nWordsRateHz)))
     {
         CRateClaim fit{a.nWordsRateHz, a.nWordsRateHz + 1, a.nWordsRateHz / 1000};
-        std::string how = FormatC("the device data's words fit a sample rate of %d Hz",
-                                  a.nWordsRateHz);
+        std::string how =
+            FormatC("the device data's words fit a sample rate of %d Hz", a.nWordsRateHz);
         if (claim)
             how += ", while its Sample Rate line says " + SaidRate(*claim);
         return CDataRate{fit, how};

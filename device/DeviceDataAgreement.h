@@ -45,9 +45,9 @@ struct CDataAgreement
 //   beside filter lines; a filter line written otherwise (IsFilterLineWrittenOtherwise);
 // - a Sample Rate line that does not read, or that says another rate than the words fit; no
 //   Sample Rate line where the words fit another rate than the one set.
-// Data holding words only, no filter line, or filter lines only, no words, is compared with
-// nothing: only a section programmed twice, a Sample Rate line that does not read and filter
-// lines written otherwise are named.
+// Data holding words only, no filter line and no heading "!# Filter Parameters", or filter
+// lines only, no words, is compared with nothing: only a section programmed twice, a Sample
+// Rate line that does not read and filter lines written otherwise are named.
 CDataAgreement ReadDataAgreement(const std::vector<std::string>& lines,
                                  const CDeviceDataRules& rules);
 

@@ -485,8 +485,8 @@ bool CDeviceDataCommands::ReplaceEqFilterBlock()
     // What the old data does not agree with, the new block writes the grids' filters over.
     std::string disagreement = DataAgreementNotice(m_Doc.m_DeviceDataLines, SelectedDataRules());
     ReplaceFilterBlockInPlace(m_Doc.m_DeviceDataLines, block, GetRegisterCount(), warnings);
-    if (std::string notice = RegisterLikeNotesNotice(m_Doc.m_DeviceDataLines,
-                                                     SelectedDataRules(), kNewBlockLeavesOut);
+    if (std::string notice = RegisterLikeNotesNotice(m_Doc.m_DeviceDataLines, SelectedDataRules(),
+                                                     kNewBlockLeavesOut);
         !notice.empty())
         warnings.insert(warnings.begin(), std::move(notice));
     if (!disagreement.empty())

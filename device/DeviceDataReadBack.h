@@ -52,8 +52,8 @@ bool HoldsFilterLines(const std::vector<std::string>& lines);
 // where the joined line is not stays a note: "! " goes in front of it, so that it programs
 // nothing it did not program before; a text that alone would give a filter (a section title
 // in it followed by a label, "!# Filter Parameters ;# LPB-2, ...") keeps the marker at its
-// end, so that it gives no filter it did not give before. Data read back into the grids and written back from
-// them unedited thus holds the same filters, once each, and the same data lines.
+// end, so that it gives no filter it did not give before. Data read back into the grids and written
+// back from them unedited thus holds the same filters, once each, and the same data lines.
 std::string LineBeforeNewBlock(const std::string& line, bool (*isDataLine)(const std::string&));
 // The filter joined to a line that a writer puts something else in place of (a loudness line
 // merged over the register line it was joined to), as a line of its own: "!# " + the filter's
@@ -75,8 +75,8 @@ std::string FindParameterLineRefusal(const std::string& line, int nSampleRate);
 // Decodes the register lines (read whole, RegisterOfLine) of the first registerCount
 // registers of the second bank ("13" ...) into [1 A1 A2] and [B0 B1 B2]; other lines are
 // notes. A register programmed twice gives one pair, of its last words, as the chip keeps
-// them, where its first line stands. A line holding a word of more digits than a 24-bit word is not taken; refused
-// (when given) gets a message naming its line. Returns the number of pairs.
+// them, where its first line stands. A line holding a word of more digits than a 24-bit word is not
+// taken; refused (when given) gets a message naming its line. Returns the number of pairs.
 int CollectCoefficientLines(const std::vector<std::string>& lines, int registerCount,
                             CMatrixPtrArray& listA, CMatrixPtrArray& listB,
                             std::vector<std::string>* refused = nullptr);

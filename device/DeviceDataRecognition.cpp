@@ -109,8 +109,8 @@ bool IsCoefficientLikeWord(const std::string& word)
 // separator parts them from it, three of its first five words, a first word of five digits or
 // more ("13 1041F8", "4F 00800000") or four words of hexadecimal digits or more and nothing
 // else ("13 0 0 0 0 0", a word lost); with the blank lost, three words and a long first one
-// ("131041F8 E278B3 0EECFD"). A note does not ("15 inch woofer", "15 dB pad on the tweeter", "10 dB at 1 kHz, 3
-// dB at 10 kHz", "1500 Hz", "1300 1400 1500 Hz").
+// ("131041F8 E278B3 0EECFD"). A note does not ("15 inch woofer", "15 dB pad on the tweeter", "10 dB
+// at 1 kHz, 3 dB at 10 kHz", "1500 Hz", "1300 1400 1500 Hz").
 bool CoefficientWordsFollow(const std::vector<std::string>& words, bool bParted)
 {
     const auto looked = words.begin() + std::ptrdiff_t(std::min(words.size(), kWordsLooked));
@@ -119,8 +119,8 @@ bool CoefficientWordsFollow(const std::vector<std::string>& words, bool bParted)
     const bool bLong =
         !words.empty() && words[0].size() >= kDigitsOfAWord && IsCoefficientLikeWord(words[0]);
     // A register's words, one lost or more of one digit, and nothing else ("13 0 0 0 0").
-    const bool bWordsAlone = words.size() >= kWordsLooked - 1 &&
-                             std::all_of(words.begin(), words.end(), &IsHexWord);
+    const bool bWordsAlone =
+        words.size() >= kWordsLooked - 1 && std::all_of(words.begin(), words.end(), &IsHexWord);
     return bParted ? bThree || bLong || bWordsAlone : bThree && bLong;
 }
 
@@ -180,7 +180,8 @@ std::optional<CAfterName> AfterLeadingName(const std::string& text, const std::s
     const std::size_t end = std::min(text.find_first_of(kWordSeparators), text.size());
     if (NamesRegister(std::string_view(text).substr(0, end), name))
         return CAfterName{end, true};
-    if (text.size() > name.size() && EqualNoCase(std::string_view(text).substr(0, name.size()), name) &&
+    if (text.size() > name.size() &&
+        EqualNoCase(std::string_view(text).substr(0, name.size()), name) &&
         IsHexDigit(text[name.size()]))
         return CAfterName{name.size(), false};
     return std::nullopt;
@@ -257,8 +258,10 @@ constexpr std::size_t kWordsOfARun = 3;
 bool IsRunOfWords(const std::string& text, const CRunOfWords& run)
 {
     const std::vector<std::string> words = NumbersOf(WordsOf(text));
-    const auto isWord = [&run](const std::string& word)
-    { return IsHexWord(word) && word.size() >= run.nFewestDigits && word.size() <= run.nMostDigits; };
+    const auto isWord = [&run](const std::string& word) {
+        return IsHexWord(word) && word.size() >= run.nFewestDigits &&
+               word.size() <= run.nMostDigits;
+    };
     const std::size_t nWords = std::size_t(std::count_if(words.begin(), words.end(), isWord));
     return nWords >= kWordsOfARun && words.size() - nWords <= 1 &&
            std::any_of(words.begin(), words.end(), &IsCoefficientLikeWord);
@@ -361,9 +364,17 @@ struct CPersonChar
     const char* reads;
 };
 const CPersonChar kPersonChars[] = {
-    {"\xEF\xBB\xBF", ""}, {"\xE2\x80\x8B", ""}, {"\xE2\x80\x98", ""}, {"\xE2\x80\x99", ""},
-    {"\xE2\x80\x9C", ""}, {"\xE2\x80\x9D", ""}, {"\xC2\xA0", " "},    {"\xE3\x80\x80", " "},
-    {"\"", ""},           {"'", ""},            {"`", ""},
+    {"\xEF\xBB\xBF", ""},
+    {"\xE2\x80\x8B", ""},
+    {"\xE2\x80\x98", ""},
+    {"\xE2\x80\x99", ""},
+    {"\xE2\x80\x9C", ""},
+    {"\xE2\x80\x9D", ""},
+    {"\xC2\xA0", " "},
+    {"\xE3\x80\x80", " "},
+    {"\"", ""},
+    {"'", ""},
+    {"`", ""},
 };
 // U+FF01 ... U+FF5E: the full-width forms of "!" ... "~".
 constexpr unsigned kFullWidthFirst = 0xFF01;
@@ -415,9 +426,9 @@ std::string PersonText(std::string_view text)
             i += 3;
             continue;
         }
-        const auto known = std::find_if(std::begin(kPersonChars), std::end(kPersonChars),
-                                        [&](const CPersonChar& c)
-                                        { return text.substr(i).starts_with(c.bytes); });
+        const auto known =
+            std::find_if(std::begin(kPersonChars), std::end(kPersonChars),
+                         [&](const CPersonChar& c) { return text.substr(i).starts_with(c.bytes); });
         if (known == std::end(kPersonChars))
         {
             read += text[i++];
@@ -698,9 +709,9 @@ bool IsFilterLineWrittenOtherwise(const std::string& line)
     if (line.find("!#") != std::string::npos)
         return false;
     const std::string text = TextAfterMarks(SeenText(line));
-    return !text.empty() && ((FindLabelKind(text) >= 0 && HoldsFilterFieldsAsWritten(text)) ||
-                             !UntakenLabelReason(text).empty() ||
-                             !LabelFieldSeparatorSlip(text).empty());
+    return !text.empty() &&
+           ((FindLabelKind(text) >= 0 && HoldsFilterFieldsAsWritten(text)) ||
+            !UntakenLabelReason(text).empty() || !LabelFieldSeparatorSlip(text).empty());
 }
 
 bool IsHeadingWrittenOtherwise(const std::string& line)

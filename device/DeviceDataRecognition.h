@@ -46,10 +46,10 @@ bool HoldsDeviceData(const std::vector<std::string>& lines, bool (*isDataLine)(c
 // fewer than four; "0x" or "h" around them aside) after blanks, tabs, commas, semicolons or a
 // colon (a first word of five digits or more, three such words among the first five, or four
 // words of hexadecimal digits or more and nothing else), or right after the name with the
-// blank lost (three words and a long first one). So " 13 0FF50A ...", "131041F8 E278B3 0EECFD ...", "13 1041F8,E278B3,...",
-// "15: 100F94 ...", "0c 030000 ...", a byte order mark, quotes or a no-break space in it, a
-// word lost, a sixth word and a filter joined to the last word are damaged. It is kept as a
-// note and programs nothing, and every command that reads the data names it
+// blank lost (three words and a long first one). So " 13 0FF50A ...", "131041F8 E278B3 0EECFD ...",
+// "13 1041F8,E278B3,...", "15: 100F94 ...", "0c 030000 ...", a byte order mark, quotes or a
+// no-break space in it, a word lost, a sixth word and a filter joined to the last word are damaged.
+// It is kept as a note and programs nothing, and every command that reads the data names it
 // (RegisterLikeNotesNotice). A note of the data's own, "!" first, is set apart on purpose ("!
 // 13 1041F8 ..."). Any other line is a note of the user's, whatever it begins with ("150 Hz
 // port tuning", "15 inch woofer", "5A Hz", "15 dB pad on the tweeter"): no word is read from
@@ -171,8 +171,8 @@ bool IsHexPair(const std::string& word);
 
 // The text as a person reads it: a byte order mark, a zero-width space, a control character
 // and quotes are no part of it, a tab, a no-break or a full-width space is a blank, and a
-// full-width character (a digit or a letter) the one it is written for. Every reading of a line written otherwise
-// reads this text.
+// full-width character (a digit or a letter) the one it is written for. Every reading of a line
+// written otherwise reads this text.
 std::string PersonText(std::string_view text);
 // The text as a person reads it (PersonText) after the marks that may lead it: blanks, "!",
 // "#", ";", "//" and any other character that is neither a letter, a digit nor "$".

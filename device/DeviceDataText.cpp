@@ -136,7 +136,7 @@ void GenerateDeviceDataLines(std::vector<std::string>& lines, const CDeviceDataH
 namespace
 {
 // How a person names the sample rate at the start of a line, in any letters.
-const char* const kRateNames[] = {"sample rate",  "samplerate",    "sample-rate",
+const char* const kRateNames[] = {"sample rate",   "samplerate",   "sample-rate",
                                   "sampling rate", "samplingrate", "sampling-rate"};
 constexpr int kHzPerKHz = 1000;
 

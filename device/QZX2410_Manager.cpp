@@ -76,9 +76,8 @@ std::vector<bool> OldEntryLines(const std::vector<std::string>& lines)
 {
     std::vector<std::size_t> elementOf;
     for (std::size_t e = 0; e < lines.size(); ++e)
-        elementOf.insert(elementOf.end(), std::size_t(TextLineOfEntry(lines, e + 1) -
-                                                      TextLineOfEntry(lines, e)),
-                         e);
+        elementOf.insert(elementOf.end(),
+                         std::size_t(TextLineOfEntry(lines, e + 1) - TextLineOfEntry(lines, e)), e);
     const std::vector<std::string> text = SplitDeviceDataText(JoinDeviceDataLines(lines));
     elementOf.resize(text.size(), lines.empty() ? 0 : lines.size() - 1);
     std::vector<bool> old(lines.size(), false);

@@ -189,7 +189,8 @@ inline const char* const kFamilyRegisterLines[] = {
 // file holds them) says of it: one notice, that these lines hold words no filter line gives,
 // each named by its number and text, and nothing else. Of other data, nothing.
 inline void ExpectOnlyTheAddedRegisterLinesNamed(const std::vector<std::string>& said,
-                                                 const std::vector<std::string>& lines, EDeviceId id)
+                                                 const std::vector<std::string>& lines,
+                                                 EDeviceId id)
 {
     if (IsEq(id))
     {

@@ -67,7 +67,8 @@ inline std::vector<std::string> WithoutDisagreement(const std::vector<std::strin
         {
             // The notice and its lines, each "line <n> ..." or "The data ...".
             std::size_t end = at + sizeof kDisagreementLead - 1;
-            while (text.compare(end, 6, "\nline ") == 0 || text.compare(end, 10, "\nThe data ") == 0)
+            while (text.compare(end, 6, "\nline ") == 0 ||
+                   text.compare(end, 10, "\nThe data ") == 0)
                 end = std::min(text.find('\n', end + 1), text.size());
             while (at > 0 && text[at - 1] == '\n')
                 --at;

@@ -61,7 +61,8 @@ std::size_t Repeat(CLines& lines, const std::string& lead, std::size_t count = 1
 }
 
 // The register line's words, each written by word.
-std::string EachWord(const std::string& line, const std::function<std::string(const std::string&)>& word)
+std::string EachWord(const std::string& line,
+                     const std::function<std::string(const std::string&)>& word)
 {
     std::string written = line.substr(0, 2);
     for (std::size_t p = 3; p < line.size();)
@@ -90,8 +91,8 @@ struct CEdit
     std::function<std::size_t(CLines&)> edit;
     // The open names the edited line (or says said); else it says nothing.
     bool bNamed;
-    int nRestart;        // the sections the additive restart takes: 5 are the generated ones
-    int nReadBack;       // the filters Replace Filter Parameters Grid Data takes
+    int nRestart;            // the sections the additive restart takes: 5 are the generated ones
+    int nReadBack;           // the filters Replace Filter Parameters Grid Data takes
     bool bOtherRate = false; // the restart is refused while 44100 Hz is set: the words are 48 kHz
     const char* said = nullptr;
     bool bFiltersWritten = true; // the read-back gives the filters written
@@ -104,10 +105,7 @@ std::vector<CEdit> Edits()
     const auto rewrite = [](const char* lead, std::function<std::string(const std::string&)> write)
     { return [=](CLines& lines) { return Rewrite(lines, lead, write); }; };
     const auto replaceRate = [&](const char* rate)
-    {
-        return rewrite(kSampleRate,
-                       [rate](const std::string&) { return std::string(rate); });
-    };
+    { return rewrite(kSampleRate, [rate](const std::string&) { return std::string(rate); }); };
     return {
         {"as written", kAllChips, [](CLines&) { return kNone; }, false, 5, 5},
         // The heading written otherwise, or deleted: Add and Replace took no filter.
@@ -138,8 +136,7 @@ std::vector<CEdit> Edits()
         {"a register line in double quotes", kEqChips,
          rewrite("13 ", [](const std::string& t) { return "\"" + t + "\""; }), true, 4, 5},
         {"words written 0x0FEA48", kEqChips,
-         rewrite("13 ",
-                 [](const std::string& t)
+         rewrite("13 ", [](const std::string& t)
                  { return EachWord(t, [](const std::string& w) { return "0x" + w; }); }),
          true, 4, 5},
         {"the name written 0x13", kEqChips,
@@ -286,14 +283,13 @@ TEST_F(DataAgreementTest, EachEditIsReadAsTheProgramWroteItOrNamed)
             Open(id, path);
             const std::vector<std::string> said = Said();
             ASSERT_EQ(Data(), lines);
-            const std::string named =
-                e.said       ? std::string(e.said)
-                : at == kNone ? std::string("line ")
-                              : "line " + std::to_string(at + 1) + " (\"" +
-                                    WithoutEnd(lines[at]) + "\")";
-            const bool bNamed =
-                std::any_of(said.begin(), said.end(), [&](const std::string& text)
-                            { return text.find(named) != std::string::npos; });
+            const std::string named = e.said        ? std::string(e.said)
+                                      : at == kNone ? std::string("line ")
+                                                    : "line " + std::to_string(at + 1) + " (\"" +
+                                                          WithoutEnd(lines[at]) + "\")";
+            const bool bNamed = std::any_of(said.begin(), said.end(),
+                                            [&](const std::string& text)
+                                            { return text.find(named) != std::string::npos; });
             EXPECT_EQ(bNamed, e.bNamed) << (said.empty() ? "" : said[0]);
             if (!e.bNamed)
             {
@@ -308,8 +304,8 @@ TEST_F(DataAgreementTest, EachEditIsReadAsTheProgramWroteItOrNamed)
                 EXPECT_EQ(RestartedSections(), 0u);
                 const std::vector<std::string> refused = Said();
                 ASSERT_EQ(refused.size(), 1u);
-                EXPECT_EQ(refused[0].rfind("The additive restart was not made.  The device data", 0),
-                          0u)
+                EXPECT_EQ(
+                    refused[0].rfind("The additive restart was not made.  The device data", 0), 0u)
                     << refused[0];
                 ASSERT_NO_FATAL_FAILURE(SetRateInSettings(48000));
                 Said();
@@ -349,11 +345,19 @@ TEST_F(DataAgreementTest, EachEditIsReadAsTheProgramWroteItOrNamed)
             Forget();
             std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(after);
             Open(id, path);
+            // Said only where the edited line stays beside the new block, a note named again.
+            const bool bStays =
+                at != kNone && std::find(after.begin(), after.end(), lines[at]) != after.end();
             for (const std::string& text : Said())
-                for (const char* disagreement : {"no filter line gives", "other words",
-                                                 "stand on no line", "again, after",
-                                                 "the words that line"})
+            {
+                EXPECT_TRUE(bStays && text.find("(\"" + WithoutEnd(lines[at]) + "\")") !=
+                                          std::string::npos)
+                    << text;
+                for (const char* disagreement :
+                     {"no filter line gives", "other words", "stand on no line", "again, after",
+                      "the words that line"})
                     EXPECT_EQ(text.find(disagreement), std::string::npos) << text;
+            }
             Forget();
             SetGridsTo(kFiveGrids);
         }

@@ -177,7 +177,10 @@ struct CProgram
         doc->m_FiltersInGridMode.TurnOn();
     }
     bool IsEq() const { return device.id == kDeviceQZX2201 || device.id == kDeviceQZX2202; }
-    std::vector<std::string>& Lines() { return IsEq() ? doc->m_DeviceDataLines : family->m_DataLines; }
+    std::vector<std::string>& Lines()
+    {
+        return IsEq() ? doc->m_DeviceDataLines : family->m_DataLines;
+    }
 
     CHeadlessAppServices app;
     CDevice device;
@@ -251,9 +254,10 @@ CTaken TakeFrom(CProgram& p, CRecordingMessageBox& messages, CScriptedFileDialog
     dialogs.requests.clear();
     dialogs.answers = {path};
     p.commands->Execute(CDeviceDataCommands::kOpenDeviceData);
-    taken.bOpened = !std::any_of(messages.texts.begin(), messages.texts.end(),
-                                 [&](const std::string& text)
-                                 { return text.rfind("The file \"" + path + "\" was not opened", 0) == 0; });
+    taken.bOpened =
+        !std::any_of(messages.texts.begin(), messages.texts.end(),
+                     [&](const std::string& text)
+                     { return text.rfind("The file \"" + path + "\" was not opened", 0) == 0; });
     if (!taken.bOpened)
     {
         taken.said = messages.texts;
@@ -404,9 +408,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const EDeviceId id = kChips[data[0] & 3];
     const bool bLoudness = (data[0] & 4) != 0 && id != kDeviceQZX2201;
     const char* filters = kFilterSets[(data[0] >> 3) & 7];
-    const std::string path = Folder() + "/written" + (id == kDeviceQZX2410   ? ".EQ241X"
-                                                      : id == kDeviceQZX6060 ? ".EQ606X"
-                                                                             : ".eq");
+    const std::string path = Folder() + "/written" +
+                             (id == kDeviceQZX2410   ? ".EQ241X"
+                              : id == kDeviceQZX6060 ? ".EQ606X"
+                                                     : ".eq");
     const std::string edited = Folder() + "/edited" + path.substr(path.rfind('.'));
 
     CFuzzServices services(Folder());
@@ -455,7 +460,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string edits = "edited, lines";
     for (const int n : e.lines)
         edits += " " + std::to_string(n);
-    Check(taken == asWritten || NamesALine(taken.said, e.text, e.lines), edits.c_str(),
-          taken.said);
+    Check(taken == asWritten || NamesALine(taken.said, e.text, e.lines), edits.c_str(), taken.said);
     return 0;
 }

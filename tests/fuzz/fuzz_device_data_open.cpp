@@ -129,7 +129,8 @@ bool HoldsTheLoudnessLines(const std::vector<std::string>& merged,
         if (next < file.size())
             ++next;
     }
-    return std::all_of(loudness.begin(), loudness.end(), [&](const std::string& line)
+    return std::all_of(loudness.begin(), loudness.end(),
+                       [&](const std::string& line)
                        { return std::find(merged.begin(), merged.end(), line) != merged.end(); });
 }
 
@@ -398,11 +399,13 @@ void CheckReadBack(CDeviceDataCommands& commands, CMorvaneDoc& doc, CQZX2410_Man
     CMatrixPtrArray listA, listB;
     messages.texts.clear();
     commands.Execute(CDeviceDataCommands::kAdditiveRestartFromDeviceData);
-    const bool bOtherRate =
-        std::any_of(messages.texts.begin(), messages.texts.end(), [](const std::string& text)
-                    { return text.rfind("The additive restart was not made.  The device data", 0) == 0; });
-    const bool bFilterLines = std::any_of(lines.begin(), lines.end(), [](const std::string& line)
-                                          { return line.find("!#") != std::string::npos; });
+    const bool bOtherRate = std::any_of(
+        messages.texts.begin(), messages.texts.end(),
+        [](const std::string& text)
+        { return text.rfind("The additive restart was not made.  The device data", 0) == 0; });
+    const bool bFilterLines =
+        std::any_of(lines.begin(), lines.end(),
+                    [](const std::string& line) { return line.find("!#") != std::string::npos; });
     if (bOtherRate)
         doc.KeepRestartFilters(listB, listA); // none applied before: the refusal leaves none
     else
@@ -571,12 +574,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // Loudness lines designed at a rate go into no data of another (that of a Sample
             // Rate line claiming another, where no filter line gives the words a rate of their
             // own): the merge says so, last.
-            const bool bFilterLines =
-                std::any_of(opened.begin(), opened.end(), [](const std::string& line)
-                            { return line.find("!#") != std::string::npos; });
-            const bool bRateTold =
-                !messages.texts.empty() &&
-                messages.texts.back().rfind("The loudness lines of ", 0) == 0;
+            const bool bFilterLines = std::any_of(opened.begin(), opened.end(),
+                                                  [](const std::string& line)
+                                                  { return line.find("!#") != std::string::npos; });
+            const bool bRateTold = !messages.texts.empty() &&
+                                   messages.texts.back().rfind("The loudness lines of ", 0) == 0;
             if ((bRateTold && !(eq && bLoudness && bDesigned)) ||
                 (eq && bLoudness && bDesigned && !bFilterLines &&
                  ClaimsOtherSampleRate(opened, 48000) != bRateTold))
@@ -613,9 +615,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const bool bMerged = eq && bLoudness && after.lines != fileLines;
             if ((bMerged ? !HoldsTheLoudnessLines(after.lines, fileLines, loudness.DataFileLines())
                          : after.lines != fileLines) ||
-                !IsOfTheOneForm(after.lines) ||
-                after.name != path || !after.opened || after.generated || editor.shown != 1 ||
-                held != made || (eq && held != device.id && held != kDeviceQZX2202) ||
+                !IsOfTheOneForm(after.lines) || after.name != path || !after.opened ||
+                after.generated || editor.shown != 1 || held != made ||
+                (eq && held != device.id && held != kDeviceQZX2202) ||
                 !HoldsOnlyWordsAndNumbers(after.lines, eq, family))
                 std::abort();
             const std::vector<std::string> opened = Meaning(after.lines, eq, family);

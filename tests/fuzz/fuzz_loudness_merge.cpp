@@ -76,8 +76,9 @@ bool KeptAsOfAnotherRate(CLoudnessManager& manager, const std::vector<std::strin
     const bool bRefused = std::any_of(g_Messages.texts.begin(), g_Messages.texts.end(),
                                       [](const std::string& text)
                                       { return text.rfind("The loudness lines of ", 0) == 0; });
-    const bool bFilterLines = std::any_of(opened.begin(), opened.end(), [](const std::string& line)
-                                          { return line.find("!#") != std::string::npos; });
+    const bool bFilterLines =
+        std::any_of(opened.begin(), opened.end(),
+                    [](const std::string& line) { return line.find("!#") != std::string::npos; });
     if (manager.DataFileRate() == 0 ||
         (!bRefused && (bFilterLines || !ClaimsOtherSampleRate(opened, manager.DataFileRate()))))
         return false;
@@ -170,7 +171,8 @@ void CheckOneBlock(const std::vector<std::string>& opened, const std::vector<std
             continue;
         }
         const bool bShaped =
-            std::any_of(block.begin(), block.end(), [&line](const std::string& model)
+            std::any_of(block.begin(), block.end(),
+                        [&line](const std::string& model)
                         { return CQZX2410_LoudnessManager::IsLineShapedAs(line, model); });
         channelLines += !bShaped && line.rfind(tag + " ", 0) == 0 ? 1 : 0;
         if (!bShaped && line.rfind(tag + " ", 0) != 0)
