@@ -60,6 +60,12 @@ struct CData
     std::set<int> channels; // the QZX2410/QZX6060 channels that hold entries
 };
 
+// The key of an entry, its channel and its number: "Q2" and "q2" are one.
+std::string EntryKey(int nChannel, int nEntry)
+{
+    return FormatC("%d Q%X", nChannel, unsigned(nEntry));
+}
+
 std::string Line(const CData& data, std::size_t i)
 {
     return NamedLine(i, data.text[i]);
@@ -126,12 +132,10 @@ void GatherFamilyPlaces(CData& data, bool bQZX6060)
     for (const CFamilyEntry& entry : entries)
         entryAt[entry.head] = &entry;
     int nChannel = 1;
-    const char kChannelPrefix[] = "! Channel Number ";
     for (std::size_t i = 0; i < data.text.size(); ++i)
     {
         const std::string& line = data.text[i];
-        if (line.rfind(kChannelPrefix, 0) == 0 && IsFamilyDataLine(line))
-            nChannel = std::atoi(line.c_str() + sizeof kChannelPrefix - 1);
+        nChannel = ChannelNumberOf(line).value_or(nChannel);
         if (const CFamilyEntry* entry = entryAt[i];
             entry && !entry->bLoudness && IsFamilyEntryHead(line) &&
             entry->words.size() == kWordsOfASection &&
@@ -143,10 +147,10 @@ void GatherFamilyPlaces(CData& data, bool bQZX6060)
             for (const std::size_t k : entry->words)
                 wordLines.push_back(data.text[k]);
             data.channels.insert(nChannel);
-            AddPlace(data, {std::to_string(nChannel) + " " + head,
-                            "entry \"" + head + "\" of channel " + std::to_string(nChannel),
-                            int(std::strtol(head.c_str() + 1, nullptr, 16)) - 1, true, i,
-                            FamilyWords(wordLines, bQZX6060)});
+            const int n = int(std::strtol(head.c_str() + 1, nullptr, 16));
+            AddPlace(data, {EntryKey(nChannel, n),
+                            "entry \"" + head + "\" of channel " + std::to_string(nChannel), n - 1,
+                            true, i, FamilyWords(wordLines, bQZX6060)});
             continue;
         }
         const CChipRegister* reg = RegisterOfLine(line, FamilyRegisters());
@@ -283,6 +287,7 @@ std::vector<CItem> DesignFaults(CFilterLines& filters, int nRateHz)
     for (std::size_t j = 0; j < filters.ordered.size(); ++j)
     {
         filters.ordered[j]->SetSampleRate(nRateHz);
+        filters.ordered[j]->Calculate();
         if (std::string fault = FilterDesignFault(*filters.ordered[j]); !fault.empty())
             faults.push_back({filters.orderedLines[j], std::move(fault)});
     }
@@ -306,7 +311,7 @@ std::vector<std::pair<std::string, std::string>> PlacesOfSlot(const CData& data,
     const std::string head = FormatC("Q%X", unsigned(slot + 1));
     const std::set<int> channels = data.channels.empty() ? std::set<int>{1} : data.channels;
     for (const int nChannel : channels)
-        keys.emplace_back(std::to_string(nChannel) + " " + head,
+        keys.emplace_back(EntryKey(nChannel, slot + 1),
                           "entry \"" + head + "\" of channel " + std::to_string(nChannel));
     return keys;
 }
@@ -527,10 +532,11 @@ CDataAgreement ReadAgreementOf(const std::vector<std::string>& lines, const CDev
     // Words alone, or filter lines alone, are compared with nothing; words beside the heading
     // the program writes before its filter lines are words its filter lines give.
     const bool bHeading =
-        std::any_of(data.text.begin(), data.text.end(), [](const std::string& line) {
-            return line.find(kFilterSectionTitle) != std::string::npos ||
-                   IsHeadingWrittenOtherwise(line);
-        });
+        std::any_of(data.text.begin(), data.text.end(),
+                    [](const std::string& line) {
+                        return line.find(kFilterSectionTitle) != std::string::npos ||
+                               IsHeadingWrittenOtherwise(line);
+                    });
     if ((!data.filterLines.empty() || bHeading) && bWords)
     {
         // The rate the words fit best, the earliest of the most words; where none gives a

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -35,7 +36,8 @@ const CRegisterForm& FormOf(ERegisterKind kind)
     return kind == ERegisterKind::kChannel ? kBytePairWords : kCoefficientWords;
 }
 
-const char kChannelPrefix[] = "! Channel Number ";
+const char* const kChannelPrefix = kChannelLinePrefix;
+constexpr std::size_t kChannelPrefixSize = sizeof kChannelLinePrefix - 1;
 // The QZX2410 loudness block's first line: its five word lines follow it (the loudness text).
 const char kLoudnessBlockHead[] = "L";
 constexpr std::size_t kWordsOfAnEntry = 5;
@@ -451,11 +453,18 @@ bool IsFamilyDataLine(const std::string& fileLine)
 {
     const std::string text = SeenText(fileLine);
     if (text.rfind(kChannelPrefix, 0) == 0)
-        return IsDigits(text.substr(sizeof kChannelPrefix - 1));
+        return IsDigits(text.substr(kChannelPrefixSize));
     // A loudness channel's register line programs the chip as a filter's does, and so does a
     // line of the QZX6060's loudness block.
     return IsFamilyEntryHead(text) || IsWordLine(text) ||
            RegisterOfLine(text, FamilyRegisters()) != nullptr || IsLoudnessValueLine(text);
+}
+
+std::optional<int> ChannelNumberOf(const std::string& line)
+{
+    if (line.rfind(kChannelPrefix, 0) != 0 || !IsFamilyDataLine(line))
+        return std::nullopt;
+    return std::atoi(line.c_str() + kChannelPrefixSize);
 }
 
 bool HoldsDeviceData(const std::vector<std::string>& lines, bool (*isDataLine)(const std::string&))
@@ -565,7 +574,7 @@ bool IsChannelLineJoined(const std::string& line)
     const std::string text = SeenText(line);
     if (text.rfind(kChannelPrefix, 0) != 0)
         return false;
-    std::size_t p = sizeof kChannelPrefix - 1;
+    std::size_t p = kChannelPrefixSize;
     const std::size_t digits = p;
     while (p < text.size() && IsDigit(text[p]))
         ++p;

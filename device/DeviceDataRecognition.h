@@ -4,6 +4,7 @@
 // only the lines that the chip is loaded from count.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,11 @@ std::string FixedSettingFault(const std::string& line);
 // hexadecimal digits (" 00 80 00 00"), a register line of one of the family's register names
 // with five words or a loudness channel's register line ("A6 00 80 ...").
 bool IsFamilyDataLine(const std::string& line);
+
+// The QZX2410/QZX6060 channel line's text before its number.
+inline constexpr char kChannelLinePrefix[] = "! Channel Number ";
+// The number of the channel line (read whole, "! Channel Number 1"); nothing for another line.
+std::optional<int> ChannelNumberOf(const std::string& line);
 
 // True when a line is one that isDataLine takes.
 bool HoldsDeviceData(const std::vector<std::string>& lines, bool (*isDataLine)(const std::string&));

@@ -37,7 +37,6 @@ const char* const kRegisterNames[CQZX2410_Manager::kRegisterRows][16] = {
 
 constexpr double kWordScale = 8388608.0; // 2^23
 constexpr int kWordsPerEntry = 5;
-const char kChannelPrefix[] = "! Channel Number ";
 
 bool IsFeedbackName(const std::string& name)
 {
@@ -281,7 +280,7 @@ int CQZX2410_Manager::WriteChannelBlock(std::vector<std::string>& lines, int sta
         lines.resize(s + 2 * std::size_t(n) + 1);
     for (int i = 0; i < n; ++i)
         lines[s + std::size_t(i)] = comments[std::size_t(i)];
-    lines[s + std::size_t(n)] = kChannelPrefix + std::to_string(m_nChannelNumber) + "\r\n";
+    lines[s + std::size_t(n)] = kChannelLinePrefix + std::to_string(m_nChannelNumber) + "\r\n";
     for (int k = 1; k <= n; ++k)
         lines[s + std::size_t(n + k)] =
             FormatC("Q%.0X\r\n", unsigned(k)) + words[std::size_t(k - 1)];
@@ -506,7 +505,7 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
             continue;
         }
         // The channel line; a note that only begins as it does stays.
-        if (line.rfind(kChannelPrefix, 0) == 0 && IsFamilyDataLine(line))
+        if (ChannelNumberOf(line))
             continue;
         (i <= section ? head : tail).push_back(line);
     }
@@ -600,8 +599,7 @@ int CQZX2410_Manager::ImportCoefficients(CMatrixPtrArray& listA, CMatrixPtrArray
     {
         const std::string& line = text[k];
         const int nLine = int(k) + 1;
-        if (IsFamilyDataLine(line) && line.rfind(kChannelPrefix, 0) == 0)
-            nChannel = std::atoi(line.c_str() + sizeof kChannelPrefix - 1);
+        nChannel = ChannelNumberOf(line).value_or(nChannel);
         if (IsFamilyRegisterLine(line))
         {
             if (ParseRegisterLine(line, a, b))
@@ -614,7 +612,9 @@ int CQZX2410_Manager::ImportCoefficients(CMatrixPtrArray& listA, CMatrixPtrArray
         {
             // An entry of more than five words is named as no entry the chip reads.
             if (ParseEntry(text, *entryAt[k], a, b))
-                take(std::to_string(nChannel) + " " + SeenText(SplitAtFilterMarker(line).before));
+                take(FormatC("%d Q%lX", nChannel,
+                             std::strtoul(SeenText(SplitAtFilterMarker(line).before).c_str() + 1,
+                                          nullptr, 16)));
             else if (refused && entryAt[k]->words.size() <= std::size_t(kWordsPerEntry))
                 refused->push_back(EntryNotTakenMessage(nLine, WithoutLineEnd(line)));
         }

@@ -10,7 +10,7 @@
 // deleted, moved, split or joined. The edited file is opened, restarted from and read back
 // into the grids (Replace, then Add). Either the restart's sections are those of the data as
 // written (in any order: one product) and the read-back's filters are the filters written (a
-// label's number aside, which programs nothing), or a message of the open, the restart or the
+// label aside, which programs nothing), or a message of the open, the restart or the
 // read-back names the edited line, by its number ("line <n> (") or its text; where a whole
 // line was deleted or moved, a message names a line. A file the open refuses names the edited
 // line.
@@ -32,7 +32,6 @@
 #include "loudness/QZX2410_LoudnessManager.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/LoudnessRig.h"
-#include "tests/support/FilterTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -112,8 +111,7 @@ struct CNoLabel : ILabelDialog
 using CSection = std::array<double, 6>;
 
 // What the program took from data: the restart's sections (sorted: the restart applies their
-// product), the read-back's filters (their texts without the number of their label), and
-// whether the open took the file.
+// product), the read-back's filters (FiltersOf), and whether the open took the file.
 struct CTaken
 {
     bool bOpened = false;
@@ -147,14 +145,24 @@ bool Silent(const CTaken& taken)
                                 0) == 0);
 }
 
-// The filter's text without its label's number ("EQ-7, ..." gives "EQ-, ...").
-std::string WithoutLabelNumber(const std::string& text)
+// The filters of the lists as what they are to the chip: each its kind and its text after its
+// label (a label programs nothing, whatever its number or the unseen bytes it may hold).
+std::vector<std::string> FiltersOf(CFilterLists& lists)
 {
-    const std::size_t dash = text.find('-');
-    const std::size_t comma = text.find(',');
-    if (dash == std::string::npos || comma == std::string::npos || dash > comma)
-        return text;
-    return text.substr(0, dash + 1) + text.substr(comma);
+    std::vector<std::string> filters;
+    lists.ForEach(
+        [&filters](EFilterKind kind, auto& list)
+        {
+            for (int i = 0; i < list.GetSize(); ++i)
+            {
+                std::string text;
+                list.GetAt(i)->FormatLine(text);
+                filters.push_back(std::to_string(int(kind)) +
+                                  text.substr(std::min(text.find(','), text.size())));
+            }
+        });
+    std::sort(filters.begin(), filters.end());
+    return filters;
 }
 
 // The program's commands on a document, the chip selected.
@@ -268,9 +276,7 @@ CTaken TakeFrom(CProgram& p, CRecordingMessageBox& messages, CScriptedFileDialog
     p.commands->Execute(CDeviceDataCommands::kAdditiveRestartFromDeviceData);
     taken.sections = Sections(*p.doc);
     p.commands->Execute(CDeviceDataCommands::kReplaceGridWithDeviceData);
-    for (const std::string& filter : FilterTexts(p.doc->m_FilterLists))
-        taken.filters.push_back(WithoutLabelNumber(filter));
-    std::sort(taken.filters.begin(), taken.filters.end());
+    taken.filters = FiltersOf(p.doc->m_FilterLists);
     taken.said = messages.texts;
     // Add takes them again, beside the same (numbered apart and told); the grids then hold
     // them once again.
@@ -352,9 +358,9 @@ CEdited Edit(const std::string& written, const std::uint8_t* data, std::size_t s
         e.text.insert(left.empty() ? 0 : left[length % left.size()], line);
         return e;
     }
-    case 6: // the line split
+    case 6: // the line split: both its parts
         e.text.insert(at, "\r\n");
-        to = at + 2;
+        to = at + 3;
         break;
     default: // the line joined to the next
     {

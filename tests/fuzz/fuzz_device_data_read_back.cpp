@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         manager.m_DataLines = lines;
         manager.GetCommentLines(parameterLines);
         if (parameterLines != LinesWithMarker(lines) ||
-            manager.HasFilterParameterSection() != HasFilterParameterSection(lines))
+            manager.HasFilterParameterSection() != HoldsFilterLines(lines))
             std::abort();
     }
     else
