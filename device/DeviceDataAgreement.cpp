@@ -389,6 +389,29 @@ std::vector<int> CandidateRates(const CRateLine& rateLine, int nSet)
     return rates;
 }
 
+// The lines that hold the words of the places of keys behind a mark that sets them apart ("!13
+// 0FEA48 ...", a register line commented out), as the text that follows " (": empty for none.
+std::string SetApartLines(const CData& data,
+                          const std::vector<std::pair<std::string, std::string>>& keys)
+{
+    std::vector<std::string> named;
+    for (std::size_t i = 0; i < data.text.size(); ++i)
+    {
+        const std::string line = SeenText(data.text[i]);
+        const std::string after = TextAfterMarks(line);
+        if (after == line)
+            continue;
+        const CChipRegister* reg = RegisterOfLine(after, EqRegisters());
+        if (reg && std::any_of(keys.begin(), keys.end(),
+                               [reg](const auto& key) { return key.first == reg->name; }))
+            named.push_back(Line(data, i));
+    }
+    return named.empty() ? std::string()
+                         : " (" + JoinAsList(named) +
+                               " holds them behind a mark that sets it "
+                               "apart: it programs nothing)";
+}
+
 // What the comparison at a rate names, each at its line.
 void CompareItems(const CData& data, const std::vector<CWords>& slots,
                   const std::vector<std::size_t>& slotLines, int nRateHz,
@@ -455,7 +478,8 @@ void CompareItems(const CData& data, const std::vector<CWords>& slots,
             {filter, Line(data, filter) + " gives a filter whose words " +
                          (keys.empty() ? std::string("no register or entry of the chip holds")
                                        : "stand on no line of " + JoinAsList(missing)) +
-                         ": " + kRestartTakes + " no words of it; " + kReadBack + " take it."});
+                         SetApartLines(data, keys) + ": " + kRestartTakes + " no words of it; " +
+                         kReadBack + " take it."});
     }
 }
 

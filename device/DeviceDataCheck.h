@@ -54,7 +54,8 @@ CDeviceDataRules FamilyDataRules(bool bQZX6060, int nSampleRate);
 // and the first faulty line, as a text that begins "line <n> ...":
 // - a register line (read whole: IsEqRegisterLine, IsFamilyRegisterLine) holding a word
 //   outside the word's range; a line that does not read whole as one is a note;
-// - a line of the five after an entry "Q<n>" that is no word line of a word in range;
+// - a line of the five after an entry "Q<n>" (blank lines among them aside) that is no word
+//   line of a word in range, told at the entry's head;
 // - a "!#" line whose filter the read-back refuses (FindParameterLineRefusal);
 // - a setting line that findSettingFault refuses (QZX2201/QZX2202: FixedSettingFault).
 std::string FindDeviceDataFault(const std::vector<std::string>& lines,
@@ -65,7 +66,9 @@ std::string FindDeviceDataFault(const std::vector<std::string>& lines,
 // ..." or "4F 00800000", where "10 dB boost at the low end" is a note, ReadRegisterLine; a
 // setting written otherwise (" 4 -6.0 volume"); a setting or a channel line with a filter
 // joined to it; an entry's head written otherwise) and, where the data has entries
-// (rules.bEntries), the words of an entry whose head is lost (LoneWordLines):
+// (rules.bEntries), the words of an entry whose head is lost and the line before them where a
+// head mistyped beyond reading stands (LostEntryLines), and an entry with a word line written
+// twice, its head and every word (FamilyEntries):
 // each named by its text line number and its text, kept as a note that programs nothing. what, when
 // given, is the command that leaves them out ("The additive restart"): "<what> leaves out these
 // lines, which begin ..."; else "These lines begin ...". Empty when there is none.

@@ -651,8 +651,11 @@ std::vector<bool> LostEntryLines(const std::vector<std::string>& text)
             continue;
         const std::string& before = text[p - 1];
         const std::string seen(Trimmed(PersonText(SeenText(before))));
+        // A note of the data's own, "!" first, is set apart on purpose, but for a head it holds.
+        const bool bNote =
+            !seen.empty() && seen[0] == '!' && !BeginsAsEntryHead(TextAfterMarks(SeenText(before)));
         if (!IsFamilyWordLine(before) && !IsFamilyDataLine(before) &&
-            before.find("!#") == std::string::npos && !seen.empty() && seen[0] != '!')
+            before.find("!#") == std::string::npos && !seen.empty() && !bNote)
             lost[p - 1] = true;
     }
     return lost;

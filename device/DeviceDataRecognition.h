@@ -27,7 +27,8 @@ std::string FixedSettingFault(const std::string& line);
 // QZX2410/QZX6060 (".EQ241X", ".EQ606X"): the channel line "! Channel Number <n>", a
 // biquad entry's head "Q<n>" (IsFamilyEntryHead), a word line of blank-led pairs of
 // hexadecimal digits (" 00 80 00 00"), a register line of one of the family's register names
-// with five words or a loudness channel's register line ("A6 00 80 ...").
+// with five words, a loudness channel's register line of twenty pairs ("A6 00 80 ...") or a
+// line of the QZX6060's loudness block ("x91  00 80 00 00").
 bool IsFamilyDataLine(const std::string& line);
 
 // The QZX2410/QZX6060 channel line's text before its number.
@@ -141,9 +142,9 @@ bool IsFamilyDamagedDataLine(const std::string& line);
 bool IsFamilyWordLine(const std::string& line);
 // What holds the word lines of QZX241X/QZX606X data (as a file of them holds its text lines):
 // an entry's head, read whole or damaged, with the word lines right after it, blank lines
-// between them aside (an entry of five words as the program writes it; of more where a word
-// line is written twice); the QZX2410 loudness block's first line "L" with its five. head
-// and words are text line indices.
+// between them aside: five as the program writes it, six to nine where a word line is written
+// twice (ten and more are its five and another entry's, whose head was lost); the QZX2410
+// loudness block's first line "L" with its five. head and words are text line indices.
 struct CFamilyEntry
 {
     std::size_t head;

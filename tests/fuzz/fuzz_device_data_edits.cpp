@@ -11,9 +11,11 @@
 // into the grids (Replace, then Add). Either the restart's sections are those of the data as
 // written (in any order: one product) and the read-back's filters are the filters written (a
 // label aside, which programs nothing), or a message of the open, the restart or the
-// read-back names the edited line, by its number ("line <n> (") or its text; where a whole
-// line was deleted or moved, a message names a line. A file the open refuses names the edited
-// line.
+// read-back names the edited line, by its number ("line <n> (") or its text, or a line of the
+// filter whose lines the edit touched (the filter line whose words it took, the words whose
+// filter line it took: the target knows where the program writes each filter's lines); where a
+// whole line was deleted or moved, a message names a line. A file the open refuses names the
+// edited line.
 // The oracle is what the target knows: what the program took from the file as written, and
 // the lines it edited. It calls no reader of the program's own on the lines.
 //
@@ -306,11 +308,13 @@ int LineOf(const std::vector<std::size_t>& starts, std::size_t at)
 }
 
 // The file edited once, and the lines it touched (numbers of the edited text); none where a
-// whole line was deleted or moved: what it leaves may be named anywhere after it.
+// whole line was deleted or moved: what it leaves may be named anywhere after it. written:
+// the lines of the file as written that the edit touched (indices from 0).
 struct CEdited
 {
     std::string text;
     std::vector<int> lines;
+    std::size_t writtenFrom = 0, writtenTo = 0;
 };
 
 // data: the edit byte, two bytes of the line, one of the place, one of a length, the bytes.
@@ -330,6 +334,7 @@ CEdited Edit(const std::string& written, const std::uint8_t* data, std::size_t s
     const std::size_t length = data[4];
     const std::string bytes(reinterpret_cast<const char*>(data) + 5, size - 5);
     e.text = written;
+    e.writtenFrom = e.writtenTo = nLine;
     std::size_t from = at, to = at;
     switch (data[0] % 8)
     {
@@ -339,10 +344,13 @@ CEdited Edit(const std::string& written, const std::uint8_t* data, std::size_t s
         break;
     case 1: // bytes deleted
         e.text.erase(at, length % 8 + 1);
+        e.writtenTo =
+            std::size_t(LineOf(starts, std::min(at + length % 8, written.size() - 1)) - 1);
         break;
     case 2: // bytes written over others
         e.text.replace(at, std::min(bytes.size(), e.text.size() - at), bytes);
         to = at + bytes.size();
+        e.writtenTo = std::size_t(LineOf(starts, std::min(to, written.size()) - 1) - 1);
         break;
     case 3: // the line written twice
         e.text.insert(starts[nLine], line);
@@ -370,6 +378,7 @@ CEdited Edit(const std::string& written, const std::uint8_t* data, std::size_t s
         const std::size_t ends = line.compare(end, 2, "\r\n") == 0 ? 2 : 1;
         e.text.erase(starts[nLine] + end, ends);
         from = to = starts[nLine] + end;
+        e.writtenTo = std::min(nLine + 1, starts.size() - 1);
         break;
     }
     }
@@ -377,6 +386,52 @@ CEdited Edit(const std::string& written, const std::uint8_t* data, std::size_t s
     for (int n = LineOf(edited, from); n <= LineOf(edited, std::max(from, to ? to - 1 : 0)); ++n)
         e.lines.push_back(n);
     return e;
+}
+
+// The lines of each filter as the program writes the data of nFilters filters (indices from
+// 0): the ten header lines, the filter lines, then of the QZX2201/QZX2202 a register line of
+// each bank, of the QZX2410/QZX6060 the channel line and an entry of six lines each.
+std::vector<std::vector<std::size_t>> FilterGroups(std::size_t nFilters, bool bEq)
+{
+    constexpr std::size_t kHeader = 10;
+    std::vector<std::vector<std::size_t>> groups(nFilters);
+    for (std::size_t k = 0; k < nFilters; ++k)
+    {
+        groups[k].push_back(kHeader + k);
+        if (bEq)
+        {
+            groups[k].push_back(kHeader + nFilters + k);
+            groups[k].push_back(kHeader + 2 * nFilters + k);
+            continue;
+        }
+        for (std::size_t w = 0; w < 6; ++w)
+            groups[k].push_back(kHeader + nFilters + 1 + 6 * k + w);
+    }
+    return groups;
+}
+
+// The edited lines and the lines of the filters the edit touched (numbers of the edited text):
+// a message that names the filter line whose words the edit took, or the words whose filter
+// line it took, names what the edit did.
+std::vector<int> LinesToName(const CEdited& e, const std::string& written, std::size_t nFilters,
+                             bool bEq)
+{
+    std::vector<int> lines = e.lines;
+    if (lines.empty())
+        return lines;
+    const long shift = long(LineStarts(e.text).size()) - long(LineStarts(written).size());
+    for (const std::vector<std::size_t>& group : FilterGroups(nFilters, bEq))
+    {
+        if (std::none_of(group.begin(), group.end(),
+                         [&e](std::size_t w) { return w >= e.writtenFrom && w <= e.writtenTo; }))
+            continue;
+        for (const std::size_t w : group)
+            if (w < e.writtenFrom)
+                lines.push_back(int(w) + 1);
+            else if (w > e.writtenTo)
+                lines.push_back(int(long(w) + shift) + 1);
+    }
+    return lines;
 }
 
 // A message names one of the lines of text (numbers from 1), by "line <n> (" or by its text in
@@ -466,6 +521,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string edits = "edited, lines";
     for (const int n : e.lines)
         edits += " " + std::to_string(n);
-    Check(taken == asWritten || NamesALine(taken.said, e.text, e.lines), edits.c_str(), taken.said);
+    const std::vector<int> toName = LinesToName(e, written, asWritten.filters.size(),
+                                                id == kDeviceQZX2201 || id == kDeviceQZX2202);
+    Check(taken == asWritten || NamesALine(taken.said, e.text, toName), edits.c_str(), taken.said);
     return 0;
 }
