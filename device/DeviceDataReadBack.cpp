@@ -8,12 +8,12 @@
 #include "graph/TextLines.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <type_traits>
 
 namespace
 {
-const char kSectionLine[] = "!# Filter Parameters";
 
 // A register line of either bank, read whole (the loudness registers are not the block's).
 bool IsBankRegisterLine(const std::string& line)
@@ -26,7 +26,7 @@ bool IsBankRegisterLine(const std::string& line)
 // Blanks and tabs alone.
 bool IsBlank(const std::string& text)
 {
-    return text.find_first_not_of(" \t") == std::string::npos;
+    return text.find_first_not_of(kSeenBlanks) == std::string::npos;
 }
 
 double Word(const std::vector<std::string>& fields, std::size_t i)
@@ -159,10 +159,10 @@ std::string SectionLineBeforeNewBlock(const std::string& line,
                                       bool (*isDataLine)(const std::string&))
 {
     const std::string kept = LineBeforeNewBlock(line, isDataLine);
-    if (kept.find(kSectionLine) != std::string::npos)
+    if (kept.find(kFilterSectionTitle) != std::string::npos)
         return kept;
     // The title after what the line says before the filter ("! Sample Rate ...").
-    return kept.substr(0, kept.find_first_of("\r\n")) + kSectionLine + "\r\n";
+    return kept.substr(0, kept.find_first_of("\r\n")) + kFilterSectionTitle + "\r\n";
 }
 
 std::string FindParameterLineRefusal(const std::string& line, int nSampleRate)
@@ -180,7 +180,8 @@ int CollectCoefficientLines(const std::vector<std::string>& lines, int registerC
                             CMatrixPtrArray& listA, CMatrixPtrArray& listB,
                             std::vector<std::string>* refused)
 {
-    int pairs = 0;
+    // A register programmed twice keeps the last words, as the chip does: one pair each.
+    std::vector<int> pairOf(std::size(EqRegisters()), -1);
     for (std::size_t k = 0; k < lines.size(); ++k)
     {
         const CChipRegister* reg = RegisterOfLine(lines[k], EqRegisters());
@@ -194,25 +195,50 @@ int CollectCoefficientLines(const std::vector<std::string>& lines, int registerC
                 refused->push_back(WordOutOfRangeMessage(TextLineOfEntry(lines, k), outOfRange));
             continue;
         }
-        listA.Add(Row(1.0, Word(f, 4), Word(f, 5)));
-        listB.Add(Row(Word(f, 1), Word(f, 2), Word(f, 3)));
-        ++pairs;
+        int& pair = pairOf[std::size_t(reg->index)];
+        if (pair < 0)
+        {
+            pair = listA.GetSize();
+            listA.Add(Row(1.0, Word(f, 4), Word(f, 5)));
+            listB.Add(Row(Word(f, 1), Word(f, 2), Word(f, 3)));
+            continue;
+        }
+        listA.GetAt(pair) = Row(1.0, Word(f, 4), Word(f, 5));
+        listB.GetAt(pair) = Row(Word(f, 1), Word(f, 2), Word(f, 3));
     }
-    return pairs;
+    return listA.GetSize();
+}
+
+bool HoldsFilterLines(const std::vector<std::string>& lines)
+{
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const std::string& line)
+                       {
+                           return line.find(kFilterSectionTitle) != std::string::npos ||
+                                  NamesAFilterKind(line) || IsHeadingWrittenOtherwise(line);
+                       });
+}
+
+std::size_t PlaceHeading(std::vector<std::string>& lines)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(kFilterSectionTitle) != std::string::npos)
+            return i;
+    // The heading written otherwise is the heading: written as the program writes it.
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (IsHeadingWrittenOtherwise(lines[i]))
+        {
+            lines[i] = std::string(kFilterSectionTitle) + "\r\n";
+            return i;
+        }
+    lines.insert(lines.begin(), std::string(kFilterSectionTitle) + "\r\n");
+    return 0;
 }
 
 bool ReplaceFilterBlockInPlace(std::vector<std::string>& lines, const CFilterBlock& block,
                                int registerCount, std::vector<std::string>& warnings)
 {
-    std::size_t start = 0;
-    while (start < lines.size() && lines[start].find(kSectionLine) == std::string::npos)
-        ++start;
-    if (start == lines.size())
-    {
-        lines.insert(lines.begin(), std::string(kSectionLine) + "\r\n");
-        start = 0;
-    }
-    ++start;
+    const std::size_t start = PlaceHeading(lines) + 1;
     // The old block is every line the read-back takes a filter or a section from, wherever
     // a line of the user's own stands among them: none of them may stay beside the new one.
     // The section line stays, without a filter it named: that one is in the new block; so

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 
-namespace
-{
 std::string ParameterText(CDigFilterBase& filter)
 {
     std::string line;
@@ -18,6 +16,9 @@ std::string ParameterText(CDigFilterBase& filter)
     std::erase_if(line, [](char c) { return c == '\n' || c == '\r'; });
     return "!# " + line + "\r\n";
 }
+
+namespace
+{
 
 struct CCollector
 {
@@ -69,7 +70,59 @@ double Element(const mwMatrix& m, int column)
 {
     return m.RealElement(column);
 }
+
+// Visits the lists in the order the device data collects them: v.Designed(list) for the
+// designed kinds, v.Generic(list) for the generic ones.
+template <class TVisitor> void VisitInCollectionOrder(CFilterLists& lists, TVisitor& v)
+{
+    v.Designed(lists.m_BassShelfFilters);
+    v.Designed(lists.m_Cheby_1HPFilters);
+    v.Designed(lists.m_Cheby_1LPFilters);
+    v.Designed(lists.m_EQFilters);
+    v.Designed(lists.m_HighPass_BFilters);
+    v.Designed(lists.m_HighPass_LRFilters);
+    v.Designed(lists.m_LowPass_BFilters);
+    v.Designed(lists.m_LowPass_LRFilters);
+    v.Designed(lists.m_NotchFilters);
+    v.Designed(lists.m_TrebleShelfFilters);
+    v.Designed(lists.m_Butterworth_1HPFilters);
+    v.Designed(lists.m_Butterworth_1LPFilters);
+    v.Generic(lists.m_LowPlateauFilters);
+    v.Generic(lists.m_HighPlateauFilters);
+    v.Generic(lists.m_LowVariQFilters);
+    v.Generic(lists.m_HighVariQFilters);
+    v.Generic(lists.m_AllpassFilters);
+}
+
+// The active filters of the lists, each with its output order, in collection order.
+struct COrderCollector
+{
+    std::vector<CDigFilterBase*> filters;
+    COutputOrderArray orders;
+
+    template <class TList> void Designed(TList& list)
+    {
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (auto* filter = list.GetAt(i); filter->m_ActiveMode.IsOn())
+            {
+                orders.Add(int(filters.size()), filter->GetOutputOrder());
+                filters.push_back(filter);
+            }
+    }
+    void Generic(CDigGenericFilterArray& list) { Designed(list); }
+};
 } // namespace
+
+std::vector<CDigFilterBase*> ActiveFiltersInOutputOrder(CFilterLists& lists)
+{
+    COrderCollector c;
+    VisitInCollectionOrder(lists, c);
+    c.orders.Sort();
+    std::vector<CDigFilterBase*> sorted;
+    for (int j = 0; j < c.orders.GetSize(); ++j)
+        sorted.push_back(c.filters[std::size_t(c.orders.GetAt(j).m_nIndex)]);
+    return sorted;
+}
 
 bool CollectActiveFilters(CFilterLists& lists, CMatrixPtrArray& listA, CMatrixPtrArray& listB,
                           std::vector<std::string>& texts, COutputOrderArray& orders, int& count,
@@ -79,23 +132,7 @@ bool CollectActiveFilters(CFilterLists& lists, CMatrixPtrArray& listA, CMatrixPt
     CCollector c{listA, listB, texts, orders};
     try
     {
-        c.Designed(lists.m_BassShelfFilters);
-        c.Designed(lists.m_Cheby_1HPFilters);
-        c.Designed(lists.m_Cheby_1LPFilters);
-        c.Designed(lists.m_EQFilters);
-        c.Designed(lists.m_HighPass_BFilters);
-        c.Designed(lists.m_HighPass_LRFilters);
-        c.Designed(lists.m_LowPass_BFilters);
-        c.Designed(lists.m_LowPass_LRFilters);
-        c.Designed(lists.m_NotchFilters);
-        c.Designed(lists.m_TrebleShelfFilters);
-        c.Designed(lists.m_Butterworth_1HPFilters);
-        c.Designed(lists.m_Butterworth_1LPFilters);
-        c.Generic(lists.m_LowPlateauFilters);
-        c.Generic(lists.m_HighPlateauFilters);
-        c.Generic(lists.m_LowVariQFilters);
-        c.Generic(lists.m_HighVariQFilters);
-        c.Generic(lists.m_AllpassFilters);
+        VisitInCollectionOrder(lists, c);
     }
     catch (const mwException& e)
     {

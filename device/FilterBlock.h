@@ -9,7 +9,12 @@
 #include <string>
 #include <vector>
 
+class CDigFilterBase;
 class CFilterLists;
+
+// The filter's parameter text as the device data writes it: "!# " + its line (line feeds and
+// carriage returns removed) + "\r\n".
+std::string ParameterText(CDigFilterBase& filter);
 
 // What the user keeps when filters that cannot be designed refuse the device data
 // (UndesignableFiltersMessage).
@@ -27,6 +32,10 @@ inline constexpr const char* kDeviceDataKept = "The device data was left as it w
 bool CollectActiveFilters(CFilterLists& lists, CMatrixPtrArray& listA, CMatrixPtrArray& listB,
                           std::vector<std::string>& texts, COutputOrderArray& orders, int& count,
                           std::vector<std::string>* nonFinite = nullptr);
+
+// The active filters of the lists in output order, as CollectActiveFilters collects and
+// sorts them, whatever their design.
+std::vector<CDigFilterBase*> ActiveFiltersInOutputOrder(CFilterLists& lists);
 
 // Appends entry k's words B0 B1 B2 A1 A2 (single blanks, "\r\n" at the end). A
 // coefficient outside the word's range is saturated and its name ("B0" ... "A2") added

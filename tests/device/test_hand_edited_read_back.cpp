@@ -116,8 +116,17 @@ TEST_F(HandEditedReadBackTest, EachEditIsReadAsMeantOrNamedByEveryReadBack)
         for (const CReadBackEdit& c : cases)
         {
             SCOPED_TRACE(c.name);
+            // A line that gives no filter leaves the filter's words to no filter line: the
+            // open says so, and nothing else.
             OpenEdited(id, written, nLine, c.line);
-            ASSERT_EQ(Said(), std::vector<std::string>{});
+            const std::vector<std::string> opened = Said();
+            ASSERT_EQ(WithoutDisagreement(opened), std::vector<std::string>{});
+            ASSERT_EQ(opened.size(), c.bTaken ? 0u : 1u);
+            if (!c.bTaken)
+            {
+                EXPECT_NE(opened[0].find("that no filter line gives"), std::string::npos)
+                    << opened[0];
+            }
 
             std::vector<std::string> expected = grids;
             if (!c.bTaken)
@@ -129,11 +138,11 @@ TEST_F(HandEditedReadBackTest, EachEditIsReadAsMeantOrNamedByEveryReadBack)
                     : std::vector<std::string>{"The device data line \"" + c.line + "\" " +
                                                c.reason + "; the filter was not taken."};
             commands->Execute(Cmd::kReplaceGridWithDeviceData);
-            EXPECT_EQ(Said(), named);
+            EXPECT_EQ(WithoutDisagreement(Said()), named);
             EXPECT_EQ(FilterTexts(doc->m_FilterLists), expected);
             doc->m_FilterLists.RemoveAll();
             commands->Execute(Cmd::kAddDeviceDataToGrid);
-            EXPECT_EQ(Said(), named);
+            EXPECT_EQ(WithoutDisagreement(Said()), named);
             EXPECT_EQ(FilterTexts(doc->m_FilterLists), expected);
         }
     }

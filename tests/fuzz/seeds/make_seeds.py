@@ -836,3 +836,74 @@ write('fuzz_curve_file', 'four_curves', curve_file(THREE_CURVES + [(DESIRED, 2)]
 write('fuzz_curve_file', 'bytes_after_the_third', curve_file(THREE_CURVES) + b'\x00\x01')
 write('fuzz_curve_file', 'count_of_one', curve_file(THREE_CURVES, 1))
 write('fuzz_curve_file', 'backwards', curve_file([(DESIRED[::-1], 2)] + THREE_CURVES[1:]))
+
+
+# fuzz_device_data_edits: a selector (bits 0-1 the chip: QZX2201, QZX2202, QZX2410, QZX6060;
+# bit 2 a loudness block; bits 3-5 the filters), an edit (0 bytes inserted, 1 deleted, 2
+# written over, 3 the line written twice, 4 deleted, 5 moved, 6 split, 7 joined), the line
+# (two bytes), the place in it, a length or another line, then the bytes. The data the
+# program writes of five filters: the header lines 0 to 9, the filter lines 10 to 14, then
+# the register lines of the first bank (15 to 19) and of the second (20 to 24) and the
+# settings; of the QZX2410/QZX6060 the channel line 15 and the entries from line 16, six lines
+# each.
+def edit_seed(name, chip, kind, line, place=0, length=0, data=b'', loudness=False, filters=0):
+    selector = chip | (4 if loudness else 0) | filters << 3
+    write('fuzz_device_data_edits', name,
+          bytes([selector, kind]) + struct.pack('>H', line) + bytes([place, length]) + data)
+
+
+EQ_CHIPS = [(0, 'qzx2201'), (1, 'qzx2202')]
+FAMILY_CHIPS = [(2, 'qzx2410'), (3, 'qzx6060')]
+for chip, chip_name in EQ_CHIPS + FAMILY_CHIPS:
+    edit_seed('as_written_%s' % chip_name, chip, 0, 0)
+    edit_seed('loudness_%s' % chip_name, chip, 0, 0, loudness=True)
+    for filters in range(1, 8):
+        edit_seed('filters_%d_%s' % (filters, chip_name), chip, 0, 3, filters=filters)
+    edit_seed('heading_small_%s' % chip_name, chip, 2, 9, 3, 0, b'filter parameters')
+    edit_seed('heading_no_blank_%s' % chip_name, chip, 1, 9, 2, 0)
+    edit_seed('heading_note_%s' % chip_name, chip, 1, 9, 1, 0)
+    edit_seed('heading_deleted_%s' % chip_name, chip, 4, 9)
+    edit_seed('marker_slipped_%s' % chip_name, chip, 2, 10, 0, 0, b'#!')
+    edit_seed('marker_blank_%s' % chip_name, chip, 2, 10, 0, 0, b'! #')
+    edit_seed('gain_%s' % chip_name, chip, 2, 10, 10, 0, b'4')
+    edit_seed('label_number_%s' % chip_name, chip, 2, 10, 6, 0, b'7')
+    edit_seed('output_order_%s' % chip_name, chip, 2, 11, 26, 0, b'9')
+    edit_seed('filter_moved_%s' % chip_name, chip, 5, 10, 0, 3)
+    for i, rate in enumerate([b'48000 Hz', b'48.0 K Hz', b'48 KHz', b'48kHz', b'44 K Hz',
+                              b'forty-eight']):
+        edit_seed('rate_%d_%s' % (i, chip_name), chip, 2, 5, 24, 0, rate + b'\r\n')
+    edit_seed('rate_small_%s' % chip_name, chip, 2, 5, 0, 0, b'! sample rate')
+    edit_seed('rate_indented_%s' % chip_name, chip, 0, 5, 0, 0, b'  ')
+    edit_seed('rate_deleted_%s' % chip_name, chip, 4, 5)
+    edit_seed('split_%s' % chip_name, chip, 6, 10, 20)
+    edit_seed('joined_%s' % chip_name, chip, 7, 10)
+    edit_seed('header_joined_%s' % chip_name, chip, 7, 8)
+for chip, chip_name in EQ_CHIPS:
+    for name, place, data in [('bom', 0, b'\xef\xbb\xbf'), ('quote', 0, b'"'), ('zero', 0, b'0'),
+                              ('dollar', 0, b'$'), ('hex_name', 0, b'0x'), ('h', 2, b'h'),
+                              ('hex_word', 3, b'0x'), ('blank_in_word', 12, b' '),
+                              ('unit', 9, b' dB'), ('nbsp', 2, b'\xc2\xa0'),
+                              ('full_width', 0, b'\xef\xbc\x91')]:
+        edit_seed('register_%s_%s' % (name, chip_name), chip, 0, 20, place, 0, data)
+    edit_seed('register_twice_%s' % chip_name, chip, 3, 20)
+    edit_seed('register_deleted_%s' % chip_name, chip, 4, 20)
+    edit_seed('first_bank_moved_%s' % chip_name, chip, 5, 15, 0, 24)
+    edit_seed('sixth_word_%s' % chip_name, chip, 0, 20, 37, 0, b' 0F6B45')
+    edit_seed('one_digit_words_%s' % chip_name, chip, 2, 20, 0, 0, b' 13 0 0 0 0 0\r\n')
+    edit_seed('setting_comma_%s' % chip_name, chip, 2, 25, 0, 0, b'4 -6,0 volume\r\n')
+    edit_seed('setting_comma_unit_%s' % chip_name, chip, 2, 25, 0, 0, b'4 -6,5 dB Volume\r\n')
+    edit_seed('loudness_register_%s' % chip_name, chip, 2, 30, 0, 0, b'13', loudness=True)
+for chip, chip_name in FAMILY_CHIPS:
+    edit_seed('word_twice_%s' % chip_name, chip, 3, 24)
+    edit_seed('entry_twice_%s' % chip_name, chip, 3, 22)
+    edit_seed('head_deleted_%s' % chip_name, chip, 4, 22)
+    edit_seed('blank_between_words_%s' % chip_name, chip, 0, 24, 0, 0, b'\r\n')
+    edit_seed('head_bom_%s' % chip_name, chip, 0, 22, 0, 0, b'\xef\xbb\xbf')
+    edit_seed('head_small_%s' % chip_name, chip, 2, 22, 0, 0, b'q')
+    edit_seed('word_blank_%s' % chip_name, chip, 0, 23, 4, 0, b' ')
+    edit_seed('channel_three_pairs_%s' % chip_name, chip, 0, 15, 0, 0,
+              b'A6 00 80 00\r\n')
+    edit_seed('channel_line_%s' % chip_name, chip, 2, 15, 17, 0, b'2')
+    edit_seed('loudness_word_%s' % chip_name, chip, 3, 48, loudness=True)
+    edit_seed('register_line_%s' % chip_name, chip, 0, 15, 0, 0,
+              b'34 00800000 FF800000 00400000 FFC00000 00000000\r\n')
