@@ -147,9 +147,9 @@ std::string Slips(std::vector<std::string> slips)
     return JoinAsList(slips);
 }
 
-// A line whose label a kind takes, but whose first field goes on after it: rest is what
-// follows the label in that field, after the same without the blanks around it, line the
-// whole line.
+// A line whose label a kind takes, but whose first field goes on after the label: rest is
+// what follows the label in that field, after the same without the blanks around it, line
+// the whole line.
 CFilterLineReading ReadAfterLabel(CFilterLineReading reading, std::string_view rest,
                                   std::string_view after, const std::string& line)
 {
@@ -208,25 +208,23 @@ CFilterLineReading ReadWithoutLabel(CFilterLineReading reading, const std::strin
     }
     const std::vector<CTextWord> words = HandWords(line);
     const bool bHand = HoldsHandWrittenFields(line, words);
-    if (bHand || HoldsFieldsAsWritten(line))
-    {
-        reading.meaning = EMeaning::kLabelNotTaken;
-        const std::string label(bHand ? words[0].text : Trimmed(labelField));
-        const std::string slips =
-            bHand ? Slips({SeparatorSlip(line, words), OtherWordSlip(words)}) : std::string();
-        reading.bWholeLine = !slips.empty();
-        reading.reason =
-            label.empty() ? kHoldsFields + "it has no label: " + LabelForm()
-            : slips.empty()
-                ? kHoldsFields + "its label \"" + label + "\" is not one the program takes: " +
-                      LabelForm()
-                : kHoldsFields + "its label \"" + label + "\" is not one the program takes and " +
-                      slips +
-                      ": a filter line is its label and then its values, each a number alone or "
-                      "Yes or No, with a comma between two of them; " +
-                      LabelForm();
+    if (!bHand && !HoldsFieldsAsWritten(line))
         return reading;
-    }
+    reading.meaning = EMeaning::kLabelNotTaken;
+    const std::string label(bHand ? words[0].text : Trimmed(labelField));
+    const std::string slips =
+        bHand ? Slips({SeparatorSlip(line, words), OtherWordSlip(words)}) : std::string();
+    reading.bWholeLine = !slips.empty();
+    reading.reason =
+        label.empty() ? kHoldsFields + "it has no label: " + LabelForm()
+        : slips.empty()
+            ? kHoldsFields + "its label \"" + label + "\" is not one the program takes: " +
+                  LabelForm()
+            : kHoldsFields + "its label \"" + label + "\" is not one the program takes and " +
+                  slips +
+                  ": a filter line is its label and then its values, each a number alone or Yes "
+                  "or No, with a comma between two of them; " +
+                  LabelForm();
     return reading;
 }
 } // namespace
