@@ -4,6 +4,7 @@
 #include "device/DeviceDataRecognition.h"
 #include "device/DeviceDataText.h"
 #include "filters/FilterDesignCheck.h"
+#include "filters/FilterLineReading.h"
 #include "filters/FilterLists.h"
 #include "graph/TextLines.h"
 
@@ -54,32 +55,47 @@ mwMatrix Row(double x0, double x1, double x2)
     return mwMatrix(1, 3, values, nullptr, 1);
 }
 
-// Adds the filter of a "!#" line to the list of the kind its label names: true when it
-// was added. why says why a line naming a kind was not (empty otherwise); a filter added
-// that its sample rate cannot design is named in undesigned.
+// Adds the filter of a "!#" line, as the reading takes it (ReadFilterLine), to the list of
+// its kind: true when it was added. why says why a line whose label a kind takes was not
+// (empty otherwise); a filter added that its sample rate cannot design is named in
+// undesigned. pNamed (when given) receives, as a clause without a full stop, what a person
+// should know of how a filter taken was read (IncomingLineNotice), or why a line that holds a
+// filter's fields or values gives none.
 bool TakeParameterLine(const std::string& raw, CFilterLists& lists, int nSampleRate,
-                       std::string& why, std::vector<CDigFilterBase*>& undesigned)
+                       std::string& why, std::vector<CDigFilterBase*>& undesigned,
+                       std::string* pNamed = nullptr)
 {
-    const std::string line = SplitAtFilterMarker(raw).filter;
-    bool named = false, taken = false;
-    lists.ForEach(
-        [&](EFilterKind kind, auto& list)
-        {
-            if (named || !IsKindLabel(line, kind))
-                return;
-            named = true;
-            using Filter = typename std::remove_reference_t<decltype(list)>::Element;
-            auto pFilter = std::make_unique<Filter>();
-            pFilter->Parse(line, nSampleRate);
-            why = RefusalOf(*pFilter);
-            if (!why.empty())
-                return;
-            if (!FilterDesignFault(*pFilter).empty())
-                undesigned.push_back(pFilter.get());
-            list.Add(std::move(pFilter));
-            taken = true;
-        });
-    return taken;
+    using EMeaning = CFilterLineReading::EMeaning;
+    const CFilterLineReading reading = ReadFilterLine(SplitAtFilterMarker(raw).filter);
+    const auto clause = [](std::string text)
+    {
+        if (!text.empty())
+            text.pop_back(); // its full stop: the message goes on
+        return text;
+    };
+    if (reading.meaning == EMeaning::kFieldsNotTaken)
+    {
+        why = "gives a filter that cannot be taken as the line gives it: " + clause(reading.reason);
+        return false;
+    }
+    CDigFilterBase* pFilter = lists.AddFilterOfLine(reading, nSampleRate);
+    if (!pFilter)
+    {
+        if (pNamed)
+            *pNamed = clause(reading.reason);
+        return false;
+    }
+    why = RefusalOf(*pFilter);
+    if (!why.empty())
+    {
+        lists.RemoveLast(reading.kind);
+        return false;
+    }
+    if (!FilterDesignFault(*pFilter).empty())
+        undesigned.push_back(pFilter);
+    if (pNamed)
+        *pNamed = IncomingLineNotice(*pFilter);
+    return true;
 }
 } // namespace
 
@@ -94,17 +110,24 @@ int ParameterLinesToFilters(const std::vector<std::string>& lines, CFilterLists&
         if (raw.find("!#") == std::string::npos)
             continue;
         std::string why;
-        if (TakeParameterLine(raw, lists, nSampleRate, why, undesigned))
-            ++added;
-        else if (!why.empty() && messages)
+        std::string named;
+        const bool bTaken = TakeParameterLine(raw, lists, nSampleRate, why, undesigned, &named);
+        added += bTaken ? 1 : 0;
+        if (!messages)
+            continue;
+        if (!why.empty())
             messages->push_back(ParameterLineNotTakenMessage(raw, why));
-        // A filter's fields under a label no kind takes: named, not dropped in silence.
-        else if (std::string reason = UntakenLabelReason(SplitAtFilterMarker(raw).filter);
-                 !reason.empty() && messages)
-        {
-            reason.pop_back(); // its full stop: the message goes on
+        // A filter taken otherwise than as written, or a filter's fields or values that give
+        // none: named, not taken or dropped in silence.
+        else if (!named.empty() && !bTaken)
             messages->push_back(
-                ParameterLineNotTakenMessage(CTextLines::WithoutByteOrderMarks(raw), reason));
+                ParameterLineNotTakenMessage(CTextLines::WithoutByteOrderMarks(raw), named));
+        else if (!named.empty())
+        {
+            std::string text = CTextLines::WithoutByteOrderMarks(raw);
+            text.erase(text.find_last_not_of("\r\n") + 1);
+            messages->push_back("The device data line \"" + text + "\" " + named +
+                                "; the filter was taken.");
         }
     }
     if (undesignedOut)

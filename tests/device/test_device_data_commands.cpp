@@ -391,7 +391,7 @@ TEST_F(CommandsTest, ParameterLinesWhoseOrderIsNoWholeNumberAreNamedAndNotReadBa
     };
     std::vector<std::string> lines = {"!# Filter Parameters\r\n"};
     lines.insert(lines.end(), refused.begin(), refused.end());
-    lines.push_back("!# EQ--1, -3.000000, 200.000000, 3000.000000, Yes, Yes, 4\r\n");
+    lines.push_back("!# EQ-01, -3.000000, 200.000000, 3000.000000, Yes, Yes, 4\r\n");
     for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2410})
     {
         device.id = id;
@@ -405,7 +405,7 @@ TEST_F(CommandsTest, ParameterLinesWhoseOrderIsNoWholeNumberAreNamedAndNotReadBa
                      "decimal point or exponent");
         EXPECT_EQ(messages.texts, std::vector<std::string>{expected}) << id;
         ASSERT_EQ(doc->m_FilterLists.GetTotalCount(), 1) << id;
-        EXPECT_EQ(doc->m_FilterLists.m_EQFilters.GetAt(0)->GetLabel(), "EQ--1");
+        EXPECT_EQ(doc->m_FilterLists.m_EQFilters.GetAt(0)->GetLabel(), "EQ-01");
         EXPECT_EQ(doc->m_FilterLists.m_EQFilters.GetAt(0)->GetOutputOrder(), 4);
     }
 }

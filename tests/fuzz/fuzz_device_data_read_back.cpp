@@ -141,7 +141,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 nActiveUndesigned += bUndesigned && list.GetAt(i)->m_ActiveMode.IsOn() ? 1 : 0;
             }
         });
-    const std::size_t refused = messages.size() - (nUndesigned > 0 ? 1 : 0);
+    // A filter taken otherwise than as its line is written is named too.
+    const std::size_t nTakenNamed =
+        std::size_t(std::count_if(messages.begin(), messages.end(), [](const std::string& m)
+                                  { return m.ends_with("; the filter was taken."); }));
+    const std::size_t refused = messages.size() - nTakenNamed - (nUndesigned > 0 ? 1 : 0);
     if (added != lists.GetTotalCount() || (nUndesigned > 0 && messages.empty()) ||
         std::size_t(added) + refused > parameterLines.size() ||
         (nUndesigned > 0 &&
@@ -154,8 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     // A label reads back as written: the text before the first comma of the filter's text
     // after the line's marker, whatever text stands before it (a note, the Sample Rate line,
-    // the section line) and whatever other "!#" the filter's text holds, without
-    // the byte order marks it holds (no part of a label).
+    // the section line), without the byte order marks it holds (no part of a label) and the
+    // blanks around it, in capitals, as the grids hold a label.
     for (const std::string& line : parameterLines)
     {
         const std::string text = FilterAfterMarker(line);
@@ -167,9 +171,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         one.ForEach(
             [&](EFilterKind, auto& list)
             {
+                std::string label(
+                    Trimmed(CTextLines::WithoutByteOrderMarks(text.substr(0, comma))));
+                for (char& c : label)
+                    c = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
                 for (int i = 0; i < list.GetSize(); ++i)
-                    same = same && list.GetAt(i)->GetLabel() ==
-                                       CTextLines::WithoutByteOrderMarks(text.substr(0, comma));
+                    same = same && list.GetAt(i)->GetLabel() == label;
             });
         if (!same)
             std::abort();

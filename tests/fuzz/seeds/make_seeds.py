@@ -741,6 +741,59 @@ write('fuzz_parameter_open', 'two_files_joined',
 write('fuzz_parameter_open', 'shared_number_above_half',
       lines([b'LPB-1, 30000.000000, No, 11', b'LPB-1, 30000.000000, No, 12']))
 
+# Filter lines as a person edits them: a line cut in two by a line end, a filter line behind
+# a comment mark, a short line in small letters, a value after the label with a blank, a
+# semicolon or a colon before a decimal comma, values after the output order.
+PERSON_FILTER_LINES = [b'EQ-1, -3.000000, 200.000000, 1000.000000', b'No, Yes, 1',
+                       b'; EQ-2, 2.000000, 200.000000, 2000.000000, No, Yes, 2',
+                       b'# EQ-3, 2.0, 200.0, 2000.0, No, Yes, 3', b'// HPB-1, 40.0, Yes, 4',
+                       b'REM EQ-4, -3.0, 200.0, 1000.0, No, Yes, 5', b'eq-5, 2.0, 200, 2000',
+                       b'hpb-2, 40', b'eq-6 2.0 200 2000', b'EQ-7 2,5, 200, 2000, No, Yes, 6',
+                       b'EQ-8: 2,5, 200, 2000, No, Yes, 7', b'BS-1; -6,5, 120, Yes, 8',
+                       b'NT-1; 50,5, 3000, Yes, 9', b'LPB-1, 2000.0, Yes, 1,2',
+                       b'EQ-9 (woofer), 2.0, 200, 2000, No, Yes, 10', b'EQ--1, 2.0, 200, 2000, No, Yes, 11']
+write('fuzz_parameter_file', 'person_lines', lines(PERSON_FILTER_LINES))
+for i, line in enumerate(PERSON_FILTER_LINES):
+    write('fuzz_parameter_open', 'person_line_%d' % i,
+          lines([b'HPB-3, 40.000000, Yes, 12', line, b'2']))
+
+# Filters the program writes and one edit of them. Per filter: kind (in the file's order of
+# kinds), label choice, its values (two bytes each), modes, output order; then the edit: its
+# kind (0 byte inserted, 1 deleted, 2 changed, 3 line duplicated, 4 deleted, 5 moved, 6 split,
+# 7 joined), two positions (two bytes each), a choice and a byte.
+VALUES_OF_KIND = [3, 2, 2, 1, 1, 1, 1, 2, 2, 2, 1, 1, 3, 3, 2, 2, 2]
+
+
+def edited_filters(kinds, edit, position, other, choice, byte):
+    data = bytes([len(kinds) - 1])
+    for i, kind in enumerate(kinds):
+        values = [20000 + 999 * i, 30000, 40000][:VALUES_OF_KIND[kind]]
+        data += bytes([kind, 5 + 4 * i]) + b''.join(struct.pack('<H', v) for v in values)
+        data += bytes([2 + i % 2, 3 + 7 * i])
+    return data + bytes([edit]) + struct.pack('<HH', position, other) + bytes([choice, byte])
+
+
+EDITS = {
+    'byte_inserted': (0, 17, 0, 1, 0),
+    'semicolon_in_front': (0, 0, 0, 1, 16),
+    'hash_in_front': (0, 0, 0, 1, 18),
+    'comma_inserted': (0, 60, 0, 1, 1),
+    'byte_deleted': (1, 33, 0, 1, 0),
+    'blank_deleted': (1, 5, 0, 1, 0),
+    'byte_changed': (2, 41, 0, 1, 3),
+    'any_byte_changed': (2, 2, 0, 4, 0xEF),
+    'line_duplicated': (3, 1, 0, 1, 0),
+    'line_deleted': (4, 2, 0, 1, 0),
+    'line_moved': (5, 0, 3, 1, 0),
+    'line_split': (6, 1, 30, 1, 0),
+    'line_split_by_lf': (6, 2, 45, 1, 35),
+    'line_joined': (7, 0, 0, 1, 0),
+}
+for name, edit in EDITS.items():
+    write('fuzz_parameter_edits', name, edited_filters([0, 3, 7, 13, 16], *edit))
+write('fuzz_parameter_edits', 'every_kind', edited_filters([0, 2, 4, 6, 8, 10, 12, 14], 6, 3, 20, 1, 0))
+write('fuzz_parameter_edits', 'other_kinds', edited_filters([1, 3, 5, 7, 9, 11, 15, 16], 0, 9, 0, 1, 2))
+
 # A person's edits of files the program wrote: a decimal comma or a thousands separator
 # typed among commas alone (the row then holds more numbers than the rows around it and is
 # refused, named), a number added to one row (named by its line), a further column in every
