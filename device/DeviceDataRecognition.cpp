@@ -3,6 +3,7 @@
 #include "device/DeviceDataText.h"
 #include "device/QZX2410_Manager.h"
 #include "filters/FilterKinds.h"
+#include "filters/FilterLineReading.h"
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
 #include "graph/PointBounds.h"
@@ -721,9 +722,12 @@ bool IsFilterLineWrittenOtherwise(const std::string& line)
     if (line.find("!#") != std::string::npos)
         return false;
     const std::string text = TextAfterMarks(SeenText(line));
-    return !text.empty() &&
-           ((FindLabelKind(text) >= 0 && HoldsFilterFieldsAsWritten(text)) ||
-            !UntakenLabelReason(text).empty() || !LabelFieldSeparatorSlip(text).empty());
+    if (text.empty())
+        return false;
+    using EMeaning = CFilterLineReading::EMeaning;
+    const EMeaning meaning = ReadFilterLine(text).meaning;
+    return meaning == EMeaning::kFilter || meaning == EMeaning::kFieldsNotTaken ||
+           meaning == EMeaning::kLabelNotTaken;
 }
 
 bool IsHeadingWrittenOtherwise(const std::string& line)

@@ -109,8 +109,9 @@ TEST_F(HandEditedReadBackTest, EachEditIsReadAsMeantOrNamedByEveryReadBack)
             OpenEdited(id, written, nLine, c.line);
             const std::vector<std::string> opened = Said();
             ASSERT_EQ(WithoutDisagreement(opened), std::vector<std::string>{});
-            ASSERT_EQ(opened.size(), c.bTaken ? 0u : 1u);
-            if (!c.bTaken)
+            const bool bAgrees = c.taken == asWritten;
+            ASSERT_EQ(opened.size(), bAgrees ? 0u : 1u);
+            if (c.taken.empty())
             {
                 EXPECT_NE(opened[0].find("that no filter line gives"), std::string::npos)
                     << opened[0];
