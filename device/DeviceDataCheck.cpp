@@ -1,6 +1,7 @@
 #include "device/DeviceDataCheck.h"
 
 #include "device/CoefficientWords.h"
+#include "device/DeviceDataAgreement.h"
 #include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataRecognition.h"
 #include "device/DeviceDataText.h"
@@ -22,15 +23,10 @@ std::vector<std::string> WrittenTextLines(const std::vector<std::string>& lines)
     return text;
 }
 
-std::string LineText(std::size_t i, const std::string& line)
-{
-    return "line " + std::to_string(i + 1) + " (\"" + line + "\")";
-}
-
 std::string WordFault(std::size_t i, const std::string& line, const std::string& word,
                       const CDeviceDataRules& rules)
 {
-    return LineText(i, line) + " holds " + (word.empty() ? "no word" : "\"" + word + "\"") +
+    return NamedLine(i, line) + " holds " + (word.empty() ? "no word" : "\"" + word + "\"") +
            " where a coefficient word of the " + rules.family + " belongs: " + rules.wordForm;
 }
 
@@ -51,14 +47,26 @@ bool FindBadWord(const std::string& line, const CDeviceDataRules& rules, std::st
 // each "\nline <n> (...)"; empty for none.
 std::string DamagedLineList(const std::vector<std::string>& text, const CDeviceDataRules& rules)
 {
-    // Words of an entry whose head is lost read as data only where the data has entries.
-    const std::vector<bool> lone = rules.bEntries ? LoneWordLines(text) : std::vector<bool>();
-    std::string named;
+    // Words of an entry whose head is lost read as data only where the data has entries; so
+    // does an entry of more words than five (a word line written twice), which the chip is
+    // not programmed from: its head and every word.
+    std::vector<bool> named(text.size(), false);
+    if (rules.bEntries)
+    {
+        named = LostEntryLines(text);
+        for (const CFamilyEntry& entry : FamilyEntries(text))
+            if (!entry.bLoudness && entry.words.size() > kWordsPerEntry)
+            {
+                named[entry.head] = true;
+                for (const std::size_t k : entry.words)
+                    named[k] = true;
+            }
+    }
+    std::string list;
     for (std::size_t i = 0; i < text.size(); ++i)
-        if ((rules.isDamagedDataLine && rules.isDamagedDataLine(text[i])) ||
-            (rules.bEntries && lone[i]))
-            named += "\n" + LineText(i, text[i]);
-    return named;
+        if (named[i] || (rules.isDamagedDataLine && rules.isDamagedDataLine(text[i])))
+            list += "\n" + NamedLine(i, text[i]);
+    return list;
 }
 
 // What such lines begin with and how the chip's lines are written, after "These lines begin".
@@ -71,6 +79,41 @@ std::string DamagedLinesClause(const CDeviceDataRules& rules)
 const char kFamilyWordLineForm[] =
     "four blank-led pairs of hexadecimal digits of a 28-bit word filled with its sign, such "
     "as \" 00 80 00 00\" or \" FF 80 00 00\"";
+
+// Why a line refuses the text, and the line where it is told.
+struct CLineFault
+{
+    std::size_t nLine = 0;
+    std::string why;
+};
+
+// The first entry "Q<n>" (read whole) whose five words are not all word lines of words in
+// range, told at its head: the first of its five lines that is none (blank lines between
+// them aside), or the head of an entry that the text ends before its fifth word.
+CLineFault FindEntryFault(const std::vector<std::string>& text, const CDeviceDataRules& rules)
+{
+    for (const CFamilyEntry& entry : FamilyEntries(text))
+    {
+        if (entry.bLoudness || !IsFamilyEntryHead(text[entry.head]))
+            continue;
+        for (std::size_t w = 0; w < kWordsPerEntry && w < entry.words.size(); ++w)
+            if (const std::size_t k = entry.words[w]; !IsFamilyWordLineInRange(text[k]))
+                return {entry.head, NamedLine(k, text[k]) + " is no coefficient word of the " +
+                                        rules.family + ": " + kFamilyWordLineForm};
+        if (entry.words.size() >= kWordsPerEntry)
+            continue;
+        // The line where its next word belongs.
+        std::size_t k = entry.words.empty() ? entry.head + 1 : entry.words.back() + 1;
+        while (k < text.size() && SeenText(text[k]).empty())
+            ++k;
+        if (k >= text.size())
+            return {entry.head, NamedLine(entry.head, text[entry.head]) +
+                                    " begins an entry of fewer than five words"};
+        return {entry.head, NamedLine(k, text[k]) + " is no coefficient word of the " +
+                                rules.family + ": " + kFamilyWordLineForm};
+    }
+    return {};
+}
 } // namespace
 
 CDeviceDataRules EqDataRules(int nSampleRate)
@@ -109,7 +152,8 @@ CDeviceDataRules FamilyDataRules(bool bQZX6060, int nSampleRate)
             "a register line holds its name, first on its line and in capitals, and its "
             "coefficient words, each after one blank; an entry its head \"Q<n>\" alone on its "
             "line and its five words on the five lines right after it; the channel line \"! "
-            "Channel Number <n>\" ends after its number"};
+            "Channel Number <n>\" ends after its number",
+            bQZX6060};
 }
 
 std::string FindWrittenDeviceDataFault(const std::vector<std::string>& lines,
@@ -137,27 +181,21 @@ std::string FindDeviceDataFault(const std::vector<std::string>& lines,
             why += ".  These lines begin" + DamagedLinesClause(rules) + ":" + named;
         return why;
     }
+    // An entry's fault is told where its head stands.
+    const CLineFault entryFault = rules.bEntries ? FindEntryFault(text, rules) : CLineFault{};
     for (std::size_t i = 0; i < text.size(); ++i)
     {
         const std::string& line = text[i];
+        if (i == entryFault.nLine && !entryFault.why.empty())
+            return entryFault.why;
         std::string word;
         if (rules.isRegisterLine(line) && FindBadWord(line, rules, word))
             return WordFault(i, line, word, rules);
         if (const std::string why = FindParameterLineRefusal(line, rules.nSampleRate); !why.empty())
-            return LineText(i, line) + " " + why;
+            return NamedLine(i, line) + " " + why;
         if (const std::string why = rules.findSettingFault ? rules.findSettingFault(line) : "";
             !why.empty())
-            return LineText(i, line) + " " + why;
-        if (!rules.bEntries || !IsFamilyEntryHead(line))
-            continue;
-        for (std::size_t k = i + 1; k <= i + kWordsPerEntry; ++k)
-        {
-            if (k >= text.size())
-                return LineText(i, line) + " begins an entry of fewer than five words";
-            if (!IsFamilyWordLineInRange(text[k]))
-                return LineText(k, text[k]) + " is no coefficient word of the " + rules.family +
-                       ": " + kFamilyWordLineForm;
-        }
+            return NamedLine(i, line) + " " + why;
     }
     return {};
 }
@@ -171,13 +209,6 @@ std::string RegisterLikeNotesNotice(const std::vector<std::string>& lines,
     return (what.empty() ? std::string("These lines begin")
                          : what + " leaves out these lines, which begin") +
            DamagedLinesClause(rules) + ". They are kept as notes and program nothing:" + named;
-}
-
-void TellRegisterLikeNotes(const std::vector<std::string>& lines, const CDeviceDataRules& rules,
-                           const std::string& what)
-{
-    if (const std::string notice = RegisterLikeNotesNotice(lines, rules, what); !notice.empty())
-        Services::MessageBox().Show(notice);
 }
 
 bool EditDeviceDataChecked(IDeviceDataEditor& editor, std::vector<std::string>& lines,
@@ -194,8 +225,8 @@ bool EditDeviceDataChecked(IDeviceDataEditor& editor, std::vector<std::string>& 
         return false;
     }
     // Told once: an opened file's notes were told when it was opened.
-    if (const std::string notice = RegisterLikeNotesNotice(edited, rules);
-        !notice.empty() && notice != RegisterLikeNotesNotice(lines, rules))
+    if (const std::string notice = DeviceDataNotices(edited, rules);
+        !notice.empty() && notice != DeviceDataNotices(lines, rules))
         Services::MessageBox().Show(notice);
     lines = std::move(edited);
     return true;

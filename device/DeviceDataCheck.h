@@ -32,6 +32,9 @@ struct CDeviceDataRules
     const char* otherLeads = "";
     const char* readsAs = "register lines";
     const char* dataLineForms = "";
+    // QZX2410/QZX6060: the words of an entry in the QZX6060's order (B0 B1 B2 A1 A2), else
+    // in the QZX2410's (A1 A2 B0 B1 B2).
+    bool bQZX6060 = false;
 };
 // QZX2201/QZX2202: words of one to six hexadecimal digits (IsHex24WordInRange).
 CDeviceDataRules EqDataRules(int nSampleRate);
@@ -51,7 +54,8 @@ CDeviceDataRules FamilyDataRules(bool bQZX6060, int nSampleRate);
 // and the first faulty line, as a text that begins "line <n> ...":
 // - a register line (read whole: IsEqRegisterLine, IsFamilyRegisterLine) holding a word
 //   outside the word's range; a line that does not read whole as one is a note;
-// - a line of the five after an entry "Q<n>" that is no word line of a word in range;
+// - a line of the five after an entry "Q<n>" (blank lines among them aside) that is no word
+//   line of a word in range, told at the entry's head;
 // - a "!#" line whose filter the read-back refuses (FindParameterLineRefusal);
 // - a setting line that findSettingFault refuses (QZX2201/QZX2202: FixedSettingFault).
 std::string FindDeviceDataFault(const std::vector<std::string>& lines,
@@ -62,15 +66,14 @@ std::string FindDeviceDataFault(const std::vector<std::string>& lines,
 // ..." or "4F 00800000", where "10 dB boost at the low end" is a note, ReadRegisterLine; a
 // setting written otherwise (" 4 -6.0 volume"); a setting or a channel line with a filter
 // joined to it; an entry's head written otherwise) and, where the data has entries
-// (rules.bEntries), the words of an entry whose head is lost (LoneWordLines):
+// (rules.bEntries), the words of an entry whose head is lost and the line before them where a
+// head mistyped beyond reading stands (LostEntryLines), and an entry with a word line written
+// twice, its head and every word (FamilyEntries):
 // each named by its text line number and its text, kept as a note that programs nothing. what, when
 // given, is the command that leaves them out ("The additive restart"): "<what> leaves out these
 // lines, which begin ..."; else "These lines begin ...". Empty when there is none.
 std::string RegisterLikeNotesNotice(const std::vector<std::string>& lines,
                                     const CDeviceDataRules& rules, const std::string& what = {});
-// Shows RegisterLikeNotesNotice, when there is one.
-void TellRegisterLikeNotes(const std::vector<std::string>& lines, const CDeviceDataRules& rules,
-                           const std::string& what = {});
 // What the commands that leave damaged register lines out say (RegisterLikeNotesNotice).
 inline constexpr char kRestartLeavesOut[] = "The additive restart";
 inline constexpr char kReadBackLeavesOut[] = "Reading the device data back into the grids";
@@ -86,7 +89,8 @@ std::string FindWrittenDeviceDataFault(const std::vector<std::string>& lines,
 // The data editor on the lines. OK is taken only for a text without a fault: an editor
 // that can stay open shows the fault and lets the user correct it; one that has closed is
 // refused with the message "The edited device data was not taken: <fault>." and the lines
-// stay as they were, as on Cancel. Edited lines that begin as register lines but are notes
-// are told (RegisterLikeNotesNotice). True when the edited lines were taken.
+// stay as they were, as on Cancel. Edited lines that begin as register lines but are notes,
+// and what the edited data does not agree with, are told (DeviceDataNotices) where the lines
+// before did not say the same. True when the edited lines were taken.
 bool EditDeviceDataChecked(IDeviceDataEditor& editor, std::vector<std::string>& lines,
                            const CDeviceDataRules& rules);

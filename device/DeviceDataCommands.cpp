@@ -1,5 +1,6 @@
 #include "device/DeviceDataCommands.h"
 
+#include "device/DeviceDataAgreement.h"
 #include "device/DeviceDataCheck.h"
 #include "device/DeviceDataChip.h"
 #include "device/DeviceDataReadBack.h"
@@ -111,10 +112,16 @@ bool CDeviceDataCommands::RefusesNonFinite(const std::vector<std::string>& nonFi
     return true;
 }
 
+CDeviceDataRules CDeviceDataCommands::SelectedDataRules() const
+{
+    return IsFamilyDevice() ? m_Family.DataRules() : EqDataRules(m_Doc.m_nSamplingFrequency);
+}
+
 bool CDeviceDataCommands::RefusesOtherSampleRate(const std::vector<std::string>& lines,
                                                  const char* what) const
 {
-    const std::string message = OtherSampleRateMessage(lines, m_Doc.m_nSamplingFrequency, what);
+    const std::string message =
+        DataRateMessage(lines, SelectedDataRules(), m_Doc.m_nSamplingFrequency, what);
     if (!message.empty())
         Services::MessageBox().Show(message);
     return !message.empty();
@@ -396,10 +403,9 @@ std::vector<std::string> CDeviceDataCommands::GatherParameterLines() const
 std::string CDeviceDataCommands::DamagedLinesNotice(const char* what) const
 {
     if (IsFamilyDevice())
-        return RegisterLikeNotesNotice(m_Family.m_DataLines, m_Family.DataRules(), what);
+        return DeviceDataNotices(m_Family.m_DataLines, SelectedDataRules(), what);
     if (IsQZX2201Or2202Device())
-        return RegisterLikeNotesNotice(m_Doc.m_DeviceDataLines,
-                                       EqDataRules(m_Doc.m_nSamplingFrequency), what);
+        return DeviceDataNotices(m_Doc.m_DeviceDataLines, SelectedDataRules(), what);
     return {};
 }
 
@@ -476,9 +482,15 @@ bool CDeviceDataCommands::ReplaceEqFilterBlock()
     if (RefusesNonFinite(block.nonFinite, kDeviceDataKept))
         return false;
     std::vector<std::string> warnings;
+    // What the old data does not agree with, the new block writes the grids' filters over.
+    std::string disagreement = DataAgreementNotice(m_Doc.m_DeviceDataLines, SelectedDataRules());
     ReplaceFilterBlockInPlace(m_Doc.m_DeviceDataLines, block, GetRegisterCount(), warnings);
-    if (std::string notice = DamagedLinesNotice(kNewBlockLeavesOut); !notice.empty())
-        warnings.push_back(std::move(notice));
+    if (std::string notice = RegisterLikeNotesNotice(m_Doc.m_DeviceDataLines, SelectedDataRules(),
+                                                     kNewBlockLeavesOut);
+        !notice.empty())
+        warnings.insert(warnings.begin(), std::move(notice));
+    if (!disagreement.empty())
+        warnings.push_back(std::move(disagreement));
     status.m_AcceptedMode.TurnOff();
     status.m_OpenedFromFileMode.TurnOff();
     status.m_GeneratedMode.TurnOn();

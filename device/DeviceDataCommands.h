@@ -13,6 +13,7 @@
 // which then stays as it was.
 #pragma once
 
+#include "device/DeviceDataCheck.h"
 #include "device/DeviceServices.h"
 #include "device/KT47Launcher.h"
 #include "document/SaveFilesChoice.h"
@@ -127,8 +128,8 @@ private:
     int GetRegisterCount() const;
     // The "!#" lines of the selected device's data.
     std::vector<std::string> GatherParameterLines() const;
-    // What leaving out the selected device's damaged register lines says, what the command
-    // (RegisterLikeNotesNotice); empty when there is none.
+    // What the command (what) says of the selected device's data: the damaged lines it leaves
+    // out and what the data does not agree with (DeviceDataNotices); empty when there is none.
     std::string DamagedLinesNotice(const char* what) const;
     // What the additive restart reads a filter's coefficients from, for the message that
     // tells it found none: the second bank's register lines of the device, or the family's
@@ -145,10 +146,13 @@ private:
     // True, with a message naming the filters and saying what, when nonFinite names any:
     // those filters cannot be designed, and the command writes nothing.
     bool RefusesNonFinite(const std::vector<std::string>& nonFinite, const char* what) const;
-    // True, with a message saying what, when the lines claim another sample rate than the
-    // one set (OtherSampleRateMessage): their words and the grids' filters would not go
-    // together, nor would their words and the raw response at the rate set.
+    // True, with a message saying what, when the lines are for another sample rate than the
+    // one set, the rate their words fit or their Sample Rate line says (DataRateMessage):
+    // their words and the grids' filters would not go together, nor would their words and
+    // the raw response at the rate set.
     bool RefusesOtherSampleRate(const std::vector<std::string>& lines, const char* what) const;
+    // The rules of the selected device's data, at the rate set.
+    CDeviceDataRules SelectedDataRules() const;
 
     CMorvaneDoc& m_Doc;
     CDeviceCommandServices m_Services;

@@ -4,16 +4,17 @@
 #include "device/DeviceDataRecognition.h"
 #include "device/DeviceDataText.h"
 #include "filters/FilterDesignCheck.h"
+#include "filters/FilterLineReading.h"
 #include "filters/FilterLists.h"
 #include "graph/TextLines.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <type_traits>
 
 namespace
 {
-const char kSectionLine[] = "!# Filter Parameters";
 
 // A register line of either bank, read whole (the loudness registers are not the block's).
 bool IsBankRegisterLine(const std::string& line)
@@ -26,7 +27,7 @@ bool IsBankRegisterLine(const std::string& line)
 // Blanks and tabs alone.
 bool IsBlank(const std::string& text)
 {
-    return text.find_first_not_of(" \t") == std::string::npos;
+    return text.find_first_not_of(kSeenBlanks) == std::string::npos;
 }
 
 double Word(const std::vector<std::string>& fields, std::size_t i)
@@ -54,32 +55,47 @@ mwMatrix Row(double x0, double x1, double x2)
     return mwMatrix(1, 3, values, nullptr, 1);
 }
 
-// Adds the filter of a "!#" line to the list of the kind its label names: true when it
-// was added. why says why a line naming a kind was not (empty otherwise); a filter added
-// that its sample rate cannot design is named in undesigned.
+// Adds the filter of a "!#" line, as the reading takes it (ReadFilterLine), to the list of
+// its kind: true when it was added. why says why a line whose label a kind takes was not
+// (empty otherwise); a filter added that its sample rate cannot design is named in
+// undesigned. pNamed (when given) receives, as a clause without a full stop, what a person
+// should know of how a filter taken was read (IncomingLineNotice), or why a line that holds a
+// filter's fields or values gives none.
 bool TakeParameterLine(const std::string& raw, CFilterLists& lists, int nSampleRate,
-                       std::string& why, std::vector<CDigFilterBase*>& undesigned)
+                       std::string& why, std::vector<CDigFilterBase*>& undesigned,
+                       std::string* pNamed = nullptr)
 {
-    const std::string line = SplitAtFilterMarker(raw).filter;
-    bool named = false, taken = false;
-    lists.ForEach(
-        [&](EFilterKind kind, auto& list)
-        {
-            if (named || !IsKindLabel(line, kind))
-                return;
-            named = true;
-            using Filter = typename std::remove_reference_t<decltype(list)>::Element;
-            auto pFilter = std::make_unique<Filter>();
-            pFilter->Parse(line, nSampleRate);
-            why = RefusalOf(*pFilter);
-            if (!why.empty())
-                return;
-            if (!FilterDesignFault(*pFilter).empty())
-                undesigned.push_back(pFilter.get());
-            list.Add(std::move(pFilter));
-            taken = true;
-        });
-    return taken;
+    using EMeaning = CFilterLineReading::EMeaning;
+    const CFilterLineReading reading = ReadFilterLine(SplitAtFilterMarker(raw).filter);
+    const auto clause = [](std::string text)
+    {
+        if (!text.empty())
+            text.pop_back(); // its full stop: the message goes on
+        return text;
+    };
+    if (reading.meaning == EMeaning::kFieldsNotTaken)
+    {
+        why = "gives a filter that cannot be taken as the line gives it: " + clause(reading.reason);
+        return false;
+    }
+    CDigFilterBase* pFilter = lists.AddFilterOfLine(reading, nSampleRate);
+    if (!pFilter)
+    {
+        if (pNamed)
+            *pNamed = clause(reading.reason);
+        return false;
+    }
+    why = RefusalOf(*pFilter);
+    if (!why.empty())
+    {
+        lists.RemoveLast(reading.kind);
+        return false;
+    }
+    if (!FilterDesignFault(*pFilter).empty())
+        undesigned.push_back(pFilter);
+    if (pNamed)
+        *pNamed = IncomingLineNotice(*pFilter);
+    return true;
 }
 } // namespace
 
@@ -94,17 +110,24 @@ int ParameterLinesToFilters(const std::vector<std::string>& lines, CFilterLists&
         if (raw.find("!#") == std::string::npos)
             continue;
         std::string why;
-        if (TakeParameterLine(raw, lists, nSampleRate, why, undesigned))
-            ++added;
-        else if (!why.empty() && messages)
+        std::string named;
+        const bool bTaken = TakeParameterLine(raw, lists, nSampleRate, why, undesigned, &named);
+        added += bTaken ? 1 : 0;
+        if (!messages)
+            continue;
+        if (!why.empty())
             messages->push_back(ParameterLineNotTakenMessage(raw, why));
-        // A filter's fields under a label no kind takes: named, not dropped in silence.
-        else if (std::string reason = UntakenLabelReason(SplitAtFilterMarker(raw).filter);
-                 !reason.empty() && messages)
-        {
-            reason.pop_back(); // its full stop: the message goes on
+        // A filter taken otherwise than as written, or a filter's fields or values that give
+        // none: named, not taken or dropped in silence.
+        else if (!named.empty() && !bTaken)
             messages->push_back(
-                ParameterLineNotTakenMessage(CTextLines::WithoutByteOrderMarks(raw), reason));
+                ParameterLineNotTakenMessage(CTextLines::WithoutByteOrderMarks(raw), named));
+        else if (!named.empty())
+        {
+            std::string text = CTextLines::WithoutByteOrderMarks(raw);
+            text.erase(text.find_last_not_of("\r\n") + 1);
+            messages->push_back("The device data line \"" + text + "\" " + named +
+                                "; the filter was taken.");
         }
     }
     if (undesignedOut)
@@ -159,10 +182,10 @@ std::string SectionLineBeforeNewBlock(const std::string& line,
                                       bool (*isDataLine)(const std::string&))
 {
     const std::string kept = LineBeforeNewBlock(line, isDataLine);
-    if (kept.find(kSectionLine) != std::string::npos)
+    if (kept.find(kFilterSectionTitle) != std::string::npos)
         return kept;
     // The title after what the line says before the filter ("! Sample Rate ...").
-    return kept.substr(0, kept.find_first_of("\r\n")) + kSectionLine + "\r\n";
+    return kept.substr(0, kept.find_first_of("\r\n")) + kFilterSectionTitle + "\r\n";
 }
 
 std::string FindParameterLineRefusal(const std::string& line, int nSampleRate)
@@ -180,7 +203,8 @@ int CollectCoefficientLines(const std::vector<std::string>& lines, int registerC
                             CMatrixPtrArray& listA, CMatrixPtrArray& listB,
                             std::vector<std::string>* refused)
 {
-    int pairs = 0;
+    // A register programmed twice keeps the last words, as the chip does: one pair each.
+    std::vector<int> pairOf(std::size(EqRegisters()), -1);
     for (std::size_t k = 0; k < lines.size(); ++k)
     {
         const CChipRegister* reg = RegisterOfLine(lines[k], EqRegisters());
@@ -194,25 +218,50 @@ int CollectCoefficientLines(const std::vector<std::string>& lines, int registerC
                 refused->push_back(WordOutOfRangeMessage(TextLineOfEntry(lines, k), outOfRange));
             continue;
         }
-        listA.Add(Row(1.0, Word(f, 4), Word(f, 5)));
-        listB.Add(Row(Word(f, 1), Word(f, 2), Word(f, 3)));
-        ++pairs;
+        int& pair = pairOf[std::size_t(reg->index)];
+        if (pair < 0)
+        {
+            pair = listA.GetSize();
+            listA.Add(Row(1.0, Word(f, 4), Word(f, 5)));
+            listB.Add(Row(Word(f, 1), Word(f, 2), Word(f, 3)));
+            continue;
+        }
+        listA.GetAt(pair) = Row(1.0, Word(f, 4), Word(f, 5));
+        listB.GetAt(pair) = Row(Word(f, 1), Word(f, 2), Word(f, 3));
     }
-    return pairs;
+    return listA.GetSize();
+}
+
+bool HoldsFilterLines(const std::vector<std::string>& lines)
+{
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const std::string& line)
+                       {
+                           return line.find(kFilterSectionTitle) != std::string::npos ||
+                                  NamesAFilterKind(line) || IsHeadingWrittenOtherwise(line);
+                       });
+}
+
+std::size_t PlaceHeading(std::vector<std::string>& lines)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(kFilterSectionTitle) != std::string::npos)
+            return i;
+    // The heading written otherwise is the heading: written as the program writes it.
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (IsHeadingWrittenOtherwise(lines[i]))
+        {
+            lines[i] = std::string(kFilterSectionTitle) + "\r\n";
+            return i;
+        }
+    lines.insert(lines.begin(), std::string(kFilterSectionTitle) + "\r\n");
+    return 0;
 }
 
 bool ReplaceFilterBlockInPlace(std::vector<std::string>& lines, const CFilterBlock& block,
                                int registerCount, std::vector<std::string>& warnings)
 {
-    std::size_t start = 0;
-    while (start < lines.size() && lines[start].find(kSectionLine) == std::string::npos)
-        ++start;
-    if (start == lines.size())
-    {
-        lines.insert(lines.begin(), std::string(kSectionLine) + "\r\n");
-        start = 0;
-    }
-    ++start;
+    const std::size_t start = PlaceHeading(lines) + 1;
     // The old block is every line the read-back takes a filter or a section from, wherever
     // a line of the user's own stands among them: none of them may stay beside the new one.
     // The section line stays, without a filter it named: that one is in the new block; so

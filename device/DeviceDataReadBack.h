@@ -37,6 +37,12 @@ std::string UndesignedFiltersNotice(const std::vector<CDigFilterBase*>& filters,
 // it (or names why not). "!# Filter Parameters" and "!# note" name none.
 bool NamesAFilterKind(const std::string& line);
 
+// True when the lines hold filter lines to read back: a "!#" line whose label names a filter
+// kind (NamesAFilterKind), or the heading "!# Filter Parameters", as written or written
+// otherwise (IsHeadingWrittenOtherwise). Add and Replace read the filter lines wherever they
+// stand.
+bool HoldsFilterLines(const std::vector<std::string>& lines);
+
 // What stays of a line when a new filter block replaces the old one: the line as it is when
 // it names no filter kind; else the text before its filter marker (SplitAtFilterMarker) with
 // the line's end, where a filter was joined to the section line, a line of the header or
@@ -46,8 +52,8 @@ bool NamesAFilterKind(const std::string& line);
 // where the joined line is not stays a note: "! " goes in front of it, so that it programs
 // nothing it did not program before; a text that alone would give a filter (a section title
 // in it followed by a label, "!# Filter Parameters ;# LPB-2, ...") keeps the marker at its
-// end, so that it gives no filter it did not give before. Data read back into the grids and written back from
-// them unedited thus holds the same filters, once each, and the same data lines.
+// end, so that it gives no filter it did not give before. Data read back into the grids and written
+// back from them unedited thus holds the same filters, once each, and the same data lines.
 std::string LineBeforeNewBlock(const std::string& line, bool (*isDataLine)(const std::string&));
 // The filter joined to a line that a writer puts something else in place of (a loudness line
 // merged over the register line it was joined to), as a line of its own: "!# " + the filter's
@@ -68,11 +74,17 @@ std::string FindParameterLineRefusal(const std::string& line, int nSampleRate);
 
 // Decodes the register lines (read whole, RegisterOfLine) of the first registerCount
 // registers of the second bank ("13" ...) into [1 A1 A2] and [B0 B1 B2]; other lines are
-// notes. A line holding a word of more digits than a 24-bit word is not taken; refused
-// (when given) gets a message naming its line. Returns the number of pairs.
+// notes. A register programmed twice gives one pair, of its last words, as the chip keeps
+// them, where its first line stands. A line holding a word of more digits than a 24-bit word is not
+// taken; refused (when given) gets a message naming its line. Returns the number of pairs.
 int CollectCoefficientLines(const std::vector<std::string>& lines, int registerCount,
                             CMatrixPtrArray& listA, CMatrixPtrArray& listB,
                             std::vector<std::string>* refused = nullptr);
+
+// The index of the heading "!# Filter Parameters" in lines: the first line that holds it; else
+// the first that is the heading written otherwise (IsHeadingWrittenOtherwise), now written as
+// the program writes it; else a heading put at the start.
+std::size_t PlaceHeading(std::vector<std::string>& lines);
 
 // Replaces the old filter block (every "!#" line whose label names a filter kind and every
 // register line of either bank read whole, wherever they stand, also after a line of the
@@ -80,7 +92,7 @@ int CollectCoefficientLines(const std::vector<std::string>& lines, int registerC
 // keeps what else a line of the old block says):
 // the header, the fixed lines, the loudness lines 21/22 and every other line stay, in their
 // order.
-// Without a section line, one is put at the start with the block after it. Returns the
+// The block goes after the heading (PlaceHeading). Returns the
 // warnings of the new block through warnings.
 bool ReplaceFilterBlockInPlace(std::vector<std::string>& lines, const CFilterBlock& block,
                                int registerCount, std::vector<std::string>& warnings);

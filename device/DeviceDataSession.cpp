@@ -1,6 +1,8 @@
 #include "device/DeviceDataSession.h"
 
+#include "device/DeviceDataAgreement.h"
 #include "device/DeviceDataChip.h"
+#include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataSnapshot.h"
 #include "device/EqFile.h"
 #include "framework/core/Services.h"
@@ -27,13 +29,13 @@ bool CDeviceDataSession::Open(const std::string& path, EDeviceId selected,
     const CMadeFor made = EqDataMadeFor(lines);
     if (const std::string notice = OpenedForOtherChipNotice(path, made, selected); !notice.empty())
         Services::MessageBox().Show(notice);
-    TellRegisterLikeNotes(lines, m_Rules);
+    TellDeviceDataNotices(lines, m_Rules);
     m_Lines = std::move(lines);
     m_Status.SetName(path);
     m_Status.m_nDevice = made.device ? made.device : selected;
     m_Status.m_OpenedFromFileMode.TurnOn();
     m_Status.m_GeneratedMode.TurnOff();
-    if (HasFilterParameterSection(m_Lines))
+    if (HoldsFilterLines(m_Lines))
         m_Status.m_HasFilterSectionMode.TurnOn();
     else
         m_Status.m_HasFilterSectionMode.TurnOff();

@@ -3,19 +3,20 @@
 #include "device/DeviceDataRecognition.h"
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
+#include "graph/StringUtility.h"
 #include "graph/TextLines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace
 {
 constexpr int kMaxRegisters = 7;
 const char kDatePrefix[] = "! Date                : ";
-const char kSampleRatePrefix[] = "! Sample Rate";
 const char kFilterMarker[] = "!#";
-const char kSectionTitle[] = "!# Filter Parameters";
 
 void PutLine(std::vector<std::string>& lines, std::size_t i, std::string text)
 {
@@ -32,12 +33,12 @@ CFilterJoin SplitAtFilterMarker(const std::string& line)
     // give a label that the title written before it reads back as another.
     const auto titleAt = [&line](std::size_t at) -> std::size_t
     {
-        constexpr std::size_t kTitle = sizeof kSectionTitle - 1;
-        if (line.compare(at, kTitle, kSectionTitle) == 0)
+        constexpr std::size_t kTitle = sizeof kFilterSectionTitle - 1;
+        if (line.compare(at, kTitle, kFilterSectionTitle) == 0)
             return kTitle;
         const std::size_t kWithout = kTitle - 1;
         return line.compare(at, 2, kFilterMarker) == 0 &&
-                       line.compare(at + 2, kWithout - 2, kSectionTitle + 3) == 0
+                       line.compare(at + 2, kWithout - 2, kFilterSectionTitle + 3) == 0
                    ? kWithout
                    : 0;
     };
@@ -129,38 +130,107 @@ void GenerateDeviceDataLines(std::vector<std::string>& lines, const CDeviceDataH
                         "\r\n");
 }
 
+namespace
+{
+// How a person names the sample rate at the start of a line, in any letters.
+const char* const kRateNames[] = {"sample rate",   "samplerate",   "sample-rate",
+                                  "sampling rate", "samplingrate", "sampling-rate"};
+constexpr int kHzPerKHz = 1000;
+
+// The text of a line as a person reads it for its words, after the marks that may lead it and
+// before the first "!#" (a filter or the section title joined to it).
+std::string ReadText(const std::string& line)
+{
+    return TextAfterMarks(SeenText(line.substr(0, line.find(kFilterMarker))));
+}
+
+// The text after a rate's name at its start; nothing when it names no rate.
+std::optional<std::string> AfterRateName(const std::string& text)
+{
+    for (const char* name : kRateNames)
+        if (text.size() >= std::strlen(name) &&
+            EqualNoCase(std::string_view(text).substr(0, std::strlen(name)), name))
+            return text.substr(std::strlen(name));
+    return std::nullopt;
+}
+
+// What the words after the rate's name say: "48 K Hz", "48000 Hz", "48.0 KHz", "48kHz" (the
+// colon or equals sign before them aside). Nothing in claim for a text that holds no number;
+// false for one that does not read.
+bool ReadRateWords(std::string text, std::optional<CRateClaim>& claim)
+{
+    std::erase(text, ' ');
+    if (!text.empty() && (text[0] == ':' || text[0] == '='))
+        text.erase(0, 1);
+    std::size_t end = 0;
+    while (end < text.size() && (IsDigit(text[end]) || text[end] == '.' || text[end] == ','))
+        ++end;
+    std::string number = text.substr(0, end);
+    std::replace(number.begin(), number.end(), ',', '.');
+    std::string unit = text.substr(end);
+    std::transform(unit.begin(), unit.end(), unit.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    const bool bKHz = unit == "khz" || unit == "k";
+    if (!bKHz && unit != "hz" && !unit.empty())
+        return false;
+    if (number.empty())
+        return unit.empty() || unit == "khz" || unit == "hz";
+    const std::optional<double> value = ParseWholeDouble(number);
+    if (!value || !IsDigit(number[0]) || !IsDigit(number.back()) || *value > 1e9)
+        return false;
+    const bool bWhole = number.find('.') == std::string::npos;
+    CRateClaim c;
+    if (bKHz || (unit.empty() && *value < kHzPerKHz))
+    {
+        // A whole number of kHz is the rate with the remainder dropped, as the program
+        // writes it; a decimal one is the rate itself ("44.1 kHz").
+        c.nFromHz = int(std::lround(*value * kHzPerKHz));
+        c.nToHz = c.nFromHz + (bWhole ? kHzPerKHz : 1);
+    }
+    else
+    {
+        c.nFromHz = int(std::lround(*value));
+        c.nToHz = c.nFromHz + 1;
+    }
+    c.nKHz = c.nFromHz / kHzPerKHz;
+    claim = c;
+    return true;
+}
+} // namespace
+
+CRateLine ReadSampleRateLine(const std::vector<std::string>& text)
+{
+    // The first line that says a rate; else the first that reads, else the first that names
+    // one: a note that only begins as a rate's line ("! Sample rate converter off") hides
+    // no rate said after it.
+    CRateLine first;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const std::optional<std::string> after = AfterRateName(ReadText(text[i]));
+        if (!after)
+            continue;
+        CRateLine rate{i, true, false, std::nullopt};
+        rate.bRead = ReadRateWords(*after, rate.claim);
+        if (rate.claim)
+            return rate;
+        if (!first.bFound || (rate.bRead && !first.bRead))
+            first = rate;
+    }
+    return first;
+}
+
 std::optional<long> ClaimedSampleRateKHz(const std::vector<std::string>& lines)
 {
-    for (const std::string& joined : lines)
-        if (const std::string line = SplitAtFilterMarker(joined).before;
-            line.rfind(kSampleRatePrefix, 0) == 0)
-        {
-            const std::size_t colon = line.find(':');
-            const std::size_t unit = line.find(" K Hz");
-            if (colon == std::string::npos || unit == std::string::npos || unit < colon)
-                return std::nullopt;
-            return ParseWholeLong(line.substr(colon + 1, unit - colon - 1));
-        }
-    return std::nullopt;
+    const CRateLine rate = ReadSampleRateLine(SplitDeviceDataText(JoinDeviceDataLines(lines)));
+    if (!rate.claim)
+        return std::nullopt;
+    return rate.claim->nKHz;
 }
 
 bool ClaimsOtherSampleRate(const std::vector<std::string>& lines, int nSampleRate)
 {
-    const std::optional<long> claimed = ClaimedSampleRateKHz(lines);
-    return claimed && *claimed != nSampleRate / 1000;
-}
-
-std::string OtherSampleRateMessage(const std::vector<std::string>& lines, int nSampleRate,
-                                   const std::string& what)
-{
-    if (!ClaimsOtherSampleRate(lines, nSampleRate))
-        return {};
-    const std::optional<long> claimed = ClaimedSampleRateKHz(lines);
-    return FormatC("%s.  The device data is for a sample rate of %ld kHz, as its Sample Rate "
-                   "line says, and the sample rate set in Settings is %d Hz: coefficients made "
-                   "for one rate give other filters at the other.\n\nSet the data's sample "
-                   "rate in Settings, or generate device data at %d Hz from the filter grids.",
-                   what.c_str(), *claimed, nSampleRate, nSampleRate);
+    const CRateLine rate = ReadSampleRateLine(SplitDeviceDataText(JoinDeviceDataLines(lines)));
+    return rate.claim && !rate.claim->Holds(nSampleRate);
 }
 
 bool SetNameLine(const std::string& name, std::vector<std::string>& lines)
@@ -192,7 +262,7 @@ bool SetDateLine(const std::string& date, std::vector<std::string>& lines)
 bool HasFilterParameterSection(const std::vector<std::string>& lines)
 {
     for (const std::string& line : lines)
-        if (line.find("!# Filter Parameters") != std::string::npos)
+        if (line.find(kFilterSectionTitle) != std::string::npos)
             return true;
     return false;
 }
@@ -221,7 +291,7 @@ std::string DeviceDataFileText(const std::vector<std::string>& lines)
 std::string SeenText(const std::string& line)
 {
     std::string text = line.substr(0, line.find_first_of("\r\n"));
-    text.erase(text.find_last_not_of(" \t") + 1);
+    text.erase(text.find_last_not_of(kSeenBlanks) + 1);
     return text;
 }
 
@@ -256,6 +326,11 @@ int TextLineOfEntry(const std::vector<std::string>& lines, std::size_t i)
     for (std::size_t k = 0; k < i && k < lines.size(); ++k)
         nLine += std::max(1, int(std::count(lines[k].begin(), lines[k].end(), '\n')));
     return nLine;
+}
+
+std::string NamedLine(std::size_t i, const std::string& text)
+{
+    return "line " + std::to_string(i + 1) + " (\"" + text + "\")";
 }
 
 std::string WordOutOfRangeMessage(int nLine, const std::string& word)

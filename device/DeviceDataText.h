@@ -32,6 +32,11 @@ struct CDeviceDataHeader
 std::vector<std::string> DeviceDataHeaderLines(const std::string& name, const std::string& date,
                                                const std::string& sampleRateKHz);
 
+// The heading of the filter lines, as the program writes it.
+inline constexpr char kFilterSectionTitle[] = "!# Filter Parameters";
+// What a person sees as blank in a line of device data: blanks and tabs.
+inline constexpr char kSeenBlanks[] = " \t";
+
 // A line split at its filter marker: the one rule by which the read-back takes a filter
 // from a line, Replace keeps what else the line says, and the recognizers read the line's
 // own text.
@@ -68,20 +73,38 @@ void GenerateDeviceDataLines(std::vector<std::string>& lines, const CDeviceDataH
                              const CFilterBlock& block, int registerCount,
                              std::vector<std::string>& warnings);
 
-// The sample rate the lines' header claims: the whole number between the colon and " K Hz"
-// of the first line that begins "! Sample Rate" (kHz, the Hz divided by 1000 with the
-// remainder dropped, as DeviceDataHeaderLines writes it); nothing when no line claims one.
+// What the Sample Rate line says, read as a person reads it: the rates it stands for, from
+// nFromHz up to below nToHz ("48 K Hz", as the program writes it, stands for 48000 Hz up to
+// below 49000 Hz; "48000 Hz", "48.0 kHz" and "44.1 kHz" for one rate each), and in kHz with the
+// remainder dropped.
+struct CRateClaim
+{
+    int nFromHz = 0;
+    int nToHz = 0;
+    long nKHz = 0;
+    bool Holds(int nRateHz) const { return nRateHz >= nFromHz && nRateHz < nToHz; }
+};
+// The first line that names the sample rate (after the marks that may lead it, in any letters:
+// "Sample Rate", "SampleRate", "Sample-Rate", "Sampling Rate", the text before a filter joined
+// to it), and what it says: a number and its unit after an optional colon or equals sign ("48
+// K Hz", "48000 Hz", "48.0 K Hz", "48 KHz", "48kHz", "48000"; a number below 1000 without a
+// unit is kHz). A line that holds no number ("! Sample Rate         :  K Hz", as the program
+// writes it without a design) says none and reads; any other text does not read.
+struct CRateLine
+{
+    std::size_t nLine = 0; // its text line index, when bFound
+    bool bFound = false;
+    bool bRead = false;
+    std::optional<CRateClaim> claim;
+};
+// Of the text lines (one line each, SplitDeviceDataText).
+CRateLine ReadSampleRateLine(const std::vector<std::string>& text);
+// The sample rate the lines' Sample Rate line claims (ReadSampleRateLine), in kHz with the
+// remainder dropped, as DeviceDataHeaderLines writes it; nothing when no line claims one.
 std::optional<long> ClaimedSampleRateKHz(const std::vector<std::string>& lines);
-// True when the lines claim a sample rate (ClaimedSampleRateKHz) other than nSampleRate
-// (Hz), to the kHz: words made at nSampleRate give other filters in them.
+// True when the lines claim a sample rate (ReadSampleRateLine) that nSampleRate (Hz) is not
+// among: words made at nSampleRate give other filters in them.
 bool ClaimsOtherSampleRate(const std::vector<std::string>& lines, int nSampleRate);
-// Why filters designed at nSampleRate (Hz), the sample rate set, cannot go with the lines:
-// what + ".  The device data is for a sample rate of 48 kHz, as its Sample Rate line says,
-// and ..." when the lines claim another rate, to the kHz; empty when they claim the same or
-// none. Coefficients of one rate give other filters at another.
-std::string OtherSampleRateMessage(const std::vector<std::string>& lines, int nSampleRate,
-                                   const std::string& what);
-
 // Line 0 from "NAME:" on becomes "NAME: " + name. False, nothing changed, when there is no
 // line 0, it holds no "NAME:", or it holds "!#" (a filter's line, read back as one).
 bool SetNameLine(const std::string& name, std::vector<std::string>& lines);
@@ -118,6 +141,8 @@ std::string FindWordOutOfRange(const std::vector<std::string>& fields,
 // The 1-based text line on which entry i of the lines starts: an entry holds as many text
 // lines as it has line feeds, and at least one.
 int TextLineOfEntry(const std::vector<std::string>& lines, std::size_t i);
+// A text line as the messages name it: "line <n> ("<text>")", i counted from 0 and n from 1.
+std::string NamedLine(std::size_t i, const std::string& text);
 // The message for a register line that is not taken because of the word.
 std::string WordOutOfRangeMessage(int nLine, const std::string& word);
 // The message for an entry "Q<n>" (head) on text line nLine that is not taken: five word

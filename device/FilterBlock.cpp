@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <limits>
 
-namespace
-{
 std::string ParameterText(CDigFilterBase& filter)
 {
     std::string line;
@@ -19,6 +17,9 @@ std::string ParameterText(CDigFilterBase& filter)
     std::erase_if(line, [](char c) { return c == '\n' || c == '\r'; });
     return "!# " + line + "\r\n";
 }
+
+namespace
+{
 
 struct CCollector
 {
@@ -89,6 +90,23 @@ std::string LabelOfCollectedText(const std::string& text)
 {
     const std::string comment = CommentOfCollectedText(text);
     return comment.substr(0, comment.find_first_of(",\r\n"));
+}
+
+std::vector<CDigFilterBase*> ActiveFiltersInOutputOrder(CFilterLists& lists)
+{
+    std::vector<CDigFilterBase*> filters;
+    COutputOrderArray orders;
+    CDesignFilters(lists).Visit({},
+                                [&](CDigFilterBase& filter, bool)
+                                {
+                                    orders.Add(int(filters.size()), filter.GetOutputOrder());
+                                    filters.push_back(&filter);
+                                });
+    orders.Sort();
+    std::vector<CDigFilterBase*> sorted;
+    for (int j = 0; j < orders.GetSize(); ++j)
+        sorted.push_back(filters[std::size_t(orders.GetAt(j).m_nIndex)]);
+    return sorted;
 }
 
 bool CollectActiveFilters(const CDesignFilters& design, CMatrixPtrArray& listA,

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+// The filter's parameter text as the device data writes it: "!# " + its line (line feeds and
+// carriage returns removed) + "\r\n".
+std::string ParameterText(CDigFilterBase& filter);
+
 // What the user keeps when filters that cannot be designed refuse the device data
 // (UndesignableFiltersMessage).
 inline constexpr const char* kDeviceDataKept = "The device data was left as it was";
@@ -41,6 +45,10 @@ bool IsParameterText(const std::string& text);
 // comma or line end ("!# EQ-1, 6.0, ..." gives "EQ-1").
 std::string CommentOfCollectedText(const std::string& text);
 std::string LabelOfCollectedText(const std::string& text);
+
+// The active filters of the lists in output order, as CollectActiveFilters collects and
+// sorts them, whatever their design.
+std::vector<CDigFilterBase*> ActiveFiltersInOutputOrder(CFilterLists& lists);
 
 // Appends entry k's words B0 B1 B2 A1 A2 (single blanks, "\r\n" at the end). A
 // coefficient outside the word's range is saturated and its name ("B0" ... "A2") added

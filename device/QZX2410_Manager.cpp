@@ -1,6 +1,7 @@
 #include "device/QZX2410_Manager.h"
 
 #include "device/CoefficientWords.h"
+#include "device/DeviceDataAgreement.h"
 #include "device/DeviceDataCheck.h"
 #include "device/DeviceDataChip.h"
 #include "device/DeviceDataReadBack.h"
@@ -20,6 +21,8 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <optional>
 
 namespace
 {
@@ -34,7 +37,6 @@ const char* const kRegisterNames[CQZX2410_Manager::kRegisterRows][16] = {
 
 constexpr double kWordScale = 8388608.0; // 2^23
 constexpr int kWordsPerEntry = 5;
-const char kSectionLine[] = "!# Filter Parameters";
 
 bool IsFeedbackName(const std::string& name)
 {
@@ -64,6 +66,29 @@ mwMatrix Row(double x0, double x1, double x2)
 {
     double values[] = {x0, x1, x2};
     return mwMatrix(1, 3, values, nullptr, 1);
+}
+
+// Of the elements of lines (an element may hold several text lines, as a generated entry
+// does), those that belong to the old channel block's entries: a head, its words and the
+// blank lines between them (FamilyEntries); the loudness block is none of them.
+std::vector<bool> OldEntryLines(const std::vector<std::string>& lines)
+{
+    std::vector<std::size_t> elementOf;
+    for (std::size_t e = 0; e < lines.size(); ++e)
+        elementOf.insert(elementOf.end(),
+                         std::size_t(TextLineOfEntry(lines, e + 1) - TextLineOfEntry(lines, e)), e);
+    const std::vector<std::string> text = SplitDeviceDataText(JoinDeviceDataLines(lines));
+    elementOf.resize(text.size(), lines.empty() ? 0 : lines.size() - 1);
+    std::vector<bool> old(lines.size(), false);
+    for (const CFamilyEntry& entry : FamilyEntries(text))
+    {
+        if (entry.bLoudness || !IsFamilyEntryHead(text[entry.head]))
+            continue;
+        const std::size_t last = entry.words.empty() ? entry.head : entry.words.back();
+        for (std::size_t t = entry.head; t <= last; ++t)
+            old[elementOf[t]] = true;
+    }
+    return old;
 }
 } // namespace
 
@@ -128,7 +153,7 @@ bool CQZX2410_Manager::HasFilterParameters() const
 
 bool CQZX2410_Manager::HasFilterParameterSection() const
 {
-    return ::HasFilterParameterSection(m_DataLines);
+    return HoldsFilterLines(m_DataLines);
 }
 
 bool CQZX2410_Manager::GridHasFilters() const
@@ -172,13 +197,20 @@ double CQZX2410_Manager::HexToCoefficient(const std::string& text, const std::st
     return IsFeedbackName(name) ? -value : value;
 }
 
-bool CQZX2410_Manager::FormatCoefficientWords(std::string& out, int k, const CMatrixPtrArray& listA,
-                                              const CMatrixPtrArray& listB,
-                                              std::vector<std::string>* saturated) const
+const char* const* CQZX2410_Manager::WordOrder(bool bQZX6060)
 {
-    for (const char* name : IsQZX6060Data() ? kQZX6060WordOrder : kQZX2410WordOrder)
+    return bQZX6060 ? kQZX6060WordOrder : kQZX2410WordOrder;
+}
+
+void CQZX2410_Manager::FormatWords(std::string& out, int k, const CMatrixPtrArray& listA,
+                                   const CMatrixPtrArray& listB, bool bQZX6060,
+                                   std::vector<std::string>* saturated)
+{
+    const char* const* order = WordOrder(bQZX6060);
+    for (int w = 0; w < kWordsPerEntry; ++w)
     {
         // B0 B1 B2 are the numerator's elements 1 to 3, A1 A2 the denominator's 2 and 3.
+        const char* name = order[w];
         const bool bFeedback = name[0] == 'A';
         const mwMatrix& vector = bFeedback ? listA.GetAt(k) : listB.GetAt(k);
         const int column = name[1] - '0' + 1;
@@ -187,6 +219,13 @@ bool CQZX2410_Manager::FormatCoefficientWords(std::string& out, int k, const CMa
         if (clipped && saturated)
             saturated->push_back(name);
     }
+}
+
+bool CQZX2410_Manager::FormatCoefficientWords(std::string& out, int k, const CMatrixPtrArray& listA,
+                                              const CMatrixPtrArray& listB,
+                                              std::vector<std::string>* saturated) const
+{
+    FormatWords(out, k, listA, listB, IsQZX6060Data(), saturated);
     return true;
 }
 
@@ -244,7 +283,7 @@ int CQZX2410_Manager::WriteChannelBlock(std::vector<std::string>& lines, int sta
         lines.resize(s + m + std::size_t(n) + 1);
     for (std::size_t i = 0; i < m; ++i)
         lines[s + i] = comments[i];
-    lines[s + m] = "! Channel Number " + std::to_string(m_nChannelNumber) + "\r\n";
+    lines[s + m] = kChannelLinePrefix + std::to_string(m_nChannelNumber) + "\r\n";
     for (int k = 1; k <= n; ++k)
         lines[s + m + std::size_t(k)] =
             FormatC("Q%.0X\r\n", unsigned(k)) + words[std::size_t(k - 1)];
@@ -344,7 +383,8 @@ bool CQZX2410_Manager::OpenDeviceData()
     if (const std::string notice = OpenedForOtherChipNotice(path, made, SelectedFamilyDevice());
         !notice.empty())
         Services::MessageBox().Show(notice);
-    TellRegisterLikeNotes(lines, Rules(IsQZX6060()));
+    // Read in the order of the chip it was made for.
+    TellDeviceDataNotices(lines, Rules(made.device ? made.device == kDeviceQZX6060 : IsQZX6060()));
     m_FileStatus.SetName(path);
     m_FileStatus.m_nDevice = made.device ? made.device : SelectedFamilyDevice();
     m_DataLines = lines;
@@ -419,8 +459,8 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
 {
     std::vector<std::string> block;
     m_Warnings.clear();
-    if (std::string other = m_pDoc ? OtherSampleRateMessage(
-                                         m_DataLines, m_pDoc->m_nSamplingFrequency, kDeviceDataKept)
+    if (std::string other = m_pDoc ? DataRateMessage(m_DataLines, DataRules(),
+                                                     m_pDoc->m_nSamplingFrequency, kDeviceDataKept)
                                    : std::string();
         !other.empty())
     {
@@ -435,15 +475,10 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
         return false;
     }
     block.resize(std::size_t(end));
-    std::size_t section = 0;
-    while (section < m_DataLines.size() &&
-           m_DataLines[section].find(kSectionLine) == std::string::npos)
-        ++section;
-    if (section == m_DataLines.size())
-    {
-        m_DataLines.insert(m_DataLines.begin(), std::string(kSectionLine) + "\r\n");
-        section = 0;
-    }
+    // What the old data does not agree with, the new block writes the grids' filters over.
+    std::string disagreement = DataAgreementNotice(m_DataLines, DataRules());
+    const std::size_t section = PlaceHeading(m_DataLines);
+    const std::vector<bool> old = OldEntryLines(m_DataLines);
     // The old channel block is every line the read-back takes a filter from, the channel
     // line and every entry with its words, wherever a line of the user's own (or a loudness
     // block) stands among them: none of them may stay beside the new one.
@@ -456,19 +491,14 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
             head.push_back(SectionLineBeforeNewBlock(line, &IsFamilyDataLine));
             continue;
         }
-        // An entry's head "Q1" ... "Q10" begins its element: its words follow in the same
-        // element as generated, or in the elements after it as read from a file. A filter
-        // joined to the head is in the new block from the grids; a note joined to it stays.
-        if (IsFamilyEntryHead(line))
+        // An entry with its words, in the one element of a generated entry or in the elements
+        // after it as read from a file. A filter joined to the head is in the new block from
+        // the grids; a note joined to it stays.
+        if (old[i])
         {
             if (const CFilterJoin join = SplitAtFilterMarker(line);
-                join.bMarker && !NamesAFilterKind(line))
+                IsFamilyEntryHead(line) && join.bMarker && !NamesAFilterKind(line))
                 (i < section ? head : tail).push_back(line.substr(join.before.size()));
-            // An entry read from a file: its words are the lines after it.
-            for (int k = 0; k < kWordsPerEntry && line.find('\n') + 1 == line.size() &&
-                            i + 1 < m_DataLines.size() && IsFamilyWordLine(m_DataLines[i + 1]);
-                 ++k)
-                ++i;
             continue;
         }
         if (NamesAFilterKind(line))
@@ -478,7 +508,7 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
             continue;
         }
         // The channel line; a note that only begins as it does stays.
-        if (line.rfind("! Channel Number ", 0) == 0 && IsFamilyDataLine(line))
+        if (ChannelNumberOf(line))
             continue;
         (i <= section ? head : tail).push_back(line);
     }
@@ -487,7 +517,9 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
     m_DataLines.insert(m_DataLines.end(), tail.begin(), tail.end());
     if (std::string notice = RegisterLikeNotesNotice(m_DataLines, DataRules(), kNewBlockLeavesOut);
         !notice.empty())
-        m_Warnings.push_back(std::move(notice));
+        m_Warnings.insert(m_Warnings.begin(), std::move(notice));
+    if (!disagreement.empty())
+        m_Warnings.push_back(std::move(disagreement));
     ShowWarnings();
     return true;
 }
@@ -513,17 +545,17 @@ bool CQZX2410_Manager::ParseRegisterLine(const std::string& line, CMatrixPtrArra
     return true;
 }
 
-bool CQZX2410_Manager::ParseEntry(const std::vector<std::string>& text, std::size_t head,
+bool CQZX2410_Manager::ParseEntry(const std::vector<std::string>& text, const CFamilyEntry& entry,
                                   CMatrixPtrArray& listA, CMatrixPtrArray& listB) const
 {
-    if (head + kWordsPerEntry >= text.size())
+    if (entry.words.size() != std::size_t(kWordsPerEntry))
         return false;
     double a[3] = {1.0, 0.0, 0.0};
     double b[3] = {0.0, 0.0, 0.0};
-    const char* const* order = IsQZX6060Data() ? kQZX6060WordOrder : kQZX2410WordOrder;
-    for (std::size_t w = 0; w < kWordsPerEntry; ++w)
+    const char* const* order = WordOrder(IsQZX6060Data());
+    for (std::size_t w = 0; w < entry.words.size(); ++w)
     {
-        const std::string& line = text[head + 1 + w];
+        const std::string& line = text[entry.words[w]];
         if (!IsFamilyWordLineInRange(line))
             return false;
         const char* name = order[w];
@@ -540,29 +572,55 @@ int CQZX2410_Manager::ImportCoefficients(CMatrixPtrArray& listA, CMatrixPtrArray
     // The lines as a file of them reads: an entry generated as one line of six text lines
     // is its head and its five word lines, as when it was opened.
     const std::vector<std::string> text = SplitDeviceDataText(DeviceDataFileText(m_DataLines));
-    int pairs = 0;
+    std::vector<const CFamilyEntry*> entryAt(text.size(), nullptr);
+    const std::vector<CFamilyEntry> entries = FamilyEntries(text);
+    for (const CFamilyEntry& entry : entries)
+        if (!entry.bLoudness && IsFamilyEntryHead(text[entry.head]))
+            entryAt[entry.head] = &entry;
+    // What the chip is programmed from, each once, with the last words it is given: a
+    // register by its name, an entry by its channel and its number.
+    std::map<std::string, int> pairOf;
+    int nChannel = m_nChannelNumber;
+    CMatrixPtrArray a, b;
+    const auto take = [&](const std::string& key)
+    {
+        const auto [at, bNew] = pairOf.try_emplace(key, listA.GetSize());
+        if (bNew)
+        {
+            listA.Add(a.GetAt(0));
+            listB.Add(b.GetAt(0));
+        }
+        else
+        {
+            listA.GetAt(at->second) = a.GetAt(0);
+            listB.GetAt(at->second) = b.GetAt(0);
+        }
+        a.RemoveAll();
+        b.RemoveAll();
+    };
     for (std::size_t k = 0; k < text.size(); ++k)
     {
         const std::string& line = text[k];
         const int nLine = int(k) + 1;
+        nChannel = ChannelNumberOf(line).value_or(nChannel);
         if (IsFamilyRegisterLine(line))
         {
-            if (ParseRegisterLine(line, listA, listB))
-                ++pairs;
+            if (ParseRegisterLine(line, a, b))
+                take(SplitRegisterFields(line)[0]);
             else if (refused)
                 refused->push_back(WordOutOfRangeMessage(
                     nLine, FindWordOutOfRange(SplitRegisterFields(line), &IsWordInRange)));
         }
-        else if (IsFamilyEntryHead(line))
+        else if (entryAt[k])
         {
-            if (ParseEntry(text, k, listA, listB))
-            {
-                ++pairs;
-                k += kWordsPerEntry;
-            }
-            else if (refused)
+            // An entry of more than five words is named as no entry the chip reads.
+            if (ParseEntry(text, *entryAt[k], a, b))
+                take(FormatC("%d Q%lX", nChannel,
+                             std::strtoul(SeenText(SplitAtFilterMarker(line).before).c_str() + 1,
+                                          nullptr, 16)));
+            else if (refused && entryAt[k]->words.size() <= std::size_t(kWordsPerEntry))
                 refused->push_back(EntryNotTakenMessage(nLine, WithoutLineEnd(line)));
         }
     }
-    return pairs;
+    return listA.GetSize();
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 class CMorvaneDoc;
+struct CFamilyEntry;
 
 class CQZX2410_Manager : public IFamilyDataFileNames
 {
@@ -64,17 +65,21 @@ public:
     // the lines, their modes and their device as they were: false. A refused generation
     // (GenerateDeviceData) shows no editor: false.
     bool EditDeviceData(bool bRegenerate);
-    // Writes the grids' filters in place of the old channel block; every other line stays.
-    // False, the lines and modes as they were, when the block is refused (WriteChannelBlock)
-    // or the lines claim another sample rate than the document's (OtherSampleRateMessage).
+    // Writes the grids' filters in place of the old channel block (every entry with its words)
+    // after the heading (PlaceHeading); every other line stays. What the old data does not
+    // agree with (DataAgreementNotice) is told. False, the lines and modes as they were, when
+    // the block is refused (WriteChannelBlock) or the data is for another sample rate than
+    // the document's (DataRateMessage).
     bool ReplaceFilterBlock();
     // Appends every line that holds "!#".
     bool GetCommentLines(std::vector<std::string>& lines) const;
-    // One pair [1 A1 A2], [B0 B1 B2] per register line and per entry "Q<n>" (its five words
-    // in the order of the device the data was made for, DataDevice), in the order of the
-    // text; returns the number of pairs. A register line holding a word outside the word's
-    // range, and an entry not followed by five word lines of words in range, are not taken;
-    // refused (when given) gets a message naming the text line.
+    // One pair [1 A1 A2], [B0 B1 B2] per register and per entry "Q<n>" of a channel (its five
+    // words in the order of the device the data was made for, DataDevice), in the order of
+    // the text; a register or an entry programmed twice gives one pair, of its last words, as
+    // the chip keeps them. Returns the number of pairs. A register line holding a word
+    // outside the word's range, and an entry not followed by five word lines of words in
+    // range, are not taken; refused (when given) gets a message naming the text line. An
+    // entry of more than five words is not taken either (RegisterLikeNotesNotice names it).
     int ImportCoefficients(CMatrixPtrArray& listA, CMatrixPtrArray& listB,
                            std::vector<std::string>* refused = nullptr) const;
 
@@ -114,20 +119,27 @@ public:
     // when active filters cannot be designed (their faults in nonFinite, when given).
     bool CollectFilterWords(std::vector<std::string>& comments, std::vector<std::string>& words,
                             int& count, std::vector<std::string>* nonFinite = nullptr);
-    // The five words of entry k, each followed by CR LF, in the order of the device the
-    // data is for (DataDevice): A1 A2 B0 B1 B2 (QZX2410) or B0 B1 B2 A1 A2 (QZX6060).
-    // Names of saturated words are added to saturated.
+    // The five words of entry k, each followed by CR LF, in the order of the chip's data:
+    // A1 A2 B0 B1 B2 (QZX2410) or B0 B1 B2 A1 A2 (QZX6060). Names of saturated words are
+    // added to saturated.
+    static void FormatWords(std::string& out, int k, const CMatrixPtrArray& listA,
+                            const CMatrixPtrArray& listB, bool bQZX6060,
+                            std::vector<std::string>* saturated);
+    // The names of an entry's five words in that order.
+    static const char* const* WordOrder(bool bQZX6060);
+    // FormatWords in the order of the device the data is for (DataDevice).
     bool FormatCoefficientWords(std::string& out, int k, const CMatrixPtrArray& listA,
                                 const CMatrixPtrArray& listB,
                                 std::vector<std::string>* saturated) const;
     // False, nothing added, when a word of the line is outside the range.
     bool ParseRegisterLine(const std::string& line, CMatrixPtrArray& listA,
                            CMatrixPtrArray& listB) const;
-    // The entry whose head is text line head (text in the one form, SplitDeviceDataText):
-    // its five words from the lines after it. False, nothing added, when one of them is no
-    // word line of a word in range, or missing.
-    bool ParseEntry(const std::vector<std::string>& text, std::size_t head, CMatrixPtrArray& listA,
-                    CMatrixPtrArray& listB) const;
+    // The entry (of text in the one form, SplitDeviceDataText; FamilyEntries): its five
+    // words. False, nothing added, when one of them is a word out of range, or it holds
+    // other than five.
+    bool ParseEntry(const std::vector<std::string>& text, const CFamilyEntry& entry,
+                    CMatrixPtrArray& listA, CMatrixPtrArray& listB) const;
+    // The lines hold filter lines to read back, or the heading (HoldsFilterLines).
     bool HasFilterParameterSection() const;
     bool GridHasFilters() const;
     static const char* RegisterName(int row, int i);

@@ -39,6 +39,9 @@ enum EUpdateHint : int
     kHintDeviceRestartFilters = 15,
     kHintDeviceRestartResponse = 16,
     kHintDrawFilters = 17,
+    // A new desired curve in the making was ended before it was built: the views show
+    // the curves it hid again as they were.
+    kHintNewDesiredCurveEnded = 18,
 };
 
 // The File Read Error dialog: the file, the 1-based line (0 for the file as a whole) and
@@ -221,8 +224,9 @@ public:
     };
     virtual CCurve* GetCurve(ECurve which) = 0;
     virtual CRect GetPlotArea() const = 0;
-    // On while the view shows desired response curves (on with hints 3, 7 and 8, off
-    // with hints 1 and 6).
+    // True while the view draws the desired response curve: from hints 7 and 8 and curves
+    // generated from master points, until hint 6 (or hint 1 once the document no longer
+    // holds desired curves); a new curve ended before it is built gives back what was.
     virtual bool AreDesiredCurvesShown() const = 0;
 
     // The new-curve mode, in which the user clicks the master points of a new desired
@@ -230,18 +234,18 @@ public:
     // as they are until it is built.
     virtual bool IsNewCurveModeOn() const = 0;
     virtual int GetNewCurveMasterPointCount() const = 0;
-    // Builds the new curve from the clicked master points: it becomes the view's desired
-    // response curve (GetCurve(kDesiredCurve)).
+    // Builds the new curve from the clicked master points and ends the new-curve mode: the
+    // curve becomes the view's desired response curve (GetCurve(kDesiredCurve)), and the
+    // curves it replaces are given up (hint 7 shows the new ones). False, with nothing
+    // changed and the curve still in the making, when no two consecutive master points make
+    // a line that is not vertical.
     virtual bool BuildNewCurve() = 0;
-    // Turns the new-curve mode and the mode that goes with it off. A curve not built is
-    // given up: the desired response curves are shown again as they were before it.
-    virtual void EndNewCurveMode() = 0;
     virtual void StartReplaceCurveSection() = 0;
-    // Ends what the user is doing in the view on curves that a command replaces (another
-    // raw response, desired curves read or generated, a calculation starting): a new
-    // desired curve in the making, given up as EndNewCurveMode gives it up, and a section
-    // replacement not drawn yet. The number of master points clicked for the new curve
-    // given up; -1 when none was being made.
+    // Ends what the user is doing in the view: a new desired curve in the making, given up
+    // with its master points (the view shows the curves it hid again exactly as they were;
+    // the document tells the other views by hint 18), and a section replacement not drawn
+    // yet. The number of master points clicked for the new curve given up; -1 when none
+    // was being made.
     virtual int EndEditing() = 0;
     // The desired (or an upper or lower bound) curve made anew on the raw curve's
     // frequencies and shown, for the caller to set its values; null for another curve.

@@ -84,6 +84,8 @@ enum EDocumentString : unsigned
     IDS_RAW_WIDE_ROWS = 5631,          // a notice naming rows of more numbers than around them
     IDS_MASTER_PT_FURTHER = 5632,      // a notice naming point lines of more than two numbers
     IDS_THOUSANDS_COMMA = 5633,        // a number of a row or point line with a thousands comma
+    IDS_HEADER_COMMA_ROW = 5650,       // more numbers than the header names, unclear which
+    IDS_RAW_READ_AS_MEANT = 5651,      // a notice naming rows read as the header names them
     // What a save writes instead, as the question before it names it.
     IDS_WRITES_RESPONSE = 5138,
     IDS_WRITES_MASTER_POINTS = 5139,
@@ -118,4 +120,5 @@ enum EDocumentString : unsigned
     IDS_NEW_CURVE_GRIDS = 5234,           // desired curves generated from master points
     IDS_NEW_CURVE_POINTS_GIVEN_UP = 5235, // "%d master points ... are given up."
     IDS_NEW_CURVE_POINT_GIVEN_UP = 5236,  // the one master point
+    IDS_NEW_CURVE_NO_LINE = 5237,         // master points that make no line
 };

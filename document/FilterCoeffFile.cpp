@@ -2,6 +2,7 @@
 
 #include "document/DocumentServices.h"
 #include "document/DocumentStrings.h"
+#include "document/RowWidths.h"
 #include "filters/FilterDesignCheck.h"
 #include "filters/MatrixPtrArray.h"
 #include "graph/Assert.h"
@@ -13,9 +14,7 @@
 
 #include <algorithm>
 #include <iterator>
-#include <map>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -38,19 +37,21 @@ std::vector<double> AsWritten(std::vector<double> values)
     return values;
 }
 
+// What parts the coefficients of a row: blanks and tabs.
+constexpr std::string_view kBlanks = " \t";
+
 // The numbers of a row of number characters and blanks, each read whole (ParseWholeDouble);
 // the first that is none goes to bad (its index and text) and ends the reading.
-std::vector<double> RowNumbers(const std::string& line, std::size_t& nBad, std::string& bad)
+std::vector<double> RowNumbers(std::string_view line, std::size_t& nBad, std::string& bad)
 {
     std::vector<double> values;
-    std::istringstream words(line);
-    for (std::string word; words >> word;)
+    for (const CTextWord& word : SplitWords(line, kBlanks))
     {
-        const std::optional<double> value = ParseWholeDouble(word);
+        const std::optional<double> value = ParseWholeDouble(std::string(word.text));
         if (!value)
         {
             nBad = values.size();
-            bad = word;
+            bad = word.text;
             break;
         }
         values.push_back(*value);
@@ -62,14 +63,27 @@ std::vector<double> RowNumbers(const std::string& line, std::size_t& nBad, std::
 // function names them and every writer of the program writes them.
 constexpr std::size_t kSectionColumns = 3;
 
-// How many words the line holds, parted by blanks and tabs.
-std::size_t WordCount(std::string_view line)
+// The row holds numbers alone, each read whole, as a row of coefficients does.
+bool IsRowOfNumbers(std::string_view line)
 {
-    std::istringstream words{std::string(line)};
-    std::size_t n = 0;
-    for (std::string word; words >> word;)
-        ++n;
-    return n;
+    std::size_t nBad = 0;
+    std::string bad;
+    return IsNumeric(std::string(line)) && (RowNumbers(line, nBad, bad), bad.empty());
+}
+
+// Every coefficient of the row is written as a save writes it (kCoefficientFormat: fifteen
+// decimals), as no number with a blank inside it is.
+bool IsWrittenAsSaved(std::string_view line)
+{
+    const std::vector<CTextWord> words = SplitWords(line, kBlanks);
+    return !words.empty() &&
+           std::all_of(words.begin(), words.end(),
+                       [](const CTextWord& word)
+                       {
+                           const std::string text(word.text);
+                           const std::optional<double> value = ParseWholeDouble(text);
+                           return value && Trimmed(FormatC(kCoefficientFormat, *value)) == text;
+                       });
 }
 
 // What a line of the file is to the reader.
@@ -220,10 +234,10 @@ bool FilterCoeffFile::ReadRow(int nLine, char name, std::vector<double>& values)
     if (!bad.empty())
         return Report(nLine, FormatC(CResourceString(IDS_COEFF_NOT_A_NUMBER).c_str(),
                                      FormatC("%c%zu", name, nBad).c_str(), bad.c_str()));
-    // More numbers than a section's coefficients, where the rows around it hold fewer, are
-    // other numbers than the row means (a blank inside a number). A file whose rows all hold
-    // more, a design of higher orders, is read as written.
-    if (values.size() > kSectionColumns && values.size() > m_nUsualColumns)
+    // More numbers than a section's coefficients are other numbers than the row means (a
+    // blank inside a number) but in a filter of a higher order (FindHigherOrderRows).
+    if (values.size() > kSectionColumns &&
+        !std::binary_search(m_HigherOrderRows.begin(), m_HigherOrderRows.end(), nLine))
         return Report(nLine, FormatC(CResourceString(IDS_COEFF_TOO_MANY).c_str(),
                                      int(values.size()), int(kSectionColumns), name, name, name));
     return true;
@@ -240,25 +254,29 @@ bool FilterCoeffFile::Validate()
     // is named by its line.
     int nFirstAHeading = 0;
     {
+        // The rows under the first B heading and under the first A heading after it, which
+        // make the filters where the file is laid out as written.
         int n = 0;
-        std::map<std::size_t, int> widths;
+        CRowWidths widths;
+        CFilterRows rows;
         for (const std::string_view line : m_Lines)
         {
             const ELineKind kind = KindOfLine(line);
             if (++n; nFirstAHeading == 0 && kind == ELineKind::kAHeading)
                 nFirstAHeading = n;
-            if (kind == ELineKind::kRow)
-                ++widths[WordCount(line)];
+            if (kind == ELineKind::kBHeading && rows.bBeforeB)
+                rows.bBeforeB = false;
+            else if (kind == ELineKind::kAHeading && !rows.bBeforeB)
+                rows.bUnderA = true;
+            if (kind != ELineKind::kRow)
+                continue;
+            const CCountedRow row{n, SplitWords(line, kBlanks).size(), IsRowOfNumbers(line),
+                                  IsWrittenAsSaved(line)};
+            widths.Take(int(row.nNumbers), n);
+            if (!rows.bBeforeB)
+                (rows.bUnderA ? rows.a : rows.b).push_back(row);
         }
-        // The count of numbers most rows hold, the smaller of counts as many rows hold.
-        m_nUsualColumns = 0;
-        int nMost = 0;
-        for (const auto& [nWords, nRows] : widths)
-            if (nRows > nMost)
-            {
-                m_nUsualColumns = nWords;
-                nMost = nRows;
-            }
+        FindHigherOrderRows(rows, widths.Usual());
     }
     enum class EPlace
     {
@@ -359,6 +377,39 @@ bool FilterCoeffFile::CheckFilter(int nLine, const std::vector<double>& numerato
         !HasFiniteResponse(RowMatrix(AsWritten(denominator)), RowMatrix(AsWritten(numerator))))
         return Report(nLine, IDS_COEFF_NO_RESPONSE);
     return true;
+}
+
+void FilterCoeffFile::FindHigherOrderRows(const CFilterRows& rows, int nUsual)
+{
+    m_HigherOrderRows.clear();
+    const std::size_t nPairs = std::min(rows.b.size(), rows.a.size());
+    for (std::size_t i = 0; i < rows.b.size() + rows.a.size(); ++i)
+    {
+        const bool bB = i < rows.b.size();
+        const CCountedRow& row = bB ? rows.b[i] : rows.a[i - rows.b.size()];
+        const std::size_t nPair = bB ? i : i - rows.b.size();
+        if (row.nNumbers <= kSectionColumns)
+            continue;
+        // A row without its partner is refused as such; of as many numbers as most rows, it
+        // is named for that alone.
+        if (nPair >= nPairs)
+        {
+            if (row.nNumbers <= std::size_t(nUsual))
+                m_HigherOrderRows.push_back(row.nLine);
+            continue;
+        }
+        // Of two rows that hold other counts the one of more holds a number with a blank
+        // inside it, and is the one named; beside a partner that is no row of numbers, a row is
+        // judged by itself.
+        const CCountedRow& partner = bB ? rows.a[nPair] : rows.b[nPair];
+        const bool bPaired = partner.bNumbers;
+        if ((bPaired && row.nNumbers < partner.nNumbers) ||
+            ((!bPaired || row.nNumbers == partner.nNumbers) &&
+             (row.nNumbers <= std::size_t(nUsual) || row.bAsSaved ||
+              (bPaired && partner.bAsSaved))))
+            m_HigherOrderRows.push_back(row.nLine);
+    }
+    std::sort(m_HigherOrderRows.begin(), m_HigherOrderRows.end());
 }
 
 std::string FilterCoeffFile::RowCountMessage(unsigned nMessage, std::size_t nRows) const

@@ -12,9 +12,13 @@
 // a line that names b0 (or B0) and not a0, the A heading one that names a0 and not b0; a row
 // is a line that begins, after its blanks, with a number's character. Any other line, a
 // heading repeated or out of place, a B row without an A row or an A row without a B row is
-// named by its line, never line 0. A row holds two or three coefficients, a section's: one
-// with more (a number with a blank inside it) where most rows hold no more is named by its
-// line; a file whose rows mostly hold more (a design of higher orders) is read as written.
+// named by its line, never line 0. A row holds two or three coefficients, a section's, or
+// more in a filter of a higher order: its B row and its A row hold as many, and either most
+// rows of the file hold as many or more (a design of higher orders written elsewhere), or one
+// of the two rows is written as a save writes it, every coefficient with fifteen decimals (a
+// restart from such a design saved beside sections). Any other row of more (a number with a
+// blank inside it: a row of four beside its partner of three, the one of more numbers where the
+// two differ, or two rows of four among rows of three that a person typed) is named by its line.
 // A coefficient that does not read whole as one finite number ("1.0.5", "1e400") is such a
 // problem, named with its row; so is, at its A row, a filter whose a0 is 0 or is written as
 // 0 (1e-16), and one whose coefficients are finite but whose response is not
@@ -80,12 +84,32 @@ private:
     // Reads the next line, file line nLine, as a coefficient row of the coefficients named
     // name ('a' or 'b') into values: only number characters and blanks, and every number
     // read whole as one finite number (ParseWholeDouble), no more than a section's three
-    // where most rows of the file hold no more. False after reporting a row that is not.
+    // but in a filter of a higher order. False after reporting a row that is not.
     bool ReadRow(int nLine, char name, std::vector<double>& values);
     // The filter of the A row on file line nLine and its B row: rows of one length, an a0
     // that is not 0 (nor written as 0) and a finite response. False after reporting it.
     bool CheckFilter(int nLine, const std::vector<double>& numerator,
                      const std::vector<double>& denominator);
+    // A row under the B or the A heading: its line, its count of numbers, whether it holds
+    // numbers alone and whether it is written as a save writes it.
+    struct CCountedRow
+    {
+        int nLine = 0;
+        std::size_t nNumbers = 0;
+        bool bNumbers = false;
+        bool bAsSaved = false;
+    };
+    // The rows under the first B heading and under the first A heading after it.
+    struct CFilterRows
+    {
+        bool bBeforeB = true;
+        bool bUnderA = false;
+        std::vector<CCountedRow> b;
+        std::vector<CCountedRow> a;
+    };
+    // Notes the lines of the rows of more than a section's coefficients that are rows of a
+    // filter of a higher order (as the file comment says), nUsual the count most rows hold.
+    void FindHigherOrderRows(const CFilterRows& rows, int nUsual);
     // The message that the rows of one heading have no partner under the other:
     // "The number of coefficent rows ...  This B row has no A row: ..." with nRows the rows
     // the other heading holds.
@@ -102,8 +126,8 @@ private:
     int m_nRowCount = 0;
     int m_nLineCount = 0;
     int m_nOpened = 0;
-    // The count of numbers most rows of the file hold (Validate).
-    std::size_t m_nUsualColumns = 0;
+    // The lines of the rows of filters of higher orders, in order (Validate).
+    std::vector<int> m_HigherOrderRows;
     bool m_bWriting = false;
     CTextLines m_Lines;
     CTextLines::CIterator m_NextLine;

@@ -86,6 +86,10 @@ public:
     void OnFileSaveAsDesiredResponse();         // 32805
     void OnEditCreateNewDesiredResponseCurve(); // 32804
     void OnEditReplaceCurveSection();           // 32798
+    // Escape in the response view: the user gives up a new desired curve in the making
+    // with its master points, and a section replacement not drawn yet; the curves the new
+    // curve hid are shown again as they were, and nothing is said.
+    void GiveUpEditing();
     CCommandState OnUpdateFileOpenDesiredResponse() const;
     CCommandState OnUpdateFileSaveDesiredResponse() const;
     CCommandState OnUpdateFileSaveAsDesiredResponse() const;
@@ -584,10 +588,13 @@ private:
     bool SaveChosenFiles(const CSaveFilesChoice& choice, const CExitDeviceRows& devices);
     bool IsModifiedCurveShown() const;
     void CopyViewCurvesToMatrices();
-    // A command replaces the curves the user works on in the response view (nWhy: the
-    // string id that says how): what the user is doing on them ends there
-    // (IResponseView::EndEditing), and where a new desired curve in the making is given up
-    // the user is told, with the master points clicked for it.
+    // The one end of a new desired curve in the making before it is built, and of a
+    // section replacement not drawn yet, whatever ends them: a command that replaces the
+    // curves the user works on in the response view (nWhy: the string id that says how;
+    // the user is told, with the master points given up) or the user (nWhy 0: nothing is
+    // said). Every view shows the curves the new curve hid again exactly as they were
+    // (IResponseView::EndEditing, hint 18), so that the commands' states, the files saved
+    // and the calculation go with the desired curves shown.
     void EndEditingInViews(unsigned nWhy);
 
     IMorvaneAppServices& m_App;

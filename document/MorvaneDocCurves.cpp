@@ -53,6 +53,10 @@ void CMorvaneDoc::EndEditingInViews(unsigned nWhy)
     m_ReplaceSectionMode.TurnOff();
     if (nGivenUp < 0)
         return;
+    // The response view showed what the new curve hid there; the others do now.
+    UpdateAllViews(m_pResponseView, kHintNewDesiredCurveEnded);
+    if (nWhy == 0)
+        return;
     std::string text = FormatC(CResourceString(IDS_NEW_CURVE_ENDED).c_str(),
                                std::string(CResourceString(nWhy)).c_str());
     if (nGivenUp == 1)
@@ -185,18 +189,28 @@ void CMorvaneDoc::OnEditCreateNewDesiredResponseCurve()
         UpdateAllViews(nullptr, kHintNewDesiredCurveStarted);
         return;
     }
+    // A curve of fewer than two master points is the user's own end, without a word; one
+    // whose master points make no line is ended and told.
     if (m_pResponseView->GetNewCurveMasterPointCount() <= 1)
     {
-        m_pResponseView->EndNewCurveMode();
+        EndEditingInViews(0);
         return;
     }
-    m_pResponseView->BuildNewCurve();
+    if (!m_pResponseView->BuildNewCurve())
+    {
+        EndEditingInViews(IDS_NEW_CURVE_NO_LINE);
+        return;
+    }
     if (CCurve* pDesired = m_pResponseView->GetCurve(IResponseView::kDesiredCurve))
         pDesired->ComputeExtent();
-    m_pResponseView->EndNewCurveMode();
     UpdateAllViews(nullptr, kHintNewDesiredCurveBuilt);
     CopyViewCurvesToMatrices();
     m_DesiredCurveFile.MarkNewContent();
+}
+
+void CMorvaneDoc::GiveUpEditing()
+{
+    EndEditingInViews(0);
 }
 
 void CMorvaneDoc::OnEditReplaceCurveSection()

@@ -51,6 +51,10 @@ void CMorvaneDoc::OnFileOpenFilterParameterFile()
     // writes what it showed before over them.
     ShowReplacedFilters();
     m_App.OpenFilterEditor();
+    // Lines read otherwise than as written (a line cut in two: a filter ending early, values
+    // without a label) are told, with what was taken for them.
+    if (!file.GetReadNotice().empty())
+        ShowMessage(file.GetReadNotice());
     // Filters that this sample rate cannot design came in as written: named once, by the
     // labels the grids show.
     if (const std::string notice =

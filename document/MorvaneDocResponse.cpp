@@ -54,6 +54,21 @@ mwMatrix PolarToComplex(const mwMatrix& angles, const mwMatrix& magnitudes)
     return x + mwMatrix(0.0, 1.0) * y;
 }
 
+// How many points of the raw curve the modified curves (magnitude and phase) hold as the views
+// draw them: on the raw frequencies, up to dHalfRate, where the filters' digital response ends.
+// The raw curve's count where they hold as many or end otherwise.
+long ShownModifiedPoints(const CCurve& raw, const CCurve* pMagnitude, const CCurve* pPhase,
+                         double dHalfRate)
+{
+    const long nRaw = raw.GetTotalPoints();
+    long nShown = pMagnitude ? pMagnitude->GetTotalPoints() : 0;
+    if (pPhase)
+        nShown = std::min(nShown, pPhase->GetTotalPoints());
+    return nShown > 0 && nShown < nRaw && std::pow(10.0, raw.m_pDblPt[nShown].x) > dHalfRate
+               ? nShown
+               : nRaw;
+}
+
 // 10^(dB / 20) element by element.
 mwMatrix DbToLinearColumn(const mwMatrix& dB)
 {
@@ -115,6 +130,9 @@ bool CMorvaneDoc::OpenRawResponseFile(std::string path)
     m_ModifiedPhase = modifiedPhase;
     m_nRawPoints = m_RawFrequencies.NumberOfElements();
 
+    // The desired curves go with the response they were drawn on, before the views show
+    // the new one.
+    m_DesiredCurveFile.Clear();
     ShowReplacedRawResponse();
     m_bCalculationIdle = 1;
     m_App.AddToRecentFileList(path);
@@ -123,7 +141,6 @@ bool CMorvaneDoc::OpenRawResponseFile(std::string path)
     if (m_pQZX2410Manager)
         m_pQZX2410Manager->SetDataFileNameFromRaw(path);
     m_CoefficientFile.Clear();
-    m_DesiredCurveFile.Clear();
     m_ModifiedRawFile.Clear();
     m_RawSamplingState.Set();
     m_ResultsDrawnMode.TurnOff();
@@ -194,18 +211,22 @@ bool CMorvaneDoc::WriteShownResponse(CRawResponseFile& file, bool bModified)
 {
     const CCurve* pRaw =
         m_pResponseView ? m_pResponseView->GetCurve(IResponseView::kRawCurve) : nullptr;
-    const long n = pRaw ? pRaw->GetTotalPoints() : 0;
     const CCurve* pMagnitude =
         bModified ? m_pResponseView->GetCurve(IResponseView::kModifiedCurve) : pRaw;
     const CCurve* pPhase = m_pPhaseView
                                ? m_pPhaseView->GetCurve(bModified ? IPhaseView::kModifiedCurve
                                                                   : IPhaseView::kPhaseCurve)
                                : nullptr;
+    // The modified response is written as the views show it, to half the sample rate.
+    const long n = !pRaw ? 0
+                   : bModified
+                       ? ShownModifiedPoints(*pRaw, pMagnitude, pPhase, m_nSamplingFrequency / 2.0)
+                       : pRaw->GetTotalPoints();
     // Without a phase view the response is written with a phase of 0 degrees.
     const mwMatrix phases =
         pPhase ? CurveColumn(pPhase, n, true, false) : mwMatrix(int(n), 1, mwMatrix::kZeros);
     const mwMatrix magnitudes = CurveColumn(pMagnitude, n, true, false);
-    // Curves of another length than the raw curve are not written.
+    // Curves of fewer points than written are not written.
     if (n < 1 || magnitudes.NumberOfElements() != n || phases.NumberOfElements() != n)
         return false;
     return file.Write(CurveColumn(pRaw, n, false, true), magnitudes, phases);

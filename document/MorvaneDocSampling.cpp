@@ -51,8 +51,10 @@ void CMorvaneDoc::OnEditLogSampleRawCurve()
     SetFrequencyLimitsFromRaw();
     m_RawSamplingState.Acknowledge();
     m_bRawResampledSinceRead = true;
-    m_bCalculationIdle = 1;
+    // The desired curves no longer lie on the frequencies: they go before the views show
+    // the new response.
     m_DesiredCurveFile.Clear();
+    m_bCalculationIdle = 1;
     ShowResampledRawResponse();
 }
 
@@ -66,6 +68,8 @@ void CMorvaneDoc::OnEditSmoothRawCurve()
     m_RawSamplingState.Acknowledge();
     m_bRawResampledSinceRead = true;
     m_bCalculationIdle = 1;
+    // The frequencies stay: so do the desired curves, also those a new curve in the making
+    // hid, which it shows again as it ends.
     ShowResampledRawResponse();
 }
 

@@ -5,6 +5,7 @@
 #include "document/TextFile.h"
 #include "graph/Assert.h"
 #include "graph/CFormat.h"
+#include "graph/Convert.h"
 #include "graph/MatrixUtilities.h"
 #include "graph/Mode.h"
 #include "graph/PointBounds.h"
@@ -16,6 +17,15 @@
 #include <functional>
 #include <string_view>
 #include <utility>
+
+// The rows read as meant (CResponseRows): how many, the lines of the first ten and the
+// numbers of the first.
+struct CRowsAsMeant
+{
+    std::size_t nRows = 0;
+    std::vector<int> firstLines;
+    std::vector<std::string> firstNumbers;
+};
 
 namespace
 {
@@ -33,9 +43,7 @@ std::string Fixed(double value, int decimals)
 }
 
 // The fewest decimals, at least four, that tell frequency i from the frequencies before and
-// after it. Rounding each to its own count then keeps their order: a point written with
-// fewer decimals differs from its neighbour by a whole step of those, which the
-// neighbour's finer rounding cannot cross. Equal frequencies stay equal.
+// after it at one count of decimals. Equal frequencies stay equal.
 int FrequencyDecimals(const std::vector<double>& f, std::size_t i, std::size_t n)
 {
     int decimals = kFrequencyDecimals;
@@ -46,6 +54,33 @@ int FrequencyDecimals(const std::vector<double>& f, std::size_t i, std::size_t n
             continue;
         while (decimals < kMaxFrequencyDecimals && Fixed(f[i], decimals) == Fixed(f[j], decimals))
             ++decimals;
+    }
+    return decimals;
+}
+
+// The decimals of the first n frequencies as the file writes them: those FrequencyDecimals
+// gives, and more where two points so written would not read back in the order of their
+// frequencies. Texts of one count of decimals that differ keep the order, those of two counts
+// may not (16.474656060198850 with fifteen decimals and 16.474656060198853 with fourteen,
+// 16.47465606019885, are one frequency read back); with as many decimals as the step between
+// two points needs, any two keep it.
+std::vector<int> FrequencyDecimalsOfAll(const std::vector<double>& f, std::size_t n)
+{
+    std::vector<int> decimals(n);
+    for (std::size_t i = 0; i < n; ++i)
+        decimals[i] = FrequencyDecimals(f, i, n);
+    const auto readBack = [&](std::size_t i) { return WholeDoubleOrNaN(Fixed(f[i], decimals[i])); };
+    for (bool bChanged = true; bChanged;)
+    {
+        bChanged = false;
+        for (std::size_t i = 0; i + 1 < n; ++i)
+            while (f[i] != f[i + 1] && (readBack(i) < readBack(i + 1)) != (f[i] < f[i + 1]) &&
+                   std::min(decimals[i], decimals[i + 1]) < kMaxFrequencyDecimals)
+            {
+                for (const std::size_t j : {i, i + 1})
+                    decimals[j] = std::min(decimals[j] + 1, kMaxFrequencyDecimals);
+                bChanged = true;
+            }
     }
     return decimals;
 }
@@ -85,21 +120,139 @@ std::string RowProblem(const CNumberRow& numbers, const double* values, bool bPh
     return {};
 }
 
-// Reads each row after the nHeaderLines header lines in file order and gives its values
-// (frequency, magnitude and, with a phase column, phase) and its 1-based line to take. The first
-// row decides the columns: three numbers or more make a phase column, the third; numbers beyond the
-// columns are not read. False, with the fault, at the first row that is not a point.
-bool ForEachRow(const CTextLines& lines, int nHeaderLines, bool& bPhaseColumn, CRowFault& fault,
-                const std::function<void(const double* values, int nLine)>& take)
+// The line of the column header among the first nHeaderLines lines: the last that is not
+// blank; 0 for none.
+int ColumnHeaderLine(const CTextLines& lines, int nHeaderLines)
+{
+    int nHeader = 0;
+    int nLine = 0;
+    for (auto line = lines.begin(); line != lines.end() && nLine < nHeaderLines; ++line)
+        if (++nLine; !IsBlankLine(*line))
+            nHeader = nLine;
+    return nHeader;
+}
+
+// How many columns a column header names: its names in double quotes ("Hz" "Mag (dB)" "deg"),
+// else the names that tabs, commas or semicolons part, else those that runs of two blanks or
+// more part ("Freq (Hz)  SPL (dB)"), else its words, a unit in brackets counted with the name
+// before it ("Freq (Hz) SPL (dB)"). 0 for a line that holds a number (a count, a row of
+// numbers) or that names fewer than two columns.
+int ColumnsNamed(std::string_view line)
+{
+    for (const CTextWord& word : SplitWords(line, " \t,;"))
+        if (ParseWholeDouble(std::string(word.text)))
+            return 0;
+    const auto count = [](const std::vector<CTextWord>& names, auto take)
+    { return std::size_t(std::count_if(names.begin(), names.end(), take)); };
+    const std::string_view text = Trimmed(line);
+    std::size_t nNames = 0;
+    if (const auto nQuotes = std::count(text.begin(), text.end(), '"'); nQuotes >= 2)
+        nNames = std::size_t(nQuotes / 2);
+    else if (text.find_first_of("\t,;") != std::string_view::npos)
+        nNames = count(SplitWords(text, "\t,;"),
+                       [](const CTextWord& name) { return !Trimmed(name.text).empty(); });
+    else if (text.find("  ") != std::string_view::npos)
+        nNames = 1 + count(SplitWords(text, " "), [&text](const CTextWord& name)
+                           { return name.at >= 2 && text.substr(name.at - 2, 2) == "  "; });
+    else
+        nNames = count(SplitWords(text, " "), [](const CTextWord& name)
+                       { return name.text.front() != '(' && name.text.front() != '['; });
+    return nNames >= 2 ? int(nNames) : 0;
+}
+
+// A row of the response as read: its numbers, and, where it is read as the column header names
+// the file's columns, how.
+struct CResponseRow
+{
+    CNumberRow numbers;
+    // Read as the numbers the person meant (ReadRowAsMeant): their texts.
+    std::vector<std::string> meant;
+    // It holds more numbers than the header names, a comma perhaps joining two, and does not
+    // tell which numbers it means.
+    bool bUnclear = false;
+};
+
+// How the rows after the header lines read: as written (ReadNumberRow), the first three
+// numbers taken. Where the column header names the file's columns (ColumnsNamed), a row whose
+// numbers commas alone separate and that holds more numbers than it names, two of which one
+// comma may join (CNumberRow::bCommaJoined), holds numbers written with a decimal comma or a
+// thousands separator, unless a row of as many numbers that no comma joins shows the file to
+// hold that many columns: it is read as meant where it reads so in one way alone, every number
+// written alike (CMeantRow::bMeant), and is unclear otherwise.
+class CResponseRows
+{
+public:
+    CResponseRows(const CTextLines& lines, int nHeaderLines)
+        : m_nHeaderLines(nHeaderLines), m_nHeaderLine(ColumnHeaderLine(lines, nHeaderLines))
+    {
+        if (m_nHeaderLine)
+            m_nNamed = ColumnsNamed(*std::next(lines.begin(), m_nHeaderLine - 1));
+        if (m_nNamed)
+            m_AsWritten = WidthsAsWritten(lines);
+    }
+    int HeaderLines() const { return m_nHeaderLines; }
+    int ColumnHeader() const { return m_nHeaderLine; }
+    int NamedColumns() const { return m_nNamed; }
+
+    CResponseRow Read(std::string_view line, double (&values)[3]) const
+    {
+        CResponseRow row{ReadNumberRow(line, values, 3), {}, false};
+        const CNumberRow& numbers = row.numbers;
+        if (!m_nNamed || numbers.fault != CNumberRow::kNone || !numbers.bCommaJoined ||
+            numbers.nNumbers <= m_nNamed || m_AsWritten.HoldsUnjoinedRowOf(numbers.nNumbers))
+            return row;
+        const CMeantRow meant = ReadRowAsMeant(line, m_nNamed);
+        if (!meant.bMeant)
+        {
+            row.bUnclear = true;
+            return row;
+        }
+        row.numbers.nNumbers = m_nNamed;
+        row.numbers.bCommaJoined = false;
+        std::copy_n(meant.values.begin(), std::min<std::size_t>(meant.values.size(), 3), values);
+        row.meant = meant.numbers;
+        return row;
+    }
+
+private:
+    // How many numbers the rows hold as written, up to the first that is no row of numbers.
+    CRowWidths WidthsAsWritten(const CTextLines& lines) const
+    {
+        CRowWidths widths;
+        int nLine = 0;
+        for (const std::string_view line : lines)
+        {
+            if (++nLine <= m_nHeaderLines || IsBlankLine(line))
+                continue;
+            const CNumberRow row = ReadNumberRow(line, nullptr, 0);
+            if (row.fault != CNumberRow::kNone)
+                break;
+            widths.Take(row, nLine, line);
+        }
+        return widths;
+    }
+
+    int m_nHeaderLines = 0;
+    int m_nHeaderLine = 0;
+    int m_nNamed = 0;
+    CRowWidths m_AsWritten;
+};
+
+// Reads each row after the header lines in file order and gives its values (frequency,
+// magnitude and, with a phase column, phase) and its 1-based line to take. The first row
+// decides the columns: three numbers or more make a phase column, the third; numbers beyond
+// the columns are not read. False, with the fault, at the first row that is not a point.
+bool ForEachRow(const CTextLines& lines, const CResponseRows& rows, bool& bPhaseColumn,
+                CRowFault& fault, const std::function<void(const double* values, int nLine)>& take)
 {
     bool bDecided = false;
     int nLine = 0;
     for (const std::string_view line : lines)
     {
-        if (++nLine <= nHeaderLines || IsBlankLine(line))
+        if (++nLine <= rows.HeaderLines() || IsBlankLine(line))
             continue;
         double values[3] = {0.0, 0.0, 0.0};
-        const CNumberRow numbers = ReadNumberRow(line, values, 3);
+        const CNumberRow numbers = rows.Read(line, values).numbers;
         const bool bFirst = !bDecided;
         if (bFirst)
         {
@@ -107,7 +260,7 @@ bool ForEachRow(const CTextLines& lines, int nHeaderLines, bool& bPhaseColumn, C
             bDecided = true;
         }
         std::string problem = RowProblem(numbers, values, bPhaseColumn,
-                                         bFirst && nHeaderLines == kHeaderLines, nLine);
+                                         bFirst && rows.HeaderLines() == kHeaderLines, nLine);
         if (!problem.empty())
         {
             fault = {nLine, std::move(problem)};
@@ -225,24 +378,37 @@ struct CRowsCheck
     bool bPhaseColumn = false;
     std::size_t nRows = 0;
     int nFirstRowLine = 0;
-    CRowWidths widths;
+    CRowWidths widths; // of the rows as read
+    CRowsAsMeant asMeant;
     CRowFault fault; // no line: the rows are a response
 };
 
-// How many numbers the rows after nHeaderLines lines hold, up to the first row that is no
-// row of numbers.
-CRowWidths WidthsOfRows(const CTextLines& lines, int nHeaderLines)
+// How many numbers the rows hold as read, up to the first row that is no row of numbers; the
+// rows read as meant, and the first unclear row (CResponseRows), refused at its line, in unclear.
+CRowWidths WidthsOfRows(const CTextLines& lines, const CResponseRows& rows, CRowsAsMeant& asMeant,
+                        CRowFault& unclear)
 {
     CRowWidths widths;
     int nLine = 0;
     for (const std::string_view line : lines)
     {
-        if (++nLine <= nHeaderLines || IsBlankLine(line))
+        if (++nLine <= rows.HeaderLines() || IsBlankLine(line))
             continue;
-        const CNumberRow row = ReadNumberRow(line, nullptr, 0);
-        if (row.fault != CNumberRow::kNone)
+        double values[3];
+        const CResponseRow row = rows.Read(line, values);
+        if (row.numbers.fault != CNumberRow::kNone)
             break;
-        widths.Take(row, nLine, line);
+        widths.Take(row.numbers, nLine, line);
+        if (!row.meant.empty() && asMeant.nRows++ < 10)
+        {
+            asMeant.firstLines.push_back(nLine);
+            if (asMeant.firstNumbers.empty())
+                asMeant.firstNumbers = row.meant;
+        }
+        if (row.bUnclear && !unclear.nLine)
+            unclear = {nLine, FormatC(CResourceString(IDS_HEADER_COMMA_ROW).c_str(),
+                                      Quotable(line).c_str(), row.numbers.nNumbers,
+                                      rows.ColumnHeader(), rows.NamedColumns())};
     }
     return widths;
 }
@@ -250,14 +416,19 @@ CRowWidths WidthsOfRows(const CTextLines& lines, int nHeaderLines)
 // Checks every row after nHeaderLines lines, keeping nothing of them: each a point of the
 // file's columns, two at least, their frequencies as a response holds them, and none that
 // holds more numbers than the rows around it where two of them may be one number written
-// with a comma (CRowWidths). Such a row makes other numbers of itself, and of the columns
-// when it is the first: it is named where it comes before the first other fault, or on the
-// same line.
+// with a comma (CRowWidths), or more numbers than the column header names where it does not
+// tell which numbers it means (CResponseRows). Such a row makes other numbers of itself, and
+// of the columns when it is the first: it is named where it comes before the first other
+// fault, or on the same line.
 CRowsCheck CheckRows(const CTextLines& lines, int nHeaderLines)
 {
     CRowsCheck check;
-    check.widths = WidthsOfRows(lines, nHeaderLines);
-    const CRowWidths::CJoined joined = check.widths.FirstJoined();
+    const CResponseRows rows(lines, nHeaderLines);
+    CRowFault commaFault;
+    check.widths = WidthsOfRows(lines, rows, check.asMeant, commaFault);
+    if (const CRowWidths::CJoined joined = check.widths.FirstJoined();
+        joined.nLine && (!commaFault.nLine || joined.nLine <= commaFault.nLine))
+        commaFault = {joined.nLine, CommaJoinedProblem(joined, check.widths.Usual())};
     CFrequencyCheck frequencies;
     const auto take = [&](const double* values, int nLine)
     {
@@ -265,7 +436,7 @@ CRowsCheck CheckRows(const CTextLines& lines, int nHeaderLines)
             check.nFirstRowLine = nLine;
         frequencies.Take(values[0], nLine);
     };
-    if (ForEachRow(lines, nHeaderLines, check.bPhaseColumn, check.fault, take))
+    if (ForEachRow(lines, rows, check.bPhaseColumn, check.fault, take))
     {
         // The line named is the one where the missing row was expected.
         if (check.nRows == 0)
@@ -275,8 +446,8 @@ CRowsCheck CheckRows(const CTextLines& lines, int nHeaderLines)
         else
             check.fault = frequencies.Fault();
     }
-    if (joined.nLine && (!check.fault.nLine || joined.nLine <= check.fault.nLine))
-        check.fault = {joined.nLine, CommaJoinedProblem(joined, check.widths.Usual())};
+    if (commaFault.nLine && (!check.fault.nLine || commaFault.nLine <= check.fault.nLine))
+        check.fault = std::move(commaFault);
     return check;
 }
 } // namespace
@@ -357,11 +528,13 @@ bool CRawResponseFile::ReadRows(const CTextLines& lines)
             m_Phases.push_back(values[2]);
     };
     bool bPhase = bPhaseColumn;
-    ForEachRow(lines, nHeaderLines, bPhase, fault, keep);
+    const CResponseRows rows(lines, nHeaderLines);
+    ForEachRow(lines, rows, bPhase, fault, keep);
     m_bPhaseColumn = bPhaseColumn;
     if (m_pPhaseColumnMode)
         m_pPhaseColumnMode->SetState(bPhaseColumn ? 1 : 0);
     NoteWhatIsNotWritten(lines, nHeaderLines, check.widths, check.nFirstRowLine);
+    NoteRowsReadAsMeant(check.asMeant, rows.ColumnHeader(), rows.NamedColumns());
     m_State = EState::Reading;
     return true;
 }
@@ -435,11 +608,24 @@ void CRawResponseFile::NoteWhatIsNotWritten(const CTextLines& lines, int nHeader
     m_strNotWrittenBack = JoinAsList(parts);
 }
 
+void CRawResponseFile::NoteRowsReadAsMeant(const CRowsAsMeant& rows, int nHeaderLine, int nColumns)
+{
+    m_strReadAsMeantNotice.clear();
+    if (rows.nRows == 0)
+        return;
+    const bool bOne = rows.nRows == 1;
+    m_strReadAsMeantNotice =
+        FormatC(CResourceString(IDS_RAW_READ_AS_MEANT).c_str(),
+                ("L" + NameLines(rows.firstLines, rows.nRows).substr(1)).c_str(),
+                bOne ? "holds" : "hold", bOne ? "it was" : "they were", nColumns, nHeaderLine,
+                rows.firstLines.front(), JoinAsList(rows.firstNumbers).c_str());
+}
+
 std::string CRawResponseFile::GetOpeningNotice() const
 {
     std::string notice;
-    for (const std::string* part :
-         {&m_strHeaderNumbersNotice, &m_strFurtherColumnsNotice, &m_strWideRowsNotice})
+    for (const std::string* part : {&m_strHeaderNumbersNotice, &m_strReadAsMeantNotice,
+                                    &m_strFurtherColumnsNotice, &m_strWideRowsNotice})
         if (!part->empty())
             notice += (notice.empty() ? "" : "  ") + *part;
     return notice;
@@ -491,9 +677,9 @@ bool CRawResponseFile::Write(mwMatrix frequencies, mwMatrix magnitudes, mwMatrix
             return Fail(0, FormatC(CResourceString(IDS_RAW_UNWRITABLE_POINT).c_str(), int(i + 1)));
     m_Writer.Write(CResourceString(IDS_RAW_TITLE) + "\n");
     m_Writer.Write(CResourceString(IDS_RAW_COLUMN_HEADER) + "\n");
+    const std::vector<int> decimals = FrequencyDecimalsOfAll(apart, n);
     for (std::size_t i = 0; i < n; ++i)
-        m_Writer.Write(
-            FormatC("  %8.*f, %9.5f, %9.5f\n", FrequencyDecimals(apart, i, n), f[i], m[i], p[i]));
+        m_Writer.Write(FormatC("  %8.*f, %9.5f, %9.5f\n", decimals[i], f[i], m[i], p[i]));
     m_bWritten = true;
     return true;
 }

@@ -19,7 +19,11 @@
 // comma between two digits is a decimal mark or a thousands separator, which refuses the
 // row; where commas alone do, every comma separates, and a row that then holds more numbers
 // than the rows around it, two of which may be one number written with a comma ("86,5",
-// "1,000"), is refused naming its line, as it does not read as the person meant it. A row
+// "1,000"), is refused naming its line, as it does not read as the person meant it. Where the
+// column header names the file's columns, such a row of more numbers than it names is read
+// as meant where it reads so in one way alone, every number written alike ("53,7,85,5,-10,0"
+// under "Hz" "Mag (dB)" "deg": 53.7, 85.5, -10.0), named in a notice, and refused naming its
+// line otherwise; rows of as many numbers that no comma joins show a further column. A row
 // whose numbers another character joins ("20.0;62.1") is refused naming it. Blank lines are
 // skipped. A file that cannot be a measured response is rejected with the line and the
 // reason, and the phase-column mode is left as it was: no row (the line named is the first
@@ -47,6 +51,7 @@
 
 class CMode;
 class CRowWidths;
+struct CRowsAsMeant;
 
 class CRawResponseFile
 {
@@ -72,7 +77,8 @@ public:
     // most rows hold, which are not read; empty when they hold none.
     const std::string& GetFurtherColumnsNotice() const { return m_strFurtherColumnsNotice; }
     // After a read: a notice naming by their lines the rows that hold more numbers than the
-    // rows around them, whose further numbers are not read; empty for none.
+    // rows around them, whose further numbers are not read, and those read as the column
+    // header names them; empty for none.
     const std::string& GetWideRowsNotice() const { return m_strWideRowsNotice; }
     // After a read: a notice naming the header lines that hold numbers, which give no
     // point; empty when no header line does.
@@ -112,6 +118,8 @@ private:
     // first row (on nFirstRowLine) at 0 Hz.
     void NoteWhatIsNotWritten(const CTextLines& lines, int nHeaderLines, const CRowWidths& widths,
                               int nFirstRowLine);
+    // Notes the rows read as the nColumns columns that the column header on nHeaderLine names.
+    void NoteRowsReadAsMeant(const CRowsAsMeant& rows, int nHeaderLine, int nColumns);
 
     CFileDialogTexts m_OpenTexts;
     CFileDialogTexts m_SaveTexts;
@@ -134,6 +142,7 @@ private:
     std::string m_strFurtherColumnsNotice;
     std::string m_strHeaderNumbersNotice;
     std::string m_strWideRowsNotice;
+    std::string m_strReadAsMeantNotice;
     std::string m_strNotWrittenBack;
     CTextFileWriter m_Writer;
     bool m_bWritten = false;

@@ -15,12 +15,27 @@ constexpr std::size_t kNamedLines = 10;
 
 void CRowWidths::Take(const CNumberRow& row, int nLine, std::string_view line)
 {
+    Take(row.nNumbers, nLine);
+    if (!row.bCommaJoined)
+        return;
     CWidth& width = m_Widths[row.nNumbers];
+    ++width.nJoined;
+    if (width.joined.nLine == 0)
+        width.joined = {nLine, row.nNumbers, Quotable(line)};
+}
+
+void CRowWidths::Take(int nNumbers, int nLine)
+{
+    CWidth& width = m_Widths[nNumbers];
     ++width.nRows;
     if (width.firstLines.size() < kNamedLines)
         width.firstLines.push_back(nLine);
-    if (width.joined.nLine == 0 && row.bCommaJoined)
-        width.joined = {nLine, row.nNumbers, Quotable(line)};
+}
+
+bool CRowWidths::HoldsUnjoinedRowOf(int nNumbers) const
+{
+    const auto width = m_Widths.find(nNumbers);
+    return width != m_Widths.end() && width->second.nRows > width->second.nJoined;
 }
 
 int CRowWidths::Usual() const

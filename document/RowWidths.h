@@ -6,7 +6,8 @@
 // a row by its line: it cannot say which numbers the person meant, so it refuses the row
 // that may hold a number written with a comma, and names any other as one whose further
 // numbers it does not read. Rows that all hold a further number (a column the reader does
-// not take) are no such rows. Memory grows with the counts the rows hold, not with the rows.
+// not take) are no such rows. The coefficient file counts its rows here too, for the count
+// most of them hold. Memory grows with the counts the rows hold, not with the rows.
 #pragma once
 
 #include "graph/StringUtility.h"
@@ -22,6 +23,8 @@ class CRowWidths
 public:
     // The row read from line, the file's line nLine (ReadNumberRow), in file order.
     void Take(const CNumberRow& row, int nLine, std::string_view line);
+    // A row of nNumbers numbers on line nLine that no comma parts (a row of coefficients).
+    void Take(int nNumbers, int nLine);
 
     // The count of numbers that most rows hold, the smaller of counts that as many rows hold;
     // 0 before the first row.
@@ -30,6 +33,9 @@ public:
     // in file order (NameLines names them so).
     std::size_t WideRows() const;
     std::vector<int> FirstWideLines() const;
+    // Some row holds nNumbers numbers where no comma may join two of them
+    // (CNumberRow::bCommaJoined): the file has rows of that many numbers as written.
+    bool HoldsUnjoinedRowOf(int nNumbers) const;
 
     // The first of those rows that may hold a number written with a comma
     // (CNumberRow::bCommaJoined): its line (0 for none), its count of numbers and its text as
@@ -46,6 +52,7 @@ private:
     struct CWidth
     {
         std::size_t nRows = 0;
+        std::size_t nJoined = 0;
         std::vector<int> firstLines;
         CJoined joined;
     };

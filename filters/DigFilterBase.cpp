@@ -3,7 +3,6 @@
 #include "filters/FilterKinds.h"
 #include "graph/Convert.h"
 #include "graph/ResourceString.h"
-#include "graph/TextLines.h"
 
 #include <algorithm>
 #include <climits>
@@ -57,8 +56,7 @@ bool CDigFilterBase::Read(std::istream* pFile, int nSampleRate)
 
 bool CDigFilterBase::MatchesPrefix(const std::string& line, char delimiter) const
 {
-    return CTextLines::WithoutByteOrderMarks(GetDelimitedField(line, 0, delimiter))
-               .find(m_strPrefix) != std::string::npos;
+    return BeginsWithPrefix(FirstWordOfLabel(GetDelimitedField(line, 0, delimiter)), m_strPrefix);
 }
 
 bool CDigFilterBase::SetLabel(const std::string& label)
@@ -173,6 +171,7 @@ void CDigFilterBase::ParseFields(const std::string& line, std::span<mwMatrix* co
     }
     const std::string order = field(f);
     m_bFieldsAfterKind = nPresent > f + 1;
+    m_nFieldsGiven = int(nPresent);
     m_bWholeOutputOrder = IsOutputOrderText(order);
     m_nOutputOrder = ReadWholeNumber(order);
 }

@@ -43,8 +43,8 @@ public:
     // Reads one line (without its "\n" or "\r\n") into the line buffer and parses it, also
     // at the end of the stream (an empty line). False only for a null stream.
     virtual bool Read(std::istream* pFile, int nSampleRate);
-    // Field 0 of the line split at the delimiter, without the byte order marks it holds
-    // (no part of a label, LabelOfLine), contains the filter's prefix.
+    // The first word of field 0 of the line split at the delimiter (FirstWordOfLabel: byte
+    // order marks are no part of it) begins with the filter's prefix, in any letter case.
     virtual bool MatchesPrefix(const std::string& line, char delimiter) const;
     virtual mwMatrix* GetA() { return &m_A; }
     virtual mwMatrix* GetB() { return &m_B; }
@@ -105,6 +105,9 @@ public:
     // blank (a note: "HPB-1, 40.0, Yes, 2, woofer"), which Parse does not read and the
     // filter's line does not write.
     bool HasFieldsAfterKind() const { return m_bFieldsAfterKind; }
+    // The number of fields the last parsed line held, its label counted and the blank fields
+    // at its end not: fewer than the kind's where the line ends early ("HPB-1, 40" holds 2).
+    int GetFieldsGiven() const { return m_nFieldsGiven; }
 
     // What keeps a filter, as its line gave it, out of the grids; the first that holds in
     // this order: a field that does not read as what it stands for (GetFieldFault), a
@@ -143,6 +146,7 @@ protected:
     int m_nOutputOrder = 0;
     bool m_bWholeOutputOrder = true;
     bool m_bFieldsAfterKind = false;
+    int m_nFieldsGiven = 0;
     CFieldFault m_FieldFault;
     std::string m_strLine;
 };

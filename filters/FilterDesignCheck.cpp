@@ -435,11 +435,49 @@ std::string IncomingLineProblem(CDigFilterBase& filter)
         return problem;
     if (std::string advice = DecimalCommaAdvice(filter); !advice.empty())
         return advice;
-    // Fields that other separators join into the label leave the kind's fields missing:
-    // the separators are the fault.
-    if (const std::string slip = LabelFieldSeparatorSlip(filter.GetLineBuffer()); !slip.empty())
-        return slip + ".";
     return problem;
+}
+
+std::string IncomingLineNotice(CDigFilterBase& filter)
+{
+    const std::size_t nGiven = std::size_t(std::max(filter.GetFieldsGiven(), 1));
+    const std::size_t nFields = LineFieldCount(filter);
+    if (nGiven >= nFields)
+    {
+        // Values after the output order: a part of it or of a value cut off by a comma.
+        const std::vector<std::string> fields = SplitFilterFields(filter.GetLineBuffer());
+        const bool bValue = std::any_of(fields.begin() + std::ptrdiff_t(nFields), fields.end(),
+                                        [](const std::string& field)
+                                        {
+                                            return ParseWholeDouble(field).has_value() ||
+                                                   ParseYesNo(field).has_value();
+                                        });
+        if (!bValue)
+            return {};
+        const std::string line = filter.GetLineBuffer();
+        std::size_t after = 0;
+        for (std::size_t f = 0; f < nFields; ++f)
+            after = line.find(',', after) + 1;
+        return "holds \"" + std::string(Trimmed(std::string_view(line).substr(after))) +
+               "\" after its output order, which is not read";
+    }
+    const std::size_t nReals = filter.GetParameterValues().size();
+    std::vector<std::string> reals;
+    std::vector<std::string> modes;
+    for (std::size_t f = nGiven; f + 1 < nFields; ++f)
+        (f <= nReals ? reals : modes).push_back(LineFieldName(filter, int(f)));
+    const auto taken = [](const std::vector<std::string>& names, const char* value)
+    {
+        return names.empty() ? std::string()
+                             : "its " + JoinAsList(names) + (names.size() > 1 ? " were" : " was") +
+                                   " taken as " + value;
+    };
+    std::vector<std::string> parts{taken(reals, "0"), taken(modes, "No"),
+                                   "it has no output order (the filter grids give it the next one)"};
+    parts.erase(std::remove(parts.begin(), parts.end(), std::string()), parts.end());
+    return "ends after its " +
+           (nGiven == 1 ? std::string("label") : LineFieldName(filter, int(nGiven) - 1)) + ": " +
+           JoinAsList(parts);
 }
 
 std::string FiltersAboveSampleRateMessage(const std::vector<std::string>& faults, int nSampleRate)

@@ -54,10 +54,18 @@ std::string IncomingFilterProblem(CDigFilterBase& filter);
 // makes the line come in as a decimal point ("its Cut Frequency "40,5" has a decimal comma;
 // ... such as 40.5."), named both ways where it may as well separate thousands and the line
 // also comes in without it ("3,000": 3.000 or 3000; neither where only one reading comes
-// in), or else the separators other than commas that join its fields into its label
-// (LabelFieldSeparatorSlip: "semicolons separate its fields where a filter line has
-// commas.").
+// in).
 std::string IncomingLineProblem(CDigFilterBase& filter);
+
+// What a person should know of how the filter's line (CDigFilterBase::Parse) was read,
+// though its filter comes in; a clause in lower case without a full stop, empty for a line
+// read as the writer writes it. A line that ends before its kind's fields: after which field
+// and what was taken for the missing ones ("ends after its Center Frequency: its Modifiable
+// and Active were taken as No and it has no output order (the filter grids give it the next
+// one)"), as a line cut in two does. Values after the output order, which are not read
+// ("holds "2" after its output order, which is not read"), as an output order or a value
+// cut by a comma leaves them; a note in words there is no such value.
+std::string IncomingLineNotice(CDigFilterBase& filter);
 
 // The one message that names the filters taken in from a file or device data that the
 // current sample rate cannot design (IncomingFilterProblem takes them at another rate),

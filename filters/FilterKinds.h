@@ -1,7 +1,8 @@
 // The seventeen filter kinds. A filter's label is its kind's prefix followed by a decimal
 // number of 1 or more ("EQ-3", "HPLR-1"); wherever only a text is at hand (a line of a
-// file, a grid cell) the kind is found from the prefix that the text's first
-// comma-separated field contains. No prefix text is part of another.
+// file, a grid cell, a curve's name) the kind is found from the prefix that the text's
+// first word begins with, in any letter case, as a person reads a label (FindLabelKind).
+// No prefix text is part of another, nor begins another.
 #pragma once
 
 #include <array>
@@ -62,43 +63,27 @@ std::vector<std::string> SplitFilterFields(std::string_view line);
 // mark is no part of a label: a file joined to another that was saved with one puts a mark
 // in front of a line, and a label holding it would be written back with it, unseen.
 std::string LabelOfLine(std::string_view line);
-// The label of the text (LabelOfLine) contains the text of the string-table id anywhere,
-// case-sensitively.
+// The first word of a label as a person reads it: after blanks, tabs and byte order marks
+// alone, the characters up to a blank, tab, comma, semicolon, colon or line end ("EQ-3" of
+// " EQ-3; 2.0"); empty where the text begins with none of them (", 2.0").
+std::string FirstWordOfLabel(std::string_view text);
+// The word begins with the prefix, its letters in any case ("eq-3" and "EQ-3" with "EQ-").
+bool BeginsWithPrefix(std::string_view word, const std::string& prefix);
+// The first word of the label of the text (FirstWordOfLabel of LabelOfLine) begins with
+// the text of the string-table id, in any letter case.
 bool LabelHasPrefix(const std::string& text, unsigned prefixId);
 bool IsKindLabel(const std::string& text, EFilterKind kind);
-// The first kind, in the parameter file's order, whose prefix the label of the text
-// contains; -1 when none does.
+// The kind whose prefix the first word of the label of the text begins with, in any letter
+// case ("EQ-3", "eq-3", " EQ-3", "EQ-3;2.0" are EQ's; "XEQ-3", "; EQ-3", "Gain, EQ-3" are
+// none's); -1 when there is none.
 int FindLabelKind(const std::string& text);
-// The line holds a filter's fields as the writer writes them, whatever its label: its second
-// comma-separated field reads whole as a number and a later one as Yes or No
-// (ParseWholeDouble, ParseYesNo).
-bool HoldsFilterFieldsAsWritten(const std::string& line);
-// Why a line that holds a filter's fields gives no filter: no kind takes its label
-// (FindLabelKind). A line holds a filter's fields as a filter line holds them (label,
-// parameters, modes, output order): as the writer writes them (HoldsFilterFieldsAsWritten),
-// or as a person writes a filter line by hand: after blanks alone, a first word that begins
-// with a kind's prefix in other letters ("eq-2", "Hpb-1"), then a word that begins with a
-// number and later one that reads as Yes or No, whatever separates them (blanks, tabs,
-// commas, semicolons, colons) and whatever stands after a value (a unit: "2.0 dB"). So
-// blank lines, comments, notes ("150 Hz port tuning") and rows of headings hold none. The
-// one rule of every reader of filter lines (the parameter file, device data read back),
-// which names such a line with this reason: it begins "holds the fields of a filter, but",
-// ends with a full stop and says what to correct (a label that differs from a kind's only in
-// the case of its prefix, such as "eq-1", is named with the label in capitals, "EQ-1"; any
-// other with the prefixes a label begins with; a line written by hand also with the
-// separators and the words that are neither a number nor Yes or No that a filter line has
-// not). The label is quoted as the line gives it, blanks around it and marks dropped. Empty
-// when a kind takes the label, or when the line holds no filter's fields.
-std::string UntakenLabelReason(const std::string& line);
-// The line holds a filter's fields as a person writes them by hand under a label in other
-// letters, and has more to correct than the label: other separators, or a word that is
-// neither a number nor Yes or No (UntakenLabelReason names them).
-bool IsHandWrittenFilterLine(const std::string& line);
-// For a line whose first word begins with a kind's prefix in any letters: "blanks separate
-// its fields where a filter line has commas" (or tabs, semicolons, colons) where its label
-// field (the text before its first comma) holds the label and a value, or two values, with
-// such a separator between them; empty for none.
-std::string LabelFieldSeparatorSlip(const std::string& line);
+// The word with the prefix of the kind it begins with written in capitals ("EQ-2" of
+// "eq-2"); empty when it begins with no kind's prefix.
+std::string LabelInCapitals(std::string_view word);
+// The label is one the filter grids take as typed for the kind: its prefix, in capitals,
+// followed by its number in decimal digits alone, 1 or more ("EQ-3", "EQ-03"; not "EQ-0",
+// "EQ--1", "EQ-2.5", "EQ-3x", "eq-3"). Its size is not judged here (kMaxFilterNumber is).
+bool IsFilterLabel(std::string_view label, EFilterKind kind);
 
 inline bool IsEQLabel(const std::string& text)
 {
@@ -170,8 +155,8 @@ inline bool IsALPSLabel(const std::string& text)
 }
 // Any of the five prefixes of kinds 12 to 16.
 bool IsGenericLabel(const std::string& text);
-// The generic kind of the label, testing LOPT, HIPT, VQLP, VQHP, ALPS in this order; -1
-// when the label carries none of them.
+// The generic kind of the label (FindLabelKind), testing LOPT, HIPT, VQLP, VQHP, ALPS in
+// this order; -1 when the label begins with none of them.
 int FindGenericLabelKind(const std::string& text);
 
 // Label := prefix followed by n ("%d"). False, with the label unchanged, for n below 1.

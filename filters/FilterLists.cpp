@@ -1,5 +1,8 @@
 #include "filters/FilterLists.h"
 
+#include <memory>
+#include <type_traits>
+
 CFilterLists::CFilterLists()
 {
     m_LowPlateauFilters.SetCommandId(FilterKindInfo(kKindLOPT).refreshCommand);
@@ -12,6 +15,33 @@ CFilterLists::CFilterLists()
 void CFilterLists::RemoveAll()
 {
     ForEach([](EFilterKind, auto& list) { list.RemoveAll(); });
+}
+
+CDigFilterBase* CFilterLists::AddFilterOfLine(const CFilterLineReading& reading, int nSampleRate)
+{
+    CDigFilterBase* pFilter = nullptr;
+    if (reading.meaning != CFilterLineReading::EMeaning::kFilter)
+        return pFilter;
+    ForEach(
+        [&](EFilterKind kind, auto& list)
+        {
+            if (int(kind) != reading.kind)
+                return;
+            using Filter = typename std::remove_reference_t<decltype(list)>::Element;
+            pFilter = list.Add(std::make_unique<Filter>());
+            pFilter->Parse(reading.line, nSampleRate);
+        });
+    return pFilter;
+}
+
+void CFilterLists::RemoveLast(int kind)
+{
+    ForEach(
+        [kind](EFilterKind listKind, auto& list)
+        {
+            if (int(listKind) == kind && !list.IsEmpty())
+                list.RemoveAt(list.GetSize() - 1);
+        });
 }
 
 int CFilterLists::GetTotalCount()

@@ -17,6 +17,7 @@
 #include "filters/DigNotch.h"
 #include "filters/DigTrebleShelf.h"
 #include "filters/FilterKinds.h"
+#include "filters/FilterLineReading.h"
 
 #include <functional>
 #include <string>
@@ -54,6 +55,12 @@ public:
 
     // Deletes every filter of every list.
     void RemoveAll();
+    // The filter of a line that the reading gives one of (ReadFilterLine: kFilter), of its
+    // kind's class, parsed at nSampleRate and appended to its kind's list; nullptr, the lists
+    // unchanged, for a line that gives none.
+    CDigFilterBase* AddFilterOfLine(const CFilterLineReading& reading, int nSampleRate);
+    // Deletes the last filter of the kind's list, as one just added that does not come in.
+    void RemoveLast(int kind);
     // The number of filters in all lists.
     int GetTotalCount();
     // Filters of one list whose labels share a number are numbered apart, as a grid numbers

@@ -34,21 +34,11 @@ bool HasNoText(std::string_view line)
     return line.find_first_not_of(" \t\r\v\f") == std::string::npos;
 }
 
-// The line as a filter of the first kind whose prefix its field 0 holds, appended to that
-// kind's list; nullptr, with the lists unchanged, for a line of no kind.
-CDigFilterBase* AddFilterOfLine(CFilterLists& lists, const std::string& line, int nSampleRate)
+// The filter of the line as the reading takes it (ReadFilterLine), appended to its kind's
+// list; nullptr, with the lists unchanged, for a line that gives none.
+CDigFilterBase* AddFilterOfLine(CFilterLists& lists, std::string_view line, int nSampleRate)
 {
-    CDigFilterBase* pFilter = nullptr;
-    lists.ForEach(
-        [&](EFilterKind kind, auto& list)
-        {
-            if (pFilter || !LabelHasPrefix(line, FilterKindInfo(kind).prefixId))
-                return;
-            using Filter = typename std::remove_reference_t<decltype(list)>::Element;
-            pFilter = list.Add(std::make_unique<Filter>());
-            pFilter->Parse(line, nSampleRate);
-        });
-    return pFilter;
+    return lists.AddFilterOfLine(ReadFilterLine(line), nSampleRate);
 }
 
 // Empties the lists, then adds the filter of every line that gives one.
@@ -69,18 +59,45 @@ std::string RefusalOf(CDigFilterBase& filter)
                                      filter.GetLabel().c_str(), problem.c_str());
 }
 
-// The message that refuses a file at a line that holds a filter's fields under a label no
-// kind takes (UntakenLabelReason); empty for any other line. The reason goes in whole, also
-// past a NUL byte that the quoted label may hold, so that the message always says what to
-// correct: the label alone, or the line written by hand.
-std::string LabelRefusalOf(const std::string& line)
+// The message that refuses a file at a line that the reading names as giving no filter
+// (ReadFilterLine): a label a kind takes with its fields not after it as a filter line has
+// them, or a filter's fields under a label no kind takes; empty for any other line. The
+// reason goes in whole, also past a NUL byte that a quoted label may hold, so that the
+// message always says what to correct: the label alone, or the line.
+std::string RefusalOf(const CFilterLineReading& reading)
 {
-    const std::string reason = UntakenLabelReason(line);
-    if (reason.empty())
-        return reason;
-    std::string message =
-        CResourceString(IsHandWrittenFilterLine(line) ? kLineNotTakenId : kLabelNotTakenId);
-    return message.replace(message.find("%s"), 2, reason);
+    using EMeaning = CFilterLineReading::EMeaning;
+    if (reading.meaning == EMeaning::kFieldsNotTaken)
+        return FormatC(CResourceString(kNotTakenId).c_str(), reading.label.c_str(),
+                       reading.reason.c_str());
+    if (reading.meaning != EMeaning::kLabelNotTaken)
+        return {};
+    std::string message = CResourceString(reading.bWholeLine ? kLineNotTakenId : kLabelNotTakenId);
+    return message.replace(message.find("%s"), 2, reading.reason);
+}
+
+// What a person should know of how the line was read, though the file opens: a filter line
+// that ends early or holds values after its own (IncomingLineNotice), values without a
+// label (the rest of a line cut in two); "Line 3 (EQ-1) ends after ...". Empty for a line
+// read as written, a note, and a line that refuses the file.
+std::string NoticeOf(CFilterLists& scratch, std::string_view line, int nLine, int nSampleRate)
+{
+    const CFilterLineReading reading = ReadFilterLine(line);
+    std::string notice;
+    if (reading.meaning == CFilterLineReading::EMeaning::kValuesWithoutLabel)
+    {
+        notice = reading.reason;
+        notice.back() = ':';
+        notice += " it gives no filter";
+    }
+    else if (CDigFilterBase* pFilter = scratch.AddFilterOfLine(reading, nSampleRate))
+    {
+        notice = IncomingLineNotice(*pFilter);
+        if (!notice.empty())
+            notice = "(" + reading.label + ") " + notice;
+    }
+    scratch.RemoveAll();
+    return notice.empty() ? notice : "Line " + std::to_string(nLine) + " " + notice + ".";
 }
 
 // The filters of the lists that their own sample rate cannot design, "label: why" each.
@@ -172,6 +189,7 @@ bool CFilterParameterFile::OpenFile(const std::string& path, CFilterLists& lists
 {
     m_nErrorLine = 0;
     m_strNotWrittenBack.clear();
+    m_strReadNotice.clear();
     std::vector<std::uint8_t> bytes;
     if (!ReadWholeFile(path, kMaxFileBytes, bytes, error))
         return false;
@@ -187,6 +205,7 @@ bool CFilterParameterFile::OpenFile(const std::string& path, CFilterLists& lists
         return false;
     ReadFilterLines(lists, CTextLines(text), nSampleRate);
     m_strNotWrittenBack = FindNotWrittenBack(text, nSampleRate);
+    m_strReadNotice = FindReadNotice(text, nSampleRate);
     return true;
 }
 
@@ -206,7 +225,7 @@ std::string CFilterParameterFile::FindNotWrittenBack(const std::string& text, in
         ++n;
         if (HasNoText(line))
             continue;
-        const CDigFilterBase* pFilter = AddFilterOfLine(scratch, std::string(line), nSampleRate);
+        const CDigFilterBase* pFilter = AddFilterOfLine(scratch, line, nSampleRate);
         if (!pFilter)
             noFilter.push_back(n);
         else if (pFilter->HasFieldsAfterKind())
@@ -232,9 +251,9 @@ int CFilterParameterFile::FindRefusedLine(const std::string& text, int nSampleRa
     for (const std::string_view line : CTextLines(text))
     {
         ++n;
-        const std::string text(line);
-        CDigFilterBase* pFilter = AddFilterOfLine(scratch, text, nSampleRate);
-        if (std::string reason = pFilter ? RefusalOf(*pFilter) : LabelRefusalOf(text);
+        const CFilterLineReading reading = ReadFilterLine(line);
+        CDigFilterBase* pFilter = scratch.AddFilterOfLine(reading, nSampleRate);
+        if (std::string reason = pFilter ? RefusalOf(*pFilter) : RefusalOf(reading);
             !reason.empty())
         {
             if (pReason)
@@ -253,15 +272,44 @@ int CFilterParameterFile::FindForeignText(const std::string& text)
     for (const std::string_view line : CTextLines(text))
     {
         ++n;
-        // A line that holds a filter's fields under a label no kind takes is a filter line
-        // of this file, which the open names (FindRefusedLine).
-        if (const std::string text(line);
-            FindLabelKind(text) >= 0 || !UntakenLabelReason(text).empty())
+        // A line named for its label or its fields is a filter line of this file, which the
+        // open names (FindRefusedLine).
+        using EMeaning = CFilterLineReading::EMeaning;
+        if (const EMeaning meaning = ReadFilterLine(line).meaning;
+            meaning == EMeaning::kFilter || meaning == EMeaning::kFieldsNotTaken ||
+            meaning == EMeaning::kLabelNotTaken)
             return 0;
         if (nFirst == 0 && !HasNoText(line))
             nFirst = n;
     }
     return nFirst;
+}
+
+std::string CFilterParameterFile::FindReadNotice(const std::string& text, int nSampleRate)
+{
+    constexpr std::size_t kNamed = 10;
+    std::vector<std::string> notices;
+    std::size_t nMore = 0;
+    CFilterLists scratch;
+    int n = 0;
+    for (const std::string_view line : CTextLines(text))
+        if (std::string notice = NoticeOf(scratch, line, ++n, nSampleRate); !notice.empty())
+        {
+            if (notices.size() < kNamed)
+                notices.push_back(std::move(notice));
+            else
+                ++nMore;
+        }
+    if (notices.empty())
+        return {};
+    std::string message = "The filter parameter file was opened, but some of its lines do not "
+                          "read as the program writes a filter line:\n";
+    for (const std::string& notice : notices)
+        message += "\n" + notice;
+    if (nMore > 0)
+        message += FormatC("\n... and %zu more lines like them.", nMore);
+    return message + "\n\nWhere a filter is not as its line was meant, correct it in the filter "
+                     "editor, or correct the file and open it again.";
 }
 
 bool CFilterParameterFile::LineHasPrefix(std::string line, unsigned prefixId)

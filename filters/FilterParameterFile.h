@@ -2,12 +2,13 @@
 // line, lists in the parameter file's order of kinds (FilterKinds.h), each in list order,
 // active or not. No header, count or trailer; line breaks are "\r\n" (read as every text
 // reader reads its lines, CTextLines: "\n" and "\r" alone end a line too, and a byte
-// order mark in front is skipped). Reading tests each line against the kinds in the same order: the
-// first kind whose prefix the line's label (LabelOfLine: its first field, no byte order mark
-// part of it) contains takes the line, and its filter parses it; a line that no prefix matches
-// (blank, comment, foreign) is skipped. Opening names instead a line that holds a filter's
-// fields under a label no kind takes ("eq-1, ..."; UntakenLabelReason). A file with lines but
-// no filter line among them is of another kind and is not opened.
+// order mark in front is skipped). Each line is read as a person reads a filter line
+// (ReadFilterLine): its first word is the label, in any letter case, of a kind whose filter
+// parses the line; a line that begins with a comment mark, a blank line and a note give no
+// filter and are passed over. Opening names instead a line whose label a kind takes but
+// whose fields do not follow it as in a filter line ("EQ-2 2,5, ..."), or that holds a
+// filter's fields under a label no kind takes ("XYZ-1, ..."). A file with lines but no
+// filter line among them is of another kind and is not opened.
 #pragma once
 
 #include <cstddef>
@@ -40,10 +41,12 @@ public:
     // an output order that is no whole number of digits, a label number or an output
     // order above kMaxFilterNumber, a filter that no sample rate the settings accept
     // designs, or one whose parameters written again with six decimals would be another
-    // filter), and when a line holds a filter's fields under a label that no kind takes
-    // (UntakenLabelReason) (FindRefusedLine; GetErrorLine names the line). An empty file is an
-    // empty filter set. Whether a file opens does not hang on nSampleRate: filters that it cannot
-    // design are taken as written (named by UndesignedNotice).
+    // filter), and when a line's fields do not follow its label as in a filter line or a
+    // line holds a filter's fields under a label that no kind takes (ReadFilterLine)
+    // (FindRefusedLine; GetErrorLine names the line). An empty file is an empty filter set.
+    // A file taken may hold lines read otherwise than as written, named by GetReadNotice.
+    // Whether a file opens does not hang on nSampleRate: filters that it cannot design are
+    // taken as written (named by UndesignedNotice).
     bool OpenFile(const std::string& path, CFilterLists& lists, int nSampleRate,
                   std::string& error);
     // The one message naming the filters of the lists that nSampleRate cannot design
@@ -56,14 +59,19 @@ public:
     // After OpenFile took the file: what it holds that SaveFile does not write back
     // (FindNotWrittenBack); empty when a save writes back all it holds.
     const std::string& GetNotWrittenBack() const { return m_strNotWrittenBack; }
+    // After OpenFile took the file: the notice of the lines that were not read as the
+    // program writes a filter line (FindReadNotice); empty for none.
+    const std::string& GetReadNotice() const { return m_strReadNotice; }
 
-    // 0 when the text holds a filter line (one a kind takes, or one that holds a filter's
-    // fields under a label no kind takes) or nothing but blank lines; otherwise the 1-based
-    // number of its first line that is not blank.
+    // 0 when the text holds a filter line (one whose label a kind takes, or one that holds a
+    // filter's fields under a label no kind takes: ReadFilterLine) or nothing but blank lines;
+    // otherwise the 1-based number of its first line that is not blank.
     static int FindForeignText(const std::string& text);
     // The 1-based number of the first filter line of the text whose filter cannot go into
-    // the grids as the line gives it (IncomingLineProblem), or that holds a filter's fields
-    // under a label no kind takes (UntakenLabelReason, in "This line holds the fields of a
+    // the grids as the line gives it (IncomingLineProblem), whose fields do not follow its
+    // label as in a filter line ("The filter EQ-2 on this line cannot be taken as the line
+    // gives it: blanks separate its fields where a filter line has commas.  ..."), or that
+    // holds a filter's fields under a label no kind takes ("This line holds the fields of a
     // filter, but ...  The file was not opened.  Correct its label, or remove the line.");
     // 0 when there is none. At a line, pReason (when given) receives the message that
     // refuses the file.
@@ -79,7 +87,17 @@ public:
     // which reads back as the same filter (IncomingLineProblem): no loss.
     static std::string FindNotWrittenBack(const std::string& text, int nSampleRate);
 
-    // Field 0 of the line contains the text of the prefix string anywhere.
+    // The one message that names the lines of a text that opens but that a person should know
+    // were read otherwise than as written: a filter line that ends before its kind's fields,
+    // with what was taken for them, or holds values after its output order
+    // (IncomingLineNotice), and values without a label, which give no filter, as the rest of
+    // a filter line cut in two holds them. Each by its line and the label of its filter
+    // ("Line 3 (EQ-1) ends after its Center Frequency: ..."), the first ten named and the
+    // others counted; empty when every line reads as written, is blank or is a note.
+    static std::string FindReadNotice(const std::string& text, int nSampleRate);
+
+    // The first word of field 0 of the line begins with the text of the prefix string, in
+    // any letter case (LabelHasPrefix).
     static bool LineHasPrefix(std::string line, unsigned prefixId);
 
     const std::string& GetDefaultExtension() const { return m_strDefaultExt; }
@@ -94,4 +112,5 @@ private:
     std::string m_strDefaultFileName; // "*.par"
     int m_nErrorLine = 0;
     std::string m_strNotWrittenBack;
+    std::string m_strReadNotice;
 };

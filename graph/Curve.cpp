@@ -303,6 +303,42 @@ double CCurve::DataYAtX(double x) const
     return InterpolateY(m_pDblPt.get(), m_lTotalPoints, x);
 }
 
+bool CCurve::DrawnSpan(double* pFirst, double* pLast) const
+{
+    const long count = ClippedCount();
+    if (count < 1)
+        return false;
+    // The ends of the line drawn, whichever way its points run.
+    *pFirst = std::min(m_pClippedPts[0].x, m_pClippedPts[count - 1].x);
+    *pLast = std::max(m_pClippedPts[0].x, m_pClippedPts[count - 1].x);
+    return true;
+}
+
+bool CCurve::ReadAt(CDoublePoint* pPoint) const
+{
+    if (!MORVANE_CHECK(pPoint))
+        return false;
+    double first = 0.0, last = 0.0;
+    if (!DrawnSpan(&first, &last) || !(pPoint->x >= first && pPoint->x <= last))
+        return false;
+    pPoint->y = DataYAtX(pPoint->x);
+    return true;
+}
+
+double CCurve::NearestDrawnX(double x) const
+{
+    double first = 0.0, last = 0.0;
+    if (!DrawnSpan(&first, &last) || std::isnan(x))
+        return x;
+    return std::clamp(x, first, last);
+}
+
+CPoint CCurve::ReadoutCrosshair(const CDoublePoint& p) const
+{
+    const CPoint at = DataToLogical(p);
+    return {at.x, std::max(at.y, m_nBottom)};
+}
+
 int CCurve::LogicalYAtX(int x) const
 {
     if (!MORVANE_CHECK(m_pPt))
@@ -378,16 +414,32 @@ bool CCurve::DeleteMasterPoints()
     return true;
 }
 
-bool CCurve::FromMasterPoints()
+namespace
+{
+// The lines a curve is built from: one through each pair of consecutive master points
+// that are not equal, where it is not vertical.
+std::vector<CLineSegment> LinesThrough(const std::vector<CDoublePoint>& masterPoints)
 {
     std::vector<CLineSegment> lines;
-    for (std::size_t i = 1; i < m_MasterPoints.size(); ++i)
+    for (std::size_t i = 1; i < masterPoints.size(); ++i)
     {
         CLineSegment segment;
-        if (m_MasterPoints[i - 1] != m_MasterPoints[i] &&
-            segment.Set(m_MasterPoints[i - 1], m_MasterPoints[i]) && segment.IsNotVertical())
+        if (masterPoints[i - 1] != masterPoints[i] &&
+            segment.Set(masterPoints[i - 1], masterPoints[i]) && segment.IsNotVertical())
             lines.push_back(segment);
     }
+    return lines;
+}
+} // namespace
+
+bool CCurve::MasterPointsMakeALine() const
+{
+    return !LinesThrough(m_MasterPoints).empty();
+}
+
+bool CCurve::FromMasterPoints()
+{
+    const std::vector<CLineSegment> lines = LinesThrough(m_MasterPoints);
     if (lines.empty())
     {
         MORVANE_CHECK_FAILED();

@@ -95,9 +95,20 @@ public:
     // The point of the curve under the pointer: the pointer's y moves onto the curve and
     // pOut receives the data point there. Without canvas points the pointer stays.
     virtual bool PointUnder(CDoublePoint* pOut, CPoint* pPointer) const;
-    // A readout's point on the curve as the curve stands now: its y becomes the curve's
-    // value at its x (YAtX), so that a readout whose curve changed reads the curve again.
-    virtual void ReadAt(CDoublePoint* pPoint) const { pPoint->y = YAtX(pPoint->x); }
+    // A readout's point on the curve as the curve is drawn now (the points inside the data
+    // window of the last layout): where the curve is drawn at the point's x, between its
+    // first and last point drawn, the point's y becomes the curve's value there over all its
+    // points (DataYAtX), so that a readout whose curve changed reads the curve again, and one
+    // where the curve runs below the window reads the curve, not the line drawn across the
+    // points left out there. False, with the point unchanged, where the curve is not drawn.
+    virtual bool ReadAt(CDoublePoint* pPoint) const;
+    // The x nearest to x at which the curve is drawn: x held to the span of its points
+    // drawn, so that a readout that follows the pointer past an end of the curve stays on
+    // that end. x itself when no point is drawn.
+    double NearestDrawnX(double x) const;
+    // The canvas position of a readout's point on the curve: where the curve runs below
+    // the window, the bottom of the plot area, along which it is drawn.
+    CPoint ReadoutCrosshair(const CDoublePoint& p) const;
     // The canvas y at canvas x; the plot area's bottom when no point is inside the window.
     int LogicalYAtX(int x) const;
     // As YAtX over all data points.
@@ -115,8 +126,11 @@ public:
     bool DeleteMasterPoints();
     // Rebuilds every y from straight lines between consecutive master points (x values
     // stay). FALSE, with nothing changed, without two master points that make a line that
-    // is not vertical.
+    // is not vertical (MasterPointsMakeALine).
     bool FromMasterPoints();
+    // Two consecutive master points make a line that is not vertical (steeper than 89.9
+    // degrees in data units): the curve can be built from them.
+    bool MasterPointsMakeALine() const;
     bool DrawMasterPoints(CDC* pDC);
 
     // Drawing.
@@ -150,6 +164,8 @@ private:
     // The canvas position of a data point, not yet held to the reach.
     CDoublePoint CanvasAt(const CDoublePoint& p) const;
     bool LayoutReady() const { return m_PointsAreValidMode.IsOn() != 0; }
+    // The smallest and the largest x of the line drawn; false when no point is drawn.
+    bool DrawnSpan(double* pFirst, double* pLast) const;
     CPen MakePen(CDC* pDC, COLORREF color) const;
     bool DrawPolyline(CDC* pDC, const CPoint* points, long count, COLORREF color, bool chunked);
 

@@ -85,12 +85,22 @@ bool CCurveEdit::UpdateFollowPoint(CCoordDisplay* pDisplay)
         const CDoubleRect window = pBasicGraph->GetClipRect();
         curve.LayoutInRect(pBasicGraph->m_PlotRegion.m_Rect, &window);
     }
-    const CDoubleRect& window = curve.GetDataWindow();
-    const double x = pDisplay->m_DataPoint.x;
-    if (curve.GetClippedCount() < 1 || !(x >= window.left && x <= window.right))
+    if (!curve.ReadAt(&pDisplay->m_DataPoint))
         return false;
-    curve.ReadAt(&pDisplay->m_DataPoint);
-    pDisplay->m_CrosshairPoint = curve.DataToLogical(pDisplay->m_DataPoint);
+    pDisplay->m_CrosshairPoint = curve.ReadoutCrosshair(pDisplay->m_DataPoint);
+    return true;
+}
+
+bool CCurveEdit::FollowAt(double x, CCoordDisplay* pDisplay) const
+{
+    if (!m_pCurveBeingFollowed || !MORVANE_CHECK(pDisplay))
+        return false;
+    const CCurve& curve = *m_pCurveBeingFollowed;
+    CDoublePoint point{curve.NearestDrawnX(x), 0.0};
+    if (!curve.ReadAt(&point))
+        return false;
+    pDisplay->m_DataPoint = point;
+    pDisplay->m_CrosshairPoint = curve.ReadoutCrosshair(point);
     return true;
 }
 

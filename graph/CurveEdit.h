@@ -56,12 +56,20 @@ public:
     CCurve* FindNearestCurve(int x, int y) const;
     // Puts the active display's readout on the followed curve as the canvas maps it now
     // (the plot area of the canvas's last Draw and the view's data window): the value is
-    // the curve's at the readout's x, the crosshair that point's canvas position. A resize,
-    // an arrangement, a printed page or a new data window since the curve was last laid out
-    // thus never leaves the crosshair off the curve. FALSE when no curve is followed (a
-    // failed check) or its readout cannot stand on it: the x lies outside the data window,
-    // or no point of the curve lies inside it. An inactive display is left as it is (TRUE).
+    // the curve's at the readout's x, the crosshair that point's canvas position
+    // (CCurve::ReadAt, ReadoutCrosshair). A resize, an arrangement, a printed page or a new
+    // data window since the curve was last laid out thus never leaves the crosshair off the
+    // curve. FALSE when no curve is followed (a failed check) or its readout cannot stand on
+    // it: the curve is not drawn at the readout's x (outside the data window, past the
+    // curve's ends, or no point of it inside the window). An inactive display is left as
+    // it is (TRUE).
     bool UpdateFollowPoint(CCoordDisplay* pCoord);
+    // Puts the display's readout on the followed curve where the pointer is, at data x as
+    // the canvas maps the pointer: x held to where the curve is drawn (past an end of the
+    // curve, on that end), the curve's value there and the crosshair on it, as
+    // UpdateFollowPoint places it. FALSE, the display unchanged, when no curve is followed
+    // or none of its points is drawn.
+    bool FollowAt(double x, CCoordDisplay* pCoord) const;
     // The readout goes off: no curve followed, the next left click picks one, tooltips on,
     // the next paint a full one.
     void SwitchReadoutOff();

@@ -41,3 +41,11 @@ bool CCurveLine::PointUnder(CDoublePoint* pOut, CPoint* pPointer) const
     *pOut = LogicalToData(pPointer->x, pPointer->y);
     return true;
 }
+
+bool CCurveLine::ReadAt(CDoublePoint* pPoint) const
+{
+    if (!MORVANE_CHECK(pPoint))
+        return false;
+    const CDoubleRect& window = GetDataWindow();
+    return ClippedCount() >= 1 && pPoint->x >= window.left && pPoint->x <= window.right;
+}

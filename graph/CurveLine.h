@@ -15,7 +15,8 @@ public:
     // else vertically. Without such a line (fewer than two points, or two equal ones) the
     // pointer stays.
     bool PointUnder(CDoublePoint* pOut, CPoint* pPointer) const override;
-    // A readout stays where the pointer put it on a line: a vertical line has no value
-    // at an x.
-    void ReadAt(CDoublePoint*) const override {}
+    // A readout stays where the pointer put it on a line, a vertical line having no value
+    // at an x: true while the line has a point drawn and the readout's x lies inside the
+    // data window.
+    bool ReadAt(CDoublePoint* pPoint) const override;
 };

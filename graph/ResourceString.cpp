@@ -254,6 +254,8 @@ constexpr CStringEntry kStringTable[] = {
     {5234, "desired response curves were generated from the master point grids."},
     {5235, "  The %d master points clicked for it are given up."},
     {5236, "  The master point clicked for it is given up."},
+    {5237, "its master points lie at one frequency, or so close to one that no line runs "
+           "between them."},
     {5250, "The file holds nothing but blank lines: a coefficient file holds its title, the B "
            "coefficients heading (\"b0\" or \"B0\") with a row of b coefficients for each "
            "filter under it, and the A coefficients heading (\"a0\" or \"A0\") with a row of "
@@ -294,6 +296,14 @@ constexpr CStringEntry kStringTable[] = {
     {5633, "The number \"%s\" holds a comma between two digits: where blanks or tabs separate "
            "the numbers, numbers are read with a decimal point and without thousands "
            "separators.  Write it as %s."},
+    {5650, "This line, \"%s\", holds %d numbers where the column header on line %d names %d "
+           "columns: its numbers are separated by commas alone, so a number written with a "
+           "decimal comma or a thousands separator is read there as two, and the line does "
+           "not tell which numbers it means.  Write each number with a decimal point and "
+           "without thousands separators."},
+    {5651, "%s %s numbers written with decimal commas or thousands separators among the commas "
+           "that separate them: %s read as the %d columns the column header on line %d names, "
+           "line %d as %s."},
 };
 // clang-format on
 

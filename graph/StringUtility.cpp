@@ -67,19 +67,39 @@ std::vector<CTextWord> SplitWords(std::string_view text, std::string_view separa
 
 namespace
 {
-// A whole number as a person writes one: digits, a sign in front allowed.
-bool IsWholeNumberText(std::string_view text)
+// A sign in front of a number, as a person writes one: the count of its characters.
+std::size_t SignLength(std::string_view text)
 {
-    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
-        text.remove_prefix(1);
-    return IsDigits(text);
+    return !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+}
+
+// The digits before a decimal comma as a person writes them: one digit at least, and no 0 in
+// front of others ("0" and "12", not "00" or "012").
+bool IsWholePart(std::string_view digits)
+{
+    return IsDigits(digits) && (digits.size() == 1 || digits[0] != '0');
+}
+
+// The number with its one comma as a decimal point, where the digits before it are a whole
+// number as a person writes one (its sign allowed) and the number then reads whole; empty
+// otherwise.
+std::string WithDecimalPoint(std::string_view text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos ||
+        !IsWholePart(text.substr(SignLength(text), comma - SignLength(text))))
+        return {};
+    std::string pointed(text);
+    pointed[comma] = '.';
+    return ParseWholeDouble(pointed) ? pointed : std::string();
 }
 
 // The number without its commas where each stands before a group of three digits, after a
-// group of one to three, before the decimal point; empty otherwise.
+// leading group of one to three digits that is no 0 and has none in front ("0,500" is no
+// thousands), before the decimal point; empty otherwise.
 std::string WithoutThousandsSeparators(std::string_view text)
 {
-    const std::size_t signs = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    const std::size_t signs = SignLength(text);
     const std::size_t end = std::min(text.find_first_of(".eE", signs), text.size());
     if (text.find(',', end) != std::string_view::npos)
         return {};
@@ -89,7 +109,8 @@ std::string WithoutThousandsSeparators(std::string_view text)
     {
         const std::size_t comma = std::min(text.find(',', first), end);
         const std::string_view group = text.substr(first, comma - first);
-        if (!IsDigits(group) || (nGroups == 0 ? group.size() > 3 : group.size() != 3))
+        if (nGroups == 0 ? !IsDigits(group) || group.size() > 3 || group[0] == '0'
+                         : !IsDigits(group) || group.size() != 3)
             return {};
         number += group;
         first = comma + 1;
@@ -101,20 +122,10 @@ std::string WithoutThousandsSeparators(std::string_view text)
 
 CCommaReadings CommaReadings(std::string_view number)
 {
-    CCommaReadings readings;
     const std::string_view text = Trimmed(number);
-    const std::size_t comma = FindCommaBetweenDigits(text);
-    if (comma == std::string_view::npos)
-        return readings;
-    if (text.find(',') == comma && text.find(',', comma + 1) == std::string_view::npos)
-    {
-        std::string pointed(text);
-        pointed[comma] = '.';
-        if (ParseWholeDouble(pointed))
-            readings.decimal = pointed;
-    }
-    readings.thousands = WithoutThousandsSeparators(text);
-    return readings;
+    if (FindCommaBetweenDigits(text) == std::string_view::npos)
+        return {};
+    return {WithDecimalPoint(text), WithoutThousandsSeparators(text)};
 }
 
 std::string CommaReadingsAdvice(const CCommaReadings& readings)
@@ -190,6 +201,14 @@ char JoiningSeparator(std::string_view field)
     }
     return nPieces >= 2 ? c : '\0';
 }
+
+// The text of fields that single commas join reads as one number written with a decimal comma
+// or thousands separators ("86,5", "1,000", "1,000.5").
+bool MayBeOneNumber(std::string_view text)
+{
+    const CCommaReadings readings = CommaReadings(text);
+    return !readings.decimal.empty() || !readings.thousands.empty();
+}
 } // namespace
 
 CNumberRow ReadNumberRow(std::string_view row, double* values, int nMax)
@@ -212,8 +231,8 @@ CNumberRow ReadNumberRow(std::string_view row, double* values, int nMax)
             row.substr(first, end == std::string_view::npos ? end : end - first);
         // Two numbers that one comma joins may be one number written with a comma.
         if (bCommasAlone && !previous.empty() &&
-            previous.data() + previous.size() + 1 == field.data() && IsWholeNumberText(previous) &&
-            IsDigits(field))
+            previous.data() + previous.size() + 1 == field.data() &&
+            MayBeOneNumber(std::string_view(previous.data(), previous.size() + 1 + field.size())))
             result.bCommaJoined = true;
         previous = field;
         const std::optional<double> value = NumberField(field);
@@ -237,6 +256,94 @@ CNumberRow ReadNumberRow(std::string_view row, double* values, int nMax)
         first = end == std::string_view::npos ? end : row.find_first_not_of(kSeparators, end);
     }
     return result;
+}
+
+namespace
+{
+// One number that the fields of a row from one of them on may be: its count of fields, its
+// text with a decimal point and without separators, and whether a decimal comma made it.
+struct CGroupReading
+{
+    std::size_t nFields = 1;
+    std::string text;
+    bool bDecimalComma = false;
+};
+
+// The numbers that fields first, first + 1, ... may be: the field alone, and the fields that
+// single commas join to it (joined[i]: one comma alone parts field i from the next) read as one
+// number (CommaReadings) in each reading it has.
+std::vector<CGroupReading> GroupReadings(const std::vector<std::string_view>& fields,
+                                         const std::vector<bool>& joined, std::size_t first)
+{
+    std::vector<CGroupReading> readings;
+    if (NumberField(fields[first]))
+        readings.push_back({1, std::string(fields[first]), false});
+    for (std::size_t last = first + 1; last < fields.size() && joined[last - 1]; ++last)
+    {
+        const std::string_view text(
+            fields[first].data(),
+            std::size_t(fields[last].data() + fields[last].size() - fields[first].data()));
+        const CCommaReadings group = CommaReadings(text);
+        if (!group.decimal.empty())
+            readings.push_back({last + 1 - first, group.decimal, true});
+        if (!group.thousands.empty())
+            readings.push_back({last + 1 - first, group.thousands, false});
+        // Only a group of three digits stands inside a number written with commas.
+        if (fields[last].size() != 3 || !IsDigits(fields[last]))
+            break;
+    }
+    return readings;
+}
+} // namespace
+
+CMeantRow ReadRowAsMeant(std::string_view row, int nColumns)
+{
+    CMeantRow meant;
+    // More fields than a row of a file's columns holds are read only as written.
+    constexpr std::size_t kMostFields = 64;
+    if (HasInnerBlank(row) || nColumns < 1)
+        return meant;
+    const std::string_view text = Trimmed(row);
+    std::vector<std::string_view> fields;
+    std::vector<bool> joined;
+    for (std::size_t at = text.find_first_not_of(','); at != std::string_view::npos;)
+    {
+        const std::size_t end = std::min(text.find(',', at), text.size());
+        fields.push_back(text.substr(at, end - at));
+        const std::size_t next = text.find_first_not_of(',', end);
+        joined.push_back(next == end + 1);
+        at = next;
+    }
+    const std::size_t nFields = fields.size();
+    const std::size_t nNumbers = std::size_t(nColumns);
+    if (nFields > kMostFields || nNumbers > nFields)
+        return meant;
+    std::vector<std::vector<CGroupReading>> starting(nFields);
+    for (std::size_t i = 0; i < nFields; ++i)
+        starting[i] = GroupReadings(fields, joined, i);
+    // ways[i][j]: in how many ways the fields from i on read as j numbers (2: two or more).
+    std::vector<std::vector<int>> ways(nFields + 1, std::vector<int>(nNumbers + 1, 0));
+    ways[nFields][0] = 1;
+    for (std::size_t i = nFields; i-- > 0;)
+        for (std::size_t j = 1; j <= nNumbers; ++j)
+            for (const CGroupReading& reading : starting[i])
+                ways[i][j] = std::min(2, ways[i][j] + ways[i + reading.nFields][j - 1]);
+    meant.nWays = ways[0][nNumbers];
+    if (meant.nWays != 1)
+        return meant;
+    std::size_t nDecimal = 0;
+    for (std::size_t i = 0, j = nNumbers; j > 0; --j)
+    {
+        const CGroupReading& reading =
+            *std::find_if(starting[i].begin(), starting[i].end(),
+                          [&](const CGroupReading& r) { return ways[i + r.nFields][j - 1] == 1; });
+        meant.numbers.push_back(reading.text);
+        meant.values.push_back(*NumberField(reading.text));
+        nDecimal += reading.bDecimalComma ? 1 : 0;
+        i += reading.nFields;
+    }
+    meant.bMeant = nDecimal == 0 || nDecimal == nNumbers;
+    return meant;
 }
 
 int FindStringInArray(const std::string& text, const std::vector<std::string>& array)

@@ -39,10 +39,13 @@ std::size_t FindCommaBetweenDigits(std::string_view text, std::size_t from = 0);
 
 // The numbers a number written with commas stands for, as a person reads it, each written
 // with a decimal point and without thousands separators: decimal, where its one comma is a
-// decimal comma ("-3,5" gives -3.5, "3,000" gives 3.000); thousands, where every comma
-// stands between a group of one to three digits (or one of three) and three digits before
-// the decimal point ("3,000" gives 3000, "1,000,000.5" gives 1000000.5). Empty for a
-// reading the number does not have.
+// decimal comma ("-3,5" gives -3.5, "0,500" 0.500, "3,000" 3.000, "1,5e3" 1.5e3); thousands,
+// where every comma stands between a group of one to three digits (or one of three) and three
+// digits before the decimal point ("3,000" gives 3000, "12,345,678" 12345678, "1,000,000.5"
+// 1000000.5). The digits before the comma, or before the first of them, are written as a
+// person writes a number: no 0 in front of other digits, so that "0,500" is 0.500 alone (no
+// one writes 500 so) and "00,500" has no reading. Empty for a reading the number does not
+// have; no reading changes a digit.
 struct CCommaReadings
 {
     std::string decimal;
@@ -70,8 +73,8 @@ struct CNumberRow
     std::string field;
     // The row's numbers are separated by commas alone, and one comma joins two of them that
     // may be one number written with a decimal comma or a thousands separator ("86,5",
-    // "1,000"): a whole number, its sign allowed, and digits alone. Such a row may hold a
-    // number more than the person wrote.
+    // "1,000", "1,000.5": CommaReadings). Such a row may hold a number more than the person
+    // wrote.
     bool bCommaJoined = false;
 };
 
@@ -88,6 +91,26 @@ struct CNumberRow
 // be one (bCommaJoined): what the row's count then means is for its reader to judge against
 // the rows around it.
 CNumberRow ReadNumberRow(std::string_view row, double* values, int nMax);
+
+// A row whose numbers commas alone separate ("53,7,85,5,-10,0", "1,000.0,85.5,-10.0") read as
+// the nColumns numbers that a file's column header names, where a number written with a
+// decimal comma or thousands separators reads there as two or more: the ways its fields read
+// as nColumns numbers, each field once and in order, the fields of one number joined by single
+// commas (CommaReadings).
+struct CMeantRow
+{
+    // The ways: 0, 1, or 2 for two or more.
+    int nWays = 0;
+    // There is one way, and every number of it is written alike: each with a decimal comma,
+    // or none (thousands separators, or no comma): the row as the person meant it.
+    bool bMeant = false;
+    // The numbers of the one way, with a decimal point and without separators, and their
+    // values; empty for none.
+    std::vector<std::string> numbers;
+    std::vector<double> values;
+};
+// Nothing for a row that blanks or tabs separate, or of more than 64 fields.
+CMeantRow ReadRowAsMeant(std::string_view row, int nColumns);
 
 // The index of the first element that contains text (case-sensitive); -1 when none does.
 int FindStringInArray(const std::string& text, const std::vector<std::string>& array);

@@ -1,5 +1,6 @@
 #include "loudness/LoudnessManager.h"
 
+#include "device/DeviceDataAgreement.h"
 #include "device/DeviceDataText.h"
 #include "framework/core/Services.h"
 #include "graph/Assert.h"
@@ -238,16 +239,17 @@ void CLoudnessManager::TookDataFileLines(const CLoudnessInfo& record)
 
 bool CLoudnessManager::RefusesDataOfOtherRate(const std::vector<std::string>& lines) const
 {
-    if (m_nDataFileRate == 0 || !ClaimsOtherSampleRate(lines, m_nDataFileRate))
+    if (m_nDataFileRate == 0)
+        return false;
+    const std::optional<CDataRate> rate = DataSampleRate(lines, DeviceDataRules());
+    if (!rate || rate->rate.Holds(m_nDataFileRate))
         return false;
     Services::MessageBox().Show(FormatC(
         "The loudness lines of %s were not merged into the device data: their coefficients "
-        "were designed at a sample rate of %d Hz, and the device data is for a sample rate "
-        "of %ld kHz, as its Sample Rate line says: coefficients made for one rate give other "
-        "filters at the other.\n\nSet the data's sample rate in Settings, which designs "
+        "were designed at a sample rate of %d Hz, and %s: coefficients made for one rate give "
+        "other filters at the other.\n\nSet the data's sample rate in Settings, which designs "
         "the loudness filters at it, or generate the device data at %d Hz.",
-        m_strDataFileFilter.c_str(), m_nDataFileRate, ClaimedSampleRateKHz(lines).value_or(0),
-        m_nDataFileRate));
+        m_strDataFileFilter.c_str(), m_nDataFileRate, rate->how.c_str(), m_nDataFileRate));
     return true;
 }
 

@@ -3,6 +3,7 @@
 // filters. The device lines are the derived class's.
 #pragma once
 
+#include "device/DeviceDataCheck.h"
 #include "graph/Mode.h"
 #include "loudness/LoudnessArrays.h"
 #include "loudness/LoudnessInterfaces.h"
@@ -128,6 +129,8 @@ public:
 protected:
     // True when responses follow the QZX6060 law.
     virtual bool UsesQZX6060Law() const { return false; }
+    // The rules of the device data the lines merge into.
+    virtual CDeviceDataRules DeviceDataRules() const = 0;
     CLoudnessInfo* FindRecord(int nKind, const std::string& name) const;
     // A record that may go to a device file: with finite coefficients. Otherwise the user
     // is told that nothing was written, and false.
@@ -142,9 +145,10 @@ protected:
     {
         return FormatDataFileLines(&record);
     }
-    // True, with a message naming the filter and both rates, when the device data lines
-    // claim another sample rate (ClaimsOtherSampleRate) than the one the data-file lines'
-    // words were designed at: merged, they would give another filter there.
+    // True, with a message naming the filter and both rates, when the device data lines are
+    // for another sample rate (DataSampleRate: the rate their words fit, or their Sample Rate
+    // line says) than the one the data-file lines' words were designed at: merged, they would
+    // give another filter there.
     bool RefusesDataOfOtherRate(const std::vector<std::string>& deviceDataLines) const;
     // Why the data-file lines go into no file of the sample rate set: their words were
     // designed at another rate, and their filter could not follow the rate set (DesignAt);

@@ -1,6 +1,7 @@
 #include "loudness/QZX2202LoudnessManager.h"
 
 #include "device/CoefficientWords.h"
+#include "device/DeviceDataAgreement.h"
 #include "device/DeviceDataCheck.h"
 #include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataRecognition.h"
@@ -19,6 +20,11 @@ CQZX2202LoudnessManager::CQZX2202LoudnessManager(ILoudnessSectionDesigner* pDesi
     m_DataFileLines = {"21 " + zeros + kLeftTail, "22 " + zeros + kRightTail};
 }
 
+CDeviceDataRules CQZX2202LoudnessManager::DeviceDataRules() const
+{
+    return EqDataRules(0);
+}
+
 bool CQZX2202LoudnessManager::AddToDataFile(int nKind, const std::string& name)
 {
     const CLoudnessInfo* pRecord = FindRecord(nKind, name);
@@ -27,7 +33,7 @@ bool CQZX2202LoudnessManager::AddToDataFile(int nKind, const std::string& name)
     m_AddToDataFileMode.TurnOn();
     if (m_pDeviceData && m_pDeviceData->HasDeviceData() &&
         MergeIntoDataFile(m_pDeviceData->DeviceDataLines()))
-        TellRegisterLikeNotes(m_pDeviceData->DeviceDataLines(), EqDataRules(0),
+        TellDeviceDataNotices(m_pDeviceData->DeviceDataLines(), DeviceDataRules(),
                               kLoudnessMergeLeavesOut);
     return true;
 }

@@ -18,12 +18,15 @@ public:
     bool FormatDataFileLines(const CLoudnessInfo* pLoudnessInfo) override;
     // The lines of registers 21 and 22 (read whole: a note beginning "220" stays) replaced,
     // or appended. False, the lines as they were, while no filter is chosen or when the
-    // lines claim another sample rate than the chosen lines' words were designed at (with a
+    // lines are for another sample rate than the chosen lines' words were designed at (with a
     // message).
     bool MergeIntoDataFile(std::vector<std::string>& deviceDataLines) override;
 
     // The speaker document's device data; not owned.
     void SetDeviceData(ILoudnessDeviceData* pDeviceData) { m_pDeviceData = pDeviceData; }
+
+protected:
+    CDeviceDataRules DeviceDataRules() const override;
 
 private:
     ILoudnessDeviceData* m_pDeviceData = nullptr;

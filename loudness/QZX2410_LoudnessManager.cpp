@@ -1,5 +1,6 @@
 #include "loudness/QZX2410_LoudnessManager.h"
 
+#include "device/DeviceDataAgreement.h"
 #include "device/DeviceDataCheck.h"
 #include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataRecognition.h"
@@ -275,6 +276,12 @@ bool CQZX2410_LoudnessManager::FormatLinesFor(const CLoudnessInfo& record, bool 
     return true;
 }
 
+CDeviceDataRules CQZX2410_LoudnessManager::DeviceDataRules() const
+{
+    return FamilyDataRules(m_pQZX2410_Manager && m_pQZX2410_Manager->DataDevice() == kDeviceQZX6060,
+                           0);
+}
+
 bool CQZX2410_LoudnessManager::AddToDataFile(int nKind, const std::string& name)
 {
     const CLoudnessInfo* pRecord = FindRecord(nKind, name);
@@ -283,10 +290,8 @@ bool CQZX2410_LoudnessManager::AddToDataFile(int nKind, const std::string& name)
     m_AddToDataFileMode.TurnOn();
     if (m_pQZX2410_Manager->HasDeviceData() &&
         MergeIntoDataFile(m_pQZX2410_Manager->DeviceDataLines()))
-        TellRegisterLikeNotes(
-            m_pQZX2410_Manager->DeviceDataLines(),
-            FamilyDataRules(m_pQZX2410_Manager->DataDevice() == kDeviceQZX6060, 0),
-            kLoudnessMergeLeavesOut);
+        TellDeviceDataNotices(m_pQZX2410_Manager->DeviceDataLines(), DeviceDataRules(),
+                              kLoudnessMergeLeavesOut);
     return true;
 }
 

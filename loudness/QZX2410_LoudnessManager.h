@@ -78,6 +78,8 @@ public:
 
 protected:
     bool UsesQZX6060Law() const override { return m_IsQZX6060(); }
+    // The family's, in the word order of the chip the data was made for.
+    CDeviceDataRules DeviceDataRules() const override;
     // In the layout of the chip the text was laid out for, whatever is selected now.
     bool FormatDataFileLinesAgain(const CLoudnessInfo& record) override;
 

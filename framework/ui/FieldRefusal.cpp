@@ -1,6 +1,7 @@
 #include "framework/ui/FieldRefusal.h"
 
 #include "framework/core/Services.h"
+#include "framework/ui/KeyboardReturn.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,7 +9,6 @@
 #include <QInputEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -133,33 +133,6 @@ CUserActs& UserActs()
         acts = new CUserActs(QCoreApplication::instance());
     return *acts;
 }
-
-// A modal window in front that the window does not belong to (the question of an Exit
-// that told the refusal on its way): it keeps the front.
-bool IsBehindModal(const QWidget* window)
-{
-    const QWidget* const modal = QApplication::activeModalWidget();
-    for (const QWidget* w = window; modal && w; w = w->parentWidget())
-        if (w == modal)
-            return false;
-    return modal != nullptr;
-}
-
-// The field's window in front again, the field focused with its text selected.
-void GiveBack(QWidget& field)
-{
-    QWidget* const window = field.window();
-    if (g_bSilent || IsBehindModal(window))
-        return;
-    if (window->isVisible())
-    {
-        window->raise();
-        window->activateWindow();
-    }
-    field.setFocus(Qt::OtherFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(&field))
-        edit->selectAll();
-}
 } // namespace
 
 bool RefuseTypedValue(QWidget& field, const std::string& name, const std::string& reason)
@@ -177,12 +150,10 @@ bool RefuseTypedValue(QWidget& field, const std::string& name, const std::string
         g_pShownOver = field.window();
         Services::MessageBox().Show(message);
     }
-    if (!alive)
-        return true;
-    GiveBack(*alive);
-    // Again once the events waiting have run: a sheet whose page change was refused shows
-    // the field's page again only after the refusal.
-    QTimer::singleShot(0, alive, [alive] { GiveBack(*alive); });
+    // (A sheet whose page change was refused shows the field's page again only after the
+    // refusal.)
+    if (alive && !g_bSilent)
+        ReturnKeyboardAfterRefusal(*alive);
     return true;
 }
 

@@ -1,18 +1,23 @@
 #include "framework/ui/KeyboardReach.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace
@@ -25,11 +30,28 @@ bool TakesTypedText(const QWidget& widget)
     return combo && combo->isEditable();
 }
 
-// The letter of the item's text for Alt (its "&" letter), in capitals; null for none.
+// The first widget inside within, in the order Tab goes through them, that may take the
+// keyboard (shown, enabled, reached by Tab) and fits; null where none does.
+QWidget* FirstInTabOrder(QWidget& within, const std::function<bool(const QWidget&)>& fits)
+{
+    // The focus chain runs through every widget of the window, within's among them.
+    for (QWidget* w = within.nextInFocusChain(); w && w != &within; w = w->nextInFocusChain())
+        if (within.isAncestorOf(w) && w->isVisibleTo(within.window()) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) && fits(*w))
+            return w;
+    return nullptr;
+}
+
+// The letter a text shows for Alt (its "&" letter), in capitals; null for none.
+QChar LetterOf(const QString& text)
+{
+    const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+    return mnemonic.isEmpty() ? QChar() : QChar(char16_t(mnemonic[0].key())).toUpper();
+}
+
 QChar LetterOf(const QAction& action)
 {
-    const QKeySequence mnemonic = QKeySequence::mnemonic(action.text());
-    return mnemonic.isEmpty() ? QChar() : QChar(char16_t(mnemonic[0].key())).toUpper();
+    return LetterOf(action.text());
 }
 
 // Watches a menu's keys for letters that several of its items share.
@@ -69,6 +91,99 @@ protected:
         return true;
     }
 };
+
+// The letter of a key pressed with Alt, Shift held or not, in capitals; null for another key.
+QChar AltLetter(const QKeyEvent& key)
+{
+    const int code = key.key();
+    const bool bLetter =
+        (code >= Qt::Key_A && code <= Qt::Key_Z) || (code >= Qt::Key_0 && code <= Qt::Key_9);
+    const bool bAlt = (key.modifiers() & ~Qt::ShiftModifier) == Qt::AltModifier;
+    return bLetter && bAlt ? QChar(char16_t(code)) : QChar();
+}
+
+// A tool window that belongs to another window, which Qt lets see the tool window's keys.
+bool IsToolOfAnother(const QWidget& window)
+{
+    return window.windowType() == Qt::Tool && window.parentWidget() != nullptr;
+}
+
+// The text in which a widget shows its letter: a button's, a group box's title, the text of
+// a label that names a box; empty for another widget.
+QString LetterText(const QWidget& widget)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        return button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(&widget))
+        return group->title();
+    if (const auto* label = qobject_cast<const QLabel*>(&widget); label && label->buddy())
+        return label->text();
+    return {};
+}
+
+// What in the window shows the letter, shown and enabled, in the order Tab goes through the
+// window.
+std::vector<QWidget*> ShowingLetter(QWidget& window, QChar letter)
+{
+    std::vector<QWidget*> showing;
+    for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain())
+        if (w->window() == &window && w->isVisible() && w->isEnabled() &&
+            LetterOf(LetterText(*w)) == letter)
+            showing.push_back(w);
+    return showing;
+}
+
+// Where the keyboard goes for a widget that shows a letter: a label's box, a group box's
+// first box, the widget itself.
+QWidget* KeyboardPlace(QWidget& widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return label->buddy();
+    if (qobject_cast<const QGroupBox*>(&widget))
+        return FirstInTabOrder(widget, [](const QWidget&) { return true; });
+    return &widget;
+}
+
+// What the widget's letter does, as a click on it does.
+void RunLetterOf(QWidget& widget)
+{
+    auto* group = qobject_cast<QGroupBox*>(&widget);
+    auto* button = qobject_cast<QAbstractButton*>(&widget);
+    if (group && group->isCheckable())
+        group->setChecked(!group->isChecked());
+    else if (button)
+    {
+        // A button that stays down takes the keyboard as a click gives it.
+        if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+            button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+    }
+    else if (auto* buddy = qobject_cast<QAbstractButton*>(KeyboardPlace(widget)))
+        RunLetterOf(*buddy);
+    else if (QWidget* place = KeyboardPlace(widget))
+        place->setFocus(Qt::ShortcutFocusReason);
+}
+
+void RunLetter(QWidget& window, QChar letter)
+{
+    const std::vector<QWidget*> showing = ShowingLetter(window, letter);
+    if (showing.size() == 1)
+    {
+        RunLetterOf(*showing.front());
+        return;
+    }
+    if (showing.empty())
+        return;
+    // Several: the keyboard goes to the next of them after the one that has it.
+    QWidget* const focus = QApplication::focusWidget();
+    std::size_t nNext = 0;
+    for (std::size_t i = 0; i < showing.size(); ++i)
+        if (QWidget* place = KeyboardPlace(*showing[i]);
+            place && focus && (place == focus || place->isAncestorOf(focus)))
+            nNext = (i + 1) % showing.size();
+    if (QWidget* place = KeyboardPlace(*showing[nNext]))
+        place->setFocus(Qt::ShortcutFocusReason);
+}
 } // namespace
 
 void KeepSharedLettersReachable(QMenu& menu)
@@ -78,15 +193,10 @@ void KeepSharedLettersReachable(QMenu& menu)
 
 bool FocusFirstBox(QWidget& within)
 {
-    // The focus chain runs through every widget of the window, within's among them.
-    for (QWidget* w = within.nextInFocusChain(); w && w != &within; w = w->nextInFocusChain())
-        if (within.isAncestorOf(w) && TakesTypedText(*w) && w->isVisibleTo(within.window()) &&
-            w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
-        {
-            w->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-    return false;
+    QWidget* box = FirstInTabOrder(within, TakesTypedText);
+    if (box)
+        box->setFocus(Qt::TabFocusReason);
+    return box != nullptr;
 }
 
 void GiveButtonsLetters(QDialogButtonBox& buttons)
@@ -109,4 +219,27 @@ void GiveButtonsLetters(QDialogButtonBox& buttons)
             break;
         }
     }
+}
+
+CWindowLetters::CWindowLetters(QObject* parent) : QObject(parent)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool CWindowLetters::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !watched->isWidgetType())
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const QChar letter = AltLetter(key);
+    QWidget& window = *static_cast<QWidget*>(watched)->window();
+    if (letter.isNull() || !IsToolOfAnother(window))
+        return false;
+    // Kept from the shortcuts, which would hand it on to the other window, and run once it
+    // comes as the key pressed.
+    event->accept();
+    if (type == QEvent::KeyPress && !key.isAutoRepeat())
+        RunLetter(window, letter);
+    return true;
 }

@@ -1,8 +1,10 @@
 // What makes the boxes and buttons of a dialog or sheet reachable from the keyboard alone:
 // it opens with the keyboard in its first box (not on the tab bar of its pages), and each of
-// its buttons has a letter of its own with Alt; and what makes every item of a menu
-// reachable by its letter.
+// its buttons has a letter of its own with Alt, which runs it in the window that shows it;
+// and what makes every item of a menu reachable by its letter.
 #pragma once
+
+#include <QObject>
 
 class QDialogButtonBox;
 class QMenu;
@@ -22,3 +24,22 @@ void GiveButtonsLetters(QDialogButtonBox& buttons);
 // Return runs it. A disabled item sharing the letter is passed over (left to itself, the
 // menu would stop on it for good). A letter of one item runs it, as every menu does.
 void KeepSharedLettersReachable(QMenu& menu);
+
+// Watches every key of the application from now on, until it is deleted: a letter with Alt
+// (Shift may be held too) pressed in a tool window that belongs to another window (an
+// editor's frame, a compression control dialog) is that window's alone. Qt hands such a
+// window's keys on to the window it belongs to, so that the main window's menu letters
+// opened its menus from the editors, and where a button of the tool window showed the same
+// letter (Close and Calculate, Alt+C) the key only moved the keyboard to the button or opened
+// the menu, by turns. Here the letter runs what in the tool window shows it, as a click on it
+// does: a button is clicked, a group box that can be ticked is ticked or cleared, a label
+// gives its box the keyboard, another group box its first box; where several show it, each
+// press moves the keyboard to the next of them, as in a dialog. A letter that nothing shown
+// in the tool window shows does nothing.
+class CWindowLetters : public QObject
+{
+public:
+    explicit CWindowLetters(QObject* parent);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -30,6 +32,50 @@ bool MayHaveKeyboard(const QWidget* window)
     const QWidget* front = QApplication::activeModalWidget();
     return !front || front == window;
 }
+
+// A window of the program's that belongs to another and takes the keyboard when it is shown:
+// not a popup, tooltip or the like, nor one that asks to be shown without it.
+bool TakesKeyboardWhenShown(const QWidget& widget)
+{
+    if (!widget.isWindow() || !widget.parentWidget() ||
+        widget.testAttribute(Qt::WA_ShowWithoutActivating) ||
+        widget.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        return false;
+    const Qt::WindowType type = widget.windowType();
+    return type == Qt::Dialog || type == Qt::Tool || type == Qt::Sheet || type == Qt::Window;
+}
+
+// A modal window in front that the window does not belong to keeps the front.
+bool IsBehindModal(const QWidget* window)
+{
+    const QWidget* const modal = QApplication::activeModalWidget();
+    for (const QWidget* w = window; modal && w; w = w->parentWidget())
+        if (w == modal)
+            return false;
+    return modal != nullptr;
+}
+
+// Nothing took the keyboard elsewhere since the refusal: the program asked for the window
+// last, or, with no request waiting, the window has the keyboard or no window has.
+bool StillWhereRefused(const QWidget& window)
+{
+    if (g_pGiven)
+        return g_pGiven == &window;
+    const QWidget* const active = QApplication::activeWindow();
+    return !active || active == &window;
+}
+
+void GiveBackAfterRefusal(QWidget& field, bool bAgain)
+{
+    QWidget* const window = field.window();
+    if (field.isHidden() || IsBehindModal(window) || (bAgain && !StillWhereRefused(*window)))
+        return;
+    if (window->isVisible())
+        GiveKeyboard(*window);
+    field.setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(&field))
+        edit->selectAll();
+}
 } // namespace
 
 CKeyboardReturn::CKeyboardReturn(QObject* parent) : QObject(parent)
@@ -51,6 +97,10 @@ bool CKeyboardReturn::eventFilter(QObject* watched, QEvent* event)
         else
             Closed(modal);
     }
+    // Shown by the program (not given back by the window system, as a window restored).
+    if (type == QEvent::Show && !event->spontaneous() && watched->isWidgetType() &&
+        TakesKeyboardWhenShown(static_cast<const QWidget&>(*watched)))
+        GiveKeyboard(static_cast<QWidget&>(*watched));
     return false;
 }
 
@@ -102,4 +152,15 @@ void GiveKeyboard(QWidget& window, QWidget* focus)
     window.activateWindow();
     if (focus && focus->window() == &window && focus->isVisible() && focus->isEnabled())
         focus->setFocus(Qt::OtherFocusReason);
+}
+
+void ReturnKeyboardAfterRefusal(QWidget& field)
+{
+    GiveBackAfterRefusal(field, false);
+    QTimer::singleShot(0, &field,
+                       [pField = QPointer<QWidget>(&field)]
+                       {
+                           if (pField)
+                               GiveBackAfterRefusal(*pField, true);
+                       });
 }

@@ -1,5 +1,6 @@
 #include "graph/ui/EditGridWidget.h"
 
+#include "framework/ui/KeyboardReturn.h"
 #include "framework/ui/TypedText.h"
 #include "graph/MorvaneUtilities.h"
 
@@ -257,11 +258,10 @@ void CEditGridWidget::KeepRefusedEdit(const std::string& message)
     m_bTelling = true;
     ShowMessage(message);
     m_bTelling = false;
-    // The message may hand the activation to the window it belongs to (the main window):
-    // the typing is corrected where it stands.
-    if (isVisible())
-        window()->activateWindow();
-    FocusCellEdit();
+    // The typing is corrected where it stands, whatever the message (which may hand the
+    // activation to the main window) and the key or click that led to it do with the
+    // keyboard.
+    ReturnKeyboardAfterRefusal(*m_CellEdit);
 }
 
 void CEditGridWidget::TellDropped(const std::string& message)

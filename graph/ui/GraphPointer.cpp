@@ -61,9 +61,7 @@ void CGraphPointer::FollowTo(CPoint pixel)
         return;
     }
     CPoint canvas;
-    const double x = m_Parts.pGraph->PixelToDataX(pixel.x, pixel.y, &canvas);
-    coord.m_DataPoint = {x, pCurve->YAtX(x)};
-    coord.m_CrosshairPoint = pCurve->DataToLogical(coord.m_DataPoint);
+    m_Parts.pEdit->FollowAt(m_Parts.pGraph->PixelToDataX(pixel.x, pixel.y, &canvas), &coord);
 }
 
 bool CGraphPointer::OnLButtonDown(CPoint pixel)

@@ -103,8 +103,9 @@ public:
     bool IsToolTipTimerRunning() const { return m_ToolTipTimer.IsRunning(); }
 
 private:
-    // Puts the readout on the followed curve at the pointer's x (clamped to the plot); a
-    // straight-line curve (CCurveLine) at its point under the pointer.
+    // Puts the readout on the followed curve at the pointer's x (clamped to the plot), held
+    // to where the curve is drawn (CCurveEdit::FollowAt); a straight-line curve (CCurveLine)
+    // at its point under the pointer.
     void FollowTo(CPoint pixel);
     CCurve* NearestCurve(CPoint pixel, double* pDistance) const;
 

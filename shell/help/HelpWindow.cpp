@@ -61,9 +61,11 @@ CHelpWindow::CHelpWindow(QWidget* pParent)
     connect(contents, &QPushButton::clicked, this, [this] { ShowTopic(HelpTopics::kContents); });
     connect(m_pBrowser, &QTextBrowser::sourceChanged, this,
             [this](const QUrl& page) { SelectTopicOf(page); });
-    connect(m_pTopics, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item)
-            { ShowTopic(item->data(kTopicRole).toString().toStdString()); });
+    // A click on a topic opens it, and so does Return on the topic highlighted.
+    const auto open = [this](QListWidgetItem* item)
+    { ShowTopic(item->data(kTopicRole).toString().toStdString()); };
+    connect(m_pTopics, &QListWidget::itemClicked, this, open);
+    connect(m_pTopics, &QListWidget::itemActivated, this, open);
 }
 
 void CHelpWindow::ShowTopic(const std::string& topic)

@@ -4,6 +4,7 @@
 #include "framework/core/Services.h"
 #include "framework/ui/FieldRefusal.h"
 #include "framework/ui/KeptPlaces.h"
+#include "framework/ui/KeyboardReach.h"
 #include "framework/ui/KeyboardReturn.h"
 #include "framework/ui/PrinterSettings.h"
 #include "framework/ui/TypedText.h"
@@ -157,6 +158,9 @@ bool CMorvaneApp::InitInstance(const std::vector<std::string>& args, bool bShowM
     new CKeptPlaces(m_pMainFrame);
     // A key with Alt or Meta held is a command in every window, not typing (TypedText.h).
     new CTypedTextOnly(m_pMainFrame);
+    // A letter with Alt in an editor or a control dialog runs what that window shows it on,
+    // never a menu of the main window (KeyboardReach.h).
+    new CWindowLetters(m_pMainFrame);
     // Every question hands the keyboard back to the window the user answered it from.
     new CKeyboardReturn(m_pMainFrame);
     // A close that ended a calculation is made again once the calculation has returned,

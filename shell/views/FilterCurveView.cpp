@@ -258,15 +258,9 @@ CCurve* CFilterCurveView::HitCurve(CPoint pixel) const
 
 bool CFilterCurveView::PlaceOnFollowedCurve(CPoint pixel)
 {
-    CCurve* pCurve = m_CurveEdit.m_pCurveBeingFollowed;
-    if (!pCurve)
-        return false;
     CPoint clamped;
-    const double x = m_BasicGraph.PixelToDataX(pixel.x, pixel.y, &clamped);
-    const double y = pCurve->YAtX(x);
-    m_CoordDisplay.m_DataPoint = {x, y};
-    m_CoordDisplay.m_CrosshairPoint = pCurve->DataToLogical({x, y});
-    return true;
+    return m_CurveEdit.FollowAt(m_BasicGraph.PixelToDataX(pixel.x, pixel.y, &clamped),
+                                &m_CoordDisplay);
 }
 
 void CFilterCurveView::PickOrFreeze(CPoint pixel)
@@ -274,12 +268,14 @@ void CFilterCurveView::PickOrFreeze(CPoint pixel)
     CCurveEdit& edit = m_CurveEdit;
     if (edit.m_ReadyToFollowMode.IsOn())
     {
+        // A curve with no point drawn can be neither read nor named.
+        CCurve* pCurve = edit.FindNearestCurve(pixel.x, pixel.y);
+        if (!pCurve || pCurve->GetClippedCount() < 1)
+            return;
         edit.m_FollowingMode.TurnOn();
         edit.m_ReadyToFollowMode.TurnOff();
         edit.m_TooltipsOffMode.TurnOn();
-        edit.m_pCurveBeingFollowed = edit.FindNearestCurve(pixel.x, pixel.y);
-        if (!edit.m_pCurveBeingFollowed)
-            return;
+        edit.m_pCurveBeingFollowed = pCurve;
         if (m_CoordDisplay.IsActive())
             m_CoordDisplay.SetTracking();
         else

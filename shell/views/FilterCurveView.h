@@ -135,7 +135,8 @@ private:
     bool InitVerticalScale();
     bool InitHorizontalScale();
     void DrawReadout(CDC* pDC);
-    // The readout's point on the followed curve at the data x of a pixel.
+    // The readout's point on the followed curve at the data x of a pixel, held to where the
+    // curve is drawn (CCurveEdit::FollowAt); false when it has none.
     bool PlaceOnFollowedCurve(CPoint pixel);
     void DeleteCurves();
 

@@ -26,7 +26,10 @@ constexpr CCurveStyle kModifiedStyle = kModifiedCurveStyle;
 constexpr int kLineWidth = kSpeakerCurveLineWidth;
 } // namespace
 
-CMorvaneView::CMorvaneView(CMorvaneDoc& doc, QWidget* pParent) : CSpeakerView(doc, pParent) {}
+CMorvaneView::CMorvaneView(CMorvaneDoc& doc, QWidget* pParent) : CSpeakerView(doc, pParent)
+{
+    setFocusPolicy(Qt::ClickFocus);
+}
 
 CMorvaneView::~CMorvaneView()
 {
@@ -111,56 +114,18 @@ void CMorvaneView::ApplyHint(int nHint)
     }
 }
 
-std::array<CMorvaneView::CDrawnCurve, 5> CMorvaneView::DerivedCurves()
-{
-    return {{{&m_DesiredCurve, &m_DesiredCurveMode},
-             {&m_UpperBoundCurve, &m_UpperBoundCurveMode},
-             {&m_LowerBoundCurve, &m_LowerBoundCurveMode},
-             {&m_PriorModifiedCurve, &m_PriorModifiedCurveMode},
-             {&m_ModifiedCurve, &m_ModifiedCurveMode}}};
-}
-
-void CMorvaneView::HideDerivedCurves()
-{
-    for (const CDrawnCurve& derived : DerivedCurves())
-    {
-        derived.pMode->TurnOff();
-        derived.pCurve->Hide();
-    }
-}
-
-void CMorvaneView::ReleaseHiddenCurves(std::initializer_list<const CCurve*> rebuilt)
-{
-    std::erase_if(
-        m_HiddenForNewCurve, [rebuilt](const CHiddenCurve& hidden)
-        { return std::find(rebuilt.begin(), rebuilt.end(), hidden.pCurve) != rebuilt.end(); });
-}
-
-void CMorvaneView::ShowHiddenCurves()
-{
-    if (m_HiddenForNewCurve.empty())
-        return;
-    for (const CHiddenCurve& hidden : m_HiddenForNewCurve)
-    {
-        hidden.pMode->SetState(hidden.nModeState);
-        if (hidden.bVisible)
-            hidden.pCurve->Show();
-        else
-            hidden.pCurve->Hide();
-    }
-    m_HiddenForNewCurve.clear();
-    m_bDesiredCurvesShown = m_bDesiredShownBeforeNewCurve;
-    AutoScale();
-    Invalidate(true);
-}
-
 void CMorvaneView::OnRawResponseReplaced()
 {
     SetCurveFromStyle(&m_RawCurve, m_Doc.m_RawMagnitudeDb, kRawStyle);
     m_RawCurveMode.TurnOn();
     m_NoCurvesMode.TurnOff();
-    HideDerivedCurves();
-    m_bDesiredCurvesShown = false;
+    // The modified curves were made from the response replaced; the desired curves lie on
+    // its frequencies and go with it, unless the document keeps them: a smoothing leaves
+    // the frequencies, and the curves a new curve in the making hid, shown again as it
+    // ended, stay as they are.
+    HideCurves(ModifiedCurves());
+    if (m_Doc.m_DesiredCurveFile.IsOff())
+        HideCurves(DesiredCurves());
     AutoScale();
     m_CurveEdit.m_ClearCoordinatesMode.TurnOn();
 }
@@ -168,17 +133,11 @@ void CMorvaneView::OnRawResponseReplaced()
 void CMorvaneView::OnNewDesiredCurveStarted()
 {
     // The desired curves stay as they are, hidden, until the new curve is built.
-    m_HiddenForNewCurve.clear();
-    for (const CDrawnCurve& derived : DerivedCurves())
-        m_HiddenForNewCurve.push_back({derived.pCurve, derived.pMode, derived.pMode->GetState(),
-                                       derived.pCurve->IsVisible()});
-    m_bDesiredShownBeforeNewCurve = m_bDesiredCurvesShown;
     SetEditCurveFromMatrices(&m_NewDesiredCurve, m_Doc.m_LogFrequencies, m_Doc.m_RawMagnitudeDb,
                              kDesiredStyle.color, kDesiredStyle.nKind, kDesiredStyle.nTag, false);
+    HideForNewCurve(DerivedCurves());
     m_CurveEdit.m_NewCurveMode.Begin(&m_NewDesiredCurve);
-    HideDerivedCurves();
     m_NoCurvesMode.TurnOff();
-    m_bDesiredCurvesShown = false;
 }
 
 void CMorvaneView::OnNewDesiredCurveBuilt()
@@ -207,15 +166,15 @@ void CMorvaneView::OnNewDesiredCurveBuilt()
 
 void CMorvaneView::OnDesiredCurvesRead()
 {
-    for (CMode* pMode : {&m_DesiredCurveMode, &m_UpperBoundCurveMode, &m_LowerBoundCurveMode})
-        pMode->TurnOn();
     // A new raw response hid them.
-    for (CCurve* pCurve : {&m_DesiredCurve, &m_UpperBoundCurve, &m_LowerBoundCurve})
-        pCurve->Show();
+    for (const CDrawnCurve& desired : DesiredCurves())
+    {
+        desired.pMode->TurnOn();
+        desired.pCurve->Show();
+    }
     m_NoCurvesMode.TurnOff();
     m_ModifiedCurveMode.TurnOff();
     m_PriorModifiedCurveMode.TurnOff();
-    m_bDesiredCurvesShown = true;
     AutoScale();
 }
 
@@ -315,22 +274,16 @@ int CMorvaneView::GetNewCurveMasterPointCount() const
 
 bool CMorvaneView::BuildNewCurve()
 {
-    if (!m_CurveEdit.m_NewCurveMode.BuildCurve())
+    CNewCurveMode& making = m_CurveEdit.m_NewCurveMode;
+    if (making.IsOff() || !m_NewDesiredCurve.MasterPointsMakeALine() || !making.BuildCurve())
         return false;
     // Built, the curve is the desired response: the readout and the tooltips name it so.
     CCurveEdit::CopyCurve(&m_NewDesiredCurve, &m_DesiredCurve, kDesiredStyle.color,
                           kDesiredStyle.nKind, kDesiredStyle.nTag, kDesiredStyle.pName);
     // The curves it replaces are given up; hint 7 shows the new ones.
-    m_HiddenForNewCurve.clear();
+    ForgetHiddenCurves();
+    making.TurnOff();
     return true;
-}
-
-void CMorvaneView::EndNewCurveMode()
-{
-    const bool bMaking = m_CurveEdit.m_NewCurveMode.IsOn();
-    m_CurveEdit.m_NewCurveMode.TurnOff();
-    if (bMaking)
-        ShowHiddenCurves();
 }
 
 int CMorvaneView::EndEditing()
@@ -339,7 +292,8 @@ int CMorvaneView::EndEditing()
     if (m_CurveEdit.m_NewCurveMode.IsOff())
         return -1;
     const int nGivenUp = GetNewCurveMasterPointCount();
-    EndNewCurveMode();
+    m_CurveEdit.m_NewCurveMode.TurnOff();
+    ShowHiddenCurves();
     return nGivenUp;
 }
 

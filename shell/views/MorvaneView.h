@@ -15,7 +15,7 @@
 #include "shell/views/SpeakerView.h"
 
 #include <array>
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,11 +38,10 @@ public:
     void SetDataWindow(const CDoubleRect& window) override { m_DataWindow = window; }
     CCurve* GetCurve(ECurve which) override;
     CRect GetPlotArea() const override { return m_BasicGraph.m_PlotRegion.m_Rect; }
-    bool AreDesiredCurvesShown() const override { return m_bDesiredCurvesShown; }
+    bool AreDesiredCurvesShown() const override { return IsCurveDrawn(m_DesiredCurve); }
     bool IsNewCurveModeOn() const override;
     int GetNewCurveMasterPointCount() const override;
     bool BuildNewCurve() override;
-    void EndNewCurveMode() override;
     void StartReplaceCurveSection() override;
     int EndEditing() override;
     CCurve* ResetCurveOnRawGrid(ECurve which) override;
@@ -58,6 +57,9 @@ public:
     void OnLButtonDown(CPoint point) override;
     void OnMouseMove(CPoint point) override;
     void OnLButtonUp(CPoint point) override;
+    // A click gives the view the keyboard: Escape then gives up a new desired curve in the
+    // making, or a section replacement chosen and not drawn (CMorvaneDoc::GiveUpEditing).
+    void keyPressEvent(QKeyEvent* pEvent) override;
 
     // The curves, in the order raw, desired, upper bound, lower bound, modified, prior
     // modified in the curve array (the order decides ties in the nearest-curve search).
@@ -100,28 +102,11 @@ private:
     void OnDesiredCurvesRead();
     // The editor as the view starts: no readout, no editing.
     void ResetEditor();
-    // Hides the desired, bound, modified and prior curves and turns their modes off.
-    void HideDerivedCurves();
-    // The curves a new desired curve hid while it is made, as they were shown before it:
-    // a curve not built shows them again. A curve rebuilt meanwhile (the modified
-    // response of a Draw Filters) is shown as its hint made it.
-    struct CHiddenCurve
-    {
-        CCurve* pCurve;
-        CMode* pMode;
-        int nModeState;
-        bool bVisible;
-    };
-    void ReleaseHiddenCurves(std::initializer_list<const CCurve*> rebuilt);
-    void ShowHiddenCurves();
-    // A curve of the view with the mode under which it is drawn.
-    struct CDrawnCurve
-    {
-        CCurve* pCurve;
-        CMode* pMode;
-    };
-    // The desired, upper and lower bound, prior modified and modified curves.
-    std::array<CDrawnCurve, 5> DerivedCurves();
+    // The curves made from the raw curve: the desired, upper and lower bound curves, then
+    // the prior modified and modified curves; the first three, the last two.
+    std::span<const CDrawnCurve> DerivedCurves() const { return m_DerivedCurves; }
+    std::span<const CDrawnCurve> DesiredCurves() const { return DerivedCurves().first(3); }
+    std::span<const CDrawnCurve> ModifiedCurves() const { return DerivedCurves().last(2); }
     bool SetCurveFromStyle(CCurve* pCurve, const mwMatrix& y, const CCurveStyle& style);
     bool SetRawGridCurve(CCurve* pCurve, CMode& mode, const CCurveStyle& style);
     // A completed free-hand edit: the edited curve's values back into the document by
@@ -131,7 +116,10 @@ private:
     // one was, when a calculation starts, which designs from the curves as they are.
     void EndReplaceCurveSection();
 
-    bool m_bDesiredCurvesShown = false;
-    std::vector<CHiddenCurve> m_HiddenForNewCurve;
-    bool m_bDesiredShownBeforeNewCurve = false;
+    const std::array<CDrawnCurve, 5> m_DerivedCurves{
+        {{&m_DesiredCurve, &m_DesiredCurveMode},
+         {&m_UpperBoundCurve, &m_UpperBoundCurveMode},
+         {&m_LowerBoundCurve, &m_LowerBoundCurveMode},
+         {&m_PriorModifiedCurve, &m_PriorModifiedCurveMode},
+         {&m_ModifiedCurve, &m_ModifiedCurveMode}}};
 };

@@ -1,8 +1,11 @@
 // The response view's mouse: the coordinate readout, the master points of a new desired
-// curve, the free-hand replacement of a section of a curve, and the curve-name tooltips.
+// curve, the free-hand replacement of a section of a curve, and the curve-name tooltips;
+// Escape, which gives up the last two.
 #include "document/MorvaneDoc.h"
 #include "graph/MatrixUtilities.h"
 #include "shell/views/MorvaneView.h"
+
+#include <QKeyEvent>
 
 void CMorvaneView::OnLButtonDown(CPoint point)
 {
@@ -30,6 +33,20 @@ void CMorvaneView::OnLButtonDown(CPoint point)
     if (m_CurveEdit.OnLButtonDown(point))
         return;
     m_Pointer.OnLButtonDown(point);
+}
+
+void CMorvaneView::keyPressEvent(QKeyEvent* pEvent)
+{
+    const bool bEditing =
+        m_CurveEdit.m_NewCurveMode.IsOn() || m_CurveEdit.GetState() == CCurveEdit::kDrawing;
+    if (pEvent->key() != Qt::Key_Escape || !bEditing ||
+        (pEvent->modifiers() & (Qt::AltModifier | Qt::MetaModifier)))
+    {
+        CSpeakerView::keyPressEvent(pEvent);
+        return;
+    }
+    m_Doc.GiveUpEditing();
+    pEvent->accept();
 }
 
 void CMorvaneView::OnMouseMove(CPoint point)

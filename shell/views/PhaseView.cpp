@@ -56,18 +56,28 @@ void CPhaseView::ApplyHint(int nHint)
         break;
     case kHintCurvesChanged:
         OnModifiedResult(m_Doc.m_ModifiedPhase);
+        ReleaseHiddenCurves({&m_ModifiedCurve, &m_PriorModifiedCurve});
         break;
     case kHintCalculationStarts:
         m_nModifiedCount = 0;
         HideModifiedCurves();
         break;
     case kHintNewDesiredCurveStarted:
-        HideModifiedCurves();
+        // Hidden while the new curve is made: a curve built gives them up, one ended
+        // before it was built shows them again as they were.
+        HideForNewCurve(ModifiedCurves());
+        break;
+    case kHintNewDesiredCurveBuilt:
+        ForgetHiddenCurves();
+        break;
+    case kHintNewDesiredCurveEnded:
+        ShowHiddenCurves();
         break;
     case kHintFiltersDrawnOrRestart:
     case kHintDeviceRestartResponse:
         OnModifiedRebuilt(m_Doc.m_ModifiedPhase);
         m_PriorModifiedCurve.Hide();
+        ReleaseHiddenCurves({&m_ModifiedCurve, &m_PriorModifiedCurve});
         break;
     case kHintSettingsApplied:
         AutoScale();
@@ -77,12 +87,15 @@ void CPhaseView::ApplyHint(int nHint)
     }
 }
 
+std::array<CSpeakerView::CDrawnCurve, 2> CPhaseView::ModifiedCurves()
+{
+    return {{{&m_ModifiedCurve, &m_ModifiedCurveMode},
+             {&m_PriorModifiedCurve, &m_PriorModifiedCurveMode}}};
+}
+
 void CPhaseView::HideModifiedCurves()
 {
-    m_ModifiedCurveMode.TurnOff();
-    m_PriorModifiedCurveMode.TurnOff();
-    m_ModifiedCurve.Hide();
-    m_PriorModifiedCurve.Hide();
+    HideCurves(ModifiedCurves());
 }
 
 void CPhaseView::OnRawPhaseReplaced()

@@ -2,8 +2,8 @@
 // response, of the modified response and of the prior modified response over a
 // logarithmic frequency axis, with the degree and frequency scales, the "LF", "HF" and
 // "1/2 Fs" markers, a coordinate readout and curve-name tooltips. No curve is edited
-// here. The document tells the view by update hints which curves changed (2, 5, 6, 10,
-// 12, 14 and 16; the others leave it as it is).
+// here. The document tells the view by update hints which curves changed (2, 5, 6, 7,
+// 10, 12, 14, 16 and 18; the others leave it as it is).
 //
 // Life: construct it on the document, then OnInitialUpdate, which publishes the view in
 // the document's phase-view pointer (the destructor withdraws it).
@@ -11,6 +11,8 @@
 
 #include "document/DocumentServices.h"
 #include "shell/views/SpeakerView.h"
+
+#include <array>
 
 class CPhaseView : public CSpeakerView, public IPhaseView
 {
@@ -52,6 +54,8 @@ protected:
 private:
     void ApplyHint(int nHint);
     void OnRawPhaseReplaced();
+    // The modified and prior modified curves with their modes.
+    std::array<CDrawnCurve, 2> ModifiedCurves();
     // Turns the modified and prior modes off and hides both curves.
     void HideModifiedCurves();
 };

@@ -122,6 +122,49 @@ void CSpeakerView::OnModifiedRebuilt(const mwMatrix& y)
     AutoScale();
 }
 
+void CSpeakerView::HideCurves(std::span<const CDrawnCurve> curves)
+{
+    for (const CDrawnCurve& drawn : curves)
+    {
+        drawn.pMode->TurnOff();
+        drawn.pCurve->Hide();
+    }
+}
+
+void CSpeakerView::HideForNewCurve(std::span<const CDrawnCurve> curves)
+{
+    m_HiddenForNewCurve.clear();
+    for (const CDrawnCurve& drawn : curves)
+        m_HiddenForNewCurve.push_back({drawn, drawn.pMode->GetState(), drawn.pCurve->IsVisible()});
+    HideCurves(curves);
+}
+
+void CSpeakerView::ReleaseHiddenCurves(std::initializer_list<const CCurve*> rebuilt)
+{
+    std::erase_if(m_HiddenForNewCurve,
+                  [rebuilt](const CHiddenCurve& hidden) {
+                      return std::find(rebuilt.begin(), rebuilt.end(), hidden.curve.pCurve) !=
+                             rebuilt.end();
+                  });
+}
+
+void CSpeakerView::ShowHiddenCurves()
+{
+    if (m_HiddenForNewCurve.empty())
+        return;
+    for (const CHiddenCurve& hidden : m_HiddenForNewCurve)
+    {
+        hidden.curve.pMode->SetState(hidden.nModeState);
+        if (hidden.bVisible)
+            hidden.curve.pCurve->Show();
+        else
+            hidden.curve.pCurve->Hide();
+    }
+    m_HiddenForNewCurve.clear();
+    AutoScale();
+    Invalidate(true);
+}
+
 bool CSpeakerView::InitHorizontalScale()
 {
     const std::string titles[1] = {CResourceString(131)};

@@ -19,6 +19,8 @@
 #include "shell/views/SpeakerViewParts.h"
 
 #include <functional>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,24 @@ protected:
     // a restart).
     void OnModifiedRebuilt(const mwMatrix& y);
 
+    // A curve of the view with the mode under which it is drawn.
+    struct CDrawnCurve
+    {
+        CCurve* pCurve;
+        CMode* pMode;
+    };
+    // The curves a new desired curve in the making hides in this view, each kept as it was
+    // shown (its mode and whether it is visible): a curve ended before it is built shows
+    // them again exactly as they were (ShowHiddenCurves), one built gives them up
+    // (ForgetHiddenCurves), and a curve rebuilt meanwhile (the modified response of a Draw
+    // Filters or a calculation pass) is shown as its hint made it (ReleaseHiddenCurves).
+    void HideForNewCurve(std::span<const CDrawnCurve> curves);
+    // Hides the curves and turns their modes off.
+    static void HideCurves(std::span<const CDrawnCurve> curves);
+    void ReleaseHiddenCurves(std::initializer_list<const CCurve*> rebuilt);
+    void ShowHiddenCurves();
+    void ForgetHiddenCurves() { m_HiddenForNewCurve.clear(); }
+
     // The graph of a full paint.
     virtual void DrawGraph(CDC* pDC) = 0;
     // A paint that replaces the usual one (true when it painted), and what a full paint
@@ -135,4 +155,13 @@ protected:
     // The mode under which each curve of m_CurveArray is drawn, in the same order.
     std::vector<const CMode*> m_CurveModes;
     CGraphPointer m_Pointer;
+
+private:
+    struct CHiddenCurve
+    {
+        CDrawnCurve curve;
+        int nModeState;
+        bool bVisible;
+    };
+    std::vector<CHiddenCurve> m_HiddenForNewCurve;
 };

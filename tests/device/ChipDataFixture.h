@@ -196,6 +196,34 @@ inline const char* const kFamilyRegisterLines[] = {
     "4F 00800000 00000000 00000000 00100000 00000000\r\n",
 };
 
+// What a command reading QZX2410/QZX6060 data with kFamilyRegisterLines added (lines, as a
+// file holds them) says of it: one notice, that these lines hold words no filter line gives,
+// each named by its number and text, and nothing else. Of other data, nothing.
+inline void ExpectOnlyTheAddedRegisterLinesNamed(const std::vector<std::string>& said,
+                                                 const std::vector<std::string>& lines,
+                                                 EDeviceId id)
+{
+    if (IsEq(id))
+    {
+        EXPECT_EQ(said, std::vector<std::string>{});
+        return;
+    }
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].rfind(kDisagreementLead, 0), 0u) << said[0];
+    EXPECT_EQ(std::count(said[0].begin(), said[0].end(), '\n'), std::ssize(kFamilyRegisterLines))
+        << said[0];
+    for (const std::string added : kFamilyRegisterLines)
+    {
+        const auto at = std::find(lines.begin(), lines.end(), added);
+        ASSERT_NE(at, lines.end()) << added;
+        EXPECT_NE(said[0].find("\nline " + std::to_string(at - lines.begin() + 1) + " (\"" +
+                               added.substr(0, added.size() - 2) + "\") holds words of register " +
+                               added.substr(0, 2) + " that no filter line gives"),
+                  std::string::npos)
+            << said[0];
+    }
+}
+
 // The loudness design of the chip family, its Add Loudness Coefficients to QZX2XXX Data File
 // run on a copy of lines made for id; the lines it gives in merged, when given.
 inline void MergeLoudnessInto(const std::vector<std::string>& lines, EDeviceId id,

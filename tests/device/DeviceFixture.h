@@ -13,11 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 // A section whose coefficients and text line stay as given (its design does nothing).
 class CFixedSection : public CDigGenericFilter
@@ -46,6 +49,37 @@ protected:
 private:
     std::string m_strText;
 };
+
+// What every command that reads device data says of data whose words its filter lines do not
+// give begins so (DataAgreementNotice).
+inline constexpr char kDisagreementLead[] = "The device data does not agree with itself:";
+
+// The texts without the notice of data that does not agree with itself, for data whose filter
+// lines and words were made apart: the golden files (the words of fixed sections, not those of
+// the filters their lines give) and a filter line added by hand without words, which every
+// command that reads them tells. A text left empty is dropped.
+inline std::vector<std::string> WithoutDisagreement(const std::vector<std::string>& texts)
+{
+    std::vector<std::string> kept;
+    for (std::string text : texts)
+    {
+        if (std::size_t at = text.find(kDisagreementLead); at != std::string::npos)
+        {
+            // The notice and its lines, each "line <n> ..." or "The data ...".
+            std::size_t end = at + sizeof kDisagreementLead - 1;
+            while (text.compare(end, 6, "\nline ") == 0 ||
+                   text.compare(end, 10, "\nThe data ") == 0)
+                end = std::min(text.find('\n', end + 1), text.size());
+            while (at > 0 && text[at - 1] == '\n')
+                --at;
+            text.erase(at, end - at);
+            text.erase(0, std::min(text.find_first_not_of('\n'), text.size()));
+        }
+        if (!text.empty())
+            kept.push_back(text);
+    }
+    return kept;
+}
 
 struct CScriptedDevice : IDeviceSelection
 {

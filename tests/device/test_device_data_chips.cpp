@@ -681,7 +681,7 @@ TEST_F(ChipDataTest, ADamagedRegisterLineIsNamedByEveryCommandThatReadsTheData)
                          std::end(kFamilyRegisterLines));
         std::ofstream(path, std::ios::binary) << JoinDeviceDataLines(lines);
         Open(id, path);
-        ASSERT_EQ(Said(), std::vector<std::string>{});
+        ASSERT_NO_FATAL_FAILURE(ExpectOnlyTheAddedRegisterLinesNamed(Said(), lines, id));
         commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
         const std::size_t nSections = RestartSections().size();
         ASSERT_EQ(nSections, bEq ? 5u : 8u);

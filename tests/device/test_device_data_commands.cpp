@@ -391,7 +391,7 @@ TEST_F(CommandsTest, ParameterLinesWhoseOrderIsNoWholeNumberAreNamedAndNotReadBa
     };
     std::vector<std::string> lines = {"!# Filter Parameters\r\n"};
     lines.insert(lines.end(), refused.begin(), refused.end());
-    lines.push_back("!# EQ--1, -3.000000, 200.000000, 3000.000000, Yes, Yes, 4\r\n");
+    lines.push_back("!# EQ-01, -3.000000, 200.000000, 3000.000000, Yes, Yes, 4\r\n");
     for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2410})
     {
         device.id = id;
@@ -405,7 +405,7 @@ TEST_F(CommandsTest, ParameterLinesWhoseOrderIsNoWholeNumberAreNamedAndNotReadBa
                      "decimal point or exponent");
         EXPECT_EQ(messages.texts, std::vector<std::string>{expected}) << id;
         ASSERT_EQ(doc->m_FilterLists.GetTotalCount(), 1) << id;
-        EXPECT_EQ(doc->m_FilterLists.m_EQFilters.GetAt(0)->GetLabel(), "EQ--1");
+        EXPECT_EQ(doc->m_FilterLists.m_EQFilters.GetAt(0)->GetLabel(), "EQ-01");
         EXPECT_EQ(doc->m_FilterLists.m_EQFilters.GetAt(0)->GetOutputOrder(), 4);
     }
 }
@@ -1045,7 +1045,7 @@ TEST_F(CommandsTest, EachFamilyOpensOnlyItsOwnDeviceData)
         const bool eq = c.id == kDeviceQZX2201 || c.id == kDeviceQZX2202;
         const std::vector<std::string>& lines = eq ? Lines() : family->m_DataLines;
         const std::string name = eq ? Status().GetName() : family->GetDataFileName();
-        EXPECT_EQ(messages.texts.empty(), c.opened) << c.path;
+        EXPECT_EQ(WithoutDisagreement(messages.texts).empty(), c.opened) << c.path;
         EXPECT_EQ(editor.seen.size(), c.opened ? 1u : 0u) << c.path;
         EXPECT_EQ(name, c.opened ? c.path
                         : eq     ? Path("speaker.eq")
@@ -1180,7 +1180,7 @@ TEST_F(CommandsTest, DeviceDataHoldingWhatIsNoWordOrNoNumberIsRefusedByEveryWayI
                                    std::filesystem::copy_options::overwrite_existing);
         Answer(good);
         commands->Execute(Cmd::kOpenDeviceData);
-        ASSERT_EQ(messages.texts.size(), 1u) << c.line;
+        ASSERT_EQ(WithoutDisagreement(messages.texts).size(), 1u) << c.line;
         editor.edit = [&](std::vector<std::string>& lines) { lines = SplitDeviceDataText(faulty); };
         before = State();
         commands->Execute(Cmd::kEditDeviceData);
@@ -1214,7 +1214,8 @@ TEST_F(CommandsTest, AMistypedRegisterLineTypedIntoTheEditorIsNamedOnce)
     std::filesystem::copy_file(Golden(GoldenOf(kDeviceQZX2201).c_str()), good);
     Answer(good);
     commands->Execute(Cmd::kOpenDeviceData);
-    ASSERT_EQ(messages.texts, std::vector<std::string>{});
+    ASSERT_EQ(WithoutDisagreement(messages.texts), std::vector<std::string>{});
+    messages.texts.clear();
     const std::string mistyped = "0A 000000 0G0000 000000 000000 000000";
     editor.edit = [&](std::vector<std::string>& lines) { lines.push_back(mistyped + "\r\n"); };
     commands->Execute(Cmd::kEditDeviceData);
@@ -1272,13 +1273,13 @@ TEST_F(CommandsTest, OnlyTheChipsFixedSettingsAreReadAsSettings)
             EXPECT_EQ(Lines(), std::vector<std::string>{"kept\r\n"});
             continue;
         }
-        EXPECT_TRUE(messages.texts.empty());
+        EXPECT_TRUE(WithoutDisagreement(messages.texts).empty());
         ASSERT_GE(Lines().size(), 7u);
         EXPECT_EQ(Lines()[6], std::string(c.line) + "\r\n");
         const std::string saved = Path("saved.eq");
         Answer(saved);
         ASSERT_TRUE(commands->OnFileSaveAsDeviceData());
-        EXPECT_TRUE(messages.texts.empty());
+        EXPECT_TRUE(WithoutDisagreement(messages.texts).empty());
         EXPECT_EQ(SplitDeviceDataText(ReadFileBytes(saved))[6], std::string(c.line) + "\r\n");
     }
 }
@@ -1431,7 +1432,7 @@ TEST_F(CommandsTest, ReplacingTheBlockLeavesNoOldFilterBesideTheNewOnes)
         std::ofstream(path, std::ios::binary) << JoinDeviceDataLines(lines);
         Answer(path);
         commands->Execute(Cmd::kOpenDeviceData);
-        ASSERT_EQ(messages.texts, std::vector<std::string>{});
+        ASSERT_EQ(WithoutDisagreement(messages.texts), std::vector<std::string>{});
         doc->m_FilterLists.RemoveAll();
         AddGoldenSections(1);
         commands->Execute(Cmd::kReplaceDeviceDataWithGrid);

@@ -505,7 +505,7 @@ TEST_F(KeptTest, TheEditorTakesOnlyTextTheReaderOpens)
                     messages.texts.clear();
                     c.run(older);
                     EXPECT_EQ(
-                        messages.texts,
+                        WithoutDisagreement(messages.texts),
                         cancel ? std::vector<std::string>{}
                                : std::vector<std::string>{"The edited device data was not taken: " +
                                                           NoDeviceData(FamilyName(id)) + "."});
@@ -624,7 +624,7 @@ TEST_F(KeptTest, ALoneCarriageReturnEndsALineBeforeAndAfterASave)
             dialogs.requests.clear();
             dialogs.answers = {file, saved};
             commands->Execute(Cmd::kOpenDeviceData);
-            ASSERT_TRUE(messages.texts.empty()) << messages.texts[0];
+            ASSERT_TRUE(WithoutDisagreement(messages.texts).empty()) << messages.texts[0];
             lines.push_back(OutsideTheBlock(Lines(), Eq()));
             for (const std::string& line : Lines())
                 EXPECT_EQ(line.find_first_of("\r\n"), line.size() - 2) << line;
@@ -635,6 +635,6 @@ TEST_F(KeptTest, ALoneCarriageReturnEndsALineBeforeAndAfterASave)
         }
         EXPECT_EQ(lines[0], lines[1]);
         EXPECT_EQ(filters[0], filters[1]);
-        EXPECT_TRUE(messages.texts.empty());
+        EXPECT_TRUE(WithoutDisagreement(messages.texts).empty());
     }
 }

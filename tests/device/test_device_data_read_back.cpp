@@ -106,11 +106,12 @@ TEST(DeviceDataReadBack, ReplacingTheBlockKeepsEveryOtherLineInPlace)
                                                "!# remark\r\n"}));
 }
 
-TEST(DeviceDataReadBack, LabelsHoldingTheMarkerReadBackAsWritten)
+TEST(DeviceDataReadBack, WhatIsWrittenReadsBackAsWritten)
 {
     // Only the marker the device data puts in front is taken off, so that what is written
-    // reads back the same, however often.
-    for (const std::string label : {"!!# EQ-1", "!# EQ-2", "!!# # EQ-3", "EQ-4 !# x"})
+    // reads back the same, however often. A label is one the grids take: a marker doubled
+    // makes a note of the line, and a marker after the label is named, never a label.
+    for (const std::string label : {"EQ-1", "eq-2", "EQ-03"})
     {
         const std::string text = label + ", 6.000000, 2.000000, 100.000000, No, Yes, 1\r\n";
         std::vector<std::string> lines = {"!# " + text};
@@ -119,13 +120,22 @@ TEST(DeviceDataReadBack, LabelsHoldingTheMarkerReadBackAsWritten)
             CFilterLists lists;
             ASSERT_EQ(ParameterLinesToFilters(lines, lists, 48000), 1) << label;
             ASSERT_EQ(lists.m_EQFilters.GetSize(), 1) << label;
-            EXPECT_EQ(lists.m_EQFilters.GetAt(0)->GetLabel(), label) << round;
+            EXPECT_EQ(lists.m_EQFilters.GetAt(0)->GetLabel(), LabelInCapitals(label)) << round;
             CFilterBlock block;
             ASSERT_TRUE(CollectFilterBlock(lists, block));
             ASSERT_EQ(block.texts.size(), 1u);
-            EXPECT_EQ(block.texts[0], "!# " + text) << round;
+            EXPECT_EQ(block.texts[0], "!# " + LabelInCapitals(label) + text.substr(label.size()))
+                << round;
             lines = block.texts;
         }
+    }
+    for (const std::string label : {"!!# EQ-1", "!# EQ-2", "!!# # EQ-3", "EQ-4 !# x"})
+    {
+        const std::string line = "!# " + label + ", 6.000000, 2.000000, 100.000000, No, Yes, 1\r\n";
+        CFilterLists lists;
+        std::vector<std::string> messages;
+        EXPECT_EQ(ParameterLinesToFilters({line}, lists, 48000, &messages), 0) << label;
+        EXPECT_EQ(messages.size(), label == "EQ-4 !# x" ? 1u : 0u) << label;
     }
 }
 
@@ -146,7 +156,8 @@ TEST(DeviceDataReadBack, RegisterLineWithAWordOutsideTheRangeIsReportedAndNotTak
 
 // An output order is a whole number in digits, as a ".par" line has it: "1e20" read with
 // "%ld" would come back as 1, "-1" as a filter the grids give an order of their own. The
-// line is named and not taken; the others are, with the label as the line has it.
+// line is named and not taken; the others are, with the label as the line has it, and a line
+// without an order is named with its filter taken.
 TEST(DeviceDataReadBack, ParameterLineWhoseOrderIsNoWholeNumberIsNamedAndNotTaken)
 {
     const struct
@@ -162,7 +173,7 @@ TEST(DeviceDataReadBack, ParameterLineWhoseOrderIsNoWholeNumberIsNamedAndNotTake
     };
     for (const auto& c : cases)
     {
-        const std::string line = std::string("!# EQ-1e20, -3.000000, 200.000000, 1000.000000, "
+        const std::string line = std::string("!# EQ-01, -3.000000, 200.000000, 1000.000000, "
                                              "Yes, Yes, ") +
                                  c.tail + "\r\n";
         const std::vector<std::string> lines = {"!# Filter Parameters\r\n", line};
@@ -180,8 +191,8 @@ TEST(DeviceDataReadBack, ParameterLineWhoseOrderIsNoWholeNumberIsNamedAndNotTake
             continue;
         }
         ASSERT_EQ(added, 1) << c.tail;
-        EXPECT_TRUE(refused.empty()) << c.tail;
-        EXPECT_EQ(lists.m_EQFilters.GetAt(0)->GetLabel(), "EQ-1e20");
+        EXPECT_EQ(refused.size(), std::string(c.tail).empty() ? 1u : 0u) << c.tail;
+        EXPECT_EQ(lists.m_EQFilters.GetAt(0)->GetLabel(), "EQ-01");
         EXPECT_EQ(lists.m_EQFilters.GetAt(0)->GetOutputOrder(), c.nOrder) << c.tail;
     }
     // Above the largest order keeps its own message.
@@ -412,7 +423,9 @@ TEST(DeviceDataReadBack, AFilterJoinedToAnotherLineIsSplitOffByOneRule)
         {"4 -6.0 Volume!#EQ-1, -3.0, 200.0, 1000.0, No, Yes, 1\r\n", "EQ-1", "! 4 -6.0 Volume\r\n",
          nullptr},
         {"13 1041F8!# EQ-1, -3.0, 200.0, 1000.0, No, Yes, 1\r\n", "EQ-1", "13 1041F8\r\n", nullptr},
-        {"!# !# EQ-1, -3.0, 200.0, 1000.0, No, Yes, 1\r\n", "!# EQ-1", "", nullptr},
+        // A marker doubled is a comment mark before the label: the line is a note.
+        {"!# !# EQ-1, -3.0, 200.0, 1000.0, No, Yes, 1\r\n", nullptr,
+         "!# !# EQ-1, -3.0, 200.0, 1000.0, No, Yes, 1\r\n", nullptr},
         {"!# EQ-1, -3.0, 200.0 !# Filter Parameters\r\n", nullptr, "", "!# Filter Parameters\r\n"},
         {"! Sample Rate : 48 K Hz!#EQ-1, -3.0, 1 !# Filter Parameters\r\n", nullptr,
          "! Sample Rate : 48 K Hz\r\n", "! Sample Rate : 48 K Hz!# Filter Parameters\r\n"},
@@ -422,11 +435,15 @@ TEST(DeviceDataReadBack, AFilterJoinedToAnotherLineIsSplitOffByOneRule)
         {"!#Filter Parameters !# LPB-2, 12000.0, Yes, 3\r\n", "LPB-2", "!#Filter Parameters \r\n",
          nullptr},
         // The text between the title and the marker is the line's own: what stays gives no
-        // filter the line did not give.
+        // filter the line did not give (behind a comment mark, none).
         {"!# Filter Parameters ;# LPB-2, 12000.0, Yes, 3!#EQ-9, -3.0, 200.0, 1000.0, No, Yes, "
          "1\r\n",
-         "EQ-9", "!# Filter Parameters ;# LPB-2, 12000.0, Yes, 3!#\r\n",
-         "!# Filter Parameters ;# LPB-2, 12000.0, Yes, 3!#\r\n"},
+         "EQ-9", "!# Filter Parameters ;# LPB-2, 12000.0, Yes, 3\r\n",
+         "!# Filter Parameters ;# LPB-2, 12000.0, Yes, 3\r\n"},
+        {"!# Filter Parameters LPB-2, 12000.0, Yes, 3!#EQ-9, -3.0, 200.0, 1000.0, No, Yes, "
+         "1\r\n",
+         "EQ-9", "!# Filter Parameters LPB-2, 12000.0, Yes, 3!#\r\n",
+         "!# Filter Parameters LPB-2, 12000.0, Yes, 3!#\r\n"},
     };
     for (const CCase& c : cases)
     {

@@ -413,8 +413,11 @@ TEST(DeviceDataRecognition, ALineAPersonReadsAsTheChipsDataReadsWholeOrIsDamaged
 // The words of a QZX2410/QZX6060 entry whose head a person deleted read as a filter lost: each
 // such word line is named, by its number, as a line that programs nothing. An entry's head
 // holds the five word lines right after it, an entry's head written otherwise too (named
-// itself), and so does the QZX2410 loudness block's "L"; a sixth word line, or one after a
-// note, is on its own. In QZX2201/QZX2202 data such lines are notes.
+// itself), and so does the QZX2410 loudness block's "L"; one after a note is on its own. An
+// entry of six word lines holds a word written twice: the chip reads no section of it, and
+// its head and every word are named, the one written twice among them (the sixth alone was
+// named, which is the entry's intact fifth word). In QZX2201/QZX2202 data such lines are
+// notes.
 TEST(DeviceDataRecognition, AnEntrysWordsWithoutItsHeadAreNamed)
 {
     std::vector<std::string> lines = {"! Channel Number 1\r\n", "Q1\r\n"};
@@ -437,7 +440,8 @@ TEST(DeviceDataRecognition, AnEntrysWordsWithoutItsHeadAreNamed)
     for (std::size_t p = notice.find("\nline "); p != std::string::npos;
          p = notice.find("\nline ", p + 1))
         named.push_back(std::stoi(notice.substr(p + 6)));
-    EXPECT_EQ(named, (std::vector<int>{8, 9, 10, 11, 12, 19, 31, 33})) << notice;
+    EXPECT_EQ(named, (std::vector<int>{8, 9, 10, 11, 12, 19, 25, 26, 27, 28, 29, 30, 31, 33}))
+        << notice;
     EXPECT_EQ(notice.rfind("These lines begin with a register name of the QZX241X, an entry head "
                            "\"Q<n>\", an entry's word or the channel line but do not read as such "
                            "lines: ",
@@ -446,7 +450,7 @@ TEST(DeviceDataRecognition, AnEntrysWordsWithoutItsHeadAreNamed)
         << notice;
     EXPECT_EQ(RegisterLikeNotesNotice(lines, EqDataRules(48000)), "");
     const std::vector<bool> lone = LoneWordLines(SplitDeviceDataText(JoinDeviceDataLines(lines)));
-    EXPECT_EQ(std::count(lone.begin(), lone.end(), true), 7);
+    EXPECT_EQ(std::count(lone.begin(), lone.end(), true), 6);
 }
 
 // The bound of a device data file counts the bytes of the file as it is: 999,999 bytes with

@@ -2,11 +2,12 @@
 // edited by hand in a text editor, opened with File > Open Device Data and read back into
 // the filter grids with Replace Filter Parameters Grid Data and Add Device Data to Filter
 // Parameters Grid as the program runs them: each edit is read as the person meant it, or
-// named by its line. A line whose label a kind takes but whose fields do not read refuses the
-// data at the open; one whose label no kind takes (a prefix in small letters) opens as a note
-// of the data and is named, and not taken, by each read-back. A label in small letters
-// together with blanks, tabs, semicolons or colons between the fields, or a unit after a
-// value, was dropped in silence: Add took the other filters and said nothing.
+// named by its line. A label in small letters is the label in capitals, whatever else the
+// line holds; a line whose label a kind takes but whose fields do not read, or do not follow
+// the label as in a filter line, refuses the data at the open; a filter line behind a comment
+// mark is a note; a line that ends early is taken and named with what was taken for its
+// missing fields. A label in small letters was dropped with its filter, and "; EQ-2, ..." was
+// taken as an active filter labelled "; EQ-2".
 #include "tests/device/ChipDataFixture.h"
 
 #include <gtest/gtest.h>
@@ -30,23 +31,11 @@ struct CReadBackEdit
 {
     const char* name;
     std::string line; // in place of kEdited
-    // The grids read back: all three filters, or EQ-1 and LPB-1 without the edited one.
-    bool bTaken;
-    // What the read-back says of the line ("holds the fields of a filter, but ...", without
-    // its full stop); empty for a line read as meant or kept as a note in silence.
-    std::string reason;
+    // The filter read back of the line, as the program writes it; empty for none.
+    std::string taken;
+    // What each read-back says of the line after quoting it; empty for nothing.
+    std::string said;
 };
-
-std::string HandWritten(const std::string& label, const std::string& capitals,
-                        const std::string& slips)
-{
-    return "holds the fields of a filter, but its label \"" + label +
-           "\" is not one the program takes: the prefix of a label is written in capitals, as in "
-           "\"" +
-           capitals + "\"; and " + slips +
-           ": a filter line is its label and then its values, each a number alone or Yes or No, "
-           "with a comma between two of them";
-}
 
 class HandEditedReadBackTest : public ChipDataTest
 {
@@ -79,31 +68,30 @@ protected:
 
 TEST_F(HandEditedReadBackTest, EachEditIsReadAsMeantOrNamedByEveryReadBack)
 {
-    const std::string blanks = "blanks separate its fields where a filter line has commas";
+    const std::string asWritten = kEdited.substr(3);
     const std::vector<CReadBackEdit> cases{
-        {"AsWritten", kEdited, true, ""},
-        {"NoBlanks", "!#EQ-2,4,100,150,no,yes,3", true, ""},
-        {"Blanks", "!# EQ-2,  4.0 ,100.0,  150.0 ,No ,Yes, 3 ", true, ""},
-        {"Note", "!# 150 Hz port tuning", false, ""},
-        {"NoteNamingAFilter", "!# eq-2 was 4 dB too loud", false, ""},
-        {"SmallLetters", "!# eq-2, 4.000000, 100.000000, 150.000000, No, Yes, 3", false,
-         "holds the fields of a filter, but its label \"eq-2\" is not one the program takes: the "
-         "prefix of a label is written in capitals, as in \"EQ-2\""},
-        {"SmallLettersAndBlanks", "!# eq-2 4.000000 100.000000 150.000000 No Yes 3", false,
-         HandWritten("eq-2", "EQ-2", blanks)},
-        {"SmallLettersIndentedAndBlanks", "!#    eq-2   4   100   150   no   yes   3", false,
-         HandWritten("eq-2", "EQ-2", blanks)},
-        {"SmallLettersAndTabs", "!# eq-2\t4.0\t100.0\t150.0\tNo\tYes\t3", false,
-         HandWritten("eq-2", "EQ-2", "tabs separate its fields where a filter line has commas")},
-        {"SmallLettersAndSemicolons", "!# eq-2;4.0;100;150;No;Yes;3", false,
-         HandWritten("eq-2", "EQ-2",
-                     "semicolons separate its fields where a filter line has commas")},
-        {"MixedLettersAndAColon", "!# Eq-2: 4.0, 100, 150, No, Yes, 3", false,
-         HandWritten("Eq-2", "EQ-2", "colons separate its fields where a filter line has commas")},
-        {"SmallLettersAndAUnit", "!# eq-2, 4.0 dB, 100.000000, 150.000000, No, Yes, 3", false,
-         HandWritten("eq-2", "EQ-2", "\"dB\" is neither a number nor Yes or No")},
-        {"SmallLettersAndUnitsGlued", "!# eq-2, 4dB, 100Hz, 150Hz, No, Yes, 3", false,
-         HandWritten("eq-2", "EQ-2", "\"4dB\" is neither a number nor Yes or No")},
+        {"AsWritten", kEdited, asWritten, ""},
+        {"NoBlanks", "!#EQ-2,4,100,150,no,yes,3", asWritten, ""},
+        {"Blanks", "!# EQ-2,  4.0 ,100.0,  150.0 ,No ,Yes, 3 ", asWritten, ""},
+        {"Note", "!# 150 Hz port tuning", "", ""},
+        {"NoteNamingAFilter", "!# eq-2 was 4 dB too loud", "", ""},
+        {"SmallLetters", "!# eq-2, 4.000000, 100.000000, 150.000000, No, Yes, 3", asWritten, ""},
+        {"MixedLettersIndented", "!#   Eq-2 , 4.0, 100, 150, No, Yes, 3", asWritten, ""},
+        {"CommentedOutBySemicolon", "!# ; " + asWritten, "", ""},
+        {"CommentedOutByHash", "!# # " + asWritten, "", ""},
+        {"CommentedOutBySlashes", "!# //" + asWritten, "", ""},
+        {"CommentedOutByRem", "!# REM " + asWritten, "", ""},
+        {"CutAfterAValue", "!# EQ-2, 4.000000, 100.000000, 150.000000",
+         "EQ-2, 4.000000, 100.000000, 150.000000, No, No, 0",
+         "ends after its Center Frequency: its Modifiable and Active were taken as No and it has "
+         "no output order (the filter grids give it the next one); the filter was taken."},
+        {"ShortInSmallLetters", "!# eq-2, 4.0, 100, 150, No",
+         "EQ-2, 4.000000, 100.000000, 150.000000, No, No, 0",
+         "ends after its Modifiable: its Active was taken as No and it has no output order (the "
+         "filter grids give it the next one); the filter was taken."},
+        {"ValuesAlone", "!# No, Yes, 3", "",
+         "holds values but no label, as the rest of a filter line cut in two does; the filter "
+         "was not taken."},
     };
     for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060})
     {
@@ -116,31 +104,44 @@ TEST_F(HandEditedReadBackTest, EachEditIsReadAsMeantOrNamedByEveryReadBack)
         for (const CReadBackEdit& c : cases)
         {
             SCOPED_TRACE(c.name);
+            // A line that gives no filter leaves the filter's words to no filter line: the
+            // open says so, and nothing else.
             OpenEdited(id, written, nLine, c.line);
-            ASSERT_EQ(Said(), std::vector<std::string>{});
+            const std::vector<std::string> opened = Said();
+            ASSERT_EQ(WithoutDisagreement(opened), std::vector<std::string>{});
+            const bool bAgrees = c.taken == asWritten;
+            ASSERT_EQ(opened.size(), bAgrees ? 0u : 1u);
+            if (c.taken.empty())
+            {
+                EXPECT_NE(opened[0].find("that no filter line gives"), std::string::npos)
+                    << opened[0];
+            }
 
             std::vector<std::string> expected = grids;
-            if (!c.bTaken)
-                expected.erase(
-                    std::find(expected.begin(), expected.end(), kEdited.substr(3) + "\n"));
+            const auto edited = std::find(expected.begin(), expected.end(), asWritten + "\n");
+            if (c.taken.empty())
+                expected.erase(edited);
+            else
+                *edited = c.taken + "\n";
             const std::vector<std::string> named =
-                c.reason.empty()
+                c.said.empty()
                     ? std::vector<std::string>{}
-                    : std::vector<std::string>{"The device data line \"" + c.line + "\" " +
-                                               c.reason + "; the filter was not taken."};
+                    : std::vector<std::string>{"The device data line \"" + c.line + "\" " + c.said};
             commands->Execute(Cmd::kReplaceGridWithDeviceData);
-            EXPECT_EQ(Said(), named);
+            EXPECT_EQ(WithoutDisagreement(Said()), named);
             EXPECT_EQ(FilterTexts(doc->m_FilterLists), expected);
             doc->m_FilterLists.RemoveAll();
             commands->Execute(Cmd::kAddDeviceDataToGrid);
-            EXPECT_EQ(Said(), named);
+            EXPECT_EQ(WithoutDisagreement(Said()), named);
             EXPECT_EQ(FilterTexts(doc->m_FilterLists), expected);
         }
     }
 }
 
-// With its label in capitals the edited line's kind takes it, and the open refuses the data
-// at it, naming what to correct; the data in hand stays.
+// The edited line's kind takes its label, in capitals as in small letters, and the open
+// refuses the data at it, naming what to correct; the data in hand stays. A value after the
+// label with a blank, a semicolon or a colon is never read with its decimal comma split
+// between the label and the value ("EQ-2 4,5, ..." was a gain of 5 dB).
 TEST_F(HandEditedReadBackTest, ALineOfAKindWhoseFieldsDoNotReadRefusesTheDataAtTheOpen)
 {
     const struct
@@ -155,6 +156,26 @@ TEST_F(HandEditedReadBackTest, ALineOfAKindWhoseFieldsDoNotReadRefusesTheDataAtT
         {"!# EQ-2, 4.0 dB, 100.000000, 150.000000, No, Yes, 3",
          "its Gain in DB \"4.0 dB\" is not a finite number; give it one number in digits alone, "
          "such as -3.0."},
+        {"!# eq-2 4.000000 100.000000 150.000000 No Yes 3",
+         "blanks separate its fields where a filter line has commas."},
+        {"!#    eq-2   4   100   150   no   yes   3",
+         "blanks separate its fields where a filter line has commas."},
+        {"!# eq-2\t4.0\t100.0\t150.0\tNo\tYes\t3",
+         "tabs separate its fields where a filter line has commas."},
+        {"!# eq-2;4.0;100;150;No;Yes;3",
+         "semicolons separate its fields where a filter line has commas."},
+        {"!# Eq-2: 4.0, 100, 150, No, Yes, 3",
+         "colons separate its fields where a filter line has commas."},
+        {"!# eq-2, 4.0 dB, 100.000000, 150.000000, No, Yes, 3",
+         "its Gain in DB \"4.0 dB\" is not a finite number; give it one number in digits alone, "
+         "such as -3.0."},
+        {"!# eq-2, 4dB, 100Hz, 150Hz, No, Yes, 3",
+         "its Gain in DB \"4dB\" is not a finite number; give it one number in digits alone, "
+         "such as -3.0."},
+        {"!# EQ-2 4,5, 100, 150, No, Yes, 3",
+         "blanks separate its fields where a filter line has commas."},
+        {"!# EQ-2: 4,5, 100, 150, No, Yes, 3",
+         "colons separate its fields where a filter line has commas."},
         {"!# EQ-2, 4.000000, 100.000000, 1,500, No, Yes, 3",
          "its Center Frequency \"1,500\" has a comma; write the number with a decimal point "
          "and without thousands separators: 1.500 where its comma is a decimal comma, or 1500 "

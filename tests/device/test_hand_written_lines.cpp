@@ -270,7 +270,8 @@ TEST_F(HandWrittenLinesTest, EveryCommandReadsAHandWrittenLineWholeOrNamesIt)
         const std::vector<std::string> written = WrittenData(id);
         const std::string plain = Write(id, "plain", written);
         Open(id, plain);
-        ASSERT_EQ(Said(), std::vector<std::string>{}) << DeviceNameOf(id);
+        ASSERT_NO_FATAL_FAILURE(ExpectOnlyTheAddedRegisterLinesNamed(Said(), written, id))
+            << DeviceNameOf(id);
         const std::size_t nSections = RestartedSections();
         ASSERT_EQ(nSections, bEq ? 5u : 8u);
         Forget();
@@ -466,11 +467,12 @@ TEST_F(HandWrittenLinesTest, TheLoudnessMergeKeepsAFilterJoinedToTheLineItReplac
                            "    Channel 1 Loudness Biquad\r\n";
         const std::size_t at = lines.size() - 1;
         lines[at] = lines[at].substr(0, lines[at].size() - 2) + "!#" + kJoinedFilter + "\r\n";
+        // The filter joined holds no words of the chip, which the data tells: nothing else.
         Open(id, Write(id, "joined", lines));
-        EXPECT_EQ(Said(), std::vector<std::string>{});
+        EXPECT_EQ(WithoutDisagreement(Said()), std::vector<std::string>{});
         std::vector<std::string> merged;
         MergeLoudnessInto(Data(), id, &merged);
-        EXPECT_EQ(Said(), std::vector<std::string>{});
+        EXPECT_EQ(WithoutDisagreement(Said()), std::vector<std::string>{});
         ASSERT_EQ(merged.size(), lines.size() + (bEq ? 2 : 1));
         EXPECT_EQ(std::vector<std::string>(merged.begin(), merged.begin() + std::ptrdiff_t(at)),
                   std::vector<std::string>(lines.begin(), lines.begin() + std::ptrdiff_t(at)));
@@ -493,14 +495,15 @@ TEST_F(HandWrittenLinesTest, AnEntrysWordsWithoutItsHeadAreNamedByEveryCommand)
         const std::vector<std::string> written = WrittenData(id);
         const std::string plain = Write(id, "plain", written);
         Open(id, plain);
-        ASSERT_EQ(Said(), std::vector<std::string>{});
+        ASSERT_NO_FATAL_FAILURE(ExpectOnlyTheAddedRegisterLinesNamed(Said(), written, id));
         const std::size_t nSections = RestartedSections();
+        Said();
         std::vector<std::string> merged;
         MergeLoudnessInto(Data(), id, &merged);
-        EXPECT_EQ(Said(), std::vector<std::string>{});
+        ExpectOnlyTheAddedRegisterLinesNamed(Said(), written, id);
         Forget();
         Open(id, Write(id, "merged", merged));
-        EXPECT_EQ(Said(), std::vector<std::string>{});
+        ExpectOnlyTheAddedRegisterLinesNamed(Said(), written, id);
         Forget();
 
         std::vector<std::string> lines = written;

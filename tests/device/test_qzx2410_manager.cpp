@@ -253,7 +253,7 @@ TEST_F(FamilyTest, SaveWritesTheFullPathAndReportsAFailedWrite)
 
     manager->SetDataFileName(root + "/missing folder/speaker.EQ241X");
     EXPECT_FALSE(manager->SaveDeviceData());
-    EXPECT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(WithoutDisagreement(messages.texts).size(), 1u);
 }
 
 TEST_F(FamilyTest, CancellingTheEditorOrTheDialogCancelsTheSave)

@@ -419,15 +419,22 @@ TEST_F(RateChangeTest, AfterARateChangeEveryWriterWritesTheDesignAtTheRateSet)
 // Device data whose Sample Rate line claims another rate than the one set takes no filter
 // block of the grids, which are designed at the rate set, and gives no additive restart,
 // whose words the rate set would make other filters: refused, naming both rates, the data
-// and the modified response as they were. At the rate the data claims, or for data that
-// claims none, both go on.
+// and the modified response as they were. So does data without its Sample Rate line, whose
+// words its filter lines give at another rate: the refusal names the rate they fit (it went
+// on at the rate set, the words of 48 kHz applied at 96 kHz). At the rate of the data both go
+// on.
 TEST_F(RateChangeTest, DataOfAnotherRateTakesNoBlockAndGivesNoRestart)
 {
-    const std::string kRefusal =
+    const std::string kClaimed =
         ".  The device data is for a sample rate of 48 kHz, as its Sample Rate line says, and "
         "the sample rate set in Settings is 96000 Hz: coefficients made for one rate give "
         "other filters at the other.\n\nSet the data's sample rate in Settings, or generate "
         "device data at 96000 Hz from the filter grids.";
+    const std::string kFitted =
+        ".  The device data's words fit a sample rate of 48000 Hz, and the sample rate set in "
+        "Settings is 96000 Hz: coefficients made for one rate give other filters at the "
+        "other.\n\nSet the data's sample rate in Settings, or generate device data at 96000 Hz "
+        "from the filter grids.";
     const auto dataOf = [this](EDeviceId id) -> std::vector<std::string>&
     {
         return id == kDeviceQZX2410 || id == kDeviceQZX6060 ? family->m_DataLines
@@ -447,7 +454,8 @@ TEST_F(RateChangeTest, DataOfAnotherRateTakesNoBlockAndGivesNoRestart)
                 if (!bClaimed)
                     data.erase(data.begin() + 5); // "! Sample Rate         : 48 K Hz"
                 ASSERT_NO_FATAL_FAILURE(SetRateInSettings(nRate));
-                const bool bRefused = bClaimed && nRate != 48000;
+                const bool bRefused = nRate != 48000;
+                const std::string kRefusal = bClaimed ? kClaimed : kFitted;
                 messages.texts.clear();
                 const std::vector<std::string> before = data;
                 commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
@@ -657,8 +665,8 @@ TEST_F(RateChangeTest, WhatTheViewsShowIsDrawnAgainAtTheRateSet)
     };
 
     // A coefficient file and QZX2202 device data of the design at 48 kHz (the grids' three
-    // filters: the calculated ones are not shown); the data without its Sample Rate line, so
-    // that its words go with either rate.
+    // filters: the calculated ones are not shown); the data without its Sample Rate line and
+    // its filter lines, words alone, so that its words go with either rate.
     ASSERT_NO_FATAL_FAILURE(SetRateInSettings(48000));
     ASSERT_NO_FATAL_FAILURE(MakeDesign());
     dialogs.answers = {Path("restart.flt")};
@@ -668,6 +676,7 @@ TEST_F(RateChangeTest, WhatTheViewsShowIsDrawnAgainAtTheRateSet)
     std::vector<std::string> deviceData = doc->m_DeviceDataLines;
     ASSERT_EQ(deviceData[5].rfind("! Sample Rate", 0), 0u);
     deviceData.erase(deviceData.begin() + 5);
+    std::erase_if(deviceData, [](const std::string& line) { return line.rfind("!#", 0) == 0; });
 
     const struct
     {

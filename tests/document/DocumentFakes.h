@@ -83,10 +83,12 @@ public:
     {
         ++builds;
         CCurve& desired = *curves[kDesiredCurve];
+        if (!desired.MasterPointsMakeALine())
+            return false;
         desired.FromMasterPoints();
+        newCurveMode = false;
         return true;
     }
-    void EndNewCurveMode() override { newCurveMode = false; }
     int EndEditing() override
     {
         ++editingEnds;

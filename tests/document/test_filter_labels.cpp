@@ -1,7 +1,8 @@
 // The labels of a parameter file opened with File > Open Filter Parameter File into the
 // filter grids as the program runs it: a line that holds a filter's fields under a label no
-// kind takes ("eq-1, ...", "XYZ-1, ...") refuses the file at its line, saying what to correct,
-// where it opened without that filter and said nothing; a byte order mark, such as two files
+// kind takes ("XYZ-1, ...", "EQ--1, ...") refuses the file at its line, saying what to
+// correct, where it opened without that filter and said nothing, or with a filter labelled so;
+// a label in small letters ("eq-1, ...") is the label in capitals; a byte order mark, such as two files
 // joined put in front of a line, is no part of a label, is not written back and shows in no
 // message.
 #include "tests/document/ParameterOpenFixture.h"
@@ -110,11 +111,11 @@ TEST_F(FilterLabelTest, TwoFilesJoinedEachWithAMarkOpenAsTheirFilters)
 TEST_F(FilterLabelTest, AFileOfOnlyLinesOfALabelNoKindTakesIsNamedAtThatLine)
 {
     OpenAnew(
-        "Filters of the left woofer\r\neq-1, 1.000000, 100.000000, 500.000000, No, Yes, 1\r\n");
+        "Filters of the left woofer\r\nXYZ-1, 1.000000, 100.000000, 500.000000, No, Yes, 1\r\n");
     ASSERT_EQ(app.fileReadErrors.size(), 1u);
     EXPECT_EQ(app.fileReadErrors[0].nLine, 2);
     EXPECT_EQ(app.fileReadErrors[0].error,
-              "This line " + CapitalsReason("eq-1", "EQ-1") +
+              "This line " + NoKindReason("its label \"XYZ-1\" is not one the program takes: ") +
                   "  The file was not opened.  Correct its label, or remove the line.");
     // Notes alone are still no parameter file, named at their first line.
     OpenAnew("Filters of the left woofer\r\n; made 2024, 12, 3\r\n");

@@ -238,32 +238,48 @@ TEST_F(FilterNumberTest, CommasSeparateFieldsAndADecimalCommaIsNamedOnlyWithAdvi
 }
 
 // Stored files rely on lines that end early and on any blanks between the fields: such
-// lines read as the fields they hold, missing ones as a missing field reads.
+// lines read as the fields they hold, missing ones as a missing field reads. A line that ends
+// early, as the first half of a line cut in two does, is named when the file is opened, with
+// what was taken for the fields it lacks.
 TEST_F(FilterNumberTest, LinesThatReadAsWrittenOpen)
 {
+    const std::string kNext = "it has no output order (the filter grids give it the next one)";
     const struct
     {
         const char* line;
-        const char* read; // the line as the grids write it back
+        const char* read;   // the line as the grids write it back
+        std::string notice; // how the open names the line; empty: not at all
     } cases[] = {
-        {"EQ-1,-3,200,1000,No,Yes,1", "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1"},
+        {"EQ-1,-3,200,1000,No,Yes,1", "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1", ""},
         {"EQ-1, -3.0, 200.0, 1000.0, n, YES, 1",
-         "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1"},
-        {"HPB-1,\t40.0 ,  Yes ,\t2 ", "HPB-1, 40.000000, Yes, 2"},
-        {"HPB-1, 40.0, Yes, 2, a note", "HPB-1, 40.000000, Yes, 2"},
+         "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1", ""},
+        {"HPB-1,\t40.0 ,  Yes ,\t2 ", "HPB-1, 40.000000, Yes, 2", ""},
+        {"HPB-1, 40.0, Yes, 2, a note", "HPB-1, 40.000000, Yes, 2", ""},
         // Missing at the end: the Active mode off, the next order given by the grids.
-        {"HPB-1, 40.0", "HPB-1, 40.000000, No, 1"},
-        {"HPB-1, 40.0, ", "HPB-1, 40.000000, No, 1"},
-        {"C1LP-2, 5000.0, 0.5", "C1LP-2, 5000.000000, 0.500000, No, 1"},
-        {"TS-1, 6.0, 8000.0, Yes", "TS-1, 6.000000, 8000.000000, Yes, 1"},
+        {"HPB-1, 40.0", "HPB-1, 40.000000, No, 1",
+         "Line 1 (HPB-1) ends after its Cut Frequency: its Active was taken as No and " + kNext},
+        {"HPB-1, 40.0, ", "HPB-1, 40.000000, No, 1",
+         "Line 1 (HPB-1) ends after its Cut Frequency: its Active was taken as No and " + kNext},
+        {"C1LP-2, 5000.0, 0.5", "C1LP-2, 5000.000000, 0.500000, No, 1",
+         "Line 1 (C1LP-2) ends after its Passband Ripple: its Active was taken as No and " + kNext},
+        {"TS-1, 6.0, 8000.0, Yes", "TS-1, 6.000000, 8000.000000, Yes, 1",
+         "Line 1 (TS-1) ends after its Active: " + kNext},
     };
     for (const auto& c : cases)
     {
         app.fileReadErrors.clear();
+        messages.texts.clear();
         CFilterGridRows::SetNextOutputOrder(0);
         Open(std::string(c.line) + "\r\n");
         ASSERT_TRUE(app.fileReadErrors.empty()) << c.line << ": " << app.fileReadErrors[0].error;
-        EXPECT_TRUE(messages.texts.empty()) << c.line;
+        if (c.notice.empty())
+            EXPECT_TRUE(messages.texts.empty()) << c.line;
+        else
+        {
+            ASSERT_EQ(messages.texts.size(), 1u) << c.line;
+            EXPECT_NE(messages.texts[0].find("\n" + c.notice + ".\n"), std::string::npos)
+                << messages.texts[0];
+        }
         dialogs.answers.push_back(folder.Path("saved.par"));
         doc->OnFileSaveAsFilterParameters();
         EXPECT_EQ(ReadFileBytes(folder.Path("saved.par")), std::string(c.read) + "\r\n") << c.line;

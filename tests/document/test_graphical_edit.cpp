@@ -59,7 +59,7 @@ TEST_F(GraphicalEditTest, DeleteRefusalsChangeNoList)
         {"EQ-2", true, false, 1}, // Cancel in the grid
         {"XX-1", true, true, 0},  // a label of no kind
         {"EQ-9", true, true, 1},  // in the grid only: the row goes, the list stays
-        {"eq-2", true, true, 0},  // case matters
+        {"eq-2", true, true, 1},  // no row and no filter has the label in other letters
         {"EQ-7", true, true, 1},  // the calculated filters are not searched
         {"EQ-22", true, true, 1}, // an exact match only
     };

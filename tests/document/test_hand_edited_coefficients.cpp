@@ -6,7 +6,9 @@
 // many editors leave one; so were a deleted title, a note between rows and a repeated heading;
 // a row of four numbers beside another of four was read as a filter of another order.
 #include "filters/FilterParameterFile.h"
+#include "graph/CFormat.h"
 #include "tests/document/DocumentFixture.h"
+#include "tests/document/HigherOrderDesign.h"
 #include "tests/support/TextLines.h"
 
 #include <gtest/gtest.h>
@@ -265,11 +267,112 @@ TEST_F(HandEditedCoefficientsTest, RowsOfHigherOrdersOpenWhereMostRowsHoldThem)
     doc->OnAdditiveRestartFromCoefficientFile();
     EXPECT_FALSE(Values(doc->m_ModifiedResponse).empty());
 
-    // One such row among the rows of sections is a number with a blank inside it.
+    // One such row among the rows of sections, typed by a person, is a number with a blank
+    // inside it.
     std::vector<std::string> lines = LinesOf(written);
     lines[3] = "   1.0 -1.9 0.905 0.1 0.2";
     lines[7] = "   1.0 -1.8 0.81 0.1 0.2";
     EXPECT_FALSE(OpenForRestart(TextOf(lines)));
     ASSERT_EQ(app.fileReadErrors.size(), 1u);
     EXPECT_EQ(app.fileReadErrors[0].nLine, 4);
+}
+
+namespace
+{
+// The rows as the file writes them: each coefficient to fifteen decimals.
+std::vector<std::vector<std::string>> AsWritten(const std::vector<std::vector<double>>& rows)
+{
+    std::vector<std::vector<std::string>> written;
+    for (const std::vector<double>& row : rows)
+    {
+        written.emplace_back();
+        for (const double v : row)
+            written.back().push_back(FormatC("%.15f", v));
+    }
+    return written;
+}
+
+// The line with a blank put inside its second number, seven characters after the point that
+// number writes: "-1.900000 000000000" for "-1.900000000000000".
+std::string BlankInsideItsSecondNumber(std::string line)
+{
+    const std::size_t second =
+        line.find_first_not_of(' ', line.find(' ', line.find_first_not_of(' ')));
+    line.insert(line.find('.', second) + 7, " ");
+    return line;
+}
+
+} // namespace
+
+// What the program writes opens again as written: after a restart from a design of higher
+// orders, Save As Filter Coefficients writes the grids' sections, rows of three coefficients,
+// beside the restart's filters, rows of five, and that file opens again for the restart with
+// the same filters, which the restart applies. It was refused at the first row of five as a
+// number with a blank inside it. A number with a blank inside it is still named in such a file,
+// in a row of either length, and in both rows of a filter.
+TEST_F(HandEditedCoefficientsTest, ASaveAfterARestartOfHigherOrdersOpensAgainWithItsFilters)
+{
+    ASSERT_TRUE(OpenForRestart(kFourthOrderCoefficients)) << app.fileReadErrors[0].error;
+    doc->OnAdditiveRestartFromCoefficientFile();
+    dialogs.answers.push_back(folder.Path("mixed.flt"));
+    ASSERT_TRUE(doc->SaveFilterCoefficients(true));
+    const auto numerators = Rows(doc->m_CoeffNumerators);
+    const auto denominators = Rows(doc->m_CoeffDenominators);
+    // The grids' three sections, then the restart's two filters of five coefficients.
+    ASSERT_EQ(numerators.size(), 5u);
+    EXPECT_EQ(numerators[2].size(), 3u);
+    EXPECT_EQ(numerators[3].size(), 5u);
+    const std::string mixed = ReadFileBytes(folder.Path("mixed.flt"));
+
+    ASSERT_TRUE(OpenForRestart(mixed))
+        << app.fileReadErrors[0].nLine << ": " << app.fileReadErrors[0].error;
+    EXPECT_EQ(AsWritten(Rows(doc->m_RestartFileNumerators)), AsWritten(numerators));
+    EXPECT_EQ(AsWritten(Rows(doc->m_RestartFileDenominators)), AsWritten(denominators));
+    doc->OnAdditiveRestartFromCoefficientFile();
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+    EXPECT_EQ(doc->m_RestartNumerators.GetSize(), 5);
+
+    // Lines 3 to 7 are the b rows, 9 to 13 the a rows; 6 and 12 a filter of five.
+    const struct
+    {
+        const char* name;
+        std::vector<int> split; // the lines with a blank inside their second number
+        int nLine;
+        int nNumbers;
+    } cases[] = {
+        {"InARowOfThree", {3}, 3, 4},
+        {"InAnARowOfThree", {9}, 9, 4},
+        {"InARowOfFive", {6}, 6, 6},
+        {"InAnARowOfFive", {12}, 12, 6},
+        {"InBothRowsOfASection", {3, 9}, 3, 4},
+        {"InBothRowsOfAFilterOfFive", {6, 12}, 6, 6},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = LinesOf(mixed);
+        for (const int nSplit : c.split)
+            lines[std::size_t(nSplit - 1)] =
+                BlankInsideItsSecondNumber(lines[std::size_t(nSplit - 1)]);
+        EXPECT_FALSE(OpenForRestart(TextOf(lines)));
+        ASSERT_EQ(app.fileReadErrors.size(), 1u);
+        EXPECT_EQ(app.fileReadErrors[0].nLine, c.nLine);
+        EXPECT_EQ(
+            app.fileReadErrors[0].error.rfind("This row holds " + std::to_string(c.nNumbers) +
+                                                  " coefficients, more than the 3 of a section",
+                                              0),
+            0u)
+            << app.fileReadErrors[0].error;
+    }
+    // Commas in the A row of a filter of five: that row is named, not its B row.
+    std::vector<std::string> lines = LinesOf(mixed);
+    std::string& aRow = lines[11];
+    aRow.erase(0, aRow.find_first_not_of(' '));
+    for (std::size_t at; (at = aRow.find("   ")) != std::string::npos;)
+        aRow.replace(at, aRow.find_first_not_of(' ', at) - at, ",");
+    EXPECT_FALSE(OpenForRestart(TextOf(lines)));
+    ASSERT_EQ(app.fileReadErrors.size(), 1u);
+    EXPECT_EQ(app.fileReadErrors[0].nLine, 12) << app.fileReadErrors[0].error;
+    EXPECT_EQ(app.fileReadErrors[0].error,
+              "Only numeric characters and blanks should be in a coefficient row.");
 }

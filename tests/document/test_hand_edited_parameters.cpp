@@ -1,11 +1,14 @@
 // A filter parameter file the program wrote (Save As Filter Parameters), one line edited by
 // hand in a text editor and opened with File > Open Filter Parameter File into the filter
 // grids as the program runs it: each edit is read as the person meant it, the grids then
-// holding the filters written, or the file is refused at the edited line with what to
-// correct, the grids staying as they were. A filter line with two slips (a label in small
-// letters together with blanks, tabs, semicolons or colons between the fields, or with a unit
-// after a value) was dropped in silence, its filter missing from the grids; "3,000" was
-// refused with the advice to write 3.000, which makes a 3000 Hz filter a 3 Hz one.
+// holding the filters written, or as the edit left it with the open naming the line and what
+// was taken for it, or the file is refused at the edited line with what to correct, the grids
+// staying as they were. A line cut in two by a stray line end came in as an inactive filter
+// without its output order, the rest of the line dropped, in silence; a filter line behind a
+// comment mark ("; EQ-2, ...") came in as an active filter labelled "; EQ-2"; a short line
+// in small letters ("eq-2, 2.0, 200, 2000") was dropped in silence; a label followed by a
+// blank, a semicolon or a colon and a number with a decimal comma ("EQ-2 2,5, ...") took the
+// digits before the comma into its label and those after it as the value: 5 dB for 2.5.
 #include "tests/document/ParameterOpenFixture.h"
 
 #include <gtest/gtest.h>
@@ -32,22 +35,6 @@ std::string TextOf(const std::vector<std::string>& lines)
     return text;
 }
 
-// "This line holds the fields of a filter, but its label ..." for a line written by hand.
-std::string HandWritten(const std::string& label, const std::string& slips)
-{
-    std::string capitals = label;
-    for (char& c : capitals)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return "This line holds the fields of a filter, but its label \"" + label +
-           "\" is not one the program takes: the prefix of a label is written in capitals, as in "
-           "\"" +
-           capitals + "\"; and " + slips +
-           ": a filter line is its label and then its values, each a number alone or Yes or No, "
-           "with a comma between two of them.  The file was not opened.  Correct the line, or "
-           "remove it.";
-}
-
 // The problem of a number whose comma reads both ways, a decimal comma or a thousands
 // separator, advised both ways.
 std::string BothReadings(const std::string& name, const std::string& number,
@@ -72,9 +59,45 @@ struct CParameterEdit
 {
     const char* name;
     std::vector<std::string> lines; // line 2 and any lines added after it
-    // The message that refuses the file at line 2; empty for an edit read as meant.
+    // The message that refuses the file at line 2; empty for an edit that opens.
     std::string error;
+    // How the open names the lines it read otherwise than as written, each as the notice
+    // names it; empty: it names none.
+    std::vector<std::string> named = {};
+    // The filters as a save then writes them; empty: the filters as written.
+    std::vector<std::string> saved = {};
 };
+
+// "Line <n> (<label>) ends after its ...": what was taken for the fields a line lacks.
+std::string EndsEarly(int nLine, const std::string& label, const std::string& after,
+                      const std::string& taken)
+{
+    return "Line " + std::to_string(nLine) + " (" + label + ") ends after its " + after + ": " +
+           taken + "it has no output order (the filter grids give it the next one).";
+}
+
+std::string ValuesAlone(int nLine)
+{
+    return "Line " + std::to_string(nLine) +
+           " holds values but no label, as the rest of a filter line cut in two does: it gives "
+           "no filter.";
+}
+
+// The filters written but the one of line 2.
+std::vector<std::string> WithoutLine2()
+{
+    std::vector<std::string> lines = kWritten;
+    lines.erase(lines.begin() + 1);
+    return lines;
+}
+
+// The filters written with line 2 in its place.
+std::vector<std::string> WithLine2(const std::string& line)
+{
+    std::vector<std::string> lines = kWritten;
+    lines[1] = line;
+    return lines;
+}
 
 class HandEditedParametersTest : public ParameterOpenTest
 {
@@ -88,7 +111,9 @@ TEST_F(HandEditedParametersTest, EachEditIsReadAsMeantOrNamedAtItsLine)
     ASSERT_TRUE(app.fileReadErrors.empty()) << app.fileReadErrors[0].error;
     ASSERT_EQ(SaveAs(), TextOf(kWritten));
     const auto cellsWritten = app.Cells();
-    const std::string twoSlips = "blanks separate its fields where a filter line has commas";
+    const std::string blanks = "blanks separate its fields where a filter line has commas.";
+    // Without an output order of its own, a filter gets the next one above the file's.
+    const std::string eq2Cut = "EQ-2, 2.000000, 200.000000, 2000.000000, No, No, 6";
 
     const std::vector<CParameterEdit> cases{
         // Blank lines, comments and notes.
@@ -99,55 +124,111 @@ TEST_F(HandEditedParametersTest, EachEditIsReadAsMeantOrNamedAtItsLine)
         {"PortTuning", {kWritten[1], "150 Hz port tuning"}, ""},
         {"Pad", {kWritten[1], "15 dB pad on the tweeter"}, ""},
         {"NoteNamingAFilter", {kWritten[1], "eq-2 was 3 dB too loud"}, ""},
+        {"NoteNamingAFilterInCapitals", {kWritten[1], "EQ-2 was 3 dB too loud"}, ""},
+        // A filter line commented out is a note: the filter is not among those opened.
+        {"CommentedOutBySemicolon", {"; " + kWritten[1]}, "", {}, WithoutLine2()},
+        {"CommentedOutByHash", {"# " + kWritten[1]}, "", {}, WithoutLine2()},
+        {"CommentedOutBySlashes", {"// " + kWritten[1]}, "", {}, WithoutLine2()},
+        {"CommentedOutByRem", {"REM " + kWritten[1]}, "", {}, WithoutLine2()},
+        {"CommentedOutIndented", {"  ;" + kWritten[1]}, "", {}, WithoutLine2()},
         // Blanks around the fields, fewer decimals, Yes and No in other letters.
         {"Blanks", {"EQ-2,  2 ,200.0,   2000 ,no ,YES, 2 "}, ""},
         {"NoBlanks", {"EQ-2,2,200,2000,No,Yes,2"}, ""},
-        // A label in other letters: named with the label in capitals.
-        {"SmallLetters",
-         {"eq-2, 2.000000, 200.000000, 2000.000000, No, Yes, 2"},
-         "This line holds the fields of a filter, but its label \"eq-2\" is not one the program "
-         "takes: the prefix of a label is written in capitals, as in \"EQ-2\".  The file was not "
-         "opened.  Correct its label, or remove the line."},
-        // Two slips: the label's letters and the separators, or a unit.
+        // A label in other letters is the label in capitals, whatever else the line holds.
+        {"SmallLetters", {"eq-2, 2.000000, 200.000000, 2000.000000, No, Yes, 2"}, ""},
+        {"MixedLettersIndented", {"  Eq-2 , 2.0, 200, 2000, No, Yes, 2"}, ""},
+        // A line cut in two by a line end: both halves are named, the first taken as far as
+        // it goes.
+        {"CutAfterAValue",
+         {"EQ-2, 2.000000, 200.000000, 2000.000000", "No, Yes, 2"},
+         "",
+         {EndsEarly(2, "EQ-2", "Center Frequency", "its Modifiable and Active were taken as No and "),
+          ValuesAlone(3)},
+         WithLine2(eq2Cut)},
+        {"CutInAValue",
+         {"EQ-2, 2.000000, 200.000000, 2000.000000, No, Y", "es, 2"},
+         "",
+         {EndsEarly(2, "EQ-2", "Active", "")},
+         WithLine2("EQ-2, 2.000000, 200.000000, 2000.000000, No, Yes, 6")},
+        // Values alone, as the rest of a line cut in its output order leaves them.
+        {"ValuesAlone", {kWritten[1], "2"}, "", {ValuesAlone(3)}},
+        {"CommaInTheOutputOrder",
+         {"EQ-2, 2.000000, 200.000000, 2000.000000, No, Yes, 1,2"},
+         "",
+         {"Line 2 (EQ-2) holds \"2\" after its output order, which is not read."},
+         WithLine2("EQ-2, 2.000000, 200.000000, 2000.000000, No, Yes, 1")},
+        // Short lines, in small letters as in capitals.
+        {"ShortInSmallLetters",
+         {"eq-2, 2.0, 200, 2000"},
+         "",
+         {EndsEarly(2, "EQ-2", "Center Frequency", "its Modifiable and Active were taken as No and ")},
+         WithLine2(eq2Cut)},
+        {"ShortInCapitals",
+         {"EQ-2, 2.0, 200, 2000"},
+         "",
+         {EndsEarly(2, "EQ-2", "Center Frequency", "its Modifiable and Active were taken as No and ")},
+         WithLine2(eq2Cut)},
+        {"ShortPassInSmallLetters",
+         {kWritten[1], "hpb-2, 40"},
+         "",
+         {EndsEarly(3, "HPB-2", "Cut Frequency", "its Active was taken as No and ")},
+         {kWritten[0], kWritten[1], kWritten[2], "HPB-2, 40.000000, No, 6", kWritten[3],
+          kWritten[4]}},
+        // Other separators than commas, in small letters as in capitals: named, never read
+        // with the digits of a value in the label's field.
+        {"ShortWithBlanks", {"eq-2 2.0 200 2000"}, NotTaken("EQ-2", blanks)},
         {"SmallLettersAndBlanks",
          {"eq-2 2.000000 200.000000 2000.000000 No Yes 2"},
-         HandWritten("eq-2", twoSlips)},
+         NotTaken("EQ-2", blanks)},
         {"SmallLettersIndentedAndBlanks",
          {"   eq-2  2.0  200  2000  no  yes  2"},
-         HandWritten("eq-2", twoSlips)},
+         NotTaken("EQ-2", blanks)},
         {"SmallLettersAndTabs",
          {"eq-2\t2.0\t200\t2000\tNo\tYes\t2"},
-         HandWritten("eq-2", "tabs separate its fields where a filter line has commas")},
+         NotTaken("EQ-2", "tabs separate its fields where a filter line has commas.")},
         {"SmallLettersAndSemicolons",
          {"eq-2;2.0;200;2000;No;Yes;2"},
-         HandWritten("eq-2", "semicolons separate its fields where a filter line has commas")},
+         NotTaken("EQ-2", "semicolons separate its fields where a filter line has commas.")},
         {"MixedLettersAndAColon",
          {"Eq-2: 2.0, 200, 2000, No, Yes, 2"},
-         HandWritten("Eq-2", "colons separate its fields where a filter line has commas")},
-        {"SmallLettersAndAUnit",
-         {"eq-2, 2.0 dB, 200.000000, 2000.000000, No, Yes, 2"},
-         HandWritten("eq-2", "\"dB\" is neither a number nor Yes or No")},
-        {"SmallLettersAndUnits",
-         {"eq-2, 2.0dB, 200Hz, 2000Hz, No, Yes, 2"},
-         HandWritten("eq-2", "\"2.0dB\" is neither a number nor Yes or No")},
+         NotTaken("EQ-2", "colons separate its fields where a filter line has commas.")},
         {"SmallLettersBlanksAndUnits",
          {"hpb-1 40 Hz yes 4"},
-         HandWritten("hpb-1", twoSlips + " and \"Hz\" is neither a number nor Yes or No")},
-        // One slip with the label in capitals: its kind names the field at fault.
+         NotTaken("HPB-1", "blanks separate its fields where a filter line has commas and \"Hz\" "
+                           "is neither a number nor Yes or No.")},
         {"Semicolons",
          {"EQ-2;2.0;200;2000;No;Yes;2"},
-         NotTaken("EQ-2;2.0;200;2000;No;Yes;2",
-                  "semicolons separate its fields where a filter line has commas.")},
-        {"BlanksAlone",
-         {"EQ-2 2.000000 200.000000 2000.000000 No Yes 2"},
-         NotTaken("EQ-2 2.000000 200.000000 2000.000000 No Yes 2",
-                  "blanks separate its fields where a filter line has commas.")},
+         NotTaken("EQ-2", "semicolons separate its fields where a filter line has commas.")},
+        {"BlanksAlone", {"EQ-2 2.000000 200.000000 2000.000000 No Yes 2"}, NotTaken("EQ-2", blanks)},
+        {"BlankBeforeADecimalComma", {"EQ-2 2,5, 200, 2000, No, Yes, 2"}, NotTaken("EQ-2", blanks)},
+        {"ColonBeforeADecimalComma",
+         {"EQ-2: 2,5, 200, 2000, No, Yes, 2"},
+         NotTaken("EQ-2", "colons separate its fields where a filter line has commas.")},
+        {"SemicolonBeforeADecimalComma",
+         {"BS-1; -6,5, 120, Yes, 3"},
+         NotTaken("BS-1", "semicolons separate its fields where a filter line has commas.")},
+        {"SemicolonBeforeADecimalCommaOfANotch",
+         {"NT-2; 50,5, 3000, Yes, 5"},
+         NotTaken("NT-2", "semicolons separate its fields where a filter line has commas.")},
+        {"WordsAfterTheLabel",
+         {"EQ-2 (woofer), 2.000000, 200.000000, 2000.000000, No, Yes, 2"},
+         NotTaken("EQ-2", "its label is followed by \"(woofer)\": the first field of a filter "
+                          "line is its label alone.")},
         {"TabsBetweenTheLastFields",
          {"EQ-2, 2.000000, 200.000000, 2000.000000, No\tYes\t2"},
          NotTaken("EQ-2", "its Modifiable field \"No\tYes\t2\" is neither Yes nor No.")},
+        // A unit, in small letters as in capitals: its kind names the field.
         {"AUnit",
          {"EQ-2, 2.0 dB, 200.000000, 2000.000000, No, Yes, 2"},
          NotTaken("EQ-2", "its Gain in DB \"2.0 dB\" is not a finite number; give it one number "
+                          "in digits alone, such as -3.0.")},
+        {"SmallLettersAndAUnit",
+         {"eq-2, 2.0 dB, 200.000000, 2000.000000, No, Yes, 2"},
+         NotTaken("EQ-2", "its Gain in DB \"2.0 dB\" is not a finite number; give it one number "
+                          "in digits alone, such as -3.0.")},
+        {"SmallLettersAndUnits",
+         {"eq-2, 2.0dB, 200Hz, 2000Hz, No, Yes, 2"},
+         NotTaken("EQ-2", "its Gain in DB \"2.0dB\" is not a finite number; give it one number "
                           "in digits alone, such as -3.0.")},
         // Commas inside a number: a decimal comma is advised as a decimal point; a comma that
         // may as well separate thousands is advised both ways.
@@ -159,9 +240,9 @@ TEST_F(HandEditedParametersTest, EachEditIsReadAsMeantOrNamedAtItsLine)
          {"EQ-2, 2.000000, 200.000000, 2,000, No, Yes, 2"},
          NotTaken("EQ-2", BothReadings("Center Frequency", "2,000", "2.000", "2000"))},
     };
-    for (const CParameterEdit& c : cases)
+    // Each case on its own: a failed check ends its case, not the others.
+    const auto check = [&](const CParameterEdit& c)
     {
-        SCOPED_TRACE(c.name);
         // The file as written first: the grids hold its filters.
         app.fileReadErrors.clear();
         Open(TextOf(kWritten));
@@ -179,13 +260,38 @@ TEST_F(HandEditedParametersTest, EachEditIsReadAsMeantOrNamedAtItsLine)
             EXPECT_EQ(app.fileReadErrors[0].error, c.error);
             EXPECT_EQ(app.Cells(), cellsWritten);
             EXPECT_EQ(doc->m_ParameterFile.GetName(), folder.Path("opened.par"));
-            continue;
+            return;
         }
         ASSERT_TRUE(app.fileReadErrors.empty()) << app.fileReadErrors[0].error;
-        EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
-        EXPECT_EQ(Labels(), (std::vector<std::string>{"EQ-1", "EQ-2", "EQ-3", "HPB-1", "NT-1"}));
-        EXPECT_EQ(app.Cells(), cellsWritten);
-        EXPECT_EQ(SaveAs(), TextOf(kWritten));
+        if (c.named.empty())
+        {
+            EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+        }
+        else
+        {
+            // One notice names each line, and no other.
+            ASSERT_EQ(messages.texts.size(), 1u);
+            const std::string& notice = messages.texts[0];
+            std::string entries;
+            for (const std::string& named : c.named)
+                entries += "\n" + named;
+            EXPECT_NE(notice.find(":\n" + entries + "\n\n"), std::string::npos) << notice;
+        }
+        const std::vector<std::string>& saved = c.saved.empty() ? kWritten : c.saved;
+        std::vector<std::string> labels;
+        for (const std::string& line : saved)
+            labels.push_back(line.substr(0, line.find(',')));
+        EXPECT_EQ(Labels(), labels);
+        if (c.saved.empty())
+        {
+            EXPECT_EQ(app.Cells(), cellsWritten);
+        }
+        EXPECT_EQ(SaveAs(), TextOf(saved));
+    };
+    for (const CParameterEdit& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        check(c);
     }
 }
 
@@ -203,7 +309,11 @@ TEST_F(HandEditedParametersTest, ACommaBeforeThreeDigitsIsAdvisedBothWaysOrNotAt
         {"LPB-1, 80,000, Yes, 4", BothReadings("Cut Frequency", "80,000", "80.000", "80000")},
         {"EQ-2, 2.000000, 1,500, 2000.000000, No, Yes, 2",
          BothReadings("Bandwidth", "1,500", "1.500", "1500")},
-        {"HPB-1, 0,500, Yes, 4", BothReadings("Cut Frequency", "0,500", "0.500", "0500")},
+        // No one writes 500 as "0,500": a 0 before the comma is a decimal comma's, and no
+        // advice drops the digit ("0500").
+        {"HPB-1, 0,500, Yes, 4",
+         "its Cut Frequency \"0,500\" has a decimal comma; write the number with a decimal "
+         "point, such as 0.500."},
         // A cut-off of 150000 Hz, or a gain of -12500 dB, is none that a sample rate the
         // settings accept designs: neither reading is advised, the line's own fault is named.
         {"LPB-1, 150,000, Yes, 4", "its Active field \"000\" is neither Yes nor No."},

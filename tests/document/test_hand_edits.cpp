@@ -10,6 +10,7 @@
 #include "tests/document/DocumentFixture.h"
 #include "tests/document/MasterPointTyping.h"
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <utility>
@@ -67,6 +68,29 @@ std::function<std::string(const std::string&)> EveryRow(int nSkipped, std::strin
         {
             line.pop_back(); // the CR
             edited += line + (++nLine > nSkipped ? suffix : "") + "\r\n";
+        }
+        return edited;
+    };
+}
+
+// Every row after the first nSkipped lines written with decimal commas among commas alone,
+// as a program set to a language that writes decimal commas exports them: "100,0000,85,00000".
+std::function<std::string(const std::string&)> DecimalCommasInEveryRow(int nSkipped)
+{
+    return [nSkipped](const std::string& text)
+    {
+        std::string edited;
+        int nLine = 0;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+        {
+            line.pop_back(); // the CR
+            if (++nLine > nSkipped)
+            {
+                std::erase(line, ' ');
+                std::replace(line.begin(), line.end(), '.', ',');
+            }
+            edited += line + "\r\n";
         }
         return edited;
     };
@@ -162,6 +186,20 @@ const CHandEdit kMeasurementEdits[] = {
      "This line, \"143.9371,86.00000,-20,5\", " + kFourIn3},
     {"ThousandsSeparatorAmongCommas", Line(6, "1,000,84,40"), 6,
      "This line, \"1,000,84,40\", " + kFourIn3},
+    // Under the column header that names three columns, rows of more numbers than it names
+    // are read as meant where they read so in one way alone, every number written alike.
+    {"DecimalCommasInEveryRow", DecimalCommasInEveryRow(2), 0,
+     "Lines 3, 4, 5, 6 and 7 hold numbers written with decimal commas or thousands separators "
+     "among the commas that separate them: they were read as the 3 columns the column header "
+     "on line 2 names, line 3 as 100.0000, 85.00000 and -10.00000."},
+    {"ThousandsSeparatorBeforeAPointAmongCommas", Line(6, "1,000.0000,84.00000,40.00000"), 0,
+     "Line 6 holds numbers written with decimal commas or thousands separators among the "
+     "commas that separate them: it was read as the 3 columns the column header on line 2 "
+     "names, line 6 as 1000.0000, 84.00000 and 40.00000."},
+    {"DecimalCommasInEveryRowButOneNumber",
+     [](const std::string& text)
+     { return ReplaceLine(DecimalCommasInEveryRow(2)(text), 4, "143,9371,86,-20,00000"); },
+     4, "This line, \"143,9371,86,-20,00000\", holds 5 numbers where the lines around it hold 3"},
     // The first row decides the columns: one number too many there is named there.
     {"DecimalCommaInTheFirstRow", Line(3, "100,85,5,-10"), 3, "This line, \"100,85,5,-10\", "},
     // Where blanks separate the numbers, a comma between digits is no separator.

@@ -360,6 +360,9 @@ TEST_F(DocumentTest, SaveAsModifiedNeedsAVisibleCurve)
 
 TEST_F(DocumentTest, ShortModifiedCurveIsNotReadPastItsEnd)
 {
+    // At 96000 Hz the views draw the modified curves to 30 kHz: a shorter one is no curve
+    // they drew.
+    doc->m_nSamplingFrequency = 96000;
     ASSERT_TRUE(Open("spk1.raw", kThreeColumns));
     ShowRawCurves();
     doc->m_ModifiedRawFile.MarkNewContent();

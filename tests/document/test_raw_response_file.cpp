@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -453,6 +454,164 @@ INSTANTIATE_TEST_SUITE_P(
                    "the row at 0 Hz on line 3, which opening changed into a point at 2.2361 Hz"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct MeantCase
+{
+    const char* name;
+    std::string text;
+    // Read (nLine 0) with the columns and the notice; or refused at nLine with error.
+    std::vector<double> f, m, p;
+    std::string notice;
+    int nLine = 0;
+    std::string error;
+};
+
+class RawReadAsMeant : public ::testing::TestWithParam<MeantCase>
+{
+};
+
+// Where a column header names the file's columns, a row that commas alone separate and that
+// holds more numbers than it names, a number written with a decimal comma or a thousands
+// separator having made two of one, is read as the person meant it where the row reads so in
+// one way alone, every number written alike, and named by its line otherwise; a row of as
+// many numbers that no comma joins shows a further column. Such rows were read as the
+// first numbers of each (53 Hz, 7 dB, 85 degrees), naming only further columns.
+TEST_P(RawReadAsMeant, RowsAreReadAsTheHeaderNamesThemOrNamedByTheirLine)
+{
+    const MeantCase& c = GetParam();
+    CMode mode;
+    CRawResponseFile file(&mode);
+    const bool bRead = file.OpenText(c.text, "speaker.raw");
+    if (c.nLine)
+    {
+        EXPECT_FALSE(bRead);
+        EXPECT_EQ(file.GetErrorLine(), c.nLine);
+        EXPECT_EQ(file.GetError(), c.error);
+        return;
+    }
+    ASSERT_TRUE(bRead) << file.GetErrorLine() << ": " << file.GetError();
+    mwMatrix f, m, p;
+    ASSERT_TRUE(file.Parse(&f, &m, &p));
+    EXPECT_EQ(Values(f), c.f);
+    EXPECT_EQ(Values(m), c.m);
+    EXPECT_EQ(mode.IsOn() ? Values(p) : std::vector<double>{}, c.p);
+    EXPECT_EQ(file.GetOpeningNotice(), c.notice);
+}
+
+// The refusal of a row that does not tell which numbers it means.
+std::string Unclear(const char* line, int nNumbers, int nHeaderLine, int nColumns)
+{
+    return "This line, \"" + std::string(line) + "\", holds " + std::to_string(nNumbers) +
+           " numbers where the column header on line " + std::to_string(nHeaderLine) + " names " +
+           std::to_string(nColumns) +
+           " columns: its numbers are separated by commas alone, so a number written with a "
+           "decimal comma or a thousands separator is read there as two, and the line does not "
+           "tell which numbers it means.  Write each number with a decimal point and without "
+           "thousands separators.";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RawReadAsMeant,
+    ::testing::Values(
+        // Every number written with a decimal comma, under the program's own header.
+        MeantCase{"DecimalCommasInEveryRow",
+                  kTitle + kHeader + "53,7,85,5,-10,0\r\n60,2,84,5,-12,5\r\n",
+                  {53.7, 60.2},
+                  {85.5, 84.5},
+                  {-10.0, -12.5},
+                  "Lines 3 and 4 hold numbers written with decimal commas or thousands "
+                  "separators among the commas that separate them: they were read as the 3 "
+                  "columns the column header on line 2 names, line 3 as 53.7, 85.5 and -10.0.",
+                  0,
+                  ""},
+        // Thousands separators before a decimal point, under a header line of its own.
+        MeantCase{"ThousandsSeparators",
+                  "Freq (Hz) SPL (dB) Phase (deg)\n900.0,85.5,-10.0\n1,000.0,85.0,-9.0\n"
+                  "12,500.0,84.0,-8.0\n",
+                  {900.0, 1000.0, 12500.0},
+                  {85.5, 85.0, 84.0},
+                  {-10.0, -9.0, -8.0},
+                  "Lines 3 and 4 hold numbers written with decimal commas or thousands "
+                  "separators among the commas that separate them: they were read as the 3 "
+                  "columns the column header on line 1 names, line 3 as 1000.0, 85.0 and -9.0.",
+                  0,
+                  ""},
+        // Two columns named by names parted by tabs; one row so written.
+        MeantCase{"OneRowOfTwoColumns",
+                  "Measured 2024\nFrequency\tLevel\n100.5,85.5\n200,5,86,5\n",
+                  {100.5, 200.5},
+                  {85.5, 86.5},
+                  {},
+                  "Line 4 holds numbers written with decimal commas or thousands separators "
+                  "among the commas that separate them: it was read as the 2 columns the column "
+                  "header on line 2 names, line 4 as 200.5 and 86.5.",
+                  0,
+                  ""},
+        // A further column that the header does not name, in rows that no comma joins,
+        // is a column: a row of as many numbers that a comma joins reads as written.
+        MeantCase{"AFurtherColumnNoCommaJoins",
+                  kTitle + kHeader +
+                      "100.0,85.5,-10.5,0.97\r\n200.0,85.0,-10,1\r\n"
+                      "300.0,84.5,-9.5,0.99\r\n",
+                  {100.0, 200.0, 300.0},
+                  {85.5, 85.0, 84.5},
+                  {-10.5, -10.0, -9.5},
+                  "The file was opened with the columns frequency, magnitude and phase, as its "
+                  "first row gives them.  Its rows hold more numbers: column 4 is not read, and "
+                  "Save Raw Response File does not write it back.",
+                  0,
+                  ""},
+        // Two readings (100.85 Hz and 5 dB, or 100 Hz and 85.5 dB), or one that writes one
+        // number with a decimal comma and another without: named by its line.
+        MeantCase{"TwoReadings",
+                  "Hz dB\n100,85,5\n200,86,5\n",
+                  {},
+                  {},
+                  {},
+                  "",
+                  2,
+                  Unclear("100,85,5", 3, 1, 2)},
+        MeantCase{"OneNumberWithoutAComma",
+                  kTitle + kHeader + "53,7,85,5,-10\r\n60,2,84,5,-12\r\n",
+                  {},
+                  {},
+                  {},
+                  "",
+                  3,
+                  Unclear("53,7,85,5,-10", 5, 2, 3)},
+        MeantCase{"AnUnnamedColumnOfWholeNumbers",
+                  kTitle + kHeader + "100,85.5,-10,1\r\n200,85,-10,1\r\n",
+                  {},
+                  {},
+                  {},
+                  "",
+                  3,
+                  Unclear("100,85.5,-10,1", 4, 2, 3)},
+        // Beside rows of fewer numbers, the row is named as holding more than they do.
+        MeantCase{"AmongRowsOfFewer",
+                  kTitle + kHeader + "100,85.5,-10\r\n200,85,5,-10\r\n300,84.5,-9\r\n",
+                  {},
+                  {},
+                  {},
+                  "",
+                  4,
+                  "This line, \"200,85,5,-10\", holds 4 numbers where the lines around it hold 3: "
+                  "its numbers are separated by commas alone, so a number written with a "
+                  "decimal comma or a thousands separator is read there as two.  Write each "
+                  "number with a decimal point and without thousands separators."},
+        // Without a header that names the columns, rows of as many numbers are read as
+        // written, as before.
+        MeantCase{"NoColumnHeader",
+                  "100,5,85,5\n200,5,86,5\n",
+                  {100, 200},
+                  {5, 5},
+                  {85, 86},
+                  "The file was opened with the columns frequency, magnitude and phase, as its "
+                  "first row gives them.  Its rows hold more numbers: column 4 is not read, and "
+                  "Save Raw Response File does not write it back.",
+                  0,
+                  ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(RawResponseFile, CloseFrequenciesGetTheDecimalsThatKeepThemApart)
 {
     TempFolder folder;
@@ -490,6 +649,31 @@ TEST(RawResponseFile, CloseFrequenciesGetTheDecimalsThatKeepThemApart)
     const ReadResult z = Read(ReadFileBytes(path), mode);
     ASSERT_TRUE(z.ok) << z.error << " line " << z.errorLine;
     EXPECT_NEAR(z.f[1], 1.000041, 1e-5);
+}
+
+// Points a step of a few ulps apart, as log sampling or a measurement of fine steps gives them,
+// are written with decimals that keep every point apart from its neighbours when read back:
+// 16.474656060198853 was written with fourteen decimals, 16.47465606019885, beside
+// 16.474656060198850 with fifteen, and the file was refused as going backwards.
+TEST(RawResponseFile, PointsAFewUlpsApartReadBackInTheirOrder)
+{
+    for (const double dFirst : {16.474656060198846, 0.001, 1.0, 999.999, 12345.678, 9999999.0})
+    {
+        std::vector<double> f;
+        for (double v = dFirst; f.size() < 40; v = std::nextafter(v, 1e7))
+            f.push_back(v);
+        const std::vector<double> zeros(f.size(), 0.0);
+        CMode mode;
+        CRawResponseFile file(&mode);
+        std::string path = "unused.raw";
+        ASSERT_TRUE(file.OpenForWrite(path));
+        ASSERT_TRUE(file.Write(Column(f), Column(zeros), Column(zeros)));
+        const ReadResult r = Read(file.GetText(), mode);
+        ASSERT_TRUE(r.ok) << dFirst << ": " << r.error << " line " << r.errorLine;
+        ASSERT_EQ(r.f.size(), f.size());
+        for (std::size_t i = 0; i < f.size(); ++i)
+            EXPECT_NEAR(r.f[i], f[i], 1e-13 * std::max(f[i], 1.0)) << dFirst << " " << i;
+    }
 }
 
 TEST(RawResponseFile, LongTokensAreReadWhole)

@@ -48,9 +48,13 @@ TEST(FilterKinds, EachLabelPassesExactlyItsOwnTest)
     } cases[] = {
         {"EQ-12, 3.000000, 1.0", {"EQ"}},
         {"EQ-12", {"EQ"}},
-        {" EQ-1", {"EQ"}}, // the prefix may stand anywhere in field 0
-        {"XEQ-1", {"EQ"}},
-        {"eq-1", {}},      // case matters
+        {" EQ-1", {"EQ"}}, // the label is the first word, after blanks
+        {"\t EQ-1;2.0", {"EQ"}},
+        {"EQ-1: 2.0", {"EQ"}},
+        {"XEQ-1", {}}, // a prefix inside a word is none
+        {"; EQ-1", {}}, // nor one behind a comment mark
+        {"eq-1", {"EQ"}}, // in any letter case
+        {"Hplr-2", {"HPLR"}},
         {"1.0, EQ-1", {}}, // only field 0 counts
         {"HPLR-2", {"HPLR"}},
         {"HPB-2", {"HPB"}},
@@ -73,7 +77,7 @@ TEST(FilterKinds, EachLabelPassesExactlyItsOwnTest)
         {"HP\xEF\xBB\xBF\xEF\xBB\xBFLR-2", {"HPLR"}},
         {"\xEF\xBB"
          "EQ-1",
-         {"EQ"}}, // part of a mark is text of the label
+         {}}, // part of a mark is text of the label
         {"\xEF\xBB"
          "E\xBFQ-1",
          {}},
@@ -123,9 +127,9 @@ TEST(FilterKinds, ParameterFileOrderPutsVQLPBeforeVQHP)
     EXPECT_EQ(order[14], kKindVQLP);
     EXPECT_EQ(order[15], kKindVQHP);
     EXPECT_EQ(order[16], kKindALPS);
-    // A label with two prefixes belongs to the kind that comes first in that order.
-    EXPECT_EQ(FindLabelKind("HPB-EQ-1"), kKindEQ);
-    EXPECT_EQ(FindLabelKind("ALPS-VQHP-VQLP-1"), kKindVQLP);
+    // A label with two prefixes belongs to the kind of the prefix it begins with.
+    EXPECT_EQ(FindLabelKind("HPB-EQ-1"), kKindHPB);
+    EXPECT_EQ(FindLabelKind("ALPS-VQHP-VQLP-1"), kKindALPS);
     EXPECT_EQ(FindLabelKind("Gain, EQ-1"), -1);
 }
 

@@ -2,6 +2,7 @@
 // and the parser's behaviour on short, long and odd lines.
 #include "../graph/AssertionCapture.h"
 #include "filters/FilterDesignCheck.h"
+#include "filters/FilterLineReading.h"
 #include "filters/FilterLists.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,21 @@ std::unique_ptr<CDigFilterBase> MakeFilterOfLine(const std::string& line)
     return nullptr;
 }
 
+// The fields of a golden line, its line feed dropped, as the writer joins them.
+std::vector<std::string> GoldenFields(std::string line)
+{
+    line.pop_back();
+    std::vector<std::string> fields;
+    for (std::size_t start = 0;;)
+    {
+        const std::size_t comma = line.find(", ", start);
+        fields.push_back(line.substr(start, comma == std::string::npos ? comma : comma - start));
+        if (comma == std::string::npos)
+            return fields;
+        start = comma + 2;
+    }
+}
+
 std::string LineOf(CDigFilterBase& filter)
 {
     std::string line;
@@ -293,16 +309,7 @@ TEST(FilterLines, EveryFieldOfEveryKindReadsWholeOrIsTheLinesFault)
     {
         std::string golden = c.line;
         golden.pop_back(); // its line feed
-        std::vector<std::string> fields;
-        for (std::size_t start = 0;;)
-        {
-            const std::size_t comma = golden.find(", ", start);
-            fields.push_back(
-                golden.substr(start, comma == std::string::npos ? comma : comma - start));
-            if (comma == std::string::npos)
-                break;
-            start = comma + 2;
-        }
+        const std::vector<std::string> fields = GoldenFields(c.line);
         const std::size_t nReals = c.make()->GetParameterValues().size() == 0
                                        ? fields.size() - 3 // a generic filter before its Parse
                                        : c.make()->GetParameterValues().size();
@@ -420,6 +427,100 @@ TEST(FilterLines, EveryCommaSeparatesAndADecimalCommaIsNamedOnlyWhereItsPointOpe
     }
 }
 
+namespace
+{
+std::string Joined(const std::vector<std::string>& fields, std::size_t from, std::size_t to)
+{
+    std::string line;
+    for (std::size_t f = from; f < to; ++f)
+        line += (f > from ? ", " : "") + fields[f];
+    return line;
+}
+
+std::string Lowered(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return text;
+}
+
+// The line as the reading gives it, parsed by a filter of the golden case's class, written
+// again; empty when the reading gives no filter.
+std::string ReadBack(const GoldenCase& c, const std::string& line)
+{
+    const CFilterLineReading reading = ReadFilterLine(line);
+    if (reading.meaning != CFilterLineReading::EMeaning::kFilter)
+        return {};
+    auto filter = c.make();
+    filter->Parse(reading.line, kFs);
+    return LineOf(*filter);
+}
+} // namespace
+
+// Every kind's line as a person edits it: its label in other letters or indented reads as
+// written; a comment mark in front makes a note of it; a blank, a tab, a semicolon or a colon
+// in place of the comma after the label is named, never read; cut in two after any field, the
+// first half gives the filter of the fields it holds, the others read as a missing field
+// reads, and is named with what was taken; the second half, values alone, is named and gives
+// no filter.
+TEST(FilterLines, EveryKindsLineReadsAsAPersonReadsIt)
+{
+    using EMeaning = CFilterLineReading::EMeaning;
+    for (const GoldenCase& c : GoldenCases())
+    {
+        SCOPED_TRACE(c.line);
+        const std::vector<std::string> fields = GoldenFields(c.line);
+        const std::string golden = Joined(fields, 0, fields.size());
+        const std::string rest = Joined(fields, 1, fields.size());
+        for (const std::string& line :
+             {golden, Lowered(fields[0]) + ", " + rest, "  " + golden + " ", "\t" + golden,
+              "\xEF\xBB\xBF" + golden, fields[0] + " , " + rest})
+        {
+            EXPECT_EQ(ReadBack(c, line), c.line) << line;
+        }
+        for (const char* mark : {";", "; ", "#", "# ", "//", "'", "REM ", "rem\t", "  ;"})
+        {
+            EXPECT_EQ(ReadFilterLine(mark + golden).meaning, EMeaning::kNote) << mark;
+        }
+        const struct
+        {
+            const char* separator;
+            const char* name;
+        } slips[] = {{" ", "blanks"},      {"  ", "blanks"},    {"\t", "tabs"},
+                     {";", "semicolons"}, {"; ", "semicolons"}, {":", "colons"},
+                     {": ", "colons"}};
+        for (const auto& slip : slips)
+            for (const std::string& label : {fields[0], Lowered(fields[0])})
+            {
+                const CFilterLineReading reading = ReadFilterLine(label + slip.separator + rest);
+                EXPECT_EQ(reading.meaning, EMeaning::kFieldsNotTaken) << label << slip.separator;
+                EXPECT_EQ(reading.label, fields[0]);
+                EXPECT_EQ(reading.reason, std::string(slip.name) +
+                                              " separate its fields where a filter line has "
+                                              "commas.");
+            }
+        // The filter's own fields, then what a missing field reads as.
+        auto whole = c.make();
+        whole->Parse(golden, kFs);
+        const std::size_t nReals = whole->GetParameterValues().size();
+        EXPECT_EQ(IncomingLineNotice(*whole), "");
+        for (std::size_t k = 1; k < fields.size(); ++k)
+        {
+            std::vector<std::string> expected(fields.begin(), fields.begin() + std::ptrdiff_t(k));
+            for (std::size_t f = k; f < fields.size(); ++f)
+                expected.push_back(f <= nReals ? "0.000000" : f + 1 < fields.size() ? "No" : "0");
+            const std::string first = Joined(fields, 0, k);
+            EXPECT_EQ(ReadBack(c, first), Joined(expected, 0, expected.size()) + "\n") << first;
+            auto cut = c.make();
+            cut->Parse(ReadFilterLine(first).line, kFs);
+            EXPECT_NE(IncomingLineNotice(*cut), "") << first;
+            const std::string second = Joined(fields, k, fields.size());
+            EXPECT_EQ(ReadFilterLine(second).meaning, EMeaning::kValuesWithoutLabel) << second;
+        }
+    }
+}
+
 TEST(FilterLines, ShortLinesReadZerosNeverTheLabel)
 {
     // A line ending after the cut frequency: inactive, order 0, ripple 0.
@@ -505,7 +606,8 @@ TEST(FilterLines, LabelAndOrderSetters)
     EXPECT_TRUE(filter.SetOutputOrder(4));
     EXPECT_FALSE(filter.SetOutputOrder(0));
     EXPECT_EQ(filter.GetOutputOrder(), 4);
-    EXPECT_TRUE(filter.MatchesPrefix("x HPLR-1; 3", ';'));
+    EXPECT_TRUE(filter.MatchesPrefix(" hplr-1; 3", ';'));
+    EXPECT_FALSE(filter.MatchesPrefix("x HPLR-1; 3", ';'));
     EXPECT_FALSE(filter.MatchesPrefix("x, HPLR-1", ','));
 }
 

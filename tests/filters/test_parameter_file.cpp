@@ -134,11 +134,14 @@ TEST(ParameterFile, HandWrittenFileWithForeignLinesMissingFieldsAndOddSpacing)
                              "XEQ-7, 1, 2, 3, No, Yes, 9\n"
                              "HPLR-LPB-1, 90, Yes, 1\n"
                              "eq-5, 1, 2, 3, No, Yes, 1\n"
+                             "; EQ-6, 1, 2, 3, No, Yes, 1\n"
                              "NT-1";
     CFilterLists lists;
     std::istringstream in(text);
     CFilterParameterFile::ReadFilters(lists, in, kFs);
-    EXPECT_EQ(Labels(lists), "EQ-1 EQ-2 XEQ-7 |||  HPB-1  |HPLR-LPB-1 |||NT-1 ||||||||||");
+    // A label is the line's first word, in any letter case, one the grids take: "XEQ-7" and
+    // "HPLR-LPB-1" are none, "; EQ-6" is a comment.
+    EXPECT_EQ(Labels(lists), "EQ-1 EQ-2 EQ-5 |||HPB-1 ||||NT-1 ||||||||||");
 
     const CDigEQFilter* eq1 = lists.m_EQFilters.GetAt(0);
     EXPECT_DOUBLE_EQ(eq1->GetGain(), -2.5);
@@ -154,7 +157,7 @@ TEST(ParameterFile, HandWrittenFileWithForeignLinesMissingFieldsAndOddSpacing)
     EXPECT_FALSE(eq2->m_ActiveMode.IsOn());
     EXPECT_EQ(eq2->GetOutputOrder(), 0);
 
-    // Blanks around fields: the label keeps them, the numbers and modes are read anyway.
+    // Blanks around fields: the label is read without them, and so are the numbers and modes.
     const CDigHighPass_B* hpb = lists.m_HighPass_BFilters.GetAt(0);
     EXPECT_DOUBLE_EQ(hpb->GetCutFrequency(), 120);
     EXPECT_TRUE(hpb->m_ActiveMode.IsOn());
@@ -322,7 +325,7 @@ TEST(ParameterFile, StreamsWithADecimalCommaLocaleChangeNothing)
 
 // An output order is a whole number in digits: read with "%ld", "1e20" would give 1 and
 // "2.5" would give 2, and "-1" a filter the grids show with an order of their own. Such a
-// line refuses the file at its line; the label is the file's text, whatever it holds.
+// line refuses the file at its line; the label is the file's, its prefix in capitals.
 TEST(ParameterFile, AnOutputOrderThatIsNoWholeNumberRefusesTheFileAtItsLine)
 {
     const std::string kNotWhole =
@@ -359,8 +362,8 @@ TEST(ParameterFile, AnOutputOrderThatIsNoWholeNumberRefusesTheFileAtItsLine)
         {"EQ-2, -3.0, 200.0, 1000.0, Yes, Yes, 0", nullptr, 0, "EQ-2"},
         {"EQ-2, -3.0, 200.0, 1000.0, Yes, Yes, ", nullptr, 0, "EQ-2"},
         {"EQ-2, -3.0, 200.0, 1000.0, Yes, Yes", nullptr, 0, "EQ-2"},
-        {"EQ--1, -3.0, 200.0, 1000.0, Yes, Yes, 3", nullptr, 3, "EQ--1"},
-        {"EQ-1e20, -3.0, 200.0, 1000.0, Yes, Yes, 4", nullptr, 4, "EQ-1e20"},
+        {"EQ-01, -3.0, 200.0, 1000.0, Yes, Yes, 3", nullptr, 3, "EQ-01"},
+        {"eq-4, -3.0, 200.0, 1000.0, Yes, Yes, 4", nullptr, 4, "EQ-4"},
         {"HPB-2, 40.0, Yes, 6", nullptr, 6, "HPB-2"},
     };
     TempFolder folder;

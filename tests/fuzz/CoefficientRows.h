@@ -6,6 +6,7 @@
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
 #include "graph/TextLines.h"
+#include "tests/fuzz/WrittenRows.h"
 
 #include <algorithm>
 #include <optional>
@@ -45,20 +46,13 @@ inline std::string SeenText(std::string text)
 // sees as blank (blanks and unseen byte order marks alone) left out (bBlanks false) or kept.
 inline std::vector<std::string> CoefficientFileLines(const std::string& text, bool bBlanks = true)
 {
-    std::vector<std::string> lines;
-    for (const std::string_view line : CTextLines(text))
-        if (bBlanks ||
-            SeenText(std::string(line)).find_first_not_of(" \t\r\v\f") != std::string::npos)
-            lines.emplace_back(line);
+    std::vector<std::string> lines = LinesOfText(text);
+    if (!bBlanks)
+        std::erase_if(lines,
+                      [](const std::string& line) {
+                          return SeenText(line).find_first_not_of(" \t\r\v\f") == std::string::npos;
+                      });
     return lines;
-}
-
-inline std::string JoinedLines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
 }
 
 // The numbers of a line that holds numbers alone, each word read whole as one finite number;
@@ -80,12 +74,12 @@ inline std::optional<std::vector<double>> NumbersOfLine(const std::string& line)
 }
 
 // The text is laid out as a person reads a coefficient file whose rows are b's and a's, each
-// of two coefficients or more, and of more than a section's three only where most rows of
-// the file hold as many or more (a design of higher orders, not a number with a blank
-// inside it): with its blank lines passed over and its byte order marks unseen, at most one
-// line (the title), a line naming b0 (or B0), the rows of b, a line naming a0 (or A0), the
-// rows of a; every row a line of numbers alone that are the row's values, and no other
-// line.
+// of two coefficients or more: with its blank lines passed over and its byte order marks
+// unseen, at most one line (the title), a line naming b0 (or B0), the rows of b, a line naming
+// a0 (or A0), the rows of a; every row a line of numbers alone that are the row's values, and
+// no other line. (Which rows of more than a section's three coefficients are a filter of a
+// higher order and which hold a number with a blank inside it, the targets learn from rows
+// they wrote and edited themselves.)
 inline bool LaidOutAs(const std::string& text, const CMatrixPtrArray& b, const CMatrixPtrArray& a)
 {
     std::vector<std::string> lines = CoefficientFileLines(text, false);
@@ -101,25 +95,12 @@ inline bool LaidOutAs(const std::string& text, const CMatrixPtrArray& b, const C
         NumbersOfLine(lines[bHeading]) || NumbersOfLine(lines[bHeading + n + 1]) ||
         (bHeading == 1 && NumbersOfLine(lines[0])))
         return false;
-    // How many rows hold each count of numbers.
-    std::vector<std::size_t> rowsOfCount;
-    for (std::size_t k = 0; k < n; ++k)
-        for (const std::string& line : {lines[bHeading + 1 + k], lines[bHeading + n + 2 + k]})
-            if (const auto values = NumbersOfLine(line))
-            {
-                rowsOfCount.resize(std::max(rowsOfCount.size(), values->size() + 1));
-                ++rowsOfCount[values->size()];
-            }
-    // The count most rows hold, the smallest of counts that as many rows hold.
-    const std::size_t nUsual =
-        std::size_t(std::max_element(rowsOfCount.begin(), rowsOfCount.end()) - rowsOfCount.begin());
     for (std::size_t k = 0; k < n; ++k)
         for (const auto& [line, row] : {std::pair{lines[bHeading + 1 + k], &b.GetAt(int(k))},
                                         std::pair{lines[bHeading + n + 2 + k], &a.GetAt(int(k))}})
         {
             const std::optional<std::vector<double>> values = NumbersOfLine(line);
-            if (!values || values->size() < 2 || (values->size() > 3 && values->size() > nUsual) ||
-                int(values->size()) != row->NumberOfElements())
+            if (!values || values->size() < 2 || int(values->size()) != row->NumberOfElements())
                 return false;
             for (std::size_t i = 0; i < values->size(); ++i)
                 if (row->RealElement(int(i) + 1) != (*values)[i])

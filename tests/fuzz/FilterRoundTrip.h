@@ -14,12 +14,21 @@
 #include "graph/TextLines.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+// The lines of the lists as the parameter file's writer writes them.
+inline std::string ListsText(CFilterLists& lists)
+{
+    std::ostringstream out;
+    CFilterParameterFile::WriteFilters(lists, out);
+    return out.str();
+}
 
 // Every filter of the lists is one that a reader may take.
 inline bool AllTakeable(CFilterLists& lists)
@@ -265,11 +274,38 @@ inline bool NoLabelHoldsAMark(CFilterLists& lists)
     return bNone;
 }
 
-// The 1-based number of the first line of the text that gives no filter, yet with the label
-// of a kind in place of its own ("EQ-1" for "eq-1") reads as a whole filter line of that
-// kind: every field of the kind there and read as what it stands for, a whole output order
-// last. Such a line is a filter line whose label no kind takes, which a reader must never
-// drop in silence. 0 for none.
+// After blanks, the line begins with a mark that a person puts before a line to make a
+// comment of it, in a file or a program: ";", "#", "//", "'", "REM" and the like. A filter
+// line behind one is commented out: a note, which gives no filter and is not named.
+inline bool IsCommentedOut(std::string line)
+{
+    for (std::size_t at; (at = line.find("\xEF\xBB\xBF")) != std::string::npos;)
+        line.erase(at, 3);
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return false;
+    for (const char* mark : {";", "#", "'", "!", "%", "*", "//", "/*", "--", "::"})
+        if (line.compare(first, std::strlen(mark), mark) == 0)
+            return true;
+    const std::string word = line.substr(first, 4);
+    return word.size() >= 3 && (word[0] | 0x20) == 'r' && (word[1] | 0x20) == 'e' &&
+           (word[2] | 0x20) == 'm' &&
+           (word.size() == 3 || std::string_view(" \t,;:").find(word[3]) != std::string_view::npos);
+}
+
+// The notice of an open (CFilterParameterFile::FindReadNotice) names the 1-based line, as
+// "Line <n> ..." on a line of its own, or counts it among more lines than it names.
+inline bool NoticeNamesLine(const std::string& notice, int nLine)
+{
+    return notice.find("\nLine " + std::to_string(nLine) + " ") != std::string::npos ||
+           notice.find(" more lines like them.") != std::string::npos;
+}
+
+// The 1-based number of the first line of the text that gives no filter, read alone as a
+// parameter file, yet with the label of a kind in place of its first field reads as a whole
+// filter line of that kind: every field of the kind there and read as what it stands for, a
+// whole output order last. Such a line, unless it is commented out (IsCommentedOut), a
+// reader must never drop in silence. 0 for none.
 inline int FindFilterLineOfNoKind(const std::string& text, int nRate)
 {
     int n = 0;
@@ -278,7 +314,12 @@ inline int FindFilterLineOfNoKind(const std::string& text, int nRate)
         ++n;
         const std::string line(view);
         const std::size_t comma = line.find(',');
-        if (comma == std::string::npos || FindLabelKind(line) >= 0)
+        if (comma == std::string::npos || IsCommentedOut(line))
+            continue;
+        CFilterLists alone;
+        std::istringstream in(line);
+        CFilterParameterFile::ReadFilters(alone, in, nRate);
+        if (alone.GetTotalCount() > 0)
             continue;
         const std::vector<std::string> fields = ParameterFields(line);
         bool bWhole = false;
@@ -302,40 +343,43 @@ inline int FindFilterLineOfNoKind(const std::string& text, int nRate)
 }
 
 // A refusal of a line for a label that no kind takes says what to correct and shows no byte
-// order mark: the label in capitals it advises ("as in \"EQ-1\"") is one a kind takes, and
-// in place of the label it quotes makes the line give a filter of a kind, whatever separates
-// the line's fields; any other advice names the prefixes a label begins with. True for any
-// other refusal.
-inline bool LabelAdviceTakes(const std::string& line, const std::string& reason)
+// order mark: it names the prefixes a label begins with and its number, and where it quotes a
+// label and nothing else to correct, any kind's prefix and a number in place of that label
+// makes the line no longer refused for its label. True for any other refusal.
+inline bool LabelAdviceTakes(const std::string& line, const std::string& reason, int nRate)
 {
     const std::string kHolds = "holds the fields of a filter, but ";
     if (reason.find(kHolds) == std::string::npos)
         return true;
-    if (reason.find("\xEF\xBB\xBF") != std::string::npos || FindLabelKind(line) >= 0)
+    if (reason.find("\xEF\xBB\xBF") != std::string::npos ||
+        reason.find("followed by its number, such as EQ-1.") == std::string::npos)
         return false;
-    const std::string kAsIn = "written in capitals, as in \"";
-    const std::size_t at = reason.find(kAsIn);
-    if (at == std::string::npos)
-        return reason.find("followed by its number, such as EQ-1.") != std::string::npos;
-    const std::size_t start = at + kAsIn.size();
-    const std::size_t end = reason.find('"', start);
     const std::string kLabel = "its label \"";
+    const std::string kTakes = "\" is not one the program takes: ";
     const std::size_t labelStart = reason.find(kLabel);
-    const std::size_t labelEnd =
-        labelStart == std::string::npos
-            ? labelStart
-            : reason.find("\" is not one the program takes", labelStart + kLabel.size());
-    if (end == std::string::npos || labelEnd == std::string::npos)
-        return false;
-    const std::string advised = reason.substr(start, end - start);
+    const std::size_t labelEnd = labelStart == std::string::npos
+                                     ? labelStart
+                                     : reason.find(kTakes, labelStart + kLabel.size());
+    if (labelEnd == std::string::npos)
+        return true;
     const std::string quoted =
         reason.substr(labelStart + kLabel.size(), labelEnd - labelStart - kLabel.size());
-    std::string corrected = CTextLines::WithoutByteOrderMarks(line);
-    const std::size_t label = corrected.find(quoted);
+    std::string unmarked = line;
+    for (std::size_t at; (at = unmarked.find("\xEF\xBB\xBF")) != std::string::npos;)
+        unmarked.erase(at, 3);
+    const std::size_t label = unmarked.find(quoted);
     if (quoted.empty() || label == std::string::npos)
         return false;
-    corrected.replace(label, quoted.size(), advised);
-    return FindLabelKind(advised) >= 0 && FindLabelKind(corrected) >= 0;
+    for (const EFilterKind kind : ParameterFileKindOrder())
+    {
+        std::string corrected = unmarked;
+        corrected.replace(label, quoted.size(), FilterKindPrefix(kind) + "1");
+        std::string again;
+        if (CFilterParameterFile::FindRefusedLine(corrected, nRate, &again) == 0 ||
+            again.find(kHolds) == std::string::npos)
+            return true;
+    }
+    return false;
 }
 
 // What a person reads as a filter line, whoever wrote it: after blanks, a filter's label (the

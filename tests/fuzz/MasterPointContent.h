@@ -4,7 +4,6 @@
 
 #include "document/TextFile.h"
 #include "graph/TextLines.h"
-#include "tests/fuzz/RowWidthModel.h"
 #include "tests/fuzz/StrictRow.h"
 
 #include <cctype>
@@ -65,19 +64,18 @@ template <class TVisit> void ForEachMasterPointLine(const std::string& text, TVi
     }
 }
 
-// The point lines after the first section name that read as numbers, as a person counts
-// their numbers.
-inline CRowModel PointLines(const std::string& text)
+// "line 3", "lines 3 and 5", "lines 1, 2, ..., 10 and 4 more", as a message names lines.
+inline std::string NamedLines(const std::vector<int>& lines)
 {
-    CRowModel model;
-    ForEachMasterPointLine(text,
-                           [&model](int nLine, std::string_view line, int named, int nSection, bool)
-                           {
-                               if (!named && nSection && IsNumberLine(line) && StrictFields(line) &&
-                                   !(BlankSeparated(line) && HoldsDecimalComma(line)))
-                                   model.Take(nLine, line);
-                           });
-    return model;
+    std::vector<std::string> parts;
+    for (std::size_t i = 0; i < lines.size() && i < 10; ++i)
+        parts.push_back(std::to_string(lines[i]));
+    if (lines.size() > 10)
+        parts.push_back(std::to_string(lines.size() - 10) + " more");
+    std::string named = lines.size() == 1 ? "line " : "lines ";
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        named += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return named;
 }
 
 // What the message of an open says of point lines whose further numbers it did not read,

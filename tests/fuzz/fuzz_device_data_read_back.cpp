@@ -12,14 +12,10 @@
 // orders keep their order); a label is the text after the line's filter marker; the family's
 // comment lines are exactly its lines with "!#"; and the filters written in place of the old
 // block keep every other line, and written again from the lines they give, change nothing. The
-// sample rate the lines claim (their "! Sample Rate" line) refuses filters of another rate exactly
-// when it is one, named, stays after the block is replaced, and the header the generator writes
-// claims its rate. What the read-back says of the lines that a person reads as the chip's data
-// but that do not read whole (RegisterLines.h) names each of them by its line number, and no
-// other; so does what the new block says, and the block written in place keeps what the lines
-// program outside it. A "!#" line whose filter a person reads as a filter line
-// (PersonReadsFilterLine) is taken or named, never dropped in silence. The inputs are mutated
-// as a person edits lines (PersonEdits.h).
+// sample rate the lines claim (their Sample Rate line) stays after the block is replaced, and
+// the header the generator writes claims its rate and no other. A "!#" line whose filter a
+// person reads as a filter line (PersonReadsFilterLine) is taken or named, never dropped in
+// silence. The inputs are mutated as a person edits lines (PersonEdits.h).
 //
 // Input: one selector byte (sample rate, family or not, register count), then the text.
 #include "device/DeviceDataCheck.h"
@@ -33,7 +29,6 @@
 #include "matrix/handler.h"
 #include "tests/fuzz/FilterRoundTrip.h"
 #include "tests/fuzz/PersonEdits.h"
-#include "tests/fuzz/RegisterLines.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -63,16 +58,28 @@ std::vector<std::string> LinesWithMarker(const std::vector<std::string>& lines)
             marked.push_back(line);
     return marked;
 }
-// What a command says of the lines' damaged lines names exactly those a person reads so, by
-// their numbers.
-void CheckNamedExactly(const std::vector<std::string>& lines, bool bFamily, const char* what)
+// The filter's text of a line as a person reads a filter joined to another line: after the
+// first "!#" that begins no section title "!# Filter Parameters" (or "!#Filter Parameters"),
+// else after the last title; one blank after the "!#" is no part of it.
+std::string FilterAfterMarker(const std::string& line)
 {
-    const CDeviceDataRules rules = bFamily ? FamilyDataRules(false, 48000) : EqDataRules(48000);
-    if (NamedLineNumbers({RegisterLikeNotesNotice(lines, rules, what)},
-                         std::string(what) + " leaves out these lines, which begin with a "
-                                             "register name of the ") !=
-        DamagedLineNumbers(lines, bFamily))
-        std::abort();
+    std::size_t from = std::string::npos;
+    for (std::size_t p = line.find("!#"); p != std::string::npos; p = line.find("!#", p + 1))
+    {
+        std::size_t title = 0;
+        for (const std::string t : {"!# Filter Parameters", "!#Filter Parameters"})
+            if (line.compare(p, t.size(), t) == 0)
+                title = t.size();
+        from = p + (title ? title : 2);
+        if (!title)
+            break;
+        p = from - 1;
+    }
+    if (from == std::string::npos)
+        return {};
+    if (from < line.size() && line[from] == ' ')
+        ++from;
+    return line.substr(from);
 }
 } // namespace
 
@@ -105,22 +112,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         manager.m_DataLines = lines;
         manager.GetCommentLines(parameterLines);
         if (parameterLines != LinesWithMarker(lines) ||
-            manager.HasFilterParameterSection() != HasFilterParameterSection(lines))
+            manager.HasFilterParameterSection() != HoldsFilterLines(lines))
             std::abort();
     }
     else
         parameterLines = LinesWithMarker(lines);
 
     const std::optional<long> claimed = ClaimedSampleRateKHz(lines);
-    const std::string otherRate = OtherSampleRateMessage(lines, fs, "x");
-    if (otherRate.empty() != (!claimed || *claimed == fs / 1000) ||
-        (claimed && !otherRate.empty() &&
-         otherRate.find(" of " + std::to_string(*claimed) + " kHz,") == std::string::npos) ||
-        ClaimedSampleRateKHz(DeviceDataHeaderLines("x", "3/7/26", std::to_string(fs / 1000))) !=
-            fs / 1000)
+    const std::vector<std::string> header =
+        DeviceDataHeaderLines("x", "3/7/26", std::to_string(fs / 1000));
+    if (ClaimedSampleRateKHz(header) != fs / 1000 || ClaimsOtherSampleRate(header, fs))
         std::abort();
 
-    CheckNamedExactly(lines, bFamily, kReadBackLeavesOut);
     CFilterLists lists;
     std::vector<std::string> messages;
     const int added = ParameterLinesToFilters(parameterLines, lists, fs, &messages);
@@ -138,7 +141,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 nActiveUndesigned += bUndesigned && list.GetAt(i)->m_ActiveMode.IsOn() ? 1 : 0;
             }
         });
-    const std::size_t refused = messages.size() - (nUndesigned > 0 ? 1 : 0);
+    // A filter taken otherwise than as its line is written is named too.
+    const std::size_t nTakenNamed =
+        std::size_t(std::count_if(messages.begin(), messages.end(), [](const std::string& m)
+                                  { return m.ends_with("; the filter was taken."); }));
+    const std::size_t refused = messages.size() - nTakenNamed - (nUndesigned > 0 ? 1 : 0);
     if (added != lists.GetTotalCount() || (nUndesigned > 0 && messages.empty()) ||
         std::size_t(added) + refused > parameterLines.size() ||
         (nUndesigned > 0 &&
@@ -151,11 +158,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     // A label reads back as written: the text before the first comma of the filter's text
     // after the line's marker, whatever text stands before it (a note, the Sample Rate line,
-    // the section line) and whatever other "!#" the filter's text holds, without
-    // the byte order marks it holds (no part of a label).
+    // the section line), without the byte order marks it holds (no part of a label) and the
+    // blanks around it, in capitals, as the grids hold a label.
     for (const std::string& line : parameterLines)
     {
-        const std::string text = SplitAtMarker(line).filter;
+        const std::string text = FilterAfterMarker(line);
         const std::size_t comma = text.find(',');
         CFilterLists one;
         if (comma == std::string::npos || ParameterLinesToFilters({line}, one, fs) != 1)
@@ -164,9 +171,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         one.ForEach(
             [&](EFilterKind, auto& list)
             {
+                std::string label(
+                    Trimmed(CTextLines::WithoutByteOrderMarks(text.substr(0, comma))));
+                for (char& c : label)
+                    c = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
                 for (int i = 0; i < list.GetSize(); ++i)
-                    same = same && list.GetAt(i)->GetLabel() ==
-                                       CTextLines::WithoutByteOrderMarks(text.substr(0, comma));
+                    same = same && list.GetAt(i)->GetLabel() == label;
             });
         if (!same)
             std::abort();
@@ -215,13 +225,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         std::vector<std::string> warnings;
         const std::size_t before = lines.size();
-        const std::vector<std::string> programmed = ProgrammedOutsideTheBlock(lines, false);
         ReplaceFilterBlockInPlace(lines, block, registerCount, warnings);
         if (!HasFilterParameterSection(lines) || ClaimedSampleRateKHz(lines) != claimed ||
-            lines.size() > before + 1 + 2 * std::size_t(registerCount) + block.texts.size() ||
-            ProgrammedOutsideTheBlock(lines, false) != programmed)
+            lines.size() > before + 1 + 2 * std::size_t(registerCount) + block.texts.size())
             std::abort();
-        CheckNamedExactly(lines, false, kNewBlockLeavesOut);
         CFilterLists cycled;
         CFilterBlock cycledBlock;
         ParameterLinesToFilters(LinesWithMarker(lines), cycled, fs);

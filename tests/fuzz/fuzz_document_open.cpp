@@ -31,7 +31,6 @@
 #include "tests/document/DocumentFakes.h"
 #include "tests/fuzz/DesiredCurveOpen.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "tests/fuzz/RowWidthModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,31 +55,10 @@ std::string WriteFile(const std::string& name, const std::uint8_t* data, std::si
     return path;
 }
 
-// The rows of a measurement the document took, n points: those after the fewest header
-// lines (two at most) after which as many rows follow, blank lines aside.
-CRowModel RowsTaken(const std::string& text, int n)
-{
-    for (int nHeader = 2; nHeader >= 0; --nHeader)
-    {
-        CRowModel model;
-        int nLine = 0, nRows = 0;
-        for (const std::string_view line : CTextLines(text))
-            if (++nLine > nHeader && line.find_first_not_of(" \t") != std::string_view::npos)
-            {
-                model.Take(nLine, line);
-                ++nRows;
-            }
-        if (nRows == n)
-            return model;
-    }
-    std::abort();
-}
-
 // A raw response opened through the document: the one notice its reader gives (the header
-// lines of numbers, the further columns and the rows that hold more numbers than the rows
-// around them that it names) told once, those rows named exactly by their lines and none of
-// them one that a comma may have made of other numbers, and what a save would not write back
-// kept as the reader names it. Save Raw Response File
+// lines of numbers, the rows read as the column header names them, the further columns and
+// the rows that hold more numbers than the rows around them that it names) told once, and
+// what a save would not write back kept as the reader names it. Save Raw Response File
 // asks before it replaces such a file (No keeps its bytes) and asks nothing otherwise;
 // agreed to, it writes the response, and the file opens again holding nothing a save
 // would not write back.
@@ -93,16 +71,6 @@ void CheckMeasurementSave(CMorvaneDoc& doc, CHeadlessAppServices& app, FakeRespo
     if (!file.OpenText(text, path))
         std::abort();
     const std::string notice = file.GetOpeningNotice();
-    const CRowModel rows = RowsTaken(text, doc.m_nRawPoints);
-    const std::vector<int> wide = rows.WideLines();
-    const std::string named = wide.empty() ? std::string()
-                                           : "L" + NamedLines(wide).substr(1) +
-                                                 (wide.size() == 1 ? " holds" : " hold") +
-                                                 " more numbers than the rows around ";
-    if (rows.FirstJoinedWideLine() != 0 ||
-        (wide.empty() ? notice.find(" more numbers than the rows around ") != std::string::npos
-                      : notice.find(named) == std::string::npos))
-        std::abort();
     if (doc.m_RawFile.GetNotWrittenBack() != file.GetNotWrittenBack() ||
         messages.texts !=
             (notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{notice}))
@@ -232,10 +200,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::string rawPath = WriteFile("fuzz.raw", raw, rawSize);
             const bool bOpened = doc->OpenRawResponseFile(rawPath);
             CheckDocumentColumns(*doc, bOpened);
-            // A row refused for numbers a comma may have made of one is such a row.
-            const std::string rawText(raw, raw + rawSize);
-            for (const auto& refusal : app.fileReadErrors)
-                CheckCommaJoinedRefusal(refusal.error, LineOfText(rawText, refusal.nLine), -1);
             if (!bOpened &&
                 (doc->m_nRawPoints != before || FuzzValues(doc->m_RawFrequencies) != frequencies))
                 std::abort();

@@ -1,13 +1,20 @@
 // Feeds arbitrary text to the coefficient file validator and, when it passes, reads the
-// rows: every row pair has the same length of two or more (three, a section's, at most where
-// most rows hold no more), an a0 that is not 0 (nor written as 0), and its response is a
-// finite number over the check grid (HasFiniteResponse); the text is laid out as a person reads a coefficient file with those
-// rows (LaidOutAs: a title at most, the b heading, the b rows, the a heading, the a rows,
-// blank lines anywhere). A refusal names a line of the file, never line 0. Blank lines read
-// as nothing: the text without them, with one at its end or with one after its first line
-// reads alike. The rows taken are written as a save writes them and read again: the file
-// passes the validator again, with the same rows to the file's fifteen decimals, and writes
-// again to the same text.
+// rows: every row pair has the same length of two or more, an a0 that is not 0 (nor written
+// as 0), and its response is a finite number over the check grid (HasFiniteResponse); the
+// text is laid out as a person reads a coefficient file with those rows (LaidOutAs: a title
+// at most, the b heading, the b rows, the a heading, the a rows, blank lines anywhere). A
+// refusal names a line of the file, never line 0. Blank lines read as nothing: the text
+// without them, with one at its end or with one after its first line reads alike. The rows
+// taken are written as a save writes them and read again: the file passes the validator
+// again, with the same rows to the file's fifteen decimals, and writes again to the same text.
+//
+// Filters written and edited (WrittenRows): sections of three coefficients and filters of
+// other orders (two, four, five coefficients) side by side, as a save after a restart from a
+// design of higher orders writes them, drawn from the bytes and written by the program's
+// writer; then a person edits the file: a row (tabs, an indent, blanks at its end, a blank
+// inside a number, a decimal comma, a unit, a further number), a blank line put in, headings
+// in capitals, the title deleted or rewritten. An edit that keeps the numbers as written opens
+// with the filters written; any other opens with them or names the edited line.
 #include "document/DocumentServices.h"
 #include "document/FilterCoeffFile.h"
 #include "filters/FilterDesignCheck.h"
@@ -17,10 +24,12 @@
 #include "graph/Convert.h"
 #include "tests/fuzz/CoefficientRows.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/fuzz/WrittenRows.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -38,8 +47,10 @@ public:
         if (nLine < 1 || nLine > m_nLastLine || error.empty())
             std::abort();
         ++count;
+        nReportedLine = nLine;
     }
     int count = 0;
+    int nReportedLine = 0;
 
 private:
     int m_nLastLine;
@@ -79,6 +90,15 @@ bool ReadRows(const std::string& text, CMatrixPtrArray& b, CMatrixPtrArray& a)
     return true;
 }
 
+// The line the validator names in refusing the text; 0 where it takes it.
+int RefusedLine(const std::string& text)
+{
+    CountingReport report(int(CoefficientFileLines(text).size()));
+    FilterCoeffFile file(&report);
+    file.OpenText(text, "fuzz.flt");
+    return file.Validate() ? 0 : report.nReportedLine;
+}
+
 // The text a save writes of the rows.
 std::string Written(const CMatrixPtrArray& b, const CMatrixPtrArray& a)
 {
@@ -92,11 +112,95 @@ std::string Written(const CMatrixPtrArray& b, const CMatrixPtrArray& a)
     return text;
 }
 
+// What a person does to the file as a whole, beside editing a row.
+enum class EFileEdit
+{
+    kRow,
+    kBlankLine,
+    kCapitalHeadings,
+    kTitleDeleted,
+    kTitleRewritten,
+    kCount
+};
+
+// Filters drawn from the bytes, written, the file edited, read; the oracle above checked.
+void CheckWrittenAndEdited(const std::uint8_t* data, std::size_t size)
+{
+    CFuzzBytes bytes(data, size);
+    CMatrixPtrArray b, a;
+    for (unsigned k = 0, n = bytes.Byte() % 7; k < n; ++k)
+    {
+        static const int kCounts[] = {3, 3, 3, 5, 5, 4, 2, 3};
+        const int nCount = kCounts[bytes.Byte() % std::size(kCounts)];
+        std::vector<double> bValues, aValues;
+        for (int i = 0; i < nCount; ++i)
+        {
+            bValues.push_back(bytes.Between(-4.0, 4.0));
+            aValues.push_back(i == 0 ? bytes.Between(0.5, 2.0) : bytes.Between(-2.0, 2.0));
+        }
+        // A filter with a pole on the unit circle is none a save writes.
+        const mwMatrix bRow(1, nCount, bValues.data(), nullptr, 1);
+        const mwMatrix aRow(1, nCount, aValues.data(), nullptr, 1);
+        if (!HasFiniteResponse(aRow, bRow))
+            return;
+        b.Add(bRow);
+        a.Add(aRow);
+    }
+    const EFileEdit fileEdit = EFileEdit(bytes.Byte() % unsigned(EFileEdit::kCount));
+    const EPersonEdit edit = EPersonEdit(bytes.Byte() % unsigned(EPersonEdit::kCount));
+    const unsigned pick = bytes.Byte();
+    std::vector<std::string> lines = LinesOfText(Written(b, a));
+    const std::size_t nRows = std::size_t(b.GetSize());
+    int nEdited = 0; // the line the person edited or put in
+    bool bKept = true;
+    switch (fileEdit)
+    {
+    case EFileEdit::kRow:
+        if (nRows > 0)
+        {
+            // Lines 3 to n + 2 are the b rows, n + 4 to 2n + 3 the a rows.
+            const std::size_t nRow = pick % (2 * nRows);
+            nEdited = int(nRow < nRows ? 3 + nRow : 4 + nRow);
+            std::string& line = lines[std::size_t(nEdited - 1)];
+            line = EditedLine(line, edit, pick / 16);
+            // Only blanks part the coefficients of a row: commas are none of the file's.
+            bKept = KeepsTheNumbers(edit) && line.find(',') == std::string::npos;
+        }
+        break;
+    case EFileEdit::kBlankLine:
+        lines.insert(lines.begin() + std::ptrdiff_t(pick % (lines.size() + 1)),
+                     pick % 2 ? "" : " \t");
+        break;
+    case EFileEdit::kCapitalHeadings:
+        lines[1] = "B0\tB1\tB2";
+        lines[nRows + 2] = "A0 A1 A2";
+        break;
+    case EFileEdit::kTitleDeleted:
+        lines.erase(lines.begin());
+        break;
+    case EFileEdit::kTitleRewritten:
+        lines[0] = "Left woofer, 2024";
+        break;
+    case EFileEdit::kCount:
+        break;
+    }
+    const std::string edited = TextOfLines(lines);
+    CMatrixPtrArray bRead, aRead;
+    if (!ReadRows(edited, bRead, aRead))
+    {
+        if (bKept || RefusedLine(edited) != nEdited)
+            std::abort();
+        return;
+    }
+    if (!SameRows(bRead, b) || !SameRows(aRead, a))
+        std::abort();
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     mclSetAssertionHandler(&Quiet);
+    CheckWrittenAndEdited(data, size);
     const std::string text(data, data + size);
     CMatrixPtrArray b, a;
     const bool bRead = ReadRows(text, b, a);
@@ -109,8 +213,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> lines = CoefficientFileLines(text);
     std::vector<std::string> spaced = lines;
     spaced.insert(spaced.begin() + (spaced.empty() ? 0 : 1), " \t");
-    for (const std::string& variant : {JoinedLines(CoefficientFileLines(text, false)),
-                                       JoinedLines(lines) + "\r\n", JoinedLines(spaced)})
+    for (const std::string& variant :
+         {TextOfLines(CoefficientFileLines(text, false), "\n"), TextOfLines(lines, "\n") + "\r\n",
+          TextOfLines(spaced, "\n")})
     {
         CMatrixPtrArray bVariant, aVariant;
         if (ReadRows(variant, bVariant, aVariant) != bRead ||

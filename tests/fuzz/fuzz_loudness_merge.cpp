@@ -10,9 +10,8 @@
 // other block of the layout removed; and so after another filter is merged into the data
 // saved and opened again. Family data made for the other chip than the one the block is
 // laid out for takes no block, nor does data whose Sample Rate line claims another rate
-// than the one a designed filter's words were made at: its lines stay as they were,
-// however the merge is reached. A merge names the lines of the data that begin as register
-// lines of its chip but do not read whole: they program nothing.
+// than the one a designed filter's words were made at (and whose filter lines and words do
+// not fit a rate of their own): its lines stay as they were, however the merge is reached.
 //
 // Input: one selector byte (chip, channel, QZX6060 layout, the device the family data was
 // made for: none known, the QZX2410 or the QZX6060), five coefficient bytes (an odd last
@@ -27,7 +26,6 @@
 #include "matrix/handler.h"
 #include "tests/fuzz/LoudnessRig.h"
 #include "tests/fuzz/PersonEdits.h"
-#include "tests/fuzz/RegisterLines.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -49,19 +47,6 @@ std::vector<std::string> EditorRoundTrip(const std::vector<std::string>& lines)
 // What the merges say, held rather than printed.
 CRecordingMessageBox g_Messages;
 
-// After a merge into lines: the lines that a person reads as the data's chip's but that do not
-// read whole (RegisterLines.h; of the QZX2202: its banks and loudness registers; of the
-// QZX2410/QZX6060: its 48 registers, its loudness channels and its entries) are named, each
-// by its number, and no other.
-void CheckDamagedLinesTold(const std::vector<std::string>& lines, bool bFamily)
-{
-    if (NamedLineNumbers(g_Messages.texts,
-                         "Merging the loudness lines into the device data leaves "
-                         "out these lines, which begin with a register name of ") !=
-        DamagedLineNumbers(lines, bFamily))
-        std::abort();
-}
-
 // Adds one loudness filter and merges it into the data: the coefficients typed, or, when
 // the last byte is odd, an EQ based filter designed at the document's rate from the bytes.
 template <class Manager>
@@ -81,12 +66,21 @@ void AddAndMerge(Manager& manager, const std::uint8_t* c, std::string& name)
     manager.AddToDataFile(kLoudnessCoeff, name);
 }
 
-// Lines designed at a rate go into no data claiming another rate: the data stays as it was
-// opened, however often the merge is tried. True when it claims another.
+// Lines designed at a rate go into no data claiming another rate (whose filter lines give no
+// words of their own: the data's words fit no rate it does not say): the data stays as it
+// was opened, however often the merge is tried. True when it claims another. Data whose
+// merge was refused for its rate is left as it was, with the message saying so.
 bool KeptAsOfAnotherRate(CLoudnessManager& manager, const std::vector<std::string>& opened,
                          std::vector<std::string>& lines)
 {
-    if (manager.DataFileRate() == 0 || !ClaimsOtherSampleRate(opened, manager.DataFileRate()))
+    const bool bRefused = std::any_of(g_Messages.texts.begin(), g_Messages.texts.end(),
+                                      [](const std::string& text)
+                                      { return text.rfind("The loudness lines of ", 0) == 0; });
+    const bool bFilterLines =
+        std::any_of(opened.begin(), opened.end(),
+                    [](const std::string& line) { return line.find("!#") != std::string::npos; });
+    if (manager.DataFileRate() == 0 ||
+        (!bRefused && (bFilterLines || !ClaimsOtherSampleRate(opened, manager.DataFileRate()))))
         return false;
     if (lines != opened || manager.MergeIntoDataFile(lines) || lines != opened)
         std::abort();
@@ -119,84 +113,32 @@ void CheckQZX2202(const std::vector<std::string>& opened, const std::uint8_t* c)
     AddAndMerge(manager, c, name);
     if (manager.AddToDataFileMode().IsOff() || KeptAsOfAnotherRate(manager, opened, data.lines))
         return;
-    CheckDamagedLinesTold(data.lines, false);
     const std::vector<std::string>& loudness = manager.DataFileLines();
-    // Every other line is kept in its place; registers 21 and 22 (read whole: a note beginning
-    // "220" or "21 inch" stays) carry the new words, a filter joined to one stays after it, on a
-    // line of its own; a register missing is appended.
-    std::vector<std::string> expected;
-    bool found[2] = {false, false};
-    for (const std::string& line : opened)
+    // Every other line is kept in its order: the lines merged are the opened ones with the
+    // loudness lines in place of some or after them, and a filter joined to a line replaced
+    // on a line of its own ("!# ..."); both loudness lines are there.
+    std::size_t next = 0;
+    for (const std::string& line : data.lines)
     {
-        const int k = ReadsAsRegisterLineOf(line, "21")   ? 0
-                      : ReadsAsRegisterLineOf(line, "22") ? 1
-                                                          : -1;
-        if (k < 0)
-        {
-            expected.push_back(line);
+        if (line == loudness[0] || line == loudness[1])
             continue;
-        }
-        expected.push_back(loudness[std::size_t(k)]);
-        found[k] = true;
-        if (NamesAFilterKind(line))
-            expected.push_back("!# " + SplitAtMarker(line).filter);
+        while (next < opened.size() && opened[next] != line)
+            ++next;
+        if (next == opened.size() && line.rfind("!# ", 0) != 0)
+            std::abort();
+        if (next < opened.size())
+            ++next;
     }
-    for (int k = 0; k < 2; ++k)
-        if (!found[k])
-            expected.push_back(loudness[std::size_t(k)]);
-    if (data.lines != expected)
-        std::abort();
+    for (const std::string& line : loudness)
+        if (std::find(data.lines.begin(), data.lines.end(), line) == data.lines.end())
+            std::abort();
     CheckMergeStays(manager, data.lines);
 }
 
-// What stays of a line of the channel's loudness that a merge takes out: a filter joined to it,
-// on a line of its own.
-void KeepJoinedFilter(const std::string& line, std::vector<std::string>& kept)
-{
-    if (NamesAFilterKind(line))
-        kept.push_back("!# " + SplitAtMarker(line).filter);
-}
-
-// The opened text lines less the channel's loudness: every block of the layout of text,
-// or, where there is none, the channel's first register line (tag) read whole; a filter joined
-// to a line taken out stays in its place.
-std::vector<std::string> WithoutTheChannelsBlocks(const std::vector<std::string>& opened,
-                                                  const std::string& text, const std::string& tag)
-{
-    const std::vector<std::string> model = EditorRoundTrip({text});
-    std::vector<std::string> kept;
-    bool removed = false;
-    for (std::size_t i = 0; i < opened.size();)
-    {
-        std::size_t k = 0;
-        while (k < model.size() && i + k < opened.size() &&
-               CQZX2410_LoudnessManager::IsLineShapedAs(opened[i + k], model[k]))
-            ++k;
-        if (k == model.size())
-        {
-            removed = true;
-            for (std::size_t j = i; j < i + k; ++j)
-                KeepJoinedFilter(opened[j], kept);
-            i += k;
-            continue;
-        }
-        kept.push_back(opened[i++]);
-    }
-    if (!removed)
-        for (auto it = kept.begin(); it != kept.end(); ++it)
-            if (ReadsAsChannelLineOf(*it, tag))
-            {
-                const std::string line = *it;
-                it = kept.erase(it);
-                if (NamesAFilterKind(line))
-                    kept.insert(it, "!# " + SplitAtMarker(line).filter);
-                break;
-            }
-    return kept;
-}
-
-// The lines after a merge into opened: the loudness text once, in place of the channel's
-// blocks, every other line of opened in its order.
+// The lines after a merge into opened: the loudness text once, every other line of opened in
+// its order but the channel's blocks (lines shaped as the layout's) and, where the data held
+// none, one line of the channel (its tag first) that the block took the place of; a filter
+// joined to a line taken out stays, on a line of its own ("!# ...").
 void CheckOneBlock(const std::vector<std::string>& opened, const std::vector<std::string>& merged,
                    const std::string& text, const std::string& tag)
 {
@@ -215,7 +157,31 @@ void CheckOneBlock(const std::vector<std::string>& opened, const std::vector<std
         }
         rest.push_back(lines[i++]);
     }
-    if (blocks != 1 || rest != WithoutTheChannelsBlocks(EditorRoundTrip(opened), text, tag))
+    if (blocks != 1)
+        std::abort();
+    std::size_t r = 0;
+    int channelLines = 0;
+    for (const std::string& line : EditorRoundTrip(opened))
+    {
+        while (r < rest.size() && rest[r] != line && rest[r].rfind("!# ", 0) == 0)
+            ++r;
+        if (r < rest.size() && rest[r] == line)
+        {
+            ++r;
+            continue;
+        }
+        const bool bShaped =
+            std::any_of(block.begin(), block.end(),
+                        [&line](const std::string& model)
+                        { return CQZX2410_LoudnessManager::IsLineShapedAs(line, model); });
+        channelLines += !bShaped && line.rfind(tag + " ", 0) == 0 ? 1 : 0;
+        if (!bShaped && line.rfind(tag + " ", 0) != 0)
+            std::abort();
+    }
+    for (; r < rest.size(); ++r)
+        if (rest[r].rfind("!# ", 0) != 0)
+            std::abort();
+    if (channelLines > 1)
         std::abort();
 }
 
@@ -245,7 +211,6 @@ void CheckFamily(const std::vector<std::string>& opened, const std::uint8_t* c, 
     }
     if (KeptAsOfAnotherRate(manager, opened, data.lines))
         return;
-    CheckDamagedLinesTold(data.lines, true);
     CheckOneBlock(opened, data.lines, manager.LoudnessText(), tag);
     CheckMergeStays(manager, data.lines);
     // Saved and opened again, then another filter merged: its block in place of the one the

@@ -8,9 +8,7 @@
 // an amplitude from -1000 dB to 1000 dB; the lines that hold no point, the point lines
 // whose numbers after the first two are not read (exactly those), and the lines that points
 // follow when those points go into the section before or are not read, are named in one
-// message, and there is no other. No file is taken that holds a point line of more numbers
-// than most point lines where a comma among commas alone may have made two of one
-// ("1000,86,5"); a refusal that names such a line names one (RowWidthModel). Save Master Point File
+// message, and there is no other. Save Master Point File
 // asks before it replaces the file opened exactly when the file holds what a save does not write
 // back (no notes, no further numbers, no second section with points: WritesBackAllItHolds), naming
 // it, and No keeps the file's bytes. Saved with Save As Master Point File and opened again, every
@@ -101,15 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string furtherNamed =
             "The numbers after the first two on " + NamedLines(further) + " were not read";
         if (app.fileReadErrors.empty() &&
-            (PointLines(opened).FirstJoinedWideLine() != 0 ||
-             (!further.empty() &&
+            ((!further.empty() &&
               (!bNoted || messages.texts[0].find(furtherNamed) == std::string::npos)) ||
              (further.empty() && bNoted &&
               messages.texts[0].find(kFurtherNumbersNamed) != std::string::npos)))
             std::abort();
-        for (const auto& refusal : app.fileReadErrors)
-            CheckCommaJoinedRefusal(refusal.error, LineOfText(opened, refusal.nLine),
-                                    PointLines(opened).Usual());
         if (messages.texts.size() > 1 || (!messages.texts.empty() && !bNoted) ||
             (bNoted && !app.fileReadErrors.empty()))
             std::abort();

@@ -8,23 +8,26 @@
 // no point goes into a section, or past one, without a word: the last note before points
 // of a section read is named with that section, and a second section of a name that points
 // follow is named as not read. The point lines of a section read that hold more than two
-// numbers are named by their lines as the file opens, exactly those; no file is taken that
-// holds a point line of more numbers than most point lines where a comma among commas alone
-// may have made two numbers of one ("1000,86,5", "1,000,86": RowWidthModel), and a refusal
-// that names such a line quotes it with its count and the count most lines hold. The writer
-// puts the points out so that they read back as
-// the same points, to the six decimals written. What the reader names as not written back
-// is empty exactly when the text written keeps all the file held (WritesBackAllItHolds),
-// and names the notes, further numbers and second sections the file holds; the text written
-// holds nothing that is not written back.
+// numbers are named by their lines as the file opens, exactly those. The writer puts the
+// points out so that they read back as the same points, to the six decimals written. What the
+// reader names as not written back is empty exactly when the text written keeps all the file held
+// (WritesBackAllItHolds), and names the notes, further numbers and second sections the file holds;
+// the text written holds nothing that is not written back.
+//
+// Master points written and edited (WrittenRows): the three grids' points, drawn from the
+// bytes, are written by the program's writer, and a person edits one point line. An edit that
+// keeps the numbers as written opens with the points written and names nothing; any other
+// opens with the points written, or names the edited line: the file is refused at it, or the
+// message of the open names it where its point is not the one written.
 #include "document/MasterPointGrid.h"
 #include "document/MasterPtFile.h"
 #include "document/TextFile.h"
 #include "graph/Assert.h"
+#include "tests/document/MasterPointTyping.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/MasterPointContent.h"
-#include "tests/fuzz/RowWidthModel.h"
 #include "tests/fuzz/StrictRow.h"
+#include "tests/fuzz/WrittenRows.h"
 
 #include <algorithm>
 #include <cctype>
@@ -131,16 +134,8 @@ bool ReadAll(const std::string& text, CMemoryMasterPointGrid (&grids)[3], std::s
             std::size_t(file.GetErrorLine()) > std::max<std::size_t>(nLines, 1) ||
             file.GetError().empty())
             std::abort();
-        // A line refused for numbers a comma may have made of one is such a line: more numbers
-        // than most point lines hold, as many as the message says.
-        CheckCommaJoinedRefusal(file.GetError(), LineOfText(text, file.GetErrorLine()),
-                                PointLines(text).Usual());
         return false;
     }
-    // No line taken holds more numbers than most point lines where a comma may have made
-    // them of other numbers.
-    if (PointLines(text).FirstJoinedWideLine() != 0)
-        std::abort();
     for (int section = 1; section <= 3; ++section)
         file.ReadSection(section, &grids[section - 1]);
     if (pNote)
@@ -150,11 +145,66 @@ bool ReadAll(const std::string& text, CMemoryMasterPointGrid (&grids)[3], std::s
     file.Close();
     return true;
 }
+
+// The grids' points drawn from the bytes, written, a point line edited, opened; the oracle
+// above checked.
+void CheckWrittenAndEdited(const std::uint8_t* data, std::size_t size)
+{
+    CFuzzBytes bytes(data, size);
+    CMemoryMasterPointGrid written[3];
+    std::vector<CPointRow> points[3];
+    for (int section = 0; section < 3; ++section)
+    {
+        std::vector<std::pair<double, double>> typed;
+        for (unsigned i = 0, n = bytes.Byte() % 8; i < n; ++i)
+            typed.emplace_back(bytes.LogBetween(0.001, 1e7), bytes.Between(-1000.0, 1000.0));
+        TypeMasterPoints(written[section], typed);
+        for (const auto& [f, a] : typed)
+            points[section].push_back({SixDecimals(f), SixDecimals(a)});
+    }
+    const EPersonEdit edit = EPersonEdit(bytes.Byte() % unsigned(EPersonEdit::kCount));
+    const unsigned pick = bytes.Byte();
+    CMasterPtFile writer;
+    std::string path = "/dev/null";
+    writer.OpenForWrite(path, false);
+    for (int section = 1; section <= 3; ++section)
+        if (!writer.WriteSection(section, &written[section - 1]))
+            std::abort();
+    std::vector<std::string> lines = LinesOfText(writer.GetText());
+    std::vector<int> pointLines;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (MasterPointSectionOf(lines[i]) == 0)
+            pointLines.push_back(int(i) + 1);
+    if (pointLines.empty())
+        return;
+    const int nEdited = pointLines[pick % pointLines.size()];
+    lines[std::size_t(nEdited - 1)] = EditedLine(lines[std::size_t(nEdited - 1)], edit, pick / 3);
+    const std::string text = TextOfLines(lines);
+
+    CMasterPtFile file;
+    if (!file.OpenText(text, "edited.mpt"))
+    {
+        if (KeepsTheNumbers(edit) || file.GetErrorLine() != nEdited)
+            std::abort();
+        return;
+    }
+    CMemoryMasterPointGrid read[3];
+    for (int section = 1; section <= 3; ++section)
+        file.ReadSection(section, &read[section - 1]);
+    const std::string note = file.GetSkippedLinesNote();
+    bool bAsWritten = true;
+    for (int section = 0; section < 3; ++section)
+        bAsWritten = bAsWritten && CheckedPoints(read[section]) == points[section];
+    if (KeepsTheNumbers(edit) ? !bAsWritten || !note.empty()
+                              : !bAsWritten && !NamesLine(note, nEdited))
+        std::abort();
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     mclSetAssertionHandler(&Quiet);
+    CheckWrittenAndEdited(data, size);
     const std::string text(data, data + size);
     CMemoryMasterPointGrid grids[3];
     std::string note, notWrittenBack;

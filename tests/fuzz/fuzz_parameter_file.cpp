@@ -7,11 +7,13 @@
 // again, it is taken again, as the same filters (the same text) that are still takeable:
 // what the program took reads back as what it wrote, or was refused where it came in. No
 // label read holds a byte order mark. A line that holds a whole filter line under a label no
-// kind takes (FindFilterLineOfNoKind) is never dropped in silence: opening refuses the file
-// at it or at a line before it, and a refusal for its label advises a label a kind takes
-// (LabelAdviceTakes) and shows no mark; nor is a line that a person reads as a filter line
+// kind takes (FindFilterLineOfNoKind), unless a comment mark puts it out, is never dropped in
+// silence: opening refuses the file at it or at a line before it, or names it in the notice
+// of the lines read otherwise than as written, and a refusal for its label names what a label
+// is (LabelAdviceTakes) and shows no mark; nor is a line that a person reads as a filter line
 // (a label in any letters, a number, a Yes or No, whatever separates them:
-// FindPersonFilterLineOfNoFilter) when it gives no filter. What
+// FindPersonFilterLineOfNoFilter) when it gives no filter. The notice of a text that opens
+// names only lines of the text. What
 // the reader names as not written back is empty exactly when the lines written keep all the
 // file's lines held (NamesWhatWritingBackLoses), and the text written holds nothing that is
 // not written back. A line refused for a decimal comma is given advice that makes it open,
@@ -126,20 +128,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     CheckRoundTrip(text);
     // A filter line under a label no kind takes is named where the file is refused, at it or
-    // before it; a refusal for a label says what to correct.
+    // before it, or in the notice the file gives once it opens; a refusal for a label says
+    // what to correct.
     const int nRefused = CFilterParameterFile::FindRefusedLine(text, kFs);
-    if (const int nLine = FindFilterLineOfNoKind(text, kFs);
-        nLine > 0 &&
-        (CFilterParameterFile::FindForeignText(text) != 0 || nRefused < 1 || nRefused > nLine))
+    const std::string notice = CFilterParameterFile::FindReadNotice(text, kFs);
+    const int nForeign = CFilterParameterFile::FindForeignText(text);
+    const auto named = [&](int nLine)
+    {
+        return nForeign > 0 ? nForeign <= nLine
+                            : (nRefused > 0 && nRefused <= nLine) || NoticeNamesLine(notice, nLine);
+    };
+    if (const int nLine = FindFilterLineOfNoKind(text, kFs); nLine > 0 && !named(nLine))
         std::abort();
-    if (nRefused > 0 && !LabelAdviceTakes(ParameterLineAt(text, nRefused), reason))
+    if (nRefused > 0 && !LabelAdviceTakes(ParameterLineAt(text, nRefused), reason, kFs))
         std::abort();
-    // A line a person reads as a filter line gives its filter or refuses the file, at it or
-    // before it.
-    if (const int nLine = FindPersonFilterLineOfNoFilter(text, kFs);
-        nLine > 0 &&
-        (CFilterParameterFile::FindForeignText(text) != 0 || nRefused < 1 || nRefused > nLine))
+    // A line a person reads as a filter line gives its filter or is named.
+    if (const int nLine = FindPersonFilterLineOfNoFilter(text, kFs); nLine > 0 && !named(nLine))
         std::abort();
+    // The notice of a text that opens names lines of it.
+    int nLines = 0;
+    for ([[maybe_unused]] const std::string_view line : CTextLines(text))
+        ++nLines;
+    for (std::size_t at = notice.find("\nLine "); nRefused == 0 && at != std::string::npos;
+         at = notice.find("\nLine ", at + 1))
+        if (const int nLine = std::atoi(notice.c_str() + at + 6); nLine < 1 || nLine > nLines)
+            std::abort();
     // A refused line is told of a decimal comma only with advice that makes it open.
     reason.clear();
     if (const int nLine = CFilterParameterFile::FindRefusedLine(text, kFs, &reason);

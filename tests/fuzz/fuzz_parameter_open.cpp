@@ -18,11 +18,13 @@
 // the file's bytes. Saved with Save As Filter Parameters (which reads the grids first) and
 // opened again, the grids hold the same filter rows and the lists the same filters. No label
 // taken, no message and no file saved holds a byte order mark. A line that holds a whole
-// filter line under a label no kind takes (FindFilterLineOfNoKind) is never dropped in
-// silence: the open is refused at it or at a line before it, and a refusal for its label
-// advises a label a kind takes (LabelAdviceTakes); nor is a line that a person reads as a
-// filter line (FindPersonFilterLineOfNoFilter: a label in any letters, a number, a Yes or No,
-// whatever separates them) when it gives no filter.
+// filter line under a label no kind takes (FindFilterLineOfNoKind), unless a comment mark
+// puts it out, is never dropped in silence: the open is refused at it or at a line before it,
+// or names it in its notice of the lines read otherwise than as written, told after the
+// filters numbered apart, and a refusal for its label names what a label is
+// (LabelAdviceTakes); nor is a line that a person reads as a filter line
+// (FindPersonFilterLineOfNoFilter: a label in any letters, a number, a Yes or No, whatever
+// separates them) when it gives no filter.
 #include "filters/FilterLists.h"
 #include "filters/FilterParameterFile.h"
 #include "tests/document/FilterGridApp.h"
@@ -40,6 +42,8 @@ namespace
 {
 constexpr int kFs = 48000;
 const std::string kMark = "\xEF\xBB\xBF";
+// How the notice of the lines an open read otherwise than as written begins.
+const std::string kReadNotice = "The filter parameter file was opened, but some of its lines";
 
 std::string Folder()
 {
@@ -73,13 +77,6 @@ bool NumbersApartIn(const std::string& text)
     std::istringstream in(text);
     CFilterParameterFile::ReadFilters(read, in, kFs);
     return LabelsApart(read);
-}
-
-std::string ListsText(CFilterLists& lists)
-{
-    std::ostringstream out;
-    CFilterParameterFile::WriteFilters(lists, out);
-    return out.str();
 }
 } // namespace
 
@@ -115,12 +112,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // filters it brings that kFs cannot design.
         std::size_t nUndesigned = 0;
         const std::string opened(data, data + size);
-        const int nNoKind = FindFilterLineOfNoKind(opened, kFs);
-        if (nNoKind > 0 && (app.fileReadErrors.empty() || app.fileReadErrors[0].nLine > nNoKind))
-            std::abort();
-        if (const int nDropped = FindPersonFilterLineOfNoFilter(opened, kFs);
-            nDropped > 0 && (app.fileReadErrors.empty() || app.fileReadErrors[0].nLine > nDropped))
-            std::abort();
         const bool bRenumbered = app.fileReadErrors.empty() && !NumbersApartIn(opened);
         if (bRenumbered)
         {
@@ -130,6 +121,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
             messages.texts.erase(messages.texts.begin());
         }
+        std::string notice;
+        if (!messages.texts.empty() && messages.texts[0].rfind(kReadNotice, 0) == 0)
+        {
+            notice = messages.texts[0];
+            messages.texts.erase(messages.texts.begin());
+        }
+        // A line named is named by the refusal at it or before it, or by the notice, given
+        // once the file opens (the notice the open gave).
+        const std::string noticeOnceOpen = app.fileReadErrors.empty()
+                                          ? notice
+                                          : CFilterParameterFile::FindReadNotice(opened, kFs);
+        const auto named = [&](int nLine)
+        {
+            return (!app.fileReadErrors.empty() && app.fileReadErrors[0].nLine <= nLine) ||
+                   NoticeNamesLine(noticeOnceOpen, nLine);
+        };
+        if (app.fileReadErrors.empty() &&
+            notice != CFilterParameterFile::FindReadNotice(opened, kFs))
+            std::abort();
+        if (const int nNoKind = FindFilterLineOfNoKind(opened, kFs); nNoKind > 0 && !named(nNoKind))
+            std::abort();
+        if (const int nDropped = FindPersonFilterLineOfNoFilter(opened, kFs);
+            nDropped > 0 && !named(nDropped))
+            std::abort();
         if (messages.texts != NoticeOf(doc->m_FilterLists, nUndesigned) ||
             (!messages.texts.empty() && !app.fileReadErrors.empty()) ||
             !LabelsApart(doc->m_FilterLists))
@@ -146,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // kind takes with a label that one does.
             if (!DecimalCommaAdviceOpens(ParameterLineAt(opened, report.nLine), report.error,
                                          kFs) ||
-                !LabelAdviceTakes(ParameterLineAt(opened, report.nLine), report.error))
+                !LabelAdviceTakes(ParameterLineAt(opened, report.nLine), report.error, kFs))
                 std::abort();
         }
         else

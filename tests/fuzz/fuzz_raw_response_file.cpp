@@ -1,30 +1,34 @@
-// Feeds arbitrary text to the raw response reader. A refused file is refused at a line,
-// with a message, the phase-column mode left as it was; a decimal comma is named only on a
-// line that holds a comma between two digits, a separator only on a line with a field of
-// numbers joined by it, and the line read as the first row only at the first row after two
-// header lines. An accepted file has two header lines or fewer, and gives one point per
-// row after them that is not blank, each read as the row writes it: every field of the row
-// a whole finite number in C notation, the columns' values the row's first numbers, bit
-// for bit, a phase column exactly where the first row holds three numbers or more, and no
-// comma between two digits in a row whose numbers blanks or tabs separate. A header line
-// that holds a row of numbers is named in a notice, and none other; so are numbers beyond
-// the columns that most rows hold, by column; a row that holds more numbers than most rows,
-// by its line, exactly those rows (RowWidthModel); and no accepted file holds such a row
-// that may hold a number written with a comma among commas alone ("86,5", "1,000"), which a
-// refusal names by its line, quoting it, with the counts the line and the rows around it
-// hold. What a save would not write back (those columns and numbers, header lines other
-// than the program's title and column header, a first row at 0 Hz, which opening moves) is
-// named exactly when the file holds it. Frequencies and magnitudes are ones a measurement holds,
-// phases finite; written back and read again the file gives the same points in the same
-// order, to the decimals written, holds nothing a save would not write back, and names no
-// further column and no header line.
+// Feeds arbitrary text to the raw response reader, and a measurement that the program's own
+// writer wrote from values drawn from the fuzzer's bytes and that a person then edited.
+//
+// Arbitrary text: a refused file is refused at a line, with a message, the phase-column mode
+// left as it was; a decimal comma is named only on a line that holds a comma between two
+// digits, a separator only on a line with a field of numbers joined by it, and the line read
+// as the first row only at the first row after two header lines. An accepted file has two
+// header lines or fewer, and gives one point per row after them that is not blank; a row
+// that holds no comma between two digits is read as it writes it: every field a whole finite
+// number in C notation, the columns' values the row's first numbers, bit for bit, a phase
+// column exactly where the first row holds three numbers or more. A header line that holds a
+// row of numbers is named in a notice, and none other; header lines other than the program's
+// title and column header and a first row at 0 Hz are named as what a save would not write
+// back. Frequencies and magnitudes are ones a measurement holds, phases finite; written back
+// and read again the file gives the same points in the same order, to the decimals written,
+// holds nothing a save would not write back, and names nothing.
+//
+// A measurement written and edited (WrittenRows): its points, its header (the program's title
+// and column header, a header line of another program, or none) and the edit of a person to
+// one row after line 2 (or, under a column header, to every row: decimal commas among commas,
+// thousands separators) are drawn from the bytes. An edit that keeps the numbers as written
+// opens with the points written and names nothing; any other opens with the points written,
+// or names the edited line: the file is refused at it, or a notice names it where its point
+// is not the one written.
 #include "document/RawResponseFile.h"
 #include "graph/Assert.h"
 #include "graph/Mode.h"
 #include "graph/TextLines.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "tests/fuzz/RowWidthModel.h"
 #include "tests/fuzz/StrictRow.h"
+#include "tests/fuzz/WrittenRows.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -147,24 +151,14 @@ void CheckRefusal(const CRawResponseFile& file, const std::string& text, const C
         (file.GetErrorLine() != FirstRowLine(text) ||
          error.rfind("Line " + std::to_string(file.GetErrorLine()) + " is read", 0) != 0))
         std::abort();
-    // A row refused for numbers a comma may have made of one is such a row.
-    CheckCommaJoinedRefusal(error, line, -1);
 }
 
-// What a save would not write back, as the reader must name it: columns beyond the
-// file's that most rows hold (nUsual numbers), the numbers after the columns of rows that
-// hold more (on wideLines), header lines other than the program's title and column header,
-// and a first row at 0 Hz (on nFirstLine).
-std::string NotWrittenBack(const std::string& text, int nHeader, std::size_t nColumns,
-                           std::size_t nUsual, const std::vector<int>& wideLines, double dFirstHz,
-                           double dSecondHz, int nFirstLine)
+// What a save would not write back that the reader must name, apart from numbers beyond the
+// columns: header lines other than the program's title and column header, and a first row at
+// 0 Hz (on nFirstLine), which opening moves.
+bool NamesWhatIsNotWrittenBack(const std::string& notWrittenBack, const std::string& text,
+                               int nHeader, double dFirstHz, int nFirstLine)
 {
-    std::string named;
-    if (nUsual > nColumns)
-        named = nUsual == nColumns + 1
-                    ? "column " + std::to_string(nUsual)
-                    : "columns " + std::to_string(nColumns + 1) +
-                          (nUsual == nColumns + 2 ? " and " : " to ") + std::to_string(nUsual);
     const bool bOwnHeader =
         nHeader == 2 &&
         LineAt(text, 1) == "\"Loudspeaker Raw Response Data for the Morvane Program\"" &&
@@ -172,26 +166,14 @@ std::string NotWrittenBack(const std::string& text, int nHeader, std::size_t nCo
     int nWritten = 0;
     for (int i = 1; i <= nHeader; ++i)
         nWritten += IsBlank(LineAt(text, i)) ? 0 : 1;
-    std::vector<std::string> parts;
-    if (!named.empty())
-        parts.push_back(named);
-    if (!wideLines.empty())
-        parts.push_back(std::string("the numbers after the ") +
-                        (nColumns == 3 ? "third" : "second") + " on " + NamedLines(wideLines));
-    if (!bOwnHeader && nWritten > 0)
-        parts.push_back(nWritten == 2 ? "its own title and column header" : "its own header line");
-    if (dFirstHz == 0.0)
-    {
-        char point[64];
-        std::snprintf(point, sizeof point, "%.4f", std::pow(10.0, std::log10(dSecondHz) / 2.0));
-        parts.push_back("the row at 0 Hz on line " + std::to_string(nFirstLine) +
-                        ", which opening changed into a point at " + point + " Hz");
-    }
-    std::string all;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        all += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
-    return all;
+    const auto names = [&notWrittenBack](const std::string& part)
+    { return notWrittenBack.find(part) != std::string::npos; };
+    return names("its own title and column header") == (!bOwnHeader && nWritten == 2) &&
+           names("its own header line") == (!bOwnHeader && nWritten == 1) &&
+           names("the row at 0 Hz on line " + std::to_string(nFirstLine) + ",") ==
+               (dFirstHz == 0.0);
 }
+
 // What the reader takes of the text, as one text: its points bit for bit, or where and why
 // it refuses the text, the phase-column mode and what it names.
 std::string ReadAs(const std::string& text, int nModeBefore)
@@ -210,11 +192,101 @@ std::string ReadAs(const std::string& text, int nModeBefore)
                 read.append(reinterpret_cast<const char*>(&v), sizeof v);
     return read;
 }
+
+// The headers a measurement is written with: the program's title and column header, a column
+// header of another program in their place, or none.
+enum class EHeader
+{
+    kOwn,
+    kOtherProgram,
+    kNone,
+};
+
+// A measurement drawn from the bytes, written by the program's writer, with its header and a
+// person's edit; then opened, and the oracle above checked.
+void CheckWrittenAndEdited(const std::uint8_t* data, std::size_t size)
+{
+    CFuzzBytes bytes(data, size);
+    const std::size_t n = 2 + bytes.Byte() % 40;
+    std::vector<double> f(n), m(n), p(n);
+    double dHz = bytes.LogBetween(0.001, 1e5);
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        // Some steps closer than the four decimals a frequency is written with.
+        f[i] = dHz;
+        const unsigned step = bytes.Byte();
+        dHz = step < 16 ? std::nextafter(dHz, 1e7) + step * 1e-9 : dHz * (1.0 + step / 256.0);
+        m[i] = bytes.Between(-1000.0, 1000.0);
+        p[i] = bytes.Between(-2000.0, 2000.0);
+    }
+    if (f.back() > 1e7)
+        return;
+    const EHeader header = EHeader(bytes.Byte() % 3);
+    const EPersonEdit edit = EPersonEdit(bytes.Byte() % unsigned(EPersonEdit::kCount));
+    // Under a column header, decimal commas or thousands separators in every row, as a program
+    // set to another language writes them.
+    const bool bEveryRow = header != EHeader::kNone && bytes.Byte() % 2 == 0 &&
+                           (edit == EPersonEdit::kDecimalCommasAmongCommas ||
+                            edit == EPersonEdit::kThousandsAmongCommas);
+    const unsigned pick = bytes.Byte();
+
+    CMode mode;
+    CRawResponseFile writer(&mode);
+    std::string path = "/dev/null";
+    writer.OpenForWrite(path);
+    if (!writer.Write(mwMatrix(int(n), 1, f.data(), nullptr, 1),
+                      mwMatrix(int(n), 1, m.data(), nullptr, 1),
+                      mwMatrix(int(n), 1, p.data(), nullptr, 1)))
+        std::abort();
+    std::vector<std::string> lines = LinesOfText(writer.GetText());
+    if (header != EHeader::kOwn)
+        lines.erase(lines.begin(), lines.begin() + 2);
+    if (header == EHeader::kOtherProgram)
+        lines.insert(lines.begin(), "Freq (Hz) SPL (dB) Phase (deg)");
+    const int nFirstRow = header == EHeader::kOwn ? 3 : header == EHeader::kOtherProgram ? 2 : 1;
+    // Lines 1 and 2 may be header lines to the reader: the person edits the rows after them,
+    // one of them after the first row (a first row edited to 0 Hz would be moved, and the row
+    // after it named), or every one.
+    std::vector<int> edited;
+    const int nFirstEdited = bEveryRow ? 3 : std::max(4, nFirstRow + 1);
+    for (int nLine = nFirstEdited; nLine <= int(lines.size()); ++nLine)
+        if (bEveryRow || nLine == nFirstEdited + int(pick % (lines.size() + 1 - nFirstEdited)))
+            edited.push_back(nLine);
+    for (const int nLine : edited)
+        lines[std::size_t(nLine - 1)] = EditedLine(lines[std::size_t(nLine - 1)], edit, pick);
+    const std::string text = TextOfLines(lines);
+    const auto isEdited = [&edited](int nLine)
+    { return std::find(edited.begin(), edited.end(), nLine) != edited.end(); };
+
+    CRawResponseFile file(&mode);
+    if (!file.OpenText(text, "edited.raw"))
+    {
+        if (KeepsTheNumbers(edit) || !isEdited(file.GetErrorLine()))
+            std::abort();
+        return;
+    }
+    mwMatrix fr, mr, pr;
+    file.Parse(&fr, &mr, &pr);
+    const std::vector<double> fv = Values(fr), mv = Values(mr), pv = Values(pr);
+    const std::string notice = file.GetOpeningNotice();
+    if (fv.size() != n || !mode.IsOn() || pv.size() != n ||
+        (KeepsTheNumbers(edit) && !notice.empty()))
+        std::abort();
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        const int nLine = nFirstRow + int(i);
+        const bool bWritten = NearWritten(fv[i], f[i], 4) && NearWritten(mv[i], m[i], 5) &&
+                              NearWritten(pv[i], p[i], 5);
+        if (!bWritten && (KeepsTheNumbers(edit) || !isEdited(nLine) || !NamesLine(notice, nLine)))
+            std::abort();
+    }
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     mclSetAssertionHandler(&Quiet);
+    CheckWrittenAndEdited(data, size);
     const std::string text(data, data + size);
     // Its lines written by another program read alike.
     if (ReadAs(text, int(size % 2)) != ReadAs(InOtherLineForm(text), int(size % 2)))
@@ -268,45 +340,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   notice.compare(notice.size() - closing.size(), closing.size(), closing) != 0)
         std::abort();
     const std::size_t nColumns = mode.IsOn() ? 3 : 2;
-    CRowModel model;
-    {
-        int nLine = 0;
-        for (const std::string_view line : CTextLines(text))
-            if (++nLine > nHeader && !IsBlank(line))
-                model.Take(nLine, line);
-    }
     for (std::size_t i = 0; i < rows.size(); ++i)
     {
         const std::optional<std::vector<double>> fields = StrictFields(rows[i]);
-        if (!fields || fields->size() < nColumns || (*fields)[0] != fv[i] ||
-            (*fields)[1] != mv[i] || (mode.IsOn() && (*fields)[2] != pv0[i]))
-            std::abort();
-        if (i == 0 && (fields->size() >= 3) != mode.IsOn())
+        if (i == 0 && !HoldsDecimalComma(rows[i]) && fields && (fields->size() >= 3) != mode.IsOn())
             std::abort();
         if (BlankSeparated(rows[i]) && HoldsDecimalComma(rows[i]))
             std::abort();
+        // A row of commas that may be decimal commas or thousands separators is the measurement
+        // the target writes and edits below; any other is read as written.
+        if (HoldsDecimalComma(rows[i]))
+            continue;
+        if (!fields || fields->size() < nColumns || (*fields)[0] != fv[i] ||
+            (*fields)[1] != mv[i] || (mode.IsOn() && (*fields)[2] != pv0[i]))
+            std::abort();
     }
-    // No row holds more numbers than most rows where a comma may have made two of one.
-    if (model.FirstJoinedWideLine() != 0)
-        std::abort();
-    // The further columns most rows hold are named once, the rows that hold more by their
-    // lines, exactly, and what a save would not write back exactly.
-    const std::size_t nUsual = std::size_t(model.Usual());
-    const std::vector<int> wide = model.WideLines();
-    std::string wideNotice;
-    if (!wide.empty())
-    {
-        const std::string named = NamedLines(wide);
-        const bool bOne = wide.size() == 1;
-        wideNotice = "L" + named.substr(1) + (bOne ? " holds" : " hold") +
-                     " more numbers than the rows around " + (bOne ? "it: its" : "them: their") +
-                     " numbers after the " + (nColumns == 3 ? "third" : "second") +
-                     " were not read, and Save Raw Response File does not write them back.";
-    }
-    if (file.GetFurtherColumnsNotice().empty() != (nUsual <= nColumns) ||
-        file.GetWideRowsNotice() != wideNotice ||
-        file.GetNotWrittenBack() !=
-            NotWrittenBack(text, nHeader, nColumns, nUsual, wide, fv[0], fv[1], nFirstLine))
+    if (!NamesWhatIsNotWrittenBack(file.GetNotWrittenBack(), text, nHeader, fv[0], nFirstLine))
         std::abort();
     for (int i = 0; i < n; ++i)
     {

@@ -6,18 +6,20 @@
 // and leaves the document's restart rows as they were (none, here) and the restart off. A file
 // taken is laid out as a person reads a coefficient file (LaidOutAs: a title at most, the b
 // heading, the b rows, the a heading, the a rows, blank lines anywhere) and gives, for every
-// filter, a numerator and a denominator row of the same length of two or more (three at
-// most where most rows hold no more), each
+// filter, a numerator and a denominator row of the same length of two or more, each
 // coefficient the value its text reads as through the one parse of numbers (ParseWholeDouble),
 // an a0 that is not 0, also as the file's fifteen decimals write it, and a response that is a
 // finite number over the check grid. The file with a blank line at its end opens alike. The
-// restart applied and the coefficient file saved, the restart is still enabled and applies
-// the rows opened; the saved file opened again gives the same rows to the file's fifteen
+// restart applied and the coefficient file saved with two sections of the grids beside its
+// filters (rows of three beside rows of the file's own orders, as a design goes on after a
+// restart from a design of higher orders), the restart is still enabled and applies the rows
+// opened; the saved file opened again gives the rows the save wrote, to the file's fifteen
 // decimals, and writes again to the same text.
 #include "document/FilterCoeffFile.h"
 #include "document/HeadlessAppServices.h"
 #include "document/MorvaneDoc.h"
 #include "filters/FilterDesignCheck.h"
+#include "filters/FilterParameterFile.h"
 #include "filters/MatrixPtrArray.h"
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
@@ -136,11 +138,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         doc->OnAdditiveRestartFromCoefficientFile();
         if (!messages.texts.empty() || doc->m_RestartNumerators.GetSize() != numerators.GetSize())
             std::abort();
+        // Sections of the grids beside the restart's filters, as a design goes on: the file
+        // saved holds both, rows of three beside rows of the file's own orders.
         app.OpenFilterEditor();
+        std::istringstream grids("EQ-1, -3.000000, 100.000000, 1000.000000, No, Yes, 1\n"
+                                 "HPB-1, 40.000000, Yes, 2\n");
+        CFilterParameterFile::ReadFilters(doc->m_FilterLists, grids, doc->m_nSamplingFrequency);
         doc->m_FiltersInGridMode.TurnOn();
         dialogs.answers = {saved};
         doc->OnFileSaveAsFilterCoefficients();
         if (!messages.texts.empty() || !app.fileReadErrors.empty())
+            std::abort();
+        CMatrixPtrArray savedNumerators, savedDenominators;
+        Copy(doc->m_CoeffNumerators, savedNumerators);
+        Copy(doc->m_CoeffDenominators, savedDenominators);
+        if (savedNumerators.GetSize() != numerators.GetSize() + 2)
             std::abort();
         // The save collected the design's filters apart from the rows opened: the restart
         // is enabled and applies them again.
@@ -153,12 +165,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!messages.texts.empty() || Values(doc->m_ModifiedResponse) != restarted)
             std::abort();
 
-        // Opened again: the same rows, which write the same text.
+        // Opened again: the rows written, which write the same text.
         const std::string written = ReadFuzzFile(saved);
         if (!doc->OnFileOpenCoefficientsForAdditiveRestart(saved) || !app.fileReadErrors.empty() ||
             !AllRowsTakeable(*doc, written) ||
-            !SameRows(doc->m_RestartFileNumerators, numerators) ||
-            !SameRows(doc->m_RestartFileDenominators, denominators))
+            !SameRows(doc->m_RestartFileNumerators, savedNumerators) ||
+            !SameRows(doc->m_RestartFileDenominators, savedDenominators))
             std::abort();
         FilterCoeffFile again(nullptr);
         std::string againPath = Folder() + "/again.flt";

@@ -171,6 +171,95 @@ TEST_F(CurveEditTest, FollowPointMapsThroughTheCanvasOfNowAndReadsTheCurveAgain)
     EXPECT_FALSE(edit.UpdateFollowPoint(&coord));
 }
 
+namespace
+{
+// A readout on the scene's curve (points at x = 1 to 9, the window's bottom at -10): the
+// curve's values, the x the pointer gives, and where the readout then stands; NAN: nowhere.
+struct CReadoutCase
+{
+    const char* name;
+    std::vector<double> ys;
+    double x;
+    double readX;
+    double readY;
+    bool bAtTheBottom; // the curve runs below the window there: the crosshair on its edge
+};
+
+const std::vector<double> kFlat(9, 0.0);
+// Point 5 at -12 dB lies below the window: the line is drawn from point 4 to point 6.
+const std::vector<double> kDip = {0, 0, 0, -4, -12, -4, 0, 0, 0};
+// The first two points lie below the window: the line drawn begins at point 3.
+const std::vector<double> kRisesIntoView = {-14, -12, 0, 0, 0, 0, 0, 0, 0};
+
+const CReadoutCase kReadouts[] = {
+    {"OnTheCurve", kFlat, 5.3, 5.3, 0.0, false},
+    {"LeftOfItsFirstPoint", kFlat, 0.4, 1.0, 0.0, false},
+    {"RightOfItsLastPoint", kFlat, 9.7, 9.0, 0.0, false},
+    {"WhereItRunsBelowTheWindow", kDip, 5.0, 5.0, -12.0, true},
+    {"BesideAPointBelowTheWindow", kDip, 4.5, 4.5, -8.0, false},
+    {"LeftOfWhereItComesIntoView", kRisesIntoView, 1.5, 3.0, 0.0, false},
+    {"NotDrawnAnywhere", std::vector<double>(9, -11.0), 5.0, NAN, NAN, false},
+};
+
+class CurveReadout : public CurveEditTest, public ::testing::WithParamInterface<CReadoutCase>
+{
+protected:
+    void SetUp() override
+    {
+        const CReadoutCase& c = GetParam();
+        for (int i = 0; i < 9; ++i)
+            curve.m_pDblPt[i].y = c.ys[std::size_t(i)];
+        curve.Layout(220, 220, 4000, 3000, &dataWindow);
+        edit.m_pCurveBeingFollowed = &curve;
+        coord.SetStarting();
+        coord.Draw(&dc);
+    }
+    // The readout stands where the case says, its crosshair on the curve's value (or on the
+    // bottom of the plot, where the curve runs below the window).
+    void ExpectReadoutAsTheCaseSays()
+    {
+        const CReadoutCase& c = GetParam();
+        EXPECT_DOUBLE_EQ(coord.m_DataPoint.x, c.readX);
+        EXPECT_NEAR(coord.m_DataPoint.y, c.readY, 1e-9);
+        const CPoint value = curve.DataToLogical({c.readX, c.readY});
+        EXPECT_EQ(coord.m_CrosshairPoint.x, value.x);
+        EXPECT_EQ(coord.m_CrosshairPoint.y, c.bAtTheBottom ? 220 : value.y);
+    }
+};
+} // namespace
+
+// The pointer moving along the curve: the readout shows a value only where the curve is
+// drawn (past an end of it, that end's), and the curve's own value, not that of the line
+// drawn across points below the window.
+TEST_P(CurveReadout, FollowingThePointerReadsTheCurveWhereItIsDrawn)
+{
+    const CReadoutCase& c = GetParam();
+    coord.m_DataPoint = {-1.0, -1.0};
+    const bool bRead = edit.FollowAt(c.x, &coord);
+    EXPECT_EQ(bRead, !std::isnan(c.readX));
+    if (!bRead)
+    {
+        EXPECT_EQ(coord.m_DataPoint, (CDoublePoint{-1.0, -1.0})) << "the display changed";
+        return;
+    }
+    ExpectReadoutAsTheCaseSays();
+}
+
+// A readout left at an x (frozen, or after an update) stands on the curve only where the
+// curve is drawn at that x; elsewhere it cannot, and goes off.
+TEST_P(CurveReadout, AReadoutLeftAtItsXStandsOnlyWhereTheCurveIsDrawn)
+{
+    const CReadoutCase& c = GetParam();
+    coord.m_DataPoint = {c.x, 3.0};
+    const bool bStands = edit.UpdateFollowPoint(&coord);
+    EXPECT_EQ(bStands, c.readX == c.x);
+    if (bStands)
+        ExpectReadoutAsTheCaseSays();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CurveReadout, ::testing::ValuesIn(kReadouts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A printed page gets the readout as the screen shows it, and the screen's readout stays as
 // it was: its state, what it has drawn where, and its crosshair's place, which the next
 // pointer movement erases.

@@ -287,6 +287,11 @@ TEST(TextFunctions, ReadNumberRowNotesNumbersACommaMayJoin)
         {"100, 85", false},
         {"100 85 5", false},
         {"100,+5", false},
+        // A thousands separator before a decimal point: "000.0" is three digits and more.
+        {"1,000.0,85.5,-10.0", true},
+        {"143.9371,86.00000,-20.00000,0,97", true},
+        // Digits no one writes before a comma: a 0 in front of others.
+        {"100.5,00,5", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadNumberRow(c.row, nullptr, 0).bCommaJoined, c.bJoined) << c.row;
@@ -317,6 +322,27 @@ TEST(TextFunctions, CommaReadingsNameEveryReading)
         {"85", "", "", ""},
         {",5", "", "", ""},
         {"a,5", "", "", ""},
+        // A 0 before the comma is a decimal comma's: no one writes 500 as "0,500", and no
+        // advice drops a digit ("0500") or changes one.
+        {"0,5", "0.5", "", "0.5"},
+        {"0,500", "0.500", "", "0.500"},
+        {"-0,500", "-0.500", "", "-0.500"},
+        {"+0,500", "+0.500", "", "+0.500"},
+        {"0,500,000", "", "", ""},
+        // Digits with a 0 in front of others are no number a person writes with a comma.
+        {"00,500", "", "", ""},
+        {"012,345", "", "", ""},
+        {"1,000", "1.000", "1000",
+         "1.000 where its comma is a decimal comma, or 1000 where it separates thousands"},
+        {"-1,000", "-1.000", "-1000",
+         "-1.000 where its comma is a decimal comma, or -1000 where it separates thousands"},
+        {"10,000", "10.000", "10000",
+         "10.000 where its comma is a decimal comma, or 10000 where it separates thousands"},
+        {"1000,000", "1000.000", "", "1000.000"},
+        {"1,5e3", "1.5e3", "", "1.5e3"},
+        {"1,000.5e3", "", "1000.5e3", "1000.5e3"},
+        {"1,000.", "", "1000.", "1000."},
+        {"1,000,5", "", "", ""},
     };
     for (const auto& c : cases)
     {
@@ -325,6 +351,61 @@ TEST(TextFunctions, CommaReadingsNameEveryReading)
         EXPECT_EQ(readings.thousands, c.thousands) << c.number;
         EXPECT_EQ(CommaReadingsAdvice(readings), c.advice) << c.number;
     }
+}
+
+// A row whose numbers commas alone separate read as the count of numbers a header names:
+// every way of reading its fields so, and the one way where it is the only one and writes
+// all its numbers alike.
+TEST(TextFunctions, ReadRowAsMeantFindsEveryWayOfReadingTheRow)
+{
+    const struct
+    {
+        const char* row;
+        int nColumns;
+        int nWays;
+        bool bMeant;
+        std::vector<std::string> numbers;
+    } cases[] = {
+        // Every number with a decimal comma.
+        {"53,7,85,5,-10,0", 3, 1, true, {"53.7", "85.5", "-10.0"}},
+        {" 100,5,85,5 ", 2, 1, true, {"100.5", "85.5"}},
+        {"0,5,85,5", 2, 1, true, {"0.5", "85.5"}},
+        // A thousands separator before a point, the other numbers with points.
+        {"1,000.0,85.5,-10.0", 3, 1, true, {"1000.0", "85.5", "-10.0"}},
+        {"12,345,678.5,85.5", 2, 1, true, {"12345678.5", "85.5"}},
+        // One way, but one number with a decimal comma among numbers without: a header that
+        // names fewer columns than the file holds reads so too (100, 85, -10).
+        {"100,85,-10", 2, 1, false, {"100.85", "-10"}},
+        {"53,7,85,5,-10", 3, 1, false, {"53.7", "85.5", "-10"}},
+        // Two ways or more: 100.85 and 5, or 100 and 85.5; 1.000 or 1000.
+        {"100,85,5", 2, 2, false, {}},
+        {"1,000,85.5,-10.0", 3, 2, false, {}},
+        {"100,85,5,-10,0", 3, 2, false, {}},
+        // None.
+        {"100.5,85.5,-10.5,0.97", 3, 0, false, {}},
+        {"100,,5,85,5", 2, 0, false, {}},
+        {"00,5,85,5", 2, 0, false, {}},
+        {"100,85", 3, 0, false, {}},
+        {"100,x,5", 2, 0, false, {}},
+        // Blanks separate: the commas are no part of a number.
+        {"100, 85,5", 2, 0, false, {}},
+        {"", 2, 0, false, {}},
+    };
+    for (const auto& c : cases)
+    {
+        const CMeantRow meant = ReadRowAsMeant(c.row, c.nColumns);
+        EXPECT_EQ(meant.nWays, c.nWays) << c.row;
+        EXPECT_EQ(meant.bMeant, c.bMeant) << c.row;
+        EXPECT_EQ(meant.numbers, c.nWays == 1 ? c.numbers : std::vector<std::string>{}) << c.row;
+        ASSERT_EQ(meant.values.size(), meant.numbers.size()) << c.row;
+        for (std::size_t i = 0; i < meant.values.size(); ++i)
+            EXPECT_EQ(meant.values[i], std::stod(meant.numbers[i])) << c.row;
+    }
+    // A row of many fields is read only as written.
+    std::string many = "1";
+    for (int i = 0; i < 70; ++i)
+        many += ",1";
+    EXPECT_EQ(ReadRowAsMeant(many, 36).nWays, 0);
 }
 
 TEST(FindStringInArray, FindsPartsAndSaysWhenNothingMatches)

@@ -11,6 +11,16 @@
 
 namespace
 {
+// Channel 1's register line as the program writes it: its tag and the twenty pairs of a
+// section's five words, line end aside.
+std::string ChannelOneLine()
+{
+    std::string line = "A6";
+    for (int i = 0; i < 20; ++i)
+        line += " 00";
+    return line;
+}
+
 class QZX2410LoudnessTest : public ::testing::Test
 {
 protected:
@@ -107,7 +117,7 @@ TEST_F(QZX2410LoudnessTest, BothTextLayoutsAndTheirFiles)
 
 TEST_F(QZX2410LoudnessTest, MergeReplacesTheBlockMergedBefore)
 {
-    m_Data.lines = {"A0 01\r\n", "A6 00 00\r\n", "A6 second\r\n"};
+    m_Data.lines = {"A0 01\r\n", ChannelOneLine() + "\r\n", "A6 second\r\n"};
     const std::string name = AddFilter(0.5, 0.0, {0.5, 0, 0, 0});
     ASSERT_TRUE(m_Manager.AddToDataFile(kLoudnessCoeff, name));
     ASSERT_EQ(m_Data.lines.size(), 3u);
@@ -147,7 +157,7 @@ TEST_F(QZX2410LoudnessTest, ALineThatOnlyBeginsWithTheChannelsTagIsANote)
         SCOPED_TRACE(bRegisterLine);
         m_Data.lines = {"A6 dB below the woofer\r\n", "A6 listening test\r\n"};
         if (bRegisterLine)
-            m_Data.lines.push_back("A6 00 00    Channel 1 Loudness Biquad\r\n");
+            m_Data.lines.push_back(ChannelOneLine() + "    Channel 1 Loudness Biquad\r\n");
         const std::vector<std::string> notes(m_Data.lines.begin(), m_Data.lines.begin() + 2);
         const std::string name = AddFilter(0.5, 0.0, {0.5, 0, 0, 0});
         ASSERT_TRUE(m_Manager.AddToDataFile(kLoudnessCoeff, name));
@@ -357,7 +367,7 @@ TEST_F(QZX2410LoudnessTest, LinesThatOnlyLookLikeABlockStay)
 // reached.
 TEST_F(QZX2410LoudnessTest, TheMergedBlockFollowsTheChipTheDataWasMadeFor)
 {
-    const std::vector<std::string> data = {"! NAME: x\r\n", "Q1\r\n", "A6 00 00\r\n"};
+    const std::vector<std::string> data = {"! NAME: x\r\n", "Q1\r\n", ChannelOneLine() + "\r\n"};
     const EDeviceId kNone = EDeviceId(0);
     for (const EDeviceId textChip : {kDeviceQZX2410, kDeviceQZX6060})
         for (const EDeviceId dataChip : {kNone, kDeviceQZX2410, kDeviceQZX6060})

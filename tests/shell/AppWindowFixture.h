@@ -1,6 +1,7 @@
 // The application window started offscreen in a temporary profile folder, with a recording
 // message box, under the program's own QApplication; the program is ended and the start
-// folder restored after each test.
+// folder restored after each test. A modal question that no answer of the test takes fails
+// the case and is declined (CUnansweredQuestions).
 #pragma once
 
 #include "../framework/QtTestApp.h"
@@ -9,6 +10,7 @@
 #include "shell/ui/GuardedApplication.h"
 #include "shell/ui/MorvaneApp.h"
 #include "tests/document/TempFolder.h"
+#include "tests/shell/ModalDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@ protected:
     void SetUp() override
     {
         TestApp<CGuardedApplication>();
+        questions = std::make_unique<CUnansweredQuestions>();
         app = MakeApp();
         ASSERT_TRUE(app->InitInstance({}, false));
         Services::SetMessageBox(&messages);
@@ -42,6 +45,7 @@ protected:
     const std::filesystem::path start = std::filesystem::current_path();
     TempFolder folder;
     CRecordingMessageBox messages;
+    std::unique_ptr<CUnansweredQuestions> questions;
     std::unique_ptr<CMorvaneApp> app;
 };
 

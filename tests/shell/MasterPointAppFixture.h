@@ -53,6 +53,7 @@ protected:
     void SetUp() override
     {
         TestApp();
+        m_pQuestions = std::make_unique<CUnansweredQuestions>();
         m_StartFolder = std::filesystem::current_path();
         m_Folder =
             std::filesystem::temp_directory_path() / ("morvane_mpt_" + std::to_string(::getpid()));
@@ -158,4 +159,6 @@ protected:
 
 private:
     std::shared_ptr<int> m_pAlive;
+    // A modal question that no answer takes fails the case and is declined.
+    std::unique_ptr<CUnansweredQuestions> m_pQuestions;
 };

@@ -14,6 +14,12 @@
 // every modal dialog and menu still open so that the step ends; RunApplicationLoop runs
 // the application's event loop as the program's main does, ended by a watchdog that
 // fails the test instead of hanging.
+//
+// CUnansweredQuestions, which the application window's fixtures hold for every case, fails
+// the case when a modal dialog that no answer took stays open, and closes it: a question
+// the test did not expect (a command that asks where the test thought it would not) fails
+// its case in a few seconds, and the cases after it run, where it used to hold the whole
+// test program until its time limit.
 #pragma once
 
 #include "tests/shell/UserInput.h"
@@ -21,12 +27,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -34,6 +42,30 @@
 #include <string>
 #include <typeinfo>
 #include <vector>
+
+// What the answers of a test hold now: the dialogs an answer took (OnNextModal ran its
+// action on them, CModalAnswers answered them), and the CModalAnswers alive, each of which
+// answers or fails and closes every dialog that comes while it lives.
+struct CModalAnswerRegistry
+{
+    std::vector<QPointer<QWidget>> taken;
+    int nWatchers = 0;
+
+    static CModalAnswerRegistry& Get()
+    {
+        static CModalAnswerRegistry registry;
+        return registry;
+    }
+    void Take(QWidget* dialog) { taken.emplace_back(dialog); }
+    // An answer took the dialog, or a CModalAnswers will.
+    bool IsAnswered(const QWidget* dialog)
+    {
+        std::erase_if(taken, [](const QPointer<QWidget>& p) { return p.isNull(); });
+        return nWatchers > 0 ||
+               std::any_of(taken.begin(), taken.end(),
+                           [dialog](const QPointer<QWidget>& p) { return p == dialog; });
+    }
+};
 
 // Calls action with the modal dialog of type T once one is shown. Without a lifetime it
 // gives up after about two seconds of polling (the dialog then stays for the test to fail
@@ -52,6 +84,7 @@ void OnNextModal(std::function<void(T&)> action,
             return;
         if (auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget()))
         {
+            CModalAnswerRegistry::Get().Take(dialog);
             action(*dialog);
             return;
         }
@@ -65,8 +98,16 @@ void OnNextModal(std::function<void(T&)> action,
 class CModalAnswers
 {
 public:
-    CModalAnswers() : m_pState(std::make_shared<CState>()) { Schedule(m_pState); }
-    ~CModalAnswers() { m_pState->bAlive = false; }
+    CModalAnswers() : m_pState(std::make_shared<CState>())
+    {
+        ++CModalAnswerRegistry::Get().nWatchers;
+        Schedule(m_pState);
+    }
+    ~CModalAnswers()
+    {
+        m_pState->bAlive = false;
+        --CModalAnswerRegistry::Get().nWatchers;
+    }
     CModalAnswers(const CModalAnswers&) = delete;
     CModalAnswers& operator=(const CModalAnswers&) = delete;
 
@@ -193,6 +234,71 @@ private:
     }
 
     std::shared_ptr<CState> m_pState;
+};
+
+// Closes a modal dialog as the user does who declines it: Escape, which gives a message
+// box's No or Cancel (a message of one button, that button) and cancels another dialog; a
+// dialog that Escape leaves open is rejected, any other modal window closed.
+inline void Decline(QWidget& modal)
+{
+    const QPointer<QWidget> pModal = &modal;
+    QTest::keyClick(&modal, Qt::Key_Escape);
+    if (!pModal || !pModal->isVisible())
+        return;
+    if (auto* dialog = qobject_cast<QDialog*>(pModal.data()))
+        dialog->reject();
+    else
+        pModal->close();
+}
+
+// While it lives, a modal dialog that no answer took (OnNextModal, CModalAnswers or the
+// test's own polling, which answers within milliseconds) and that is still open kSeconds
+// after it was first seen fails the running case, naming it, and is declined (Decline),
+// so that the case goes on without it and the cases after it run.
+class CUnansweredQuestions
+{
+public:
+    static constexpr int kSeconds = 3;
+
+    CUnansweredQuestions()
+    {
+        m_Timer.setInterval(100);
+        QObject::connect(&m_Timer, &QTimer::timeout, [this] { Poll(); });
+        m_Timer.start();
+    }
+    CUnansweredQuestions(const CUnansweredQuestions&) = delete;
+    CUnansweredQuestions& operator=(const CUnansweredQuestions&) = delete;
+
+private:
+    void Poll()
+    {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible() || CModalAnswerRegistry::Get().IsAnswered(dialog))
+        {
+            m_pSeen = nullptr;
+            return;
+        }
+        if (m_pSeen != dialog)
+        {
+            m_pSeen = dialog;
+            m_Since.start();
+            return;
+        }
+        if (m_Since.elapsed() < kSeconds * 1000)
+            return;
+        const auto* box = qobject_cast<QMessageBox*>(dialog);
+        ADD_FAILURE() << "The dialog \"" << dialog->windowTitle().toStdString() << "\""
+                      << (box ? " saying \"" + box->text().toStdString() + "\"" : std::string())
+                      << " had no answer after " << kSeconds
+                      << " s: it is declined, and the case goes on.";
+        CModalAnswerRegistry::Get().Take(dialog);
+        m_pSeen = nullptr;
+        Decline(*dialog);
+    }
+
+    QTimer m_Timer;
+    QPointer<QWidget> m_pSeen;
+    QElapsedTimer m_Since;
 };
 
 // Closes every modal dialog and popup menu open, top first.

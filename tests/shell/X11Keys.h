@@ -161,9 +161,11 @@ public:
     CKeyScript(const CKeyScript&) = delete;
     CKeyScript& operator=(const CKeyScript&) = delete;
 
-    // The next step: once ready holds (at most timeout ms; then the step fails, named by
-    // what, and runs all the same, as a user who presses on), after a pause of nPause ms
-    // (the user's reaction), act.
+    // The next step: once ready holds, after a pause of nPause ms (the user's reaction),
+    // act. When ready does not hold within timeout ms, the step fails, named by what, and
+    // neither it nor any step after it runs: what it would act on is not there (a menu that
+    // did not open), and the questions and menus open are closed, so that the case fails
+    // alone and the next one runs.
     CKeyScript& Then(std::string what, CCondition ready, CAction act, int nPause = 150,
                      int timeout = 4000)
     {
@@ -185,22 +187,27 @@ public:
     }
 
     // Runs the steps, from the event loop that is running at the moment each one is ready;
-    // true when all ran in the time given.
+    // true when all ran in the time given, none of them having waited in vain.
     bool Run(int timeout = 30000)
     {
         Schedule(m_pState);
-        // A question that no step answers would hold the test in its event loop: closed.
+        // A question that no step answers (one a step opened, the last step's too) would hold
+        // the test in its event loop: it fails the case and is closed.
+        const int nRun = ++m_pState->nRuns;
         QTimer::singleShot(timeout + 2000,
-                           [pState = m_pState]
+                           [pState = m_pState, nRun]
                            {
-                               if (!pState->bAlive || pState->steps.empty())
+                               if (!pState->bAlive || pState->nReturned == nRun)
                                    return;
-                               ADD_FAILURE() << "The key script hangs; its questions are closed.";
+                               ADD_FAILURE() << "The key script hangs in a question left open; "
+                                             << DescribeKeyboard() << ". Its questions are closed.";
+                               pState->bTimedOut = true;
                                pState->steps.clear();
                                CloseQuestions();
                            });
         const bool bDone = QTest::qWaitFor(
             [this] { return m_pState->steps.empty() && !m_pState->bActing; }, timeout);
+        m_pState->nReturned = nRun;
         if (!bDone)
             ADD_FAILURE() << "The key script did not end: step \""
                           << (m_pState->steps.empty() ? std::string("?")
@@ -208,7 +215,7 @@ public:
                           << "\" is waiting; " << DescribeKeyboard();
         m_pState->steps.clear();
         Settle();
-        return bDone;
+        return bDone && !m_pState->bTimedOut;
     }
 
 private:
@@ -229,6 +236,9 @@ private:
         bool bWaiting = false;
         QElapsedTimer pausing; // since the front step became ready
         bool bPausing = false;
+        bool bTimedOut = false; // a step waited in vain, or a question stayed open
+        int nRuns = 0;          // the runs begun
+        int nReturned = 0;      // the last run whose wait has returned
     };
 
     static void Schedule(const std::shared_ptr<CState>& pState)
@@ -255,9 +265,15 @@ private:
             if (!bReady && pState->waiting.elapsed() < step.timeout)
                 return;
             if (!bReady)
+            {
                 ADD_FAILURE() << "Before \"" << step.what
                               << "\": what it waits for did not come in " << step.timeout << " ms; "
-                              << DescribeKeyboard();
+                              << DescribeKeyboard() << ". No step runs after it.";
+                pState->bTimedOut = true;
+                pState->steps.clear();
+                CloseQuestions();
+                return;
+            }
             pState->pausing.start();
             pState->bPausing = true;
         }

@@ -6,9 +6,11 @@
 // question about unsaved files (the exit) fails, and a response view whose paint fails.
 #include "AllocationFault.h"
 #include "AppWindowFixture.h"
+#include "GraphPixels.h"
 #include "GuardClock.h"
 #include "ModalDialogs.h"
 
+#include "graph/MatrixUtilities.h"
 #include "shell/dialogs/LogSampleDlg.h"
 #include "shell/dialogs/SaveFilesDlg.h"
 #include "shell/ui/GuardedApplication.h"
@@ -18,7 +20,9 @@
 #include "tests/document/DocumentFakes.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -235,6 +239,62 @@ TEST_P(CommandFailureTest, ACalculationThatFailsEndsWithTheDocumentSavable)
     EXPECT_EQ(app->m_pMainFrame->GetStatusText(), "Calculation Completed");
     EXPECT_GT(doc->m_CalculatedEQFilters.GetSize(), 0);
     EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+}
+
+// A calculation ends a new desired curve in the making, then fails: the old desired curves,
+// which it designs for, are shown again as they were, and Save Desired Response File and
+// Calculate go on with them.
+TEST_P(CommandFailureTest, ACalculationThatFailsAfterEndingANewCurveLeavesTheOldCurvesShown)
+{
+    OpenDesignToCalculate();
+    CFailingPaintView& view = ResponseView();
+    const std::array<const CCurve*, 3> curves = {&view.m_DesiredCurve, &view.m_UpperBoundCurve,
+                                                 &view.m_LowerBoundCurve};
+    const auto levels = [&curves]
+    {
+        std::vector<std::vector<double>> values;
+        for (const CCurve* pCurve : curves)
+        {
+            std::vector<double> y;
+            for (long k = 0; k < pCurve->GetTotalPoints(); ++k)
+                y.push_back(pCurve->m_pDblPt[k].y);
+            values.push_back(y);
+        }
+        return values;
+    };
+    const std::vector<std::vector<double>> before = levels();
+    OnNextModal<QMessageBox>([](QMessageBox& box)
+                             { user_input::Click(*box.button(QMessageBox::Yes)); });
+    ASSERT_TRUE(app->ExecuteCommand(32804));
+    ASSERT_TRUE(view.IsNewCurveModeOn());
+    Settle();
+    for (const long i : {30L, 100L})
+    {
+        const CCurve& raw = view.m_RawCurve;
+        const CPoint pixel =
+            CanvasToPixel(view.GetGraph(), raw.DataToLogical({raw.m_pDblPt[i].x, 88.0}));
+        user_input::Click(view, QPoint(pixel.x, pixel.y));
+    }
+    ASSERT_EQ(view.GetNewCurveMasterPointCount(), 2);
+
+    faults->m_ContinueFault = GetParam().raise;
+    EXPECT_FALSE(app->ExecuteCommand(32856));
+    faults->m_ContinueFault = nullptr;
+    ASSERT_EQ(messages.texts.size(), 2u);
+    EXPECT_NE(messages.texts.front().find("a calculation started"), std::string::npos)
+        << messages.texts.front();
+    messages.texts.erase(messages.texts.begin());
+    ExpectOneMessage("The command \"Calculate > Modified Response and Pause\"");
+    EXPECT_FALSE(view.IsNewCurveModeOn());
+    EXPECT_EQ(levels(), before);
+    for (const CCurve* pCurve : curves)
+        EXPECT_TRUE(view.IsCurveDrawn(*pCurve)) << pCurve->GetName();
+    EXPECT_TRUE(app->GetCommandState(32800).bEnabled) << "Save Desired Response File";
+    EXPECT_TRUE(app->GetCommandState(32854).bEnabled) << "Calculate";
+    const std::vector<std::vector<double>> designedFor = {Values(doc->m_DesiredResponse),
+                                                          Values(doc->m_UpperTolerance),
+                                                          Values(doc->m_LowerTolerance)};
+    EXPECT_EQ(designedFor, before);
 }
 
 TEST_P(CommandFailureTest, APaintThatFailsIsReportedOnceAndTheWindowGoesOn)

@@ -225,6 +225,27 @@ void Return(FieldRefusalTest&, QWidget&, QLineEdit& box)
     QTest::keyClick(&box, Qt::Key_Return);
 }
 
+// Ctrl+Tab, which changes the page of a sheet or editor.
+void CtrlTab(FieldRefusalTest&, QWidget&, QLineEdit& box)
+{
+    QTest::keyClick(&box, Qt::Key_Tab, Qt::ControlModifier);
+}
+
+// The letter with Alt of the window's button that shows it, then the click it runs (a
+// dialog's button shows itself pressed for a moment first).
+std::function<void(FieldRefusalTest&, QWidget&, QLineEdit&)> AltLetter(char letter)
+{
+    return [letter](FieldRefusalTest&, QWidget& window, QLineEdit& box)
+    {
+        QTest::keyClick(&box, Qt::Key(Qt::Key_A + (letter - 'a')), Qt::AltModifier);
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        {
+            const QPointer<QAbstractButton> pButton(button);
+            EXPECT_TRUE(QTest::qWaitFor([pButton] { return !pButton || !pButton->isDown(); }));
+        }
+    };
+}
+
 // A close of the window by the window system, as its close box asks for it.
 void CloseBox(FieldRefusalTest&, QWidget& window, QLineEdit&)
 {
@@ -502,6 +523,39 @@ const CRefusalCase kCases[] = {
      { SettingsSheet(1, t, check); },
      "1022", "150", ClickButton("OK"),
      "Upper Tolerance db: Please enter a number between 0 and 100.", SettingsKept},
+    // Every key that leads to a refusal tells it as a click does, each time it is pressed:
+    // Ctrl+Tab, and a button's letter with Alt, in an editor or a compression dialog (where
+    // the main window's menus took the letters) as in a modal sheet or dialog.
+    {"lower_offset_ctrl_tab", MasterPointEditor, "LowerOffset", "abc", CtrlTab,
+     "Lower Tolerance Pts. Offset in db: Please enter a number.", TolerancesKept},
+    {"upper_offset_letter_of_offset_button", MasterPointEditor, "UpperOffset", "150",
+     AltLetter('p'), "Upper Tolerance Pts. Offset in db: Please enter a number between 0 and 100.",
+     TolerancesKept},
+    {"lower_offset_letter_of_close", MasterPointEditor, "LowerOffset", "abc", AltLetter('c'),
+     "Lower Tolerance Pts. Offset in db: Please enter a number.", TolerancesKept},
+    {"compression_ratio_letter_of_apply", CompressionDialog, "Ratio1", "-3,5", AltLetter('a'),
+     DecimalComma("Region 1 Ratio", "-3,5", "-3.5"), CompressionKept},
+    {"qzx2202_loudness_bandwidth_ctrl_tab",
+     CreateLoudnessSheet(A::ID_DEVICE_QZX2202, A::ID_DESIGN_QZX2202_LOUDNESS, 0), "box1082", "abc",
+     CtrlTab, "Bandwidth: Please enter a number.", NoLoudnessFilter(0)},
+    {"qzx2202_loudness_center_letter_of_ok",
+     CreateLoudnessSheet(A::ID_DEVICE_QZX2202, A::ID_DESIGN_QZX2202_LOUDNESS, 0), "box1083", "-3,5",
+     AltLetter('o'), DecimalComma("Center Frequency", "-3,5", "-3.5"), NoLoudnessFilter(0)},
+    {"settings_lower_limit_ctrl_tab",
+     [](FieldRefusalTest& t, const std::function<void(QWidget&)>& check)
+     { SettingsSheet(0, t, check); },
+     "1018", "abc", CtrlTab,
+     "LF Lower Frequency Limit Hz: Please enter a whole number of Hz between 1 and 30000.",
+     SettingsKept},
+    {"settings_upper_tolerance_letter_of_ok",
+     [](FieldRefusalTest& t, const std::function<void(QWidget&)>& check)
+     { SettingsSheet(1, t, check); },
+     "1022", "150", AltLetter('o'), "Upper Tolerance db: Please enter a number between 0 and 100.",
+     SettingsKept},
+    {"log_sample_points_letter_of_ok", LogSampleDialog, "Points", "abc", AltLetter('o'),
+     "Number Of Points In Resultant Curve: Please enter an integer.",
+     [](FieldRefusalTest& t, QWidget& window)
+     { return window.isVisible() && t.Doc().m_nRawPoints == 300; }},
     {"log_sample_points_return", LogSampleDialog, "Points", "abc", Return,
      "Number Of Points In Resultant Curve: Please enter an integer.",
      [](FieldRefusalTest& t, QWidget& window)

@@ -167,6 +167,37 @@ TEST_F(FilterViewPointerTest, AClickFollowsTheNearestCurveAndASecondOneFreezesTh
     EXPECT_EQ(edit.m_pCurveBeingFollowed, nullptr);
 }
 
+// The filter curves run from 31.6 Hz to 10 kHz in a view from 10 Hz to 24 kHz: past their
+// ends the readout stays on the end it passed, where the curve is drawn, at its value there.
+TEST_F(FilterViewPointerTest, PastAnEndOfItsCurveTheReadoutStaysOnThatEnd)
+{
+    DrawLevels({{"EQ-1", 5.0}, {"EQ-2", -5.0}});
+    const CCurve& followed = *filterView->GetCurves()[1];
+    Click(PixelOf(3.0, -5.0));
+    ASSERT_EQ(filterView->m_CurveEdit.m_pCurveBeingFollowed, &followed);
+    const CCoordDisplay& coord = filterView->m_CoordDisplay;
+    const struct
+    {
+        double x;     // the pointer's
+        double readX; // the readout's
+    } moves[] = {{1.2, 1.5}, {1.05, 1.5}, {2.0, 2.0}, {4.2, 4.0}, {4.35, 4.0}};
+    for (const auto& move : moves)
+    {
+        Send(QEvent::MouseMove, Qt::NoButton, PixelOf(move.x, 0.0));
+        EXPECT_NEAR(coord.m_DataPoint.x, move.readX, 0.01) << move.x;
+        EXPECT_NEAR(coord.m_DataPoint.y, -5.0, 1e-9) << move.x;
+        EXPECT_EQ(coord.m_CrosshairPoint, followed.DataToLogical(coord.m_DataPoint)) << move.x;
+    }
+    // The frozen readout stands on the end, and stays there through a full paint.
+    Send(QEvent::MouseMove, Qt::NoButton, PixelOf(1.1, 0.0));
+    Click(PixelOf(1.1, 0.0));
+    EXPECT_EQ(coord.GetState(), CCoordDisplay::kFrozen);
+    EXPECT_DOUBLE_EQ(coord.m_DataPoint.x, 1.5);
+    Paint();
+    EXPECT_TRUE(coord.IsActive());
+    EXPECT_DOUBLE_EQ(coord.m_DataPoint.x, 1.5);
+}
+
 TEST_F(FilterViewPointerTest, TheCrosshairStaysWhileTheFrameIsBeingResized)
 {
     DrawLevels({{"EQ-1", 5.0}});

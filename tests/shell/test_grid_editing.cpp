@@ -80,6 +80,8 @@ const CStep kCommand = {CStep::kCommand, 0, 0, {}};
 const CStep kReplace = {CStep::kReplace, 0, 0, {}};
 const CStep kOwnPage = {CStep::kOwnPage, 0, 0, {}};
 const CStep kCtrlD = Key(Qt::Key_D, Qt::ControlModifier);
+const CStep kCtrlTab = Key(Qt::Key_Tab, Qt::ControlModifier);
+const CStep kCtrlShiftTab = Key(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
 
 // A sequence and what it leaves: the cells it changes, the current cell, the typing still
 // open (null for none), how many messages it told, whether another page is current and
@@ -206,6 +208,17 @@ const CSequence kSequences[] = {
      0,
      true},
     {"RefusedThenPageChange", {Click(1, 1), Type("abc"), kReturn, kPage}, {}, 1, 1, "abc", 2},
+    // Ctrl+Tab and Ctrl+Shift+Tab, which change the page, tell a refusal and leave the typing
+    // where it stands.
+    {"RefusedThenCtrlTab", {Click(1, 1), Type("abc"), kCtrlTab}, {}, 1, 1, "abc", 1},
+    {"RefusedThenCtrlTabAndTyping",
+     {Click(1, 1), Type("abc"), kCtrlTab, Type("20"), kReturn},
+     {{1, 1, "20"}},
+     2,
+     1,
+     nullptr,
+     1},
+    {"RefusedThenCtrlShiftTab", {Click(1, 2), Type("abc"), kCtrlShiftTab}, {}, 1, 2, "abc", 1},
     {"RefusedThenPageChangeAndTyping",
      {Click(1, 1), Type("abc"), kReturn, kPage, Type("20"), kReturn},
      {{1, 1, "20"}},

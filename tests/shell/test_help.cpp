@@ -22,6 +22,7 @@
 #include "shell/ui/ResponseMDIChild.h"
 #include "tests/shell/AppWindowFixture.h"
 #include "tests/shell/ModalDialogs.h"
+#include "tests/shell/UserInput.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -46,6 +47,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -171,6 +175,41 @@ TEST_F(HelpTest, LinksBackAndTheTopicListMoveThroughThePages)
     EXPECT_EQ(window->CurrentTopic(), T::kContents);
     emit topics->itemClicked(topics->item(6));
     EXPECT_EQ(window->CurrentTopic(), T::kDevice);
+}
+
+// The topic list from the keyboard: Down and Up move the highlight, and Return or Enter
+// opens the topic highlighted, as a click on it does (the keys moved the highlight and
+// opened nothing). The page of each topic comes in turn, from the first to the last and back.
+TEST_F(HelpTest, ReturnInTheTopicListOpensTheTopicHighlighted)
+{
+    ASSERT_TRUE(app->ExecuteCommand(CMorvaneApp::ID_HELP_CONTENTS));
+    CHelpWindow* window = Window();
+    ASSERT_NE(window, nullptr);
+    auto* topics = window->findChild<QListWidget*>("HelpTopics");
+    ASSERT_NE(topics, nullptr);
+    ASSERT_NO_FATAL_FAILURE(user_input::FocusInActiveWindow(*topics));
+    // The topic a title of the list stands for.
+    const auto topicOf = [](const QString& title)
+    {
+        for (const CHelpTopic& topic : T::All())
+            if (title == QString::fromUtf8(topic.title))
+                return std::string(topic.id);
+        return std::string("(no topic titled ") + title.toStdString() + ")";
+    };
+    std::vector<std::string> opened, highlighted;
+    for (const auto& [move, open] :
+         {std::pair{Qt::Key_Down, Qt::Key_Return}, std::pair{Qt::Key_Up, Qt::Key_Enter}})
+        for (int i = 1; i < topics->count(); ++i)
+        {
+            user_input::Press(move);
+            ASSERT_NE(topics->currentItem(), nullptr);
+            highlighted.push_back(topicOf(topics->currentItem()->text()));
+            user_input::Press(open);
+            opened.push_back(window->CurrentTopic());
+        }
+    EXPECT_EQ(opened, highlighted);
+    EXPECT_EQ(highlighted.size(), 2 * (T::All().size() - 1));
+    EXPECT_EQ(QApplication::focusWidget(), topics);
 }
 
 TEST_F(HelpTest, F1OpensTheTopicOfTheWindowInUse)

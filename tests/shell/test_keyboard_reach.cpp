@@ -8,6 +8,7 @@
 #include "tests/shell/DesignAppFixture.h"
 #include "tests/shell/GridTyping.h"
 #include "tests/shell/ModalDialogs.h"
+#include "tests/shell/ShownWindows.h"
 #include "tests/shell/UserInput.h"
 
 #include "document/MasterPointEditing.h"
@@ -45,10 +46,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPageLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -182,6 +185,303 @@ TEST_F(KeyboardReachTest, EveryButtonHasALetterOfItsOwnInItsWindow)
                 ExpectOwnLetters(*dialog, dialog->objectName().toStdString());
             }
         EXPECT_EQ(nDialogs, 1);
+    }
+}
+
+// A button that a letter runs may show itself pressed for a moment first: once none of the
+// window's buttons is, what the letter runs has run.
+void WaitForButtonsUp(QWidget& window)
+{
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&window]
+        {
+            const auto buttons = window.findChildren<QAbstractButton*>();
+            return std::none_of(buttons.begin(), buttons.end(),
+                                [](const QAbstractButton* b) { return b->isDown(); });
+        }));
+}
+
+// The texts of the buttons of a window clicked while it lives, as shown.
+class CClicks
+{
+public:
+    explicit CClicks(QWidget& window)
+    {
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+            QObject::connect(button, &QAbstractButton::clicked, &m_Context,
+                             [this, button] { texts.push_back(button->text().toStdString()); });
+    }
+    std::vector<std::string> texts;
+
+private:
+    QObject m_Context; // goes first: no click is recorded after
+};
+
+// The titles of the menus that open while it lives.
+class CMenusOpened : public CShownTexts<QMenu>
+{
+public:
+    CMenusOpened() : CShownTexts([](const QMenu& menu) { return menu.title(); }) {}
+};
+
+// A letter with Alt in an editor or a compression control dialog runs what that window shows
+// it on, as a click does, and nothing else: no menu of the main window's opens, whatever the
+// letter. The editors' Close showed Alt+C, which Calculate has too: the key opened Calculate
+// or only moved the keyboard to Close, by turns, and Alt+I opened Device. Every letter from A
+// to Z is pressed in each window with the keyboard where the user works in it; a button
+// showing it is clicked (a question it asks answered No), a label showing it gives its box
+// the keyboard, and a letter nothing shows leaves the keyboard where it was.
+TEST_F(KeyboardReachTest, ALetterWithAltRunsWhatItsOwnWindowShowsItOnAndNoMenu)
+{
+    std::vector<std::string> asked;
+    const auto record = [&asked](const std::string& question)
+    {
+        asked.push_back(question);
+        return false;
+    };
+    // The first visible control dialog of the program's.
+    const auto controlDialog = []() -> QWidget*
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (dynamic_cast<CControlDialog*>(window) && window->isVisible())
+                return window;
+        return nullptr;
+    };
+    struct CToolWindow
+    {
+        const char* name;
+        // Shows the window (the first time, or again after its Close) and gives back where
+        // the user works in it.
+        std::function<QWidget*(bool bFirst)> open;
+    };
+    // A loudness editor: its design window first.
+    const auto loudnessEditor = [this](bool bFirst, int device, int design, int edit,
+                                       CMainFrame::EMiniFrame which) -> QWidget*
+    {
+        if (bFirst)
+            return &LoudnessEditor(device, design, edit, which).Page(0).Grid();
+        EXPECT_TRUE(app->ExecuteCommand(edit));
+        auto& sheet = dynamic_cast<CEditLoudnessFilters&>(
+            *app->m_pMainFrame->GetMiniFrame(which)->GetSheet());
+        return &sheet.Page(0).Grid();
+    };
+    // A compression control dialog: its design window first.
+    const auto compressionDialog = [this, controlDialog](bool bFirst, int device,
+                                                         int design) -> QWidget*
+    {
+        if (bFirst)
+            Open(device, design);
+        QWidget* dialog = controlDialog();
+        return dialog ? dialog->findChild<QLineEdit*>() : nullptr;
+    };
+    const CToolWindow windows[] = {
+        {"Edit Filters",
+         [&](bool)
+         {
+             CUserCreatedFilters& sheet = FilterEditor();
+             sheet.m_Ask = record;
+             return static_cast<QWidget*>(&sheet.Page(kKindEQ).Grid());
+         }},
+        {"Edit Master Points",
+         [&](bool)
+         {
+             CEditMasterPoints& sheet = MasterPointEditor();
+             sheet.m_Ask = record;
+             return static_cast<QWidget*>(&sheet.DesiredPage().Grid());
+         }},
+        {"Edit Loudness Filters (QZX2202)",
+         [&](bool bFirst)
+         {
+             return loudnessEditor(bFirst, A::ID_DEVICE_QZX2202, A::ID_DESIGN_QZX2202_LOUDNESS,
+                                   A::ID_EDIT_QZX2202_LOUDNESS_FILTERS,
+                                   CMainFrame::kQZX2202LoudnessEditor);
+         }},
+        {"Edit Loudness Filters (QZX2410)",
+         [&](bool bFirst)
+         {
+             return loudnessEditor(bFirst, A::ID_DEVICE_QZX2410, A::ID_DESIGN_QZX2410_LOUDNESS,
+                                   A::ID_EDIT_QZX241X_LOUDNESS_FILTERS,
+                                   CMainFrame::kQZX241XLoudnessEditor);
+         }},
+        {"Dynamic Range Compression (QZX2202)",
+         [&](bool bFirst) {
+             return compressionDialog(bFirst, A::ID_DEVICE_QZX2202,
+                                      A::ID_DESIGN_QZX2202_COMPRESSION);
+         }},
+        {"Dynamic Range Compression (QZX2410)",
+         [&](bool bFirst) {
+             return compressionDialog(bFirst, A::ID_DEVICE_QZX2410,
+                                      A::ID_DESIGN_QZX2410_COMPRESSION);
+         }},
+    };
+    for (const CToolWindow& w : windows)
+    {
+        QPointer<QWidget> work;
+        for (char letter = 'a'; letter <= 'z'; ++letter)
+        {
+            SCOPED_TRACE(std::string(w.name) + ", Alt+" + letter);
+            if (!work || !work->window()->isVisible())
+                work = w.open(letter == 'a');
+            ASSERT_NE(work, nullptr);
+            QWidget& window = *work->window();
+            ASSERT_NO_FATAL_FAILURE(KeyboardInto(*work));
+            // What the user sees showing the letter.
+            std::vector<std::string> buttons;
+            for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+                if (button->isVisible() && Letter(button->text()) == QChar(letter))
+                    buttons.push_back(button->text().toStdString());
+            QWidget* box = nullptr;
+            for (QLabel* label : window.findChildren<QLabel*>())
+                if (label->isVisible() && label->buddy() && Letter(label->text()) == QChar(letter))
+                    box = label->buddy();
+            CClicks clicks(window);
+            CMenusOpened menus;
+            asked.clear();
+            user_input::Press(Qt::Key_A + (letter - 'a'), Qt::AltModifier);
+            WaitForButtonsUp(window);
+            for (int i = 0; i < 5 && QApplication::activePopupWidget(); ++i)
+                QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            EXPECT_TRUE(menus.texts.empty()) << ::testing::PrintToString(menus.texts);
+            EXPECT_EQ(clicks.texts, buttons);
+            if (box)
+            {
+                EXPECT_EQ(QApplication::focusWidget(), box);
+            }
+            else if (buttons.empty())
+            {
+                EXPECT_TRUE(window.isVisible());
+                EXPECT_EQ(QApplication::activeWindow(), &window);
+                EXPECT_EQ(QApplication::focusWidget(), work);
+                EXPECT_TRUE(asked.empty()) << ::testing::PrintToString(asked);
+            }
+        }
+    }
+}
+
+// With a text the cell refuses being typed in an editor's grid, a button's letter with Alt
+// does what a click on the button does: the refusal told alike (Close tells it and keeps the
+// editor open with the typing; Clear, Offset Upper Pts and the like tell that the cell keeps
+// its last value), the same questions asked, the same cells left. Alt+C used to tell
+// nothing, and what was typed after it went to the Close button or a menu.
+TEST_F(KeyboardReachTest, AButtonsLetterTellsARefusedCellAsAClickOnTheButtonDoes)
+{
+    std::vector<std::string> asked;
+    const auto yes = [&asked](const std::string& question)
+    {
+        asked.push_back(question);
+        return true;
+    };
+    struct CEditor
+    {
+        const char* name;
+        // Opens the editor with the grid holding what it holds at the start of every way,
+        // the keyboard in it; gives back the grid.
+        std::function<CEditGridWidget&()> open;
+        int r, c; // the cell typed into
+    };
+    const CEditor editors[] = {
+        {"Edit Filters",
+         [&]() -> CEditGridWidget&
+         {
+             CUserCreatedFilters& sheet = FilterEditor();
+             sheet.m_Ask = yes;
+             sheet.setCurrentIndex(0);
+             CFilterEditGrid& grid = sheet.Page(kKindEQ).Grid();
+             sheet.ClearGrid(grid, false);
+             TypeIntoCell(grid, 1, 1, "-6");
+             TypeIntoCell(grid, 1, 2, "200");
+             TypeIntoCell(grid, 1, 3, "1000");
+             return grid;
+         },
+         1, 1},
+        {"Edit Master Points",
+         [&]() -> CEditGridWidget&
+         {
+             CEditMasterPoints& sheet = MasterPointEditor();
+             sheet.m_Ask = yes;
+             sheet.setCurrentIndex(0);
+             CMasterPtEditGrid& grid = sheet.DesiredPage().Grid();
+             ClearGrid(grid);
+             TypeIntoCell(grid, 1, 1, "100");
+             TypeIntoCell(grid, 1, 2, "1");
+             TypeIntoCell(grid, 2, 1, "1000");
+             TypeIntoCell(grid, 2, 2, "2");
+             return grid;
+         },
+         1, 2},
+    };
+    // What a way of running the button left.
+    struct COutcome
+    {
+        std::vector<std::string> told, asked;
+        bool bShown = false;
+        user_input::CCellTexts cells;
+        std::string typing; // still open in the cell; "(none)" for none
+        bool operator==(const COutcome&) const = default;
+    };
+    const auto print = [](const COutcome& o)
+    {
+        return "told " + ::testing::PrintToString(o.told) + ", asked " +
+               ::testing::PrintToString(o.asked) + ", shown " + std::to_string(o.bShown) +
+               ", typing \"" + o.typing + "\", cells " + ::testing::PrintToString(o.cells);
+    };
+    for (const CEditor& editor : editors)
+    {
+        std::vector<QString> buttons;
+        {
+            QWidget& window = *editor.open().window();
+            for (QPushButton* button : window.findChildren<QPushButton*>())
+                if (button->isVisible())
+                    buttons.push_back(button->text());
+        }
+        ASSERT_FALSE(buttons.empty()) << editor.name;
+        for (const QString& text : buttons)
+        {
+            SCOPED_TRACE(std::string(editor.name) + ", " + text.toStdString());
+            std::vector<COutcome> outcomes;
+            for (const bool bKey : {false, true})
+            {
+                CEditGridWidget& grid = editor.open();
+                ASSERT_NO_FATAL_FAILURE(KeyboardInto(grid));
+                grid.setCurrentCell(editor.r, editor.c);
+                user_input::Type("abc");
+                ASSERT_TRUE(grid.IsEditing());
+                QWidget& window = *grid.window();
+                messages.texts.clear();
+                asked.clear();
+                if (bKey)
+                    user_input::Press(Qt::Key_A + (Letter(text).unicode() - 'a'), Qt::AltModifier);
+                else
+                {
+                    QPushButton* button = nullptr;
+                    for (QPushButton* b : window.findChildren<QPushButton*>())
+                        if (b->isVisible() && b->text() == text)
+                            button = b;
+                    ASSERT_NE(button, nullptr);
+                    user_input::Click(*button);
+                }
+                WaitForButtonsUp(window);
+                for (int i = 0; i < 5 && QApplication::activePopupWidget(); ++i)
+                    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+                // (The output order counts every filter made in the run: not compared.)
+                user_input::CCellTexts cells = user_input::CellTexts(grid);
+                if (!cells.empty() && cells[0].back() == "Output Order")
+                    for (auto& row : cells)
+                        row.pop_back();
+                outcomes.push_back(
+                    {messages.texts, asked, window.isVisible(), cells,
+                     grid.IsEditing() ? grid.CellEdit().text().toStdString() : "(none)"});
+                if (grid.IsEditing())
+                {
+                    // Kept for correcting: what is typed next goes into it.
+                    EXPECT_EQ(QApplication::focusWidget(), &grid.CellEdit());
+                    EXPECT_EQ(grid.CellEdit().selectedText(), grid.CellEdit().text());
+                    QTest::keyClick(&grid.CellEdit(), Qt::Key_Escape);
+                }
+            }
+            EXPECT_EQ(outcomes[1], outcomes[0])
+                << "the letter: " << print(outcomes[1]) << "\nthe click: " << print(outcomes[0]);
+        }
     }
 }
 

@@ -5,9 +5,11 @@
 // a value is typed after it, and the cell shown as current holds it, the page changed, or
 // the row went. Pictures of the windows go to this build folder (keyboard_*.png).
 #include "tests/framework/QtTestApp.h"
+#include "tests/shell/ShownWindows.h"
 #include "tests/shell/X11Keys.h"
 
 #include "document/MorvaneDoc.h"
+#include "drc/ui/ControlDialog.h"
 #include "drc/ui/QZX2410_DRC_GUI.h"
 #include "filters/DigEQFilter.h"
 #include "loudness/CreateLoudnessPage.h"
@@ -21,6 +23,7 @@
 #include "shell/filtereditor/FilterEditGrid.h"
 #include "shell/filtereditor/FilterPage.h"
 #include "shell/filtereditor/UserCreatedFilters.h"
+#include "shell/help/HelpWindow.h"
 #include "shell/masterpoints/DesiredResponseMasterPts.h"
 #include "shell/masterpoints/EditMasterPoints.h"
 #include "shell/masterpoints/MasterPtEditGrid.h"
@@ -29,6 +32,7 @@
 #include "shell/ui/MainFrm.h"
 #include "shell/ui/MiniFrame.h"
 #include "shell/ui/MorvaneApp.h"
+#include "shell/ui/ProgramHelp.h"
 #include "tests/document/TempFolder.h"
 
 #include <QAbstractItemView>
@@ -39,12 +43,15 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabBar>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,18 +61,10 @@ using namespace x11_keys;
 namespace
 {
 // The message boxes shown while it lives, by their texts.
-class CMessagesShown : public QObject
+class CMessagesShown : public CShownTexts<QMessageBox>
 {
 public:
-    CMessagesShown() { QCoreApplication::instance()->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            if (auto* box = qobject_cast<QMessageBox*>(watched))
-                texts.push_back(box->text().toStdString());
-        return false;
-    }
-    std::vector<std::string> texts;
+    CMessagesShown() : CShownTexts([](const QMessageBox& box) { return box.text(); }) {}
 };
 
 // The cells of a grid, row by row.
@@ -804,5 +803,298 @@ TEST_F(KeyboardTest, ARefusedThresholdIsToldOnceAndTheCorrectionIsTaken)
         CloseModals();
     }
     Picture(*dialog, "compression_dialog");
+}
+
+// The key script itself: a step whose wait timed out fails its case, and neither it nor any
+// step after it runs (one ran its action all the same, on a menu that had not opened, and
+// crashed the whole run); the question open then is closed, so that the case ends and the
+// next one runs. A question left open after the last step fails the case and is closed as
+// well, where the run hung in it.
+TEST(KeyScriptTest, AStepWhoseWaitTimedOutFailsItsCaseAndRunsNothingMore)
+{
+    TestApp<CGuardedApplication>();
+    bool bAsked = false, bRan = false, bNextRan = false, bRun = true;
+    const auto run = [&]
+    {
+        CKeyScript script;
+        script
+            .Then("the question", kNoQuestion,
+                  [&]
+                  {
+                      bAsked = true;
+                      QMessageBox box(QMessageBox::Question, "Morvane", "Go on?",
+                                      QMessageBox::Yes | QMessageBox::No);
+                      box.exec();
+                  })
+            .Then(
+                "a menu that never opens",
+                [] { return QApplication::activePopupWidget() != nullptr; }, [&] { bRan = true; },
+                0, 300)
+            .Then(
+                "the step after it", [] { return true; }, [&] { bNextRan = true; }, 0);
+        bRun = script.Run(10000);
+    };
+    EXPECT_NONFATAL_FAILURE(run(), "a menu that never opens");
+    EXPECT_TRUE(bAsked);
+    EXPECT_FALSE(bRan);
+    EXPECT_FALSE(bNextRan);
+    EXPECT_FALSE(bRun);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // A question that the last step opens and no step answers fails the case too, and is
+    // closed (the run hung in it).
+    bAsked = false;
+    bRun = true;
+    const auto runLeavingAQuestion = [&]
+    {
+        CKeyScript script;
+        script.Then("the question", kNoQuestion,
+                    [&]
+                    {
+                        bAsked = true;
+                        QMessageBox box(QMessageBox::Question, "Morvane", "Go on?",
+                                        QMessageBox::Yes | QMessageBox::No);
+                        box.exec();
+                    });
+        bRun = script.Run(1000);
+    };
+    EXPECT_NONFATAL_FAILURE(runLeavingAQuestion(), "a question left open");
+    EXPECT_TRUE(bAsked);
+    EXPECT_FALSE(bRun);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The main window's menu letters are not the editors': in the filter editor they open no
+// menu (Alt+I opened Device), and the editor keeps the keyboard. Its Close shows Alt+C, which
+// Calculate has too: Alt+C closes the editor, and the Return after it runs nothing (it opened
+// the Calculate menu or only moved the keyboard to Close, by turns, and Alt+C, Return ran a
+// calculation).
+TEST_F(KeyboardTest, AnEditorsLettersAreItsOwn)
+{
+    ASSERT_TRUE(Keys({"alt+e", "p"}));
+    ASSERT_TRUE(
+        WaitFor([this] { return FilterEditor() && HasKeyboard(*FilterEditor()->window()); }));
+    QWidget& editor = *FilterEditor()->window();
+    CFilterEditGrid& grid = FilterGrid(kKindEQ);
+    for (const char* letter :
+         {"alt+f", "alt+e", "alt+v", "alt+i", "alt+s", "alt+r", "alt+d", "alt+h", "alt+c"})
+    {
+        SCOPED_TRACE(letter);
+        if (!editor.isVisible())
+        {
+            ASSERT_TRUE(Keys({"alt+e", "p"}));
+            ASSERT_TRUE(WaitFor([&] { return HasKeyboard(editor); })) << DescribeKeyboard();
+        }
+        std::string menu;
+        CKeyScript script;
+        script.ThenKeys(letter, kNoQuestion, {letter})
+            .Then(
+                "what it does", kNoQuestion,
+                [&]
+                {
+                    if (auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                        menu = open->title().toStdString();
+                    CloseQuestions();
+                },
+                400);
+        ASSERT_TRUE(script.Run());
+        EXPECT_EQ(menu, "") << "a menu opened";
+        if (std::string(letter) != "alt+c")
+        {
+            EXPECT_TRUE(HasKeyboard(editor, &grid)) << DescribeKeyboard();
+        }
+    }
+    EXPECT_FALSE(editor.isVisible()) << "Alt+C did not close the editor";
+    CKeyScript script;
+    script.ThenKeys("Return", kNoQuestion, {"Return"})
+        .Then(
+            "what it does", kNoQuestion, [] {}, 500);
+    ASSERT_TRUE(script.Run());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Doc().m_CalculatedEQFilters.GetSize(), 0) << "a calculation ran";
+}
+
+// A refused cell or box keeps the keyboard whatever led to the refusal: "abc" typed there,
+// then a key or a click that leaves it tells why once, and after OK "7", BackSpace and the
+// correction go into it. In the filter editor's gain, Ctrl+Tab left the keyboard on the tab
+// bar after OK, and Alt+C (Close) told nothing, the digits typed next lost; the master
+// points' offset boxes and the compression dialog's boxes are refused alike.
+TEST_F(KeyboardTest, ARefusedCellOrBoxKeepsTheKeyboardWhateverLedToTheRefusal)
+{
+    ASSERT_TRUE(Keys({"alt+e", "p"}));
+    ASSERT_TRUE(
+        WaitFor([this] { return FilterEditor() && HasKeyboard(*FilterEditor()->window()); }));
+    CUserCreatedFilters& filters = *FilterEditor();
+    CFilterEditGrid& grid = FilterGrid(kKindEQ);
+    {
+        CKeyScript script;
+        script.ThenType("a filter", kNoQuestion, "-6\t200\t1000\n");
+        ASSERT_TRUE(script.Run());
+    }
+    // The steps after the refusal: OK, then the typing corrected, as a person types it.
+    const auto correct = [](CKeyScript& script, const QString& value)
+    {
+        script.ThenKeys("OK", Question<QMessageBox>(), {"Return"})
+            .ThenType("7", kNoQuestion, "7", 300)
+            .ThenKeys("BackSpace", kNoQuestion, {"BackSpace"}, 50)
+            .ThenType("the correction", kNoQuestion, value, 50);
+    };
+    const auto clickTab = [](QTabWidget& sheet, int nTab)
+    { return [&sheet, nTab] { Click(*sheet.tabBar(), sheet.tabBar()->tabRect(nTab).center()); }; };
+    struct CEnd
+    {
+        const char* name;
+        std::function<void()> act;
+    };
+    const CEnd cellEnds[] = {
+        {"Tab", [] { Keys({"Tab"}); }},
+        {"Return", [] { Keys({"Return"}); }},
+        {"Ctrl+Tab", [] { Keys({"ctrl+Tab"}); }},
+        {"Ctrl+Shift+Tab", [] { Keys({"ctrl+shift+Tab"}); }},
+        {"Alt+C", [] { Keys({"alt+c"}); }},
+        {"a click on another cell",
+         [&grid] { Click(*grid.viewport(), grid.visualRect(grid.model()->index(1, 3)).center()); }},
+        {"a click on another page's tab", clickTab(filters, 1)},
+    };
+    for (const CEnd& end : cellEnds)
+    {
+        SCOPED_TRACE(std::string("the gain, ") + end.name);
+        grid.setCurrentCell(1, 1);
+        CMessagesShown shown;
+        CTypedCell typed{"-5", 1, 1};
+        CKeyScript script;
+        script.ThenType("abc", kNoQuestion, "abc").Then(end.name, kNoQuestion, end.act);
+        correct(script, typed.value);
+        script.ThenKeys("Return", kNoQuestion, {"Return"}, 50);
+        EXPECT_TRUE(script.Run());
+        EXPECT_EQ(shown.texts.size(), 1u) << ::testing::PrintToString(shown.texts);
+        EXPECT_EQ(filters.currentIndex(), 0);
+        EXPECT_TRUE(HasKeyboard(*filters.window())) << DescribeKeyboard();
+        ExpectTyped(grid, typed, end.name);
+        CloseQuestions();
+    }
+    Picture(*filters.window(), "refused_cell");
+
+    // The offsets of the master points.
+    ClickMainWindow();
+    ASSERT_TRUE(Keys({"alt+e", "m"}));
+    ASSERT_TRUE(WaitFor(
+        [this] { return MasterPointEditor() && HasKeyboard(*MasterPointEditor()->window()); }));
+    CEditMasterPoints& points = *MasterPointEditor();
+    auto* offset = points.findChild<QLineEdit*>("UpperOffset");
+    ASSERT_NE(offset, nullptr);
+    const CEnd offsetEnds[] = {
+        {"Ctrl+Tab", [] { Keys({"ctrl+Tab"}); }},
+        {"Alt+P (Offset Upper Pts)", [] { Keys({"alt+p"}); }},
+        {"Alt+C (Close)", [] { Keys({"alt+c"}); }},
+        {"a click on another page's tab", clickTab(points, 2)},
+    };
+    for (const CEnd& end : offsetEnds)
+    {
+        SCOPED_TRACE(std::string("the upper offset, ") + end.name);
+        CMessagesShown shown;
+        CKeyScript script;
+        script.Then("the box", kNoQuestion, [offset] { Click(*offset); })
+            .ThenKeys("all of it", kNoQuestion, {"ctrl+a"}, 300)
+            .ThenType("abc", kNoQuestion, "abc", 50)
+            .Then(end.name, kNoQuestion, end.act);
+        correct(script, "5");
+        EXPECT_TRUE(script.Run());
+        EXPECT_EQ(shown.texts.size(), 1u) << ::testing::PrintToString(shown.texts);
+        EXPECT_EQ(points.currentIndex(), 0);
+        EXPECT_TRUE(HasKeyboard(*points.window(), offset)) << DescribeKeyboard();
+        EXPECT_EQ(offset->text().toStdString(), "5");
+        CloseQuestions();
+    }
+    Picture(*points.window(), "refused_offset");
+}
+
+// Every dialog and window that a command opens takes the keyboard, so that what is typed
+// next goes into it: the compression control dialogs of every chip (they left it with the
+// main window), the modal dialogs and sheets, a file dialog and the help window.
+TEST_F(KeyboardTest, EveryWindowThatACommandOpensTakesTheKeyboard)
+{
+    const auto modal = [] { return QApplication::activeModalWidget(); };
+    const auto controlDialog = []() -> QWidget*
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (dynamic_cast<CControlDialog*>(window) && window->isVisible())
+                return window;
+        return nullptr;
+    };
+    const auto help = [this]() -> QWidget*
+    {
+        CHelpWindow* window = app->GetHelp() ? app->GetHelp()->GetWindow() : nullptr;
+        return window && window->isVisible() ? window : nullptr;
+    };
+    const struct
+    {
+        const char* name;
+        const char* picture;
+        int device; // selected first; 0 for none
+        QStringList keys;
+        std::function<QWidget*()> window;
+    } cases[] = {
+        {"View > Settings", "settings", 0, {"alt+v", "t"}, modal},
+        {"Edit > Log Sample Raw Curve", "log_sample", 0, {"alt+e", "l"}, modal},
+        {"File > Print Setup", "print_setup", 0, {"alt+f", "r"}, modal},
+        {"File > Open Raw Response File", "open", 0, {"ctrl+o"}, modal},
+        {"Help > About", "about", 0, {"alt+h", "a"}, modal},
+        {"Help > Help Topics", "help_topics", 0, {"alt+h", "h"}, help},
+        {"F1", "help_f1", 0, {"F1"}, help},
+        {"Design > Dynamic Range Compression For QZX2202",
+         "compression_qzx2202",
+         CMorvaneApp::ID_DEVICE_QZX2202,
+         {"alt+d", "c"},
+         controlDialog},
+        {"Design > Dynamic Range Compression For QZX2410",
+         "compression_qzx2410",
+         CMorvaneApp::ID_DEVICE_QZX2410,
+         {"alt+d", "r", "Return"},
+         controlDialog},
+        {"Design > Dynamic Range Compression For QZX6060",
+         "compression_qzx6060",
+         CMorvaneApp::ID_DEVICE_QZX6060,
+         {"alt+d", "r", "Return"},
+         controlDialog},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.device)
+        {
+            ASSERT_TRUE(app->ExecuteCommand(c.device));
+        }
+        ClickMainWindow();
+        QPointer<QWidget> shown;
+        std::string focus;
+        CKeyScript script;
+        script.ThenKeys(c.name, kNoQuestion, c.keys)
+            .Then(
+                "the window with the keyboard",
+                [&]
+                {
+                    QWidget* window = c.window();
+                    return window && HasKeyboard(*window) && QApplication::focusWidget() &&
+                           QApplication::focusWidget()->window() == window;
+                },
+                [&]
+                {
+                    shown = c.window();
+                    focus = QApplication::focusWidget()->metaObject()->className();
+                    Picture(*shown, (std::string("window_") + c.picture).c_str());
+                    CloseQuestions();
+                },
+                300);
+        EXPECT_TRUE(script.Run()) << "the keyboard is in " << focus;
+        if (shown && !shown->isModal())
+            shown->close();
+        if (app->GetDesignFrame(EDesignWindow::QZX2202Compression) ||
+            app->GetDesignFrame(EDesignWindow::QZX241XCompression))
+        {
+            ASSERT_TRUE(app->ExecuteCommand(CMorvaneApp::ID_DESIGN_EQ_FILTERS));
+        }
+    }
 }
 } // namespace

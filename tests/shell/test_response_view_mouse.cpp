@@ -5,6 +5,9 @@
 
 #include "tests/shell/SpeakerViewFixture.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include <cmath>
 #include <vector>
 
@@ -175,6 +178,59 @@ TEST_F(ResponseViewMouseTest, ClickedMasterPointsBuildTheNewDesiredCurve)
     view->OnLButtonDown(PixelOf(view->m_DesiredCurve, kPoints / 2));
     EXPECT_EQ(view->m_CurveEdit.m_pCurveBeingFollowed, &view->m_DesiredCurve);
     EXPECT_EQ(view->m_CoordDisplay.m_strTitle, "Desired Response Curve");
+}
+
+// A desired curve built from master points on a flat response at 85 dB, one of them at
+// 79.43 dB in a view whose range begins at 80 dB: there the curve is drawn along the axis.
+// The readout that follows it shows a value only where the curve is drawn (past its ends,
+// that end's) and the curve's own value, with the crosshair on the axis where the curve runs
+// below it, not the value of the line drawn along the axis.
+TEST_F(ResponseViewMouseTest, TheReadoutShowsTheCurvesValueOnlyWhereTheCurveIsDrawn)
+{
+    OpenFlatRaw(85.0);
+    PaintWithRange(0, 80.0, 100.0, 10.0, 24000.0);
+    doc->OnEditCreateNewDesiredResponseCurve();
+    CCurve& making = view->m_NewDesiredCurve;
+    for (const long i : {0L, 20L, kPoints - 1L})
+        making.AddMasterPoint(making.m_pDblPt[i].x, i == 20 ? 79.43 : 85.0);
+    doc->OnEditCreateNewDesiredResponseCurve();
+    Paint();
+    const CCurve& desired = view->m_DesiredCurve;
+    ASSERT_TRUE(view->AreDesiredCurvesShown());
+    ASSERT_NEAR(desired.m_pDblPt[20].y, 79.43, 1e-9);
+    view->OnLButtonDown(PixelOf(desired, 5));
+    ASSERT_EQ(view->m_CurveEdit.m_pCurveBeingFollowed, &desired);
+
+    const CRect& plot = view->GetGraph().m_PlotRegion.m_Rect;
+    const CCoordDisplay& coord = view->m_CoordDisplay;
+    const double first = desired.m_pDblPt[0].x, last = desired.m_pDblPt[kPoints - 1].x;
+    const struct
+    {
+        const char* name;
+        double x;     // the pointer's
+        double readX; // the readout's; NAN: the pointer's, as the canvas maps it
+        double readY;
+    } moves[] = {
+        {"left of the curve", std::log10(14.0), first, 85.0},
+        {"at the master point below the view", desired.m_pDblPt[20].x, NAN, 79.43},
+        {"right of the curve", std::log10(22000.0), last, 85.0},
+    };
+    for (const auto& move : moves)
+    {
+        SCOPED_TRACE(move.name);
+        const CPoint pixel = CanvasToPixel(view->GetGraph(), desired.DataToLogical({move.x, 90.0}));
+        view->OnMouseMove(pixel);
+        const CDoublePoint& read = coord.m_DataPoint;
+        if (std::isnan(move.readX))
+            EXPECT_NEAR(read.x, move.x, 0.01);
+        else
+            EXPECT_DOUBLE_EQ(read.x, move.readX);
+        EXPECT_DOUBLE_EQ(read.y, desired.DataYAtX(read.x));
+        EXPECT_NEAR(read.y, move.readY, 0.05);
+        const CPoint at = desired.DataToLogical(read);
+        EXPECT_EQ(coord.m_CrosshairPoint.x, at.x);
+        EXPECT_EQ(coord.m_CrosshairPoint.y, std::max(at.y, plot.bottom));
+    }
 }
 
 // The master points of a curve being drawn stand where they were clicked on every surface
@@ -461,4 +517,28 @@ TEST_F(ResponseViewMouseTest, ASectionReplacementChosenOutlivesAnUpdate)
         EXPECT_NEAR(Values(doc->m_RawMagnitudeDb)[15], level, 1e-9) << hint;
         EXPECT_TRUE(doc->m_ReplaceSectionMode.IsOff()) << hint;
     }
+}
+
+// Escape in the view gives up Replace Section of Curve Graphically chosen and not yet drawn:
+// the command is no longer checked and a path drawn next changes nothing. Without anything
+// to give up, Escape does nothing here.
+TEST_F(ResponseViewMouseTest, EscapeGivesUpASectionReplacementNotYetDrawn)
+{
+    const auto pressEscape = [this]
+    {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.get(), &escape);
+        return escape.isAccepted();
+    };
+    OpenFlatRaw(0.0);
+    doc->m_RawFile.m_ChangedMode.TurnOff();
+    doc->OnEditReplaceCurveSection();
+    ASSERT_TRUE(doc->OnUpdateEditReplaceCurveSection().bChecked);
+    EXPECT_TRUE(pressEscape());
+    EXPECT_FALSE(doc->OnUpdateEditReplaceCurveSection().bChecked);
+    EXPECT_EQ(view->m_CurveEdit.GetState(), CCurveEdit::kNormal);
+    DrawPath(view->m_RawCurve, 10, 25, 200, true);
+    EXPECT_EQ(Values(doc->m_RawMagnitudeDb), std::vector<double>(kPoints, 0.0));
+    EXPECT_TRUE(doc->m_RawFile.m_ChangedMode.IsOff());
+    EXPECT_FALSE(pressEscape()) << "Escape was taken with nothing to give up";
 }

@@ -3,13 +3,17 @@
 // and phase views, through each command that updates the views from another window (Draw
 // Filters, the filter view's marks and delete, Copy Generated Filters, the settings, the
 // arrangements, an edit in a filter grid and Draw, the loudness and compression windows
-// opened and closed, a print preview, a resize). The commands that replace the curves the
-// user works on (another raw response, desired curves read from a file or generated from
-// master points, a calculation) end the new curve, say so, and leave the desired curves as
-// they were. Clicks are real mouse events on the views; the windows are saved as PNG files
-// under the build tree (view_work_*.png).
+// opened and closed, a print preview, a resize). Whatever ends a new curve before it is
+// built gives the old curves back as they were: the user (one master point, master points
+// at one frequency, Escape) and the commands that replace the curves the user works on
+// (another raw response, a smoothing or log sampling, desired curves read from a file or
+// generated from master points, a calculation), which also say so. Clicks and keys are real
+// events on the views; the windows are saved as PNG files under the build tree
+// (view_work_*.png).
 #include "framework/ui/PrinterSettings.h"
+#include "graph/CFormat.h"
 #include "shell/dialogs/ConfirmMarkDlg.h"
+#include "shell/dialogs/LogSampleDlg.h"
 #include "shell/dialogs/SaveFilesDlg.h"
 #include "shell/dialogs/Settings.h"
 #include "shell/dialogs/SpeakerViewBorder.h"
@@ -21,6 +25,7 @@
 #include "shell/ui/ResponseMDIChild.h"
 #include "shell/views/FilterView.h"
 #include "shell/views/MorvaneView.h"
+#include "shell/views/PhaseFilterView.h"
 #include "shell/views/PhaseView.h"
 #include "tests/document/CalculationFixture.h"
 #include "tests/document/DocumentFakes.h"
@@ -58,6 +63,9 @@ constexpr int kMarkInactive = 32878;
 constexpr int kDrawFilters = 32836;
 constexpr int kSettings = 32799;
 constexpr int kCalculate = 32854;
+constexpr int kLogSample = 32858;
+constexpr int kSmooth = 32859;
+constexpr int kSaveDesiredResponse = 32800;
 // The desired response curves read at the start: flat, in dB.
 constexpr double kDesiredDb = 80.0;
 constexpr double kUpperDb = 82.0;
@@ -120,6 +128,8 @@ struct CFrozen
     const CCurve* curve = nullptr;
     double x = 0.0;
     QImage box;
+    std::string filter; // the filter of a filter view's curve
+    double y = 0.0;     // the value shown
 };
 
 // Text in a picture of a box: dark pixels on its white.
@@ -145,6 +155,12 @@ void ExpectReadoutOnCurve(CFrozen& frozen, const std::string& when, bool bSameLe
     ASSERT_TRUE(coord.IsActive()) << "the readout went off";
     ASSERT_EQ(r.edit->m_pCurveBeingFollowed, frozen.curve) << "the readout left its curve";
     EXPECT_DOUBLE_EQ(coord.m_DataPoint.x, frozen.x);
+    // A value only where the curve is drawn, and the curve's.
+    const CDoublePoint* drawn = frozen.curve->GetClippedPoints();
+    const long nDrawn = frozen.curve->GetClippedCount();
+    ASSERT_GT(nDrawn, 0) << "the curve is not drawn";
+    EXPECT_GE(coord.m_DataPoint.x, drawn[0].x) << "the readout stands left of its curve";
+    EXPECT_LE(coord.m_DataPoint.x, drawn[nDrawn - 1].x) << "the readout stands right of its curve";
     EXPECT_NEAR(coord.m_DataPoint.y, frozen.curve->DataYAtX(frozen.x), 0.05);
 
     const CBasicGraph& graph = *r.graph;
@@ -163,26 +179,37 @@ void ExpectReadoutOnCurve(CFrozen& frozen, const std::string& when, bool bSameLe
     EXPECT_LE(std::abs(pixel.y - curvePixel.y), 1) << "the crosshair is off the curve";
 
     const QImage& image = r.widget->RetainedImage();
-    const int arm =
-        int(CCoordDisplay::kCrosshairHalf * graph.GetDeviceHeight() / graph.GetHeight());
-    // A pixel of the vertical arm, in the column of the centre or the next one (the canvas
-    // point falls between pixels).
-    const auto armAt = [&image, &pixel](int y)
+    // The dark share of an arm's pixels, off its centre: each in the row or column of the
+    // centre or the next one (the canvas point falls between pixels).
+    const auto darkShare = [&image, &pixel](int arm, bool bVertical)
     {
-        for (int x = pixel.x - 1; x <= pixel.x + 1; ++x)
-            if (image.rect().contains(x, y) && IsDark(image.pixel(x, y)))
-                return true;
-        return false;
+        int dark = 0, counted = 0;
+        for (int k = 3; k < arm; ++k)
+            for (const int along : {-k, k})
+            {
+                ++counted;
+                for (int across = -1; across <= 1; ++across)
+                {
+                    const int x = pixel.x + (bVertical ? across : along);
+                    const int y = pixel.y + (bVertical ? along : across);
+                    if (image.rect().contains(x, y) && IsDark(image.pixel(x, y)))
+                    {
+                        ++dark;
+                        break;
+                    }
+                }
+            }
+        return double(dark) / std::max(counted, 1);
     };
-    int dark = 0, counted = 0;
-    for (int k = 3; k < arm; ++k)
-        for (const int y : {pixel.y - k, pixel.y + k})
-        {
-            ++counted;
-            dark += armAt(y) ? 1 : 0;
-        }
-    EXPECT_GE(dark * 10, counted * 7) << "no crosshair on the screen at (" << pixel.x << ", "
-                                      << pixel.y << "): " << dark << " of " << counted;
+    // The vertical arm; where it inverts a vertical grid line into white (a readout on the
+    // end of a curve at 20 Hz), the horizontal one.
+    const double vertical = darkShare(
+        int(CCoordDisplay::kCrosshairHalf * graph.GetDeviceHeight() / graph.GetHeight()), true);
+    const double horizontal = darkShare(
+        int(CCoordDisplay::kCrosshairHalf * graph.GetDeviceWidth() / graph.GetWidth()), false);
+    EXPECT_GE(std::max(vertical, horizontal), 0.7)
+        << "no crosshair on the screen at (" << pixel.x << ", " << pixel.y << "): " << vertical
+        << " of its vertical arm, " << horizontal << " of its horizontal arm";
 
     const QImage box = image.copy(BoxPixels(r));
     if (bSameLevel)
@@ -195,11 +222,12 @@ void ExpectReadoutOnCurve(CFrozen& frozen, const std::string& when, bool bSameLe
     frozen.box = box;
 }
 
-// A readout picked on the curve at its point i and frozen, by two clicks on the view.
-CFrozen Freeze(const char* name, const CReadoutView& readout, const CCurve* pCurve, long i)
+// A readout picked on the curve by two clicks on the view at a data point, and frozen.
+CFrozen FreezeAt(const char* name, const CReadoutView& readout, const CCurve* pCurve,
+                 const CDoublePoint& at)
 {
-    CFrozen frozen{name, readout, pCurve, 0.0, {}};
-    const CPoint pixel = CanvasToPixel(*readout.graph, pCurve->DataToLogical(pCurve->m_pDblPt[i]));
+    CFrozen frozen{name, readout, pCurve, 0.0, {}, {}, 0.0};
+    const CPoint pixel = CanvasToPixel(*readout.graph, pCurve->DataToLogical(at));
     user_input::Click(*readout.widget, QPoint(pixel.x, pixel.y));
     user_input::Click(*readout.widget, QPoint(pixel.x, pixel.y));
     for (int k = 0; k < 5; ++k)
@@ -207,9 +235,16 @@ CFrozen Freeze(const char* name, const CReadoutView& readout, const CCurve* pCur
     EXPECT_EQ(readout.coord->GetState(), CCoordDisplay::kFrozen) << name;
     EXPECT_EQ(readout.edit->m_pCurveBeingFollowed, pCurve) << name;
     frozen.x = readout.coord->m_DataPoint.x;
+    frozen.y = readout.coord->m_DataPoint.y;
     frozen.box = readout.widget->RetainedImage().copy(BoxPixels(readout));
     EXPECT_TRUE(HoldsText(frozen.box)) << name << ": the box holds no text";
     return frozen;
+}
+
+// A readout picked on the curve at its point i and frozen.
+CFrozen Freeze(const char* name, const CReadoutView& readout, const CCurve* pCurve, long i)
+{
+    return FreezeAt(name, readout, pCurve, pCurve->m_pDblPt[i]);
 }
 
 // The response view draws the curve: shown, with its mode on.
@@ -258,6 +293,10 @@ public:
     CFilterView& Filters() const
     {
         return dynamic_cast<CFilterView&>(*app->m_pFilterMDI->GetView());
+    }
+    CPhaseFilterView& FilterPhases() const
+    {
+        return dynamic_cast<CPhaseFilterView&>(*app->m_pPhaseFilterMDI->GetView());
     }
     static void Settle()
     {
@@ -386,20 +425,41 @@ public:
         }
     }
 
+    // Edit > Log Sample Raw Curve to the count of points, typed into its dialog.
+    void LogSample(const char* count)
+    {
+        OnNextModal<CLogSampleDlg>(
+            [count](CLogSampleDlg& dialog)
+            {
+                user_input::Click(*dialog.PointsEdit());
+                user_input::Press(Qt::Key_A, Qt::ControlModifier);
+                user_input::Type(count);
+                user_input::Press(Qt::Key_Return);
+            });
+        ASSERT_TRUE(app->ExecuteCommand(kLogSample));
+        Settle();
+    }
+
 protected:
     void SetUp() override
     {
         LoudnessWindowTest::SetUp();
-        OpenDesign();
+        OpenDesign(false);
     }
 
-    // A measurement at 85 dB with a bump and a dip, flat desired curves read from a file,
-    // two peaking filters drawn (a peak at 1 kHz, a dip at 5 kHz), the four windows shown.
-    void OpenDesign()
+    // A measurement at 85 dB with a bump and a dip (log sampled to 200 points, when
+    // bLogSampled, so that it can be smoothed), flat desired curves read from a file, two
+    // peaking filters drawn (a peak at 1 kHz, a dip at 5 kHz), the four windows shown.
+    void OpenDesign(bool bLogSampled)
     {
         const std::string path = (Folder() / "speaker.raw").string();
         std::ofstream(path) << BumpAndDipRawText();
         ASSERT_NE(app->OpenDocumentFile(path), nullptr);
+        if (bLogSampled)
+        {
+            LogSample("200");
+            ASSERT_EQ(Doc().m_nRawPoints, 200);
+        }
         WriteDesiredCurves("flat.crv", kDesiredDb);
         ASSERT_TRUE(app->ExecuteCommand(kOpenDesiredResponse));
         app->m_pMainFrame->OnEditFilterParameters();
@@ -456,11 +516,13 @@ protected:
         return {Response().m_RawCurve.m_pDblPt[i].x, db};
     }
 
-    // Edit > Create New Desired Response Curve, Yes to deleting the old curves.
+    // Edit > Create New Desired Response Curve, Yes to deleting the old curves where there
+    // are old curves to delete.
     void BeginNewCurve()
     {
-        OnNextModal<QMessageBox>([](QMessageBox& box)
-                                 { user_input::Click(*box.button(QMessageBox::Yes)); });
+        if (Doc().m_DesiredCurveFile.IsOn())
+            OnNextModal<QMessageBox>([](QMessageBox& box)
+                                     { user_input::Click(*box.button(QMessageBox::Yes)); });
         ASSERT_TRUE(app->ExecuteCommand(kCreateNewDesiredResponseCurve));
         ASSERT_TRUE(Response().IsNewCurveModeOn());
     }
@@ -579,8 +641,10 @@ TEST_P(CommandTest, ANewCurveHalfClickedTakesItsNextPointAndIsBuiltThroughAll)
         ADD_FAILURE() << text;
 }
 
-// A readout frozen on the measured curve in the response view and on the phase curve in
-// the phase view stays on its curve at its value through the command, drawn on the screen.
+// A readout frozen on the measured curve in the response view, on the phase curve in the
+// phase view and on a filter's curve in the filter view (clicked left of the curve, where it
+// stands on the curve's first point) stays on its curve at its value through the command,
+// drawn on the screen.
 TEST_P(CommandTest, AFrozenReadoutStandsOnItsCurveAtTheValueItsBoxShows)
 {
     const CCommand& command = GetParam();
@@ -590,6 +654,17 @@ TEST_P(CommandTest, AFrozenReadoutStandsOnItsCurveAtTheValueItsBoxShows)
     std::vector<CFrozen> readouts;
     readouts.push_back(Freeze("response", ReadoutOf(response), &response.m_RawCurve, 120));
     readouts.push_back(Freeze("phase", ReadoutOf(phase), pPhase, 150));
+    // Clicked left of the first filter's phase curve, which begins at the measurement's
+    // first point at 20 Hz, in the view from 10 Hz: the readout stands on that point.
+    CPhaseFilterView& filters = FilterPhases();
+    MakeCurrent(app->m_pPhaseFilterMDI);
+    Settle();
+    const CCurve* pFilter = filters.FindCurve("EQ-1");
+    ASSERT_NE(pFilter, nullptr);
+    readouts.push_back(FreezeAt("filter phase left of its curve", ReadoutOf(filters), pFilter,
+                                {std::log10(14.0), pFilter->m_pDblPt[0].y + 0.5}));
+    readouts.back().filter = "EQ-1";
+    EXPECT_DOUBLE_EQ(readouts.back().x, pFilter->m_pDblPt[0].x);
     for (CFrozen& frozen : readouts)
         ExpectReadoutOnCurve(frozen, "before");
 
@@ -597,7 +672,20 @@ TEST_P(CommandTest, AFrozenReadoutStandsOnItsCurveAtTheValueItsBoxShows)
     ASSERT_FALSE(HasFatalFailure());
     PicturesOf(std::string(command.name) + "_readout");
     for (CFrozen& frozen : readouts)
-        ExpectReadoutOnCurve(frozen, std::string("after ") + command.name);
+    {
+        // A filter's readout follows its filter onto the curve drawn anew, whose value there
+        // the box shows (one decimal: an edit of the filter may change it).
+        bool bSameText = true;
+        if (!frozen.filter.empty())
+        {
+            frozen.curve = filters.FindCurve(frozen.filter);
+            ASSERT_NE(frozen.curve, nullptr) << frozen.filter;
+            const double y = frozen.curve->DataYAtX(frozen.x);
+            bSameText = FormatC("%.1f", y) == FormatC("%.1f", frozen.y);
+            frozen.y = y;
+        }
+        ExpectReadoutOnCurve(frozen, std::string("after ") + command.name, bSameText);
+    }
     for (const std::string& text : messages.texts)
         ADD_FAILURE() << text;
 }
@@ -608,18 +696,49 @@ INSTANTIATE_TEST_SUITE_P(Commands, CommandTest, ::testing::ValuesIn(kCommands),
 
 namespace
 {
-// A command that replaces the curves a new desired curve is made on, or the user's own end
-// of it with one master point.
+// What the user has of the desired curves and the modified responses: what the views draw,
+// the values of the desired curves, and what the commands that work on them offer and take.
+struct CShown
+{
+    // The response view's desired, upper and lower bound, prior modified and modified
+    // curves, then the phase view's modified and prior modified curves.
+    std::vector<bool> drawn;
+    // The values of the response view's desired, upper and lower bound curves, and of the
+    // document's curves that Calculate designs for.
+    std::vector<std::vector<double>> levels;
+    std::vector<std::vector<double>> designedFor;
+    bool bSaveDesired = false;
+    bool bCalculate = false;
+    bool bSmooth = false;
+
+    bool DesiredDrawn() const { return drawn[0] && drawn[1] && drawn[2]; }
+};
+
+// What becomes of the old desired curves.
+enum class EDesired
+{
+    kAsBefore,   // the old curves, as they were
+    kLevel,      // new flat curves at the ending's level
+    kGoneWithRaw // hidden with the measurement they were made on
+};
+
+// Whatever ends a new desired curve before it is built: the user (one master point, master
+// points at one frequency, Escape) or a command that replaces what it is made on.
 struct CEnding
 {
     const char* name;
-    int nClicked; // master points clicked before
+    // Before the new curve is begun (none: the design as it is).
+    std::function<void(ViewWorkTest&)> prepare;
+    // The master points clicked, at points of the raw curve with levels in dB.
+    std::vector<std::pair<long, double>> clicks;
     std::function<void(ViewWorkTest&)> run;
     // The reason the message gives; null: nothing is said.
     const char* why;
-    // The desired response curve afterwards, in dB; NAN: the old one, hidden with the raw
-    // response it was made for.
-    double dDesiredDb;
+    EDesired desired;
+    double dLevel = 0.0; // for kLevel
+    // The user's own end changes nothing else: the modified responses and the commands'
+    // states are as before too.
+    bool bOnlyTheNewCurveEnds = false;
 };
 
 class EndingTest : public ViewWorkTest, public ::testing::WithParamInterface<CEnding>
@@ -650,43 +769,141 @@ public:
         ASSERT_NE(OpenEditorWithTwoPoints(App()), nullptr);
         ASSERT_TRUE(App().ExecuteCommand(kGenerateCurves));
     }
+    // Escape pressed where the keyboard is: in the view the master points were clicked in.
+    void PressEscape()
+    {
+        EXPECT_EQ(QApplication::focusWidget(), &static_cast<QWidget&>(Response()))
+            << "the view clicked in has no keyboard";
+        user_input::Press(Qt::Key_Escape);
+    }
+
+    CShown Shown() const
+    {
+        const CMorvaneView& response = Response();
+        const CPhaseView& phase = Phase();
+        CShown shown;
+        for (const CCurve* pCurve :
+             {&response.m_DesiredCurve, &response.m_UpperBoundCurve, &response.m_LowerBoundCurve,
+              &response.m_PriorModifiedCurve, &response.m_ModifiedCurve})
+            shown.drawn.push_back(response.IsCurveDrawn(*pCurve));
+        for (const CCurve* pCurve : {&phase.m_ModifiedCurve, &phase.m_PriorModifiedCurve})
+            shown.drawn.push_back(phase.IsCurveDrawn(*pCurve));
+        for (const CCurve* pCurve :
+             {&response.m_DesiredCurve, &response.m_UpperBoundCurve, &response.m_LowerBoundCurve})
+            shown.levels.push_back(CurveYs(*pCurve));
+        for (const mwMatrix* pCurve :
+             {&Doc().m_DesiredResponse, &Doc().m_UpperTolerance, &Doc().m_LowerTolerance})
+            shown.designedFor.push_back(Values(*pCurve));
+        shown.bSaveDesired = App().GetCommandState(kSaveDesiredResponse).bEnabled;
+        shown.bCalculate = App().GetCommandState(kCalculate).bEnabled;
+        shown.bSmooth = App().GetCommandState(kSmooth).bEnabled;
+        return shown;
+    }
+
+protected:
+    // A design that can be smoothed.
+    void SetUp() override
+    {
+        LoudnessWindowTest::SetUp();
+        OpenDesign(true);
+    }
 };
 
+void OpenAnotherRaw(ViewWorkTest& t)
+{
+    static_cast<EndingTest&>(t).OpenAnotherRaw();
+}
+
+const std::vector<std::pair<long, double>> kTwoPoints = {{30, 84.0}, {100, 90.0}};
+
 const CEnding kEndings[] = {
-    {"Calculation", 2, [](ViewWorkTest& t) { ASSERT_TRUE(t.App().ExecuteCommand(kCalculate)); },
-     "a calculation started", kDesiredDb},
-    {"DesiredCurvesReadFromAFile", 2,
-     [](ViewWorkTest& t) { static_cast<EndingTest&>(t).OpenOtherDesiredCurves(); },
-     "desired response curves were read from a file.", 75.0},
-    {"CurvesGeneratedFromMasterPoints", 2,
-     [](ViewWorkTest& t) { static_cast<EndingTest&>(t).GenerateCurvesFromGrids(); },
-     "desired response curves were generated from the master point grids.", 0.0},
-    {"AnotherRawResponse", 2, [](ViewWorkTest& t) { static_cast<EndingTest&>(t).OpenAnotherRaw(); },
-     "the raw response was replaced.", NAN},
-    {"TheUserEndsItWithOnePoint", 1,
+    {"TheUserEndsItWithOnePoint",
+     {},
+     {{30, 84.0}},
      [](ViewWorkTest& t) { ASSERT_TRUE(t.App().ExecuteCommand(kCreateNewDesiredResponseCurve)); },
-     nullptr, kDesiredDb},
+     nullptr,
+     EDesired::kAsBefore,
+     0.0,
+     true},
+    {"TheUserEndsItWithEscape",
+     {},
+     kTwoPoints,
+     [](ViewWorkTest& t) { static_cast<EndingTest&>(t).PressEscape(); },
+     nullptr,
+     EDesired::kAsBefore,
+     0.0,
+     true},
+    // Two clicks in one column of pixels make no line to build a curve on.
+    {"MasterPointsAtOneFrequency",
+     {},
+     {{30, 84.0}, {30, 90.0}},
+     [](ViewWorkTest& t) { ASSERT_TRUE(t.App().ExecuteCommand(kCreateNewDesiredResponseCurve)); },
+     "its master points lie at one frequency",
+     EDesired::kAsBefore,
+     0.0,
+     true},
+    {"Smooth",
+     {},
+     kTwoPoints,
+     [](ViewWorkTest& t) { ASSERT_TRUE(t.App().ExecuteCommand(kSmooth)); },
+     "the raw response was replaced.",
+     EDesired::kAsBefore},
+    // Without desired curves, a response opened anew can be log sampled.
+    {"LogSample", OpenAnotherRaw, kTwoPoints, [](ViewWorkTest& t) { t.LogSample("180"); },
+     "the raw response was replaced.", EDesired::kAsBefore},
+    {"Calculation",
+     {},
+     kTwoPoints,
+     [](ViewWorkTest& t) { ASSERT_TRUE(t.App().ExecuteCommand(kCalculate)); },
+     "a calculation started",
+     EDesired::kAsBefore},
+    {"DesiredCurvesReadFromAFile",
+     {},
+     kTwoPoints,
+     [](ViewWorkTest& t) { static_cast<EndingTest&>(t).OpenOtherDesiredCurves(); },
+     "desired response curves were read from a file.",
+     EDesired::kLevel,
+     75.0},
+    {"CurvesGeneratedFromMasterPoints",
+     {},
+     kTwoPoints,
+     [](ViewWorkTest& t) { static_cast<EndingTest&>(t).GenerateCurvesFromGrids(); },
+     "desired response curves were generated from the master point grids.",
+     EDesired::kLevel,
+     0.0},
+    {"AnotherRawResponse",
+     {},
+     kTwoPoints,
+     OpenAnotherRaw,
+     "the raw response was replaced.",
+     EDesired::kGoneWithRaw},
 };
 } // namespace
 
-// A new curve half clicked ends with a command that replaces what it is made on: the user
-// is told, the command is no longer checked, and the old desired curves are there until
-// something else replaces them (a calculation designs for them, the view shows them
-// again); a curve the user ends with one point leaves them too, without a word.
-TEST_P(EndingTest, ACommandThatReplacesTheCurvesEndsTheNewCurveAndSaysSo)
+// Whatever ends a new curve before it is built gives the old curves back: what the views
+// draw of them, their values, Save Desired Response File and Calculate, which designs for
+// the curves shown and nothing else; Smooth is not offered over them. A command that
+// replaces what the curve is made on tells the user which master points are given up; the
+// user's own end says nothing and leaves everything as it was, the modified responses in
+// both views included.
+TEST_P(EndingTest, EveryEndOfANewCurveGivesTheOldCurvesBack)
 {
     const CEnding& ending = GetParam();
+    if (ending.prepare)
+        ending.prepare(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    messages.texts.clear();
     CMorvaneView& view = Response();
-    const std::vector<double> oldDesired = CurveYs(view.m_DesiredCurve);
-    const std::vector<double> oldMatrix = Values(Doc().m_DesiredResponse);
+    const CShown before = Shown();
     BeginNewCurve();
-    const double levels[] = {84.0, 90.0};
-    for (int k = 0; k < ending.nClicked; ++k)
-        ClickMasterPoint(AtRawPoint(30 + 70 * k, levels[k]));
-    ASSERT_EQ(view.GetNewCurveMasterPointCount(), ending.nClicked);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const auto& [i, db] : ending.clicks)
+        ClickMasterPoint(AtRawPoint(i, db));
+    ASSERT_EQ(view.GetNewCurveMasterPointCount(), int(ending.clicks.size()));
 
     ending.run(*this);
     ASSERT_FALSE(HasFatalFailure());
+    Settle();
     PicturesOf(std::string("ended_by_") + ending.name);
     EXPECT_FALSE(view.IsNewCurveModeOn());
     EXPECT_FALSE(App().GetCommandState(kCreateNewDesiredResponseCurve).bChecked);
@@ -707,26 +924,67 @@ TEST_P(EndingTest, ACommandThatReplacesTheCurvesEndsTheNewCurveAndSaysSo)
     {
         EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
     }
-    const std::vector<double> desired = CurveYs(view.m_DesiredCurve);
-    if (std::isnan(ending.dDesiredDb))
+
+    const CShown after = Shown();
+    // Whatever the end: the commands go with the desired curves shown.
+    EXPECT_EQ(after.bSaveDesired, after.DesiredDrawn());
+    EXPECT_EQ(after.bCalculate, after.DesiredDrawn());
+    if (after.DesiredDrawn())
     {
+        EXPECT_EQ(after.designedFor, after.levels) << "Calculate designs for other curves";
+        EXPECT_FALSE(after.bSmooth) << "Smooth is offered over the desired curves";
+    }
+    switch (ending.desired)
+    {
+    case EDesired::kAsBefore:
+        EXPECT_EQ(after.levels, before.levels);
+        EXPECT_EQ(after.designedFor, before.designedFor);
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(after.drawn[k], before.drawn[k]) << "curve " << k;
+        EXPECT_EQ(after.bSaveDesired, before.bSaveDesired);
+        EXPECT_EQ(after.bCalculate, before.bCalculate);
+        break;
+    case EDesired::kLevel:
+        EXPECT_TRUE(after.DesiredDrawn());
+        ASSERT_FALSE(after.levels[0].empty());
+        for (double y : after.levels[0])
+            ASSERT_NEAR(y, ending.dLevel, 1e-9);
+        break;
+    case EDesired::kGoneWithRaw:
         // The old curves were not made into the new one: they went with their measurement.
-        EXPECT_EQ(desired, oldDesired);
-        EXPECT_FALSE(IsDrawn(view, view.m_DesiredCurve));
-        return;
+        EXPECT_EQ(after.levels, before.levels);
+        EXPECT_FALSE(after.drawn[0] || after.drawn[1] || after.drawn[2]);
+        break;
     }
-    ASSERT_FALSE(desired.empty());
-    for (double y : desired)
-        ASSERT_NEAR(y, ending.dDesiredDb, 1e-9);
-    for (const CCurve* pCurve :
-         {&view.m_DesiredCurve, &view.m_UpperBoundCurve, &view.m_LowerBoundCurve})
-        EXPECT_TRUE(IsDrawn(view, *pCurve)) << pCurve->GetName();
-    EXPECT_TRUE(Doc().m_DesiredCurveFile.IsOn());
-    EXPECT_EQ(Values(Doc().m_DesiredResponse), desired);
-    if (ending.dDesiredDb == kDesiredDb)
+    if (ending.bOnlyTheNewCurveEnds)
     {
-        EXPECT_EQ(Values(Doc().m_DesiredResponse), oldMatrix);
+        EXPECT_EQ(after.drawn, before.drawn);
+        EXPECT_EQ(after.bSmooth, before.bSmooth);
     }
+}
+
+// Curves generated from master points are desired curves shown like those read or built:
+// Smooth, offered over a response without desired curves, is no longer offered, and the
+// curves stay with the commands that save and calculate them.
+TEST_F(EndingTest, SmoothIsNotOfferedOverCurvesGeneratedFromMasterPoints)
+{
+    OpenAnotherRaw();
+    LogSample("180");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(App().GetCommandState(kSmooth).bEnabled);
+    GenerateCurvesFromGrids();
+    ASSERT_FALSE(HasFatalFailure());
+    Settle();
+    const CShown generated = Shown();
+    EXPECT_TRUE(generated.DesiredDrawn());
+    EXPECT_FALSE(generated.bSmooth);
+    EXPECT_TRUE(generated.bSaveDesired);
+    EXPECT_TRUE(generated.bCalculate);
+    EXPECT_EQ(generated.designedFor, generated.levels);
+    EXPECT_FALSE(App().ExecuteCommand(kSmooth));
+    Settle();
+    EXPECT_TRUE(Shown().DesiredDrawn()) << "Smooth hid the generated curves";
+    PicturesOf("generated_curves");
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, EndingTest, ::testing::ValuesIn(kEndings),

@@ -741,6 +741,59 @@ write('fuzz_parameter_open', 'two_files_joined',
 write('fuzz_parameter_open', 'shared_number_above_half',
       lines([b'LPB-1, 30000.000000, No, 11', b'LPB-1, 30000.000000, No, 12']))
 
+# Filter lines as a person edits them: a line cut in two by a line end, a filter line behind
+# a comment mark, a short line in small letters, a value after the label with a blank, a
+# semicolon or a colon before a decimal comma, values after the output order.
+PERSON_FILTER_LINES = [b'EQ-1, -3.000000, 200.000000, 1000.000000', b'No, Yes, 1',
+                       b'; EQ-2, 2.000000, 200.000000, 2000.000000, No, Yes, 2',
+                       b'# EQ-3, 2.0, 200.0, 2000.0, No, Yes, 3', b'// HPB-1, 40.0, Yes, 4',
+                       b'REM EQ-4, -3.0, 200.0, 1000.0, No, Yes, 5', b'eq-5, 2.0, 200, 2000',
+                       b'hpb-2, 40', b'eq-6 2.0 200 2000', b'EQ-7 2,5, 200, 2000, No, Yes, 6',
+                       b'EQ-8: 2,5, 200, 2000, No, Yes, 7', b'BS-1; -6,5, 120, Yes, 8',
+                       b'NT-1; 50,5, 3000, Yes, 9', b'LPB-1, 2000.0, Yes, 1,2',
+                       b'EQ-9 (woofer), 2.0, 200, 2000, No, Yes, 10', b'EQ--1, 2.0, 200, 2000, No, Yes, 11']
+write('fuzz_parameter_file', 'person_lines', lines(PERSON_FILTER_LINES))
+for i, line in enumerate(PERSON_FILTER_LINES):
+    write('fuzz_parameter_open', 'person_line_%d' % i,
+          lines([b'HPB-3, 40.000000, Yes, 12', line, b'2']))
+
+# Filters the program writes and one edit of them. Per filter: kind (in the file's order of
+# kinds), label choice, its values (two bytes each), modes, output order; then the edit: its
+# kind (0 byte inserted, 1 deleted, 2 changed, 3 line duplicated, 4 deleted, 5 moved, 6 split,
+# 7 joined), two positions (two bytes each), a choice and a byte.
+VALUES_OF_KIND = [3, 2, 2, 1, 1, 1, 1, 2, 2, 2, 1, 1, 3, 3, 2, 2, 2]
+
+
+def edited_filters(kinds, edit, position, other, choice, byte):
+    data = bytes([len(kinds) - 1])
+    for i, kind in enumerate(kinds):
+        values = [20000 + 999 * i, 30000, 40000][:VALUES_OF_KIND[kind]]
+        data += bytes([kind, 5 + 4 * i]) + b''.join(struct.pack('<H', v) for v in values)
+        data += bytes([2 + i % 2, 3 + 7 * i])
+    return data + bytes([edit]) + struct.pack('<HH', position, other) + bytes([choice, byte])
+
+
+EDITS = {
+    'byte_inserted': (0, 17, 0, 1, 0),
+    'semicolon_in_front': (0, 0, 0, 1, 16),
+    'hash_in_front': (0, 0, 0, 1, 18),
+    'comma_inserted': (0, 60, 0, 1, 1),
+    'byte_deleted': (1, 33, 0, 1, 0),
+    'blank_deleted': (1, 5, 0, 1, 0),
+    'byte_changed': (2, 41, 0, 1, 3),
+    'any_byte_changed': (2, 2, 0, 4, 0xEF),
+    'line_duplicated': (3, 1, 0, 1, 0),
+    'line_deleted': (4, 2, 0, 1, 0),
+    'line_moved': (5, 0, 3, 1, 0),
+    'line_split': (6, 1, 30, 1, 0),
+    'line_split_by_lf': (6, 2, 45, 1, 35),
+    'line_joined': (7, 0, 0, 1, 0),
+}
+for name, edit in EDITS.items():
+    write('fuzz_parameter_edits', name, edited_filters([0, 3, 7, 13, 16], *edit))
+write('fuzz_parameter_edits', 'every_kind', edited_filters([0, 2, 4, 6, 8, 10, 12, 14], 6, 3, 20, 1, 0))
+write('fuzz_parameter_edits', 'other_kinds', edited_filters([1, 3, 5, 7, 9, 11, 15, 16], 0, 9, 0, 1, 2))
+
 # A person's edits of files the program wrote: a decimal comma or a thousands separator
 # typed among commas alone (the row then holds more numbers than the rows around it and is
 # refused, named), a number added to one row (named by its line), a further column in every
@@ -766,6 +819,33 @@ for name, (row, edited) in HAND_RAW.items():
           bytes([0x09]) + struct.pack('<H', len(raw)) + raw + points)
 write('fuzz_raw_response_file', 'coherence_in_every_row', WRITTEN_RAW.replace(b'\r\n ', b', 0.97\r\n ')
       .replace(b'40.00000\r\n', b'40.00000, 0.95\r\n'))
+# Every row written with decimal commas among commas alone, or with thousands separators
+# before points, under a column header that names the columns: read as meant, and named.
+def every_row(text, change):
+    head, rows = text.split(b'\r\n', 2)[:2], text.split(b'\r\n', 2)[2]
+    return b'\r\n'.join(head) + b'\r\n' + b''.join(change(row.strip()) + b'\r\n'
+                                                   for row in rows.split(b'\r\n') if row)
+DECIMAL_COMMAS = every_row(WRITTEN_RAW, lambda row: row.replace(b' ', b'').replace(b'.', b','))
+THOUSANDS = every_row(WRITTEN_RAW, lambda row: row.replace(b' ', b'').replace(b'1000.', b'1,000.'))
+write('fuzz_raw_response_file', 'decimal_commas_in_every_row', DECIMAL_COMMAS)
+write('fuzz_raw_response_file', 'thousands_separators_before_points', THOUSANDS)
+write('fuzz_raw_response_file', 'decimal_commas_under_a_header_of_its_own',
+      b'Freq (Hz) SPL (dB) Phase (deg)\r\n53,7,85,5,-10,0\r\n60,2,84,5,-12,5\r\n'
+      b'100,85,5,-10\r\n')
+for name, raw in [('edited_decimal_commas_in_every_row', DECIMAL_COMMAS),
+                  ('edited_thousands_separators_before_points', THOUSANDS)]:
+    write('fuzz_document_open', name, bytes([0x09]) + struct.pack('<H', len(raw)) + raw + points)
+# A coefficient file saved after a restart from a design of higher orders: the grids' sections
+# beside the restart's filters of five coefficients; and such a file with a number with a
+# blank inside it in a row of five.
+MIXED_ORDERS = coefficient_file(
+    [(1.01, -1.98, 0.97), (0.9, -3.6, 5.4, -3.6, 0.9), (1.0, -3.0, 3.5, -2.0, 0.5)],
+    [(1.0, -1.9, 0.95), (1.0, -3.4, 4.33, -2.448, 0.5184), (1.0, -1.5, 1.25, -0.5, 0.125)])
+for name, data in [('mixed_orders_saved', MIXED_ORDERS),
+                   ('mixed_orders_blank_inside_a_number',
+                    MIXED_ORDERS.replace(b'-3.600000000000000 ', b'-3.600 000000000000 ', 1))]:
+    write('fuzz_restart_open', name, data)
+    write('fuzz_filter_coeff_file', name, data)
 
 WRITTEN_POINTS = (b'Desired Response\r\n100.000000, 80.000000\r\n1000.000000, 86.000000\r\n'
                   b'10000.000000, 83.000000\r\nUpper Tolerance\r\n100.000000, 83.000000\r\n'
@@ -809,3 +889,74 @@ write('fuzz_curve_file', 'four_curves', curve_file(THREE_CURVES + [(DESIRED, 2)]
 write('fuzz_curve_file', 'bytes_after_the_third', curve_file(THREE_CURVES) + b'\x00\x01')
 write('fuzz_curve_file', 'count_of_one', curve_file(THREE_CURVES, 1))
 write('fuzz_curve_file', 'backwards', curve_file([(DESIRED[::-1], 2)] + THREE_CURVES[1:]))
+
+
+# fuzz_device_data_edits: a selector (bits 0-1 the chip: QZX2201, QZX2202, QZX2410, QZX6060;
+# bit 2 a loudness block; bits 3-5 the filters), an edit (0 bytes inserted, 1 deleted, 2
+# written over, 3 the line written twice, 4 deleted, 5 moved, 6 split, 7 joined), the line
+# (two bytes), the place in it, a length or another line, then the bytes. The data the
+# program writes of five filters: the header lines 0 to 9, the filter lines 10 to 14, then
+# the register lines of the first bank (15 to 19) and of the second (20 to 24) and the
+# settings; of the QZX2410/QZX6060 the channel line 15 and the entries from line 16, six lines
+# each.
+def edit_seed(name, chip, kind, line, place=0, length=0, data=b'', loudness=False, filters=0):
+    selector = chip | (4 if loudness else 0) | filters << 3
+    write('fuzz_device_data_edits', name,
+          bytes([selector, kind]) + struct.pack('>H', line) + bytes([place, length]) + data)
+
+
+EQ_CHIPS = [(0, 'qzx2201'), (1, 'qzx2202')]
+FAMILY_CHIPS = [(2, 'qzx2410'), (3, 'qzx6060')]
+for chip, chip_name in EQ_CHIPS + FAMILY_CHIPS:
+    edit_seed('as_written_%s' % chip_name, chip, 0, 0)
+    edit_seed('loudness_%s' % chip_name, chip, 0, 0, loudness=True)
+    for filters in range(1, 8):
+        edit_seed('filters_%d_%s' % (filters, chip_name), chip, 0, 3, filters=filters)
+    edit_seed('heading_small_%s' % chip_name, chip, 2, 9, 3, 0, b'filter parameters')
+    edit_seed('heading_no_blank_%s' % chip_name, chip, 1, 9, 2, 0)
+    edit_seed('heading_note_%s' % chip_name, chip, 1, 9, 1, 0)
+    edit_seed('heading_deleted_%s' % chip_name, chip, 4, 9)
+    edit_seed('marker_slipped_%s' % chip_name, chip, 2, 10, 0, 0, b'#!')
+    edit_seed('marker_blank_%s' % chip_name, chip, 2, 10, 0, 0, b'! #')
+    edit_seed('gain_%s' % chip_name, chip, 2, 10, 10, 0, b'4')
+    edit_seed('label_number_%s' % chip_name, chip, 2, 10, 6, 0, b'7')
+    edit_seed('output_order_%s' % chip_name, chip, 2, 11, 26, 0, b'9')
+    edit_seed('filter_moved_%s' % chip_name, chip, 5, 10, 0, 3)
+    for i, rate in enumerate([b'48000 Hz', b'48.0 K Hz', b'48 KHz', b'48kHz', b'44 K Hz',
+                              b'forty-eight']):
+        edit_seed('rate_%d_%s' % (i, chip_name), chip, 2, 5, 24, 0, rate + b'\r\n')
+    edit_seed('rate_small_%s' % chip_name, chip, 2, 5, 0, 0, b'! sample rate')
+    edit_seed('rate_indented_%s' % chip_name, chip, 0, 5, 0, 0, b'  ')
+    edit_seed('rate_deleted_%s' % chip_name, chip, 4, 5)
+    edit_seed('split_%s' % chip_name, chip, 6, 10, 20)
+    edit_seed('joined_%s' % chip_name, chip, 7, 10)
+    edit_seed('header_joined_%s' % chip_name, chip, 7, 8)
+for chip, chip_name in EQ_CHIPS:
+    for name, place, data in [('bom', 0, b'\xef\xbb\xbf'), ('quote', 0, b'"'), ('zero', 0, b'0'),
+                              ('dollar', 0, b'$'), ('hex_name', 0, b'0x'), ('h', 2, b'h'),
+                              ('hex_word', 3, b'0x'), ('blank_in_word', 12, b' '),
+                              ('unit', 9, b' dB'), ('nbsp', 2, b'\xc2\xa0'),
+                              ('full_width', 0, b'\xef\xbc\x91')]:
+        edit_seed('register_%s_%s' % (name, chip_name), chip, 0, 20, place, 0, data)
+    edit_seed('register_twice_%s' % chip_name, chip, 3, 20)
+    edit_seed('register_deleted_%s' % chip_name, chip, 4, 20)
+    edit_seed('first_bank_moved_%s' % chip_name, chip, 5, 15, 0, 24)
+    edit_seed('sixth_word_%s' % chip_name, chip, 0, 20, 37, 0, b' 0F6B45')
+    edit_seed('one_digit_words_%s' % chip_name, chip, 2, 20, 0, 0, b' 13 0 0 0 0 0\r\n')
+    edit_seed('setting_comma_%s' % chip_name, chip, 2, 25, 0, 0, b'4 -6,0 volume\r\n')
+    edit_seed('setting_comma_unit_%s' % chip_name, chip, 2, 25, 0, 0, b'4 -6,5 dB Volume\r\n')
+    edit_seed('loudness_register_%s' % chip_name, chip, 2, 30, 0, 0, b'13', loudness=True)
+for chip, chip_name in FAMILY_CHIPS:
+    edit_seed('word_twice_%s' % chip_name, chip, 3, 24)
+    edit_seed('entry_twice_%s' % chip_name, chip, 3, 22)
+    edit_seed('head_deleted_%s' % chip_name, chip, 4, 22)
+    edit_seed('blank_between_words_%s' % chip_name, chip, 0, 24, 0, 0, b'\r\n')
+    edit_seed('head_bom_%s' % chip_name, chip, 0, 22, 0, 0, b'\xef\xbb\xbf')
+    edit_seed('head_small_%s' % chip_name, chip, 2, 22, 0, 0, b'q')
+    edit_seed('word_blank_%s' % chip_name, chip, 0, 23, 4, 0, b' ')
+    edit_seed('channel_three_pairs_%s' % chip_name, chip, 0, 15, 0, 0,
+              b'A6 00 80 00\r\n')
+    edit_seed('channel_line_%s' % chip_name, chip, 2, 15, 17, 0, b'2')
+    edit_seed('loudness_word_%s' % chip_name, chip, 3, 48, loudness=True)
+    edit_seed('register_line_%s' % chip_name, chip, 0, 15, 0, 0,
+              b'34 00800000 FF800000 00400000 FFC00000 00000000\r\n')

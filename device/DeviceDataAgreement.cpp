@@ -1,0 +1,694 @@
+#include "device/DeviceDataAgreement.h"
+
+#include "device/CoefficientWords.h"
+#include "device/DeviceDataReadBack.h"
+#include "device/DeviceDataRecognition.h"
+#include "device/FilterBlock.h"
+#include "device/QZX2410_Manager.h"
+#include "filters/FilterDesignCheck.h"
+#include "filters/FilterLists.h"
+#include "framework/core/Services.h"
+#include "graph/CFormat.h"
+#include "graph/StringUtility.h"
+#include "matrix/mwexcept.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+namespace
+{
+constexpr std::size_t kWordsOfASection = 5;
+// The rates data is commonly made at, tried for the rate its words fit.
+const int kCommonRates[] = {8000,  11025, 16000, 22050, 24000,  32000,
+                            44100, 48000, 88200, 96000, 176400, 192000};
+
+const char kRestartTakes[] = "the additive restart takes";
+const char kReadBack[] = "Add and Replace Filter Parameters Grid Data";
+const char kReplaceData[] = "Replace QZX2xxx Data with Data from the Filter Parameters Grid";
+
+// A section's five coefficients, as the chip's words give them.
+using CWords = std::vector<double>;
+
+// Where the chip is programmed, as the data holds it: a register, or an entry of a channel.
+struct CPlace
+{
+    std::string key;  // the register's name, or the channel and the entry's head
+    std::string what; // "register 13", "entry "Q2""
+    int slot;         // the filter in output order whose words it holds; -1 none
+    bool bCompared;   // its words are a filter's (not a loudness line's)
+    std::size_t line; // the line of its last words
+    CWords words;
+};
+
+// A line named, where it stands.
+struct CItem
+{
+    std::size_t line;
+    std::string text;
+};
+
+// The data's text lines and what they program.
+struct CData
+{
+    std::vector<std::string> text;
+    std::vector<CPlace> places;
+    std::vector<CItem> repeats;
+    std::vector<std::size_t> filterLines;
+    std::set<int> channels; // the QZX2410/QZX6060 channels that hold entries
+};
+
+// The key of an entry, its channel and its number: "Q2" and "q2" are one.
+std::string EntryKey(int nChannel, int nEntry)
+{
+    return FormatC("%d Q%X", nChannel, unsigned(nEntry));
+}
+
+std::string Line(const CData& data, std::size_t i)
+{
+    return NamedLine(i, data.text[i]);
+}
+
+void AddPlace(CData& data, CPlace place)
+{
+    const auto same = std::find_if(data.places.begin(), data.places.end(),
+                                   [&](const CPlace& p) { return p.key == place.key; });
+    if (same == data.places.end())
+    {
+        data.places.push_back(std::move(place));
+        return;
+    }
+    data.repeats.push_back({place.line, Line(data, place.line) + " programs " + place.what +
+                                            " again, after " + Line(data, same->line) +
+                                            ": the chip keeps the last words, and " +
+                                            kRestartTakes + " them once."});
+    same->line = place.line;
+    same->words = std::move(place.words);
+}
+
+// The QZX2201/QZX2202 words of a register line's fields 1 to 5.
+CWords EqWords(const std::vector<std::string>& fields)
+{
+    CWords words;
+    for (std::size_t w = 1; w <= kWordsOfASection; ++w)
+    {
+        double value = 0.0;
+        Hex24ToCoefficient(w < fields.size() ? fields[w] : std::string(), &value);
+        words.push_back(value);
+    }
+    return words;
+}
+
+// The QZX2410/QZX6060 words of an entry's word lines, in the chip's order.
+CWords FamilyWords(const std::vector<std::string>& wordLines, bool bQZX6060)
+{
+    const char* const* order = CQZX2410_Manager::WordOrder(bQZX6060);
+    CWords words;
+    for (std::size_t w = 0; w < wordLines.size() && w < kWordsOfASection; ++w)
+        words.push_back(CQZX2410_Manager::HexToCoefficient(WordLineDigits(wordLines[w]), order[w]));
+    return words;
+}
+
+void GatherEqPlaces(CData& data)
+{
+    for (std::size_t i = 0; i < data.text.size(); ++i)
+    {
+        const CChipRegister* reg = RegisterOfLine(data.text[i], EqRegisters());
+        const std::vector<std::string> fields = SplitRegisterFields(data.text[i]);
+        if (!reg || !FindWordOutOfRange(fields, &IsHex24WordInRange).empty())
+            continue;
+        const bool bFilter = reg->kind != ERegisterKind::kLoudness;
+        AddPlace(data, {reg->name, std::string("register ") + reg->name, bFilter ? reg->index : -1,
+                        bFilter, i, EqWords(fields)});
+    }
+}
+
+void GatherFamilyPlaces(CData& data, bool bQZX6060)
+{
+    std::vector<const CFamilyEntry*> entryAt(data.text.size(), nullptr);
+    const std::vector<CFamilyEntry> entries = FamilyEntries(data.text);
+    for (const CFamilyEntry& entry : entries)
+        entryAt[entry.head] = &entry;
+    int nChannel = 1;
+    for (std::size_t i = 0; i < data.text.size(); ++i)
+    {
+        const std::string& line = data.text[i];
+        nChannel = ChannelNumberOf(line).value_or(nChannel);
+        if (const CFamilyEntry* entry = entryAt[i];
+            entry && !entry->bLoudness && IsFamilyEntryHead(line) &&
+            entry->words.size() == kWordsOfASection &&
+            std::all_of(entry->words.begin(), entry->words.end(),
+                        [&](std::size_t k) { return IsFamilyWordLineInRange(data.text[k]); }))
+        {
+            const std::string head = SeenText(SplitAtFilterMarker(line).before);
+            std::vector<std::string> wordLines;
+            for (const std::size_t k : entry->words)
+                wordLines.push_back(data.text[k]);
+            data.channels.insert(nChannel);
+            const int n = int(std::strtol(head.c_str() + 1, nullptr, 16));
+            AddPlace(data, {EntryKey(nChannel, n),
+                            "entry \"" + head + "\" of channel " + std::to_string(nChannel), n - 1,
+                            true, i, FamilyWords(wordLines, bQZX6060)});
+            continue;
+        }
+        const CChipRegister* reg = RegisterOfLine(line, FamilyRegisters());
+        if (!reg ||
+            (reg->kind == ERegisterKind::kSection &&
+             !FindWordOutOfRange(SplitRegisterFields(line), &CQZX2410_Manager::IsWordInRange)
+                  .empty()))
+            continue;
+        // A register line beside the entries holds a section no filter line is written for.
+        AddPlace(data, {reg->name,
+                        std::string("register ") + reg->name,
+                        -1,
+                        reg->kind == ERegisterKind::kSection,
+                        i,
+                        {}});
+    }
+}
+
+CData GatherData(const std::vector<std::string>& lines, const CDeviceDataRules& rules)
+{
+    CData data;
+    for (std::string line : SplitDeviceDataText(JoinDeviceDataLines(lines)))
+    {
+        line.resize(line.size() - 2);
+        data.text.push_back(std::move(line));
+    }
+    if (rules.bEntries)
+        GatherFamilyPlaces(data, rules.bQZX6060);
+    else
+        GatherEqPlaces(data);
+    for (std::size_t i = 0; i < data.text.size(); ++i)
+        if (NamesAFilterKind(data.text[i]))
+            data.filterLines.push_back(i);
+    return data;
+}
+
+// The data's filter lines, read once: the filters, in output order, and the lines they were
+// read from.
+struct CFilterLines
+{
+    CFilterLists lists;
+    std::vector<CDigFilterBase*> ordered;
+    std::vector<std::size_t> orderedLines;
+    std::vector<std::size_t> inactive; // filter lines of filters that are not active
+};
+
+std::vector<int> ListSizes(CFilterLists& lists)
+{
+    std::vector<int> sizes;
+    lists.ForEach([&sizes](EFilterKind, auto& list) { sizes.push_back(list.GetSize()); });
+    return sizes;
+}
+
+// The filter the last read added to lists (sizes before it); null for none.
+CDigFilterBase* AddedFilter(CFilterLists& lists, const std::vector<int>& before)
+{
+    CDigFilterBase* added = nullptr;
+    std::size_t i = 0;
+    lists.ForEach(
+        [&](EFilterKind, auto& list)
+        {
+            if (list.GetSize() > before[i++])
+                added = list.GetAt(list.GetSize() - 1);
+        });
+    return added;
+}
+
+void ReadFilterLines(const CData& data, int nRateHz, CFilterLines& filters)
+{
+    std::vector<std::pair<CDigFilterBase*, std::size_t>> lineOf;
+    for (const std::size_t i : data.filterLines)
+    {
+        const std::vector<int> before = ListSizes(filters.lists);
+        ParameterLinesToFilters({data.text[i] + "\r\n"}, filters.lists, nRateHz);
+        if (CDigFilterBase* pFilter = AddedFilter(filters.lists, before); !pFilter)
+            continue;
+        else if (pFilter->m_ActiveMode.IsOn())
+            lineOf.emplace_back(pFilter, i);
+        else
+            filters.inactive.push_back(i);
+    }
+    filters.ordered = ActiveFiltersInOutputOrder(filters.lists);
+    for (CDigFilterBase* pFilter : filters.ordered)
+        filters.orderedLines.push_back(std::find_if(lineOf.begin(), lineOf.end(),
+                                                    [pFilter](const auto& read)
+                                                    { return read.first == pFilter; })
+                                           ->second);
+}
+
+// The words of the k-th section of the lists, as the chip's data writes them and its reader
+// reads them back.
+CWords WordsOfFilter(int k, const CMatrixPtrArray& listA, const CMatrixPtrArray& listB,
+                     const CDeviceDataRules& rules)
+{
+    if (!rules.bEntries)
+    {
+        std::string line;
+        FormatCoefficientLine(line, k, listA, listB, nullptr);
+        return EqWords(SplitRegisterFields("0 " + line));
+    }
+    std::string block;
+    CQZX2410_Manager::FormatWords(block, k, listA, listB, rules.bQZX6060, nullptr);
+    return FamilyWords(SplitDeviceDataText(block), rules.bQZX6060);
+}
+
+// The words the filters give at a rate, in output order, as the program writes them and
+// reads them back; nothing where a section is no number.
+std::vector<CWords> Expect(CFilterLines& filters, int nRateHz, const CDeviceDataRules& rules)
+{
+    std::vector<CWords> slots;
+    try
+    {
+        for (CDigFilterBase* pFilter : filters.ordered)
+        {
+            pFilter->SetSampleRate(nRateHz);
+            pFilter->Calculate(); // false: the coefficients in hand, as the generator takes them
+            CMatrixPtrArray listA, listB;
+            listA.Add(*pFilter->GetA());
+            listB.Add(*pFilter->GetB());
+            slots.push_back(WordsOfFilter(0, listA, listB, rules));
+        }
+    }
+    catch (const mwException&)
+    {
+        slots.assign(filters.ordered.size(), CWords());
+    }
+    return slots;
+}
+
+// The filter lines whose filters the rate cannot design (FilterDesignFault).
+std::vector<CItem> DesignFaults(CFilterLines& filters, int nRateHz)
+{
+    std::vector<CItem> faults;
+    for (std::size_t j = 0; j < filters.ordered.size(); ++j)
+    {
+        filters.ordered[j]->SetSampleRate(nRateHz);
+        filters.ordered[j]->Calculate();
+        if (std::string fault = FilterDesignFault(*filters.ordered[j]); !fault.empty())
+            faults.push_back({filters.orderedLines[j], std::move(fault)});
+    }
+    return faults;
+}
+
+// The keys of the places that hold the words of the filter in output order slot.
+std::vector<std::pair<std::string, std::string>> PlacesOfSlot(const CData& data, int slot,
+                                                              const CDeviceDataRules& rules)
+{
+    std::vector<std::pair<std::string, std::string>> keys;
+    if (!rules.bEntries)
+    {
+        for (const ERegisterKind bank : {ERegisterKind::kFirstBank, ERegisterKind::kSecondBank})
+            if (const char* name = RegisterNameOf(EqRegisters(), bank, slot))
+                keys.emplace_back(name, std::string("register ") + name);
+        return keys;
+    }
+    if (slot >= CQZX2410_Manager::kMaxSections)
+        return keys;
+    const std::string head = FormatC("Q%X", unsigned(slot + 1));
+    const std::set<int> channels = data.channels.empty() ? std::set<int>{1} : data.channels;
+    for (const int nChannel : channels)
+        keys.emplace_back(EntryKey(nChannel, slot + 1),
+                          "entry \"" + head + "\" of channel " + std::to_string(nChannel));
+    return keys;
+}
+
+const CPlace* FindPlace(const CData& data, const std::string& key)
+{
+    const auto at = std::find_if(data.places.begin(), data.places.end(),
+                                 [&](const CPlace& p) { return p.key == key; });
+    return at == data.places.end() ? nullptr : &*at;
+}
+
+// The output order slot of the filter whose words are these, the place's own first; none
+// for words no filter gives.
+std::optional<std::size_t> SlotOfWords(const CPlace& place, const std::vector<CWords>& slots)
+{
+    if (place.slot >= 0 && std::size_t(place.slot) < slots.size() &&
+        place.words == slots[std::size_t(place.slot)])
+        return std::size_t(place.slot);
+    const auto at = std::find(slots.begin(), slots.end(), place.words);
+    if (at == slots.end())
+        return std::nullopt;
+    return std::size_t(at - slots.begin());
+}
+
+// How many places hold the words of a filter (theirs or another's, as after a filter line is
+// lost), and whether every place holds those of its own and every filter's places are there.
+struct CScore
+{
+    int nSame = 0;
+    bool bAll = true;
+};
+CScore Score(const CData& data, const std::vector<CWords>& slots, const CDeviceDataRules& rules)
+{
+    CScore score;
+    for (const CPlace& place : data.places)
+    {
+        if (!place.bCompared)
+            continue;
+        const std::optional<std::size_t> slot = SlotOfWords(place, slots);
+        score.nSame += slot ? 1 : 0;
+        score.bAll = score.bAll && slot && *slot == std::size_t(place.slot);
+    }
+    for (std::size_t j = 0; j < slots.size(); ++j)
+    {
+        const auto keys = PlacesOfSlot(data, int(j), rules);
+        score.bAll = score.bAll && !keys.empty() &&
+                     std::all_of(keys.begin(), keys.end(),
+                                 [&](const auto& key) { return FindPlace(data, key.first); });
+    }
+    return score;
+}
+
+// The rates to try, in order: those the Sample Rate line stands for (the one set first), then
+// the one set and the common ones.
+std::vector<int> CandidateRates(const CRateLine& rateLine, int nSet)
+{
+    std::vector<int> rates;
+    const auto add = [&rates](int nRate)
+    {
+        if (nRate > 0 && std::find(rates.begin(), rates.end(), nRate) == rates.end())
+            rates.push_back(nRate);
+    };
+    if (rateLine.claim)
+    {
+        if (rateLine.claim->Holds(nSet))
+            add(nSet);
+        for (const int nRate : kCommonRates)
+            if (rateLine.claim->Holds(nRate))
+                add(nRate);
+        add(rateLine.claim->nFromHz);
+    }
+    add(nSet);
+    for (const int nRate : kCommonRates)
+        add(nRate);
+    return rates;
+}
+
+// The lines that hold the words of the places of keys behind a mark that sets them apart ("!13
+// 0FEA48 ...", a register line commented out), as the text that follows " (": empty for none.
+std::string SetApartLines(const CData& data,
+                          const std::vector<std::pair<std::string, std::string>>& keys)
+{
+    std::vector<std::string> named;
+    for (std::size_t i = 0; i < data.text.size(); ++i)
+    {
+        const std::string line = SeenText(data.text[i]);
+        const std::string after = TextAfterMarks(line);
+        if (after == line)
+            continue;
+        const CChipRegister* reg = RegisterOfLine(after, EqRegisters());
+        if (reg && std::any_of(keys.begin(), keys.end(),
+                               [reg](const auto& key) { return key.first == reg->name; }))
+            named.push_back(Line(data, i));
+    }
+    return named.empty() ? std::string()
+                         : " (" + JoinAsList(named) +
+                               " holds them behind a mark that sets it "
+                               "apart: it programs nothing)";
+}
+
+// What the comparison at a rate names, each at its line.
+void CompareItems(const CData& data, const std::vector<CWords>& slots,
+                  const std::vector<std::size_t>& slotLines, int nRateHz,
+                  const CDeviceDataRules& rules, std::vector<CItem>& items)
+{
+    for (const CPlace& place : data.places)
+    {
+        if (!place.bCompared)
+            continue;
+        // Words of no filter: past the filters, or where the filter of its place stands
+        // elsewhere (its line lost, the others moved up).
+        const bool bPast = place.slot < 0 || std::size_t(place.slot) >= slots.size();
+        if (!SlotOfWords(place, slots) &&
+            (bPast || std::any_of(data.places.begin(), data.places.end(),
+                                  [&](const CPlace& other)
+                                  { return other.words == slots[std::size_t(place.slot)]; })))
+        {
+            items.push_back({place.line, Line(data, place.line) + " holds words of " + place.what +
+                                             " that no filter line gives: " + kRestartTakes +
+                                             " them; " + kReadBack +
+                                             " take no filter of them, and " + kReplaceData +
+                                             (place.slot < 0 ? " keeps the line."
+                                                             : " writes the grids' "
+                                                               "filters in their place.")});
+            continue;
+        }
+        const std::optional<std::size_t> slot = SlotOfWords(place, slots);
+        if (slot == std::size_t(place.slot))
+            continue;
+        if (slot)
+        {
+            const std::string own = bPast ? std::string()
+                                          : ", where the program writes those of " +
+                                                Line(data, slotLines[std::size_t(place.slot)]);
+            items.push_back({place.line, Line(data, place.line) + " holds in " + place.what +
+                                             " the words that " + Line(data, slotLines[*slot]) +
+                                             " gives at " + std::to_string(nRateHz) + " Hz" + own +
+                                             ": " + kRestartTakes + " them as they stand; " +
+                                             kReadBack + " take the filter lines, and " +
+                                             kReplaceData +
+                                             " writes each filter's words in its "
+                                             "place."});
+            continue;
+        }
+        const std::size_t filter = slotLines[std::size_t(place.slot)];
+        items.push_back({place.line, Line(data, place.line) + " holds other words of " +
+                                         place.what + " than " + Line(data, filter) + " gives at " +
+                                         std::to_string(nRateHz) + " Hz: " + kRestartTakes +
+                                         " the words as they stand, tuned by hand; " + kReadBack +
+                                         " take the filter line, and " + kReplaceData +
+                                         " writes the filter's words."});
+    }
+    for (std::size_t j = 0; j < slots.size(); ++j)
+    {
+        std::vector<std::string> missing;
+        const auto keys = PlacesOfSlot(data, int(j), rules);
+        for (const auto& [key, what] : keys)
+            if (!FindPlace(data, key))
+                missing.push_back(what);
+        if (missing.empty() && !keys.empty())
+            continue;
+        const std::size_t filter = slotLines[j];
+        items.push_back(
+            {filter, Line(data, filter) + " gives a filter whose words " +
+                         (keys.empty() ? std::string("no register or entry of the chip holds")
+                                       : "stand on no line of " + JoinAsList(missing)) +
+                         SetApartLines(data, keys) + ": " + kRestartTakes + " no words of it; " +
+                         kReadBack + " take it."});
+    }
+}
+
+// What the Sample Rate line says (its text between the colon and the line end).
+std::string SaidRate(const CRateClaim& claim)
+{
+    return claim.nToHz - claim.nFromHz == 1 ? std::to_string(claim.nFromHz) + " Hz"
+                                            : std::to_string(claim.nKHz) + " kHz";
+}
+
+void RateItems(const CData& data, const CDataAgreement& a, int nSet, std::vector<CItem>& items)
+{
+    const CRateLine& rate = a.rateLine;
+    const std::string fit =
+        a.bWordsFit ? "the words fit a sample rate of " + std::to_string(a.nWordsRateHz) + " Hz"
+                    : std::string();
+    if (rate.bFound && !rate.bRead)
+        items.push_back({rate.nLine, Line(data, rate.nLine) +
+                                         " names the sample rate but does not read as it, as in "
+                                         "\"! Sample Rate         : 48 K Hz\"" +
+                                         (fit.empty() ? "." : ": " + fit + ".")});
+    else if (rate.claim && a.bWordsFit && !rate.claim->Holds(a.nWordsRateHz))
+        items.push_back({rate.nLine, Line(data, rate.nLine) + " says " + SaidRate(*rate.claim) +
+                                         ", and " + fit + ": the data is taken as data of " +
+                                         std::to_string(a.nWordsRateHz) + " Hz."});
+    else if (!rate.claim && a.bWordsFit && nSet > 0 && a.nWordsRateHz != nSet)
+        items.push_back({0, "The data says no sample rate, and " + fit + "."});
+}
+
+void FilterLineItems(const CData& data, bool bWords, std::vector<CItem>& items)
+{
+    bool bHeading = false;
+    bool bFilters = !data.filterLines.empty();
+    for (std::size_t i = 0; i < data.text.size(); ++i)
+    {
+        const std::string& line = data.text[i];
+        bHeading = bHeading || line.find(kFilterSectionTitle) != std::string::npos;
+        if (IsFilterLineWrittenOtherwise(line))
+        {
+            bFilters = true;
+            items.push_back({i, Line(data, i) +
+                                    " holds a filter's fields, but a filter line "
+                                    "begins with \"!# \" and the filter's label: " +
+                                    std::string(kReadBack) + " take no filter of it."});
+        }
+    }
+    // The heading matters where filter lines and words stand beside each other.
+    if (!bFilters || !bWords)
+        return;
+    for (std::size_t i = 0; i < data.text.size(); ++i)
+        if (IsHeadingWrittenOtherwise(data.text[i]))
+        {
+            items.push_back({i, Line(data, i) +
+                                    " is the heading \"!# Filter Parameters\" written otherwise: " +
+                                    kReadBack + " read the filter lines wherever they stand, and " +
+                                    kReplaceData + " writes the heading in its place."});
+            bHeading = true;
+        }
+    if (!bHeading)
+        items.push_back({0, std::string("The data holds no heading \"!# Filter Parameters\": ") +
+                                kReadBack + " read the filter lines wherever they stand, and " +
+                                kReplaceData + " writes one before the new block."});
+}
+CDataAgreement ReadAgreementOf(const std::vector<std::string>& lines, const CDeviceDataRules& rules)
+{
+    std::vector<CItem> items;
+    const CData data = GatherData(lines, rules);
+    CDataAgreement agreement;
+    agreement.rateLine = ReadSampleRateLine(data.text);
+    items.insert(items.end(), data.repeats.begin(), data.repeats.end());
+    const bool bWords = std::any_of(data.places.begin(), data.places.end(),
+                                    [](const CPlace& place) { return place.bCompared; });
+    FilterLineItems(data, bWords, items);
+    // Words alone, or filter lines alone, are compared with nothing; words beside the heading
+    // the program writes before its filter lines are words its filter lines give.
+    const bool bHeading =
+        std::any_of(data.text.begin(), data.text.end(),
+                    [](const std::string& line) {
+                        return line.find(kFilterSectionTitle) != std::string::npos ||
+                               IsHeadingWrittenOtherwise(line);
+                    });
+    if ((!data.filterLines.empty() || bHeading) && bWords)
+    {
+        // The rate the words fit best, the earliest of the most words; where none gives a
+        // word of them, the first: the rate the data says, or the one set.
+        const std::vector<int> rates = CandidateRates(agreement.rateLine, rules.nSampleRate);
+        CFilterLines filters;
+        ReadFilterLines(data, rates.front(), filters);
+        int nCompared = rates.front();
+        std::vector<CWords> compared;
+        int nBest = -1;
+        for (const int nRate : rates)
+        {
+            std::vector<CWords> slots = Expect(filters, nRate, rules);
+            const CScore score = Score(data, slots, rules);
+            if (score.nSame > nBest)
+            {
+                nBest = score.nSame;
+                nCompared = nRate;
+                agreement.nWordsRateHz = score.nSame > 0 ? nRate : 0;
+                agreement.bWordsFit = score.nSame > 0 && score.bAll;
+                compared = std::move(slots);
+            }
+            if (score.bAll && score.nSame > 0)
+                break;
+        }
+        // The filters are the data's at that rate only where it designs them all, as the
+        // program writes data of no other.
+        if (const std::vector<CItem> faults = DesignFaults(filters, nCompared); !faults.empty())
+            for (const CItem& fault : faults)
+                items.push_back({fault.line, Line(data, fault.line) +
+                                                 " gives a filter that cannot be designed at " +
+                                                 std::to_string(nCompared) +
+                                                 " Hz, the rate of the data: " + fault.text + "."});
+        else
+        {
+            const std::size_t nBefore = items.size();
+            CompareItems(data, compared, filters.orderedLines, nCompared, rules, items);
+            if (items.size() > nBefore)
+                for (const std::size_t i : filters.inactive)
+                    items.push_back({i, Line(data, i) +
+                                            " gives a filter that is not active: no "
+                                            "words stand for it, and " +
+                                            kReadBack + " take it inactive."});
+        }
+    }
+    RateItems(data, agreement, rules.nSampleRate, items);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const CItem& a, const CItem& b) { return a.line < b.line; });
+    for (CItem& item : items)
+        agreement.disagreements.push_back(std::move(item.text));
+    return agreement;
+}
+} // namespace
+
+CDataAgreement ReadDataAgreement(const std::vector<std::string>& lines,
+                                 const CDeviceDataRules& rules)
+{
+    // A command asks of the same lines more than once (its notice, the rate it refuses).
+    thread_local std::pair<std::string, CDataAgreement> last;
+    std::string key =
+        FormatC("%d %d %d\n", int(rules.bEntries), int(rules.bQZX6060), rules.nSampleRate) +
+        JoinDeviceDataLines(lines);
+    if (key == last.first)
+        return last.second;
+    last.first = std::move(key);
+    last.second = ReadAgreementOf(lines, rules);
+    return last.second;
+}
+
+std::string DataAgreementNotice(const std::vector<std::string>& lines,
+                                const CDeviceDataRules& rules)
+{
+    const CDataAgreement agreement = ReadDataAgreement(lines, rules);
+    if (agreement.disagreements.empty())
+        return {};
+    std::string notice = "The device data does not agree with itself:";
+    for (const std::string& item : agreement.disagreements)
+        notice += "\n" + item;
+    return notice;
+}
+
+std::string DeviceDataNotices(const std::vector<std::string>& lines, const CDeviceDataRules& rules,
+                              const std::string& what)
+{
+    std::string notices = RegisterLikeNotesNotice(lines, rules, what);
+    if (const std::string agreement = DataAgreementNotice(lines, rules); !agreement.empty())
+        notices += (notices.empty() ? "" : "\n\n") + agreement;
+    return notices;
+}
+
+void TellDeviceDataNotices(const std::vector<std::string>& lines, const CDeviceDataRules& rules,
+                           const std::string& what)
+{
+    if (const std::string notices = DeviceDataNotices(lines, rules, what); !notices.empty())
+        Services::MessageBox().Show(notices);
+}
+
+std::optional<CDataRate> DataSampleRate(const std::vector<std::string>& lines,
+                                        const CDeviceDataRules& rules)
+{
+    const CDataAgreement a = ReadDataAgreement(lines, rules);
+    const std::optional<CRateClaim>& claim = a.rateLine.claim;
+    if (a.bWordsFit && (!claim || !claim->Holds(a.nWordsRateHz)))
+    {
+        CRateClaim fit{a.nWordsRateHz, a.nWordsRateHz + 1, a.nWordsRateHz / 1000};
+        std::string how =
+            FormatC("the device data's words fit a sample rate of %d Hz", a.nWordsRateHz);
+        if (claim)
+            how += ", while its Sample Rate line says " + SaidRate(*claim);
+        return CDataRate{fit, how};
+    }
+    if (!claim)
+        return std::nullopt;
+    return CDataRate{*claim, FormatC("the device data is for a sample rate of %ld kHz, as its "
+                                     "Sample Rate line says",
+                                     claim->nKHz)};
+}
+
+std::string DataRateMessage(const std::vector<std::string>& lines, const CDeviceDataRules& rules,
+                            int nSampleRate, const std::string& what)
+{
+    const std::optional<CDataRate> rate = DataSampleRate(lines, rules);
+    if (!rate || rate->rate.Holds(nSampleRate))
+        return {};
+    std::string how = rate->how;
+    how[0] = char(std::toupper(static_cast<unsigned char>(how[0])));
+    return FormatC("%s.  %s, and the sample rate set in Settings is %d Hz: coefficients made "
+                   "for one rate give other filters at the other.\n\nSet the data's sample "
+                   "rate in Settings, or generate device data at %d Hz from the filter grids.",
+                   what.c_str(), how.c_str(), nSampleRate, nSampleRate);
+}

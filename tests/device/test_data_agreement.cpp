@@ -1,0 +1,368 @@
+// Device data the program wrote, each file with one edit a person makes in a text editor,
+// opened and read by the document's commands on the four chips: the additive restart
+// programs from the words, Add and Replace Filter Parameters Grid Data take the filter lines.
+// Either the restart takes the sections the program generates from the data's filters and the
+// read-back takes the filters written, or the open names the edited line (by its number and
+// text) and says what each command takes. Before, each of these edits was read in silence:
+// the restart applied a filter twice or left it out, Add and Replace took no filter, the words
+// of 48 kHz were applied at 44.1 kHz, or the file was refused though every line read plainly.
+#include "tests/device/ChipDataFixture.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Cmd = CDeviceDataCommands;
+using CLines = std::vector<std::string>;
+
+// Where an edit applies.
+enum EChips
+{
+    kEqChips = 1,     // the QZX2201 and the QZX2202
+    kFamilyChips = 2, // the QZX2410 and the QZX6060
+    kAllChips = 3,
+};
+
+// The index of the first line that begins with lead.
+std::size_t Find(const CLines& lines, const std::string& lead)
+{
+    return std::size_t(std::find_if(lines.begin(), lines.end(),
+                                    [&](const std::string& line)
+                                    { return line.rfind(lead, 0) == 0; }) -
+                       lines.begin());
+}
+
+std::string WithoutEnd(const std::string& line)
+{
+    return line.substr(0, line.find_first_of("\r\n"));
+}
+
+// The line at lead (its text) written as write gives it; the index edited.
+std::size_t Rewrite(CLines& lines, const std::string& lead,
+                    const std::function<std::string(const std::string&)>& write)
+{
+    const std::size_t at = Find(lines, lead);
+    lines.at(at) = write(WithoutEnd(lines.at(at))) + "\r\n";
+    return at;
+}
+
+// The line at lead written again right after it; the index of the copy.
+std::size_t Repeat(CLines& lines, const std::string& lead, std::size_t count = 1)
+{
+    const std::size_t at = Find(lines, lead);
+    const CLines copy(lines.begin() + std::ptrdiff_t(at),
+                      lines.begin() + std::ptrdiff_t(at + count));
+    lines.insert(lines.begin() + std::ptrdiff_t(at + count), copy.begin(), copy.end());
+    return at + count;
+}
+
+// The register line's words, each written by word.
+std::string EachWord(const std::string& line,
+                     const std::function<std::string(const std::string&)>& word)
+{
+    std::string written = line.substr(0, 2);
+    for (std::size_t p = 3; p < line.size();)
+    {
+        const std::size_t end = std::min(line.find(' ', p), line.size());
+        written += " " + word(line.substr(p, end - p));
+        p = end + 1;
+    }
+    return written;
+}
+
+// The line with name in place of its register's name.
+std::string WithName(const std::string& line, const std::string& name)
+{
+    return name + line.substr(2);
+}
+
+const char kSampleRate[] = "! Sample Rate";
+const char kFirstFilter[] = "!# EQ-1,";
+
+struct CEdit
+{
+    const char* what;
+    EChips chips;
+    // Edits the lines; the index of the line to name (npos: said gives what is said instead).
+    std::function<std::size_t(CLines&)> edit;
+    // The open names the edited line (or says said); else it says nothing.
+    bool bNamed;
+    int nRestart;            // the sections the additive restart takes: 5 are the generated ones
+    int nReadBack;           // the filters Replace Filter Parameters Grid Data takes
+    bool bOtherRate = false; // the restart is refused while 44100 Hz is set: the words are 48 kHz
+    const char* said = nullptr;
+    bool bFiltersWritten = true; // the read-back gives the filters written
+};
+
+const std::size_t kNone = std::string::npos;
+
+std::vector<CEdit> Edits()
+{
+    const auto rewrite = [](const char* lead, std::function<std::string(const std::string&)> write)
+    { return [=](CLines& lines) { return Rewrite(lines, lead, write); }; };
+    const auto replaceRate = [&](const char* rate)
+    { return rewrite(kSampleRate, [rate](const std::string&) { return std::string(rate); }); };
+    return {
+        {"as written", kAllChips, [](CLines&) { return kNone; }, false, 5, 5},
+        // The heading written otherwise, or deleted: Add and Replace took no filter.
+        {"the heading in small letters", kAllChips,
+         rewrite("!# Filter Parameters", [](const std::string&) { return "!# filter parameters"; }),
+         true, 5, 5},
+        {"the heading without its blank", kAllChips,
+         rewrite("!# Filter Parameters", [](const std::string&) { return "!#Filter Parameters"; }),
+         true, 5, 5},
+        {"the heading as a note", kAllChips,
+         rewrite("!# Filter Parameters", [](const std::string&) { return "! Filter Parameters"; }),
+         true, 5, 5},
+        {"the heading deleted", kAllChips,
+         [](CLines& lines)
+         {
+             lines.erase(lines.begin() + std::ptrdiff_t(Find(lines, "!# Filter Parameters")));
+             return kNone;
+         },
+         true, 5, 5, false, "The data holds no heading \"!# Filter Parameters\""},
+        // A section programmed twice: the restart applied the filter twice.
+        {"a register line written twice", kEqChips,
+         [](CLines& lines) { return Repeat(lines, "13 "); }, true, 5, 5},
+        {"an entry written twice", kFamilyChips,
+         [](CLines& lines) { return Repeat(lines, "Q2", 6); }, true, 5, 5},
+        // A register line a person reads as one: a silent note, and the restart dropped it.
+        {"a byte order mark before a register line", kEqChips,
+         rewrite("13 ", [](const std::string& t) { return "\xEF\xBB\xBF" + t; }), true, 4, 5},
+        {"a register line in double quotes", kEqChips,
+         rewrite("13 ", [](const std::string& t) { return "\"" + t + "\""; }), true, 4, 5},
+        {"words written 0x0FEA48", kEqChips,
+         rewrite("13 ", [](const std::string& t)
+                 { return EachWord(t, [](const std::string& w) { return "0x" + w; }); }),
+         true, 4, 5},
+        {"the name written 0x13", kEqChips,
+         rewrite("13 ", [](const std::string& t) { return WithName(t, "0x13"); }), true, 4, 5},
+        {"the name written 013", kEqChips,
+         rewrite("13 ", [](const std::string& t) { return WithName(t, "013"); }), true, 4, 5},
+        {"the name written 13h", kEqChips,
+         rewrite("13 ", [](const std::string& t) { return WithName(t, "13h"); }), true, 4, 5},
+        {"the name written $13", kEqChips,
+         rewrite("13 ", [](const std::string& t) { return WithName(t, "$13"); }), true, 4, 5},
+        {"the name in full-width digits", kEqChips,
+         rewrite("13 ",
+                 [](const std::string& t) { return WithName(t, "\xEF\xBC\x91\xEF\xBC\x93"); }),
+         true, 4, 5},
+        {"a no-break space after the name", kEqChips,
+         rewrite("13 ", [](const std::string& t) { return "13\xC2\xA0" + t.substr(3); }), true, 4,
+         5},
+        {"an entry's head after a byte order mark", kFamilyChips,
+         rewrite("Q2", [](const std::string& t) { return "\xEF\xBB\xBF" + t; }), true, 4, 5},
+        {"an entry's head in quotes", kFamilyChips,
+         rewrite("Q2", [](const std::string& t) { return "\"" + t + "\""; }), true, 4, 5},
+        // Words that read whole as five other words: the restart took other coefficients.
+        {"a blank typed inside a word", kEqChips,
+         rewrite("13 ", [](const std::string& t) { return t.substr(0, 12) + " " + t.substr(12); }),
+         true, 4, 5},
+        {"dB after a word", kEqChips,
+         rewrite("13 ", [](const std::string& t) { return t.substr(0, 9) + " dB" + t.substr(9); }),
+         true, 4, 5},
+        {"one-digit words, the line indented", kEqChips,
+         rewrite("13 ", [](const std::string&) { return " 13 0 0 0 0 0"; }), true, 4, 5},
+        {"a sixth word", kEqChips,
+         rewrite("13 ", [](const std::string& t) { return t + t.substr(t.rfind(' ')); }), true, 4,
+         5},
+        // A word line written twice inside an entry: the restart built it of shifted words.
+        {"a word line written twice inside an entry", kFamilyChips,
+         [](CLines& lines)
+         {
+             const std::size_t third = Find(lines, "Q2") + 3;
+             return Repeat(lines, WithoutEnd(lines[third]));
+         },
+         true, 4, 5},
+        // The Sample Rate line as a person writes it: read as no rate, and at 44100 Hz the
+        // restart applied the 48 kHz words.
+        {"the rate in Hz", kAllChips, replaceRate("! Sample Rate         : 48000 Hz"), false, 0, 5,
+         true},
+        {"the rate with a decimal", kAllChips, replaceRate("! Sample Rate         : 48.0 K Hz"),
+         false, 0, 5, true},
+        {"the rate in KHz", kAllChips, replaceRate("! Sample Rate         : 48 KHz"), false, 0, 5,
+         true},
+        {"the rate in kHz without a blank", kAllChips, replaceRate("! Sample Rate : 48kHz"), false,
+         0, 5, true},
+        {"the rate line in small letters", kAllChips, replaceRate("! sample rate : 48 k hz"), false,
+         0, 5, true},
+        {"the rate line indented", kAllChips, replaceRate("   ! Sample Rate : 48 K Hz"), false, 0,
+         5, true},
+        {"the rate line without its colon", kAllChips, replaceRate("! Sample Rate 48 K Hz"), false,
+         0, 5, true},
+        {"the rate line deleted", kAllChips,
+         [](CLines& lines)
+         {
+             lines.erase(lines.begin() + std::ptrdiff_t(Find(lines, kSampleRate)));
+             return kNone;
+         },
+         false, 0, 5, true},
+        {"a rate line that does not read", kAllChips,
+         replaceRate("! Sample Rate         : forty-eight K Hz"), true, 5, 5},
+        // A fixed setting with a decimal comma and one more slip: a silent note.
+        {"a level with a decimal comma, the name in small letters", kEqChips,
+         rewrite("4 -6.0 Volume", [](const std::string&) { return "4 -6,0 volume"; }), true, 5, 5},
+        {"a level with a decimal comma, indented", kEqChips,
+         rewrite("4 -6.0 Volume", [](const std::string&) { return " 4 -6,5 Volume"; }), true, 5, 5},
+        {"a level with a decimal comma and a unit", kEqChips,
+         rewrite("4 -6.0 Volume", [](const std::string&) { return "4 -6,5 dB Volume"; }), true, 5,
+         5},
+        // A channel line of other than twenty pairs read whole.
+        {"a channel line of three pairs", kFamilyChips,
+         [](CLines& lines)
+         {
+             lines.push_back("A6 00 80 00\r\n");
+             return lines.size() - 1;
+         },
+         true, 5, 5},
+        {"a channel line of twenty-three pairs", kFamilyChips,
+         [](CLines& lines)
+         {
+             std::string line = "A6";
+             for (int i = 0; i < 23; ++i)
+                 line += " 00";
+             lines.push_back(line + "\r\n");
+             return lines.size() - 1;
+         },
+         true, 5, 5},
+        // A blank line between two word lines refused the whole file.
+        {"a blank line inside an entry", kFamilyChips,
+         [](CLines& lines)
+         {
+             lines.insert(lines.begin() + std::ptrdiff_t(Find(lines, "Q2") + 3), "\r\n");
+             return kNone;
+         },
+         false, 5, 5},
+        // The filter line's marker slipped: Add and Replace dropped it in silence.
+        {"the marker written #!", kAllChips,
+         rewrite(kFirstFilter, [](const std::string& t) { return "#!" + t.substr(2); }), true, 5,
+         4},
+        {"the marker written ! #", kAllChips,
+         rewrite(kFirstFilter, [](const std::string& t) { return "! #" + t.substr(2); }), true, 5,
+         4},
+        // A filter line tuned by hand: its words are the others.
+        {"a filter's gain edited", kAllChips,
+         rewrite(kFirstFilter,
+                 [](const std::string& t) { return "!# EQ-1, -4.000000" + t.substr(18); }),
+         true, 5, 5, false, nullptr, false},
+    };
+}
+
+class DataAgreementTest : public ChipDataTest
+{
+protected:
+    // The sections the additive restart takes, given up (TakeRestartSections).
+    std::vector<CSection> Restarted()
+    {
+        commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+        return TakeRestartSections();
+    }
+    std::size_t RestartedSections() { return Restarted().size(); }
+};
+} // namespace
+
+TEST_F(DataAgreementTest, EachEditIsReadAsTheProgramWroteItOrNamed)
+{
+    for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060})
+    {
+        SetGridsTo(kFiveGrids);
+        const std::vector<CSection> generated = GridSections(5);
+        const std::vector<std::string> grids = GridTexts();
+        const CLines written = SplitDeviceDataText(ReadFileBytes(SaveDataOf(id, "written")));
+        for (const CEdit& e : Edits())
+        {
+            if ((e.chips & (IsEq(id) ? kEqChips : kFamilyChips)) == 0)
+                continue;
+            SCOPED_TRACE(std::string(DeviceNameOf(id)) + ": " + e.what);
+            CLines lines = written;
+            const std::size_t at = e.edit(lines);
+            const std::string path = Path("edited") + DataFileExtensionOf(id);
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(lines);
+            Open(id, path);
+            const std::vector<std::string> said = Said();
+            ASSERT_EQ(Data(), lines);
+            const std::string named = e.said        ? std::string(e.said)
+                                      : at == kNone ? std::string("line ")
+                                                    : "line " + std::to_string(at + 1) + " (\"" +
+                                                          WithoutEnd(lines[at]) + "\")";
+            const bool bNamed = std::any_of(said.begin(), said.end(),
+                                            [&](const std::string& text)
+                                            { return text.find(named) != std::string::npos; });
+            EXPECT_EQ(bNamed, e.bNamed) << (said.empty() ? "" : said[0]);
+            if (!e.bNamed)
+            {
+                EXPECT_EQ(said, std::vector<std::string>{});
+            }
+
+            // The additive restart: the sections the program generates, once each.
+            if (e.bOtherRate)
+            {
+                ASSERT_NO_FATAL_FAILURE(SetRateInSettings(44100));
+                Said();
+                EXPECT_EQ(RestartedSections(), 0u);
+                const std::vector<std::string> refused = Said();
+                ASSERT_EQ(refused.size(), 1u);
+                EXPECT_EQ(
+                    refused[0].rfind("The additive restart was not made.  The device data", 0), 0u)
+                    << refused[0];
+                ASSERT_NO_FATAL_FAILURE(SetRateInSettings(48000));
+                Said();
+            }
+            const std::vector<CSection> restarted = Restarted();
+            EXPECT_EQ(restarted.size(), std::size_t(e.nRestart == 0 ? 5 : e.nRestart));
+            if (e.nRestart == 5 || e.nRestart == 0)
+                ExpectSameSections(restarted, generated);
+            const std::vector<std::string> restartSaid = Said();
+            EXPECT_EQ(!restartSaid.empty(), e.bNamed);
+
+            // Read back into the grids: the filters written, Add as Replace.
+            commands->Execute(Cmd::kReplaceGridWithDeviceData);
+            EXPECT_EQ(int(GridTexts().size()), e.nReadBack);
+            if (e.bFiltersWritten && e.nReadBack == 5)
+            {
+                EXPECT_EQ(GridTexts(), grids);
+            }
+            commands->Execute(Cmd::kAddDeviceDataToGrid);
+            EXPECT_EQ(int(GridTexts().size()), 2 * e.nReadBack);
+            commands->Execute(Cmd::kReplaceGridWithDeviceData);
+            Said();
+
+            // The grids' filters written back: a filter the chip loses is told; the data then
+            // agrees with itself, each filter of the grids programmed once.
+            commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+            const std::vector<std::string> replaced = Said();
+            if (e.nReadBack < 5)
+            {
+                EXPECT_TRUE(std::any_of(replaced.begin(), replaced.end(),
+                                        [](const std::string& text) {
+                                            return text.find("that no filter line gives") !=
+                                                   std::string::npos;
+                                        }));
+            }
+            EXPECT_EQ(RestartedSections(), std::size_t(e.nReadBack));
+            const CLines after = Data();
+            Forget();
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(after);
+            Open(id, path);
+            // Said only where the edited line stays beside the new block, a note named again.
+            const bool bStays =
+                at != kNone && std::find(after.begin(), after.end(), lines[at]) != after.end();
+            for (const std::string& text : Said())
+            {
+                EXPECT_TRUE(bStays && text.find("(\"" + WithoutEnd(lines[at]) + "\")") !=
+                                          std::string::npos)
+                    << text;
+                for (const char* disagreement :
+                     {"no filter line gives", "other words", "stand on no line", "again, after",
+                      "the words that line"})
+                    EXPECT_EQ(text.find(disagreement), std::string::npos) << text;
+            }
+            Forget();
+            SetGridsTo(kFiveGrids);
+        }
+    }
+}

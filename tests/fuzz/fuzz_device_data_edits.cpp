@@ -1,0 +1,528 @@
+// Device data the program wrote, edited once as a person edits a file, read by the program's
+// commands. The target puts filters it knows into the grids, has the program generate the
+// device data of a chip at 48000 Hz (the QZX2202 and the QZX2410/QZX6060 with a loudness block
+// merged into it, or not) and save it. Data as the program writes it opens without a word;
+// the additive restart takes its sections and Replace Filter Parameters Grid Data its filters;
+// written back from the grids (Replace QZX2xxx Data with Data from the Filter Parameters Grid)
+// and saved with a new NAME and date line, it opens again without a word.
+//
+// Then one edit of the file: bytes inserted, deleted or changed, or a line written twice,
+// deleted, moved, split or joined. The edited file is opened, restarted from and read back
+// into the grids (Replace, then Add). Either the restart's sections are those of the data as
+// written (in any order: one product) and the read-back's filters are the filters written (a
+// label aside, which programs nothing), or a message of the open, the restart or the
+// read-back names the edited line, by its number ("line <n> (") or its text, or a line of the
+// filter whose lines the edit touched (the filter line whose words it took, the words whose
+// filter line it took: the target knows where the program writes each filter's lines); where a
+// whole line was deleted or moved, a message names a line. A file the open refuses names the
+// edited line.
+// The oracle is what the target knows: what the program took from the file as written, and
+// the lines it edited. It calls no reader of the program's own on the lines.
+//
+// Input: a selector byte (the chip; a loudness block; the filters, of eight sets), an edit
+// byte (the kind of edit), two bytes of the line (counted from the start, modulo the lines),
+// a byte of the place in the line and one of a length or another line, then the bytes
+// inserted or written.
+#include "device/DeviceDataCommands.h"
+#include "device/DeviceDataText.h"
+#include "device/GenericDspHeader.h"
+#include "device/QZX2410_Manager.h"
+#include "document/HeadlessAppServices.h"
+#include "document/MorvaneDoc.h"
+#include "filters/FilterLists.h"
+#include "filters/FilterParameterFile.h"
+#include "loudness/QZX2410_LoudnessManager.h"
+#include "tests/fuzz/FuzzSupport.h"
+#include "tests/fuzz/LoudnessRig.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::string Folder()
+{
+    static const std::string folder = FuzzFolder("devedits");
+    return folder;
+}
+
+// The filters of the grids, as a parameter file writes them, in eight sets: five of several
+// kinds, one, none, eight (more than the QZX2201 and QZX2202 hold), filters of one output
+// order, the generic kinds, an inactive one among them, and the other designed kinds.
+const char* const kFilterSets[] = {
+    "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1\n"
+    "LPB-1, 15000.000000, Yes, 2\n"
+    "EQ-2, 4.000000, 100.000000, 150.000000, No, Yes, 3\n"
+    "TS-1, 2.000000, 5000.000000, Yes, 4\n"
+    "BS-1, -6.000000, 100.000000, Yes, 5\n",
+    "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1\n",
+    "",
+    "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1\n"
+    "EQ-2, 4.000000, 100.000000, 150.000000, No, Yes, 2\n"
+    "EQ-3, -6.000000, 400.000000, 2500.000000, No, Yes, 3\n"
+    "EQ-4, 2.000000, 1000.000000, 5000.000000, No, Yes, 4\n"
+    "EQ-5, -2.000000, 50.000000, 60.000000, No, Yes, 5\n"
+    "EQ-6, 5.000000, 2000.000000, 9000.000000, No, Yes, 6\n"
+    "EQ-7, 1.000000, 300.000000, 700.000000, No, Yes, 7\n"
+    "EQ-8, -1.000000, 600.000000, 12000.000000, No, Yes, 8\n",
+    "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1\n"
+    "TS-1, 2.000000, 5000.000000, Yes, 1\n"
+    "EQ-2, 4.000000, 100.000000, 150.000000, No, Yes, 1\n",
+    "LOPT-1, 3.000000, 100.000000, 400.000000, Yes, 1\n"
+    "HIPT-1, -2.500000, 2000.000000, 8000.000000, Yes, 2\n"
+    "VQLP-1, 100.000000, 0.700000, Yes, 3\n"
+    "VQHP-1, 8000.000000, 0.700000, Yes, 4\n"
+    "ALPS-1, 200.000000, 1500.000000, Yes, 5\n",
+    "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1\n"
+    "EQ-2, 4.000000, 100.000000, 150.000000, No, No, 2\n"
+    "HPB-1, 40.000000, Yes, 3\n",
+    "C1HP-1, 200.000000, 0.500000, Yes, 1\n"
+    "C1LP-1, 5000.000000, 1.250000, Yes, 2\n"
+    "NT-1, 50.000000, 1000.000000, Yes, 3\n"
+    "HPLR-1, 80.000000, Yes, 4\n"
+    "LPLR-1, 12000.000000, Yes, 5\n"
+    "B1HP-1, 30.000000, Yes, 6\n"
+    "B1LP-1, 15000.000000, Yes, 7\n",
+};
+
+struct CDevice : IDeviceSelection
+{
+    EDeviceId GetDeviceId() const override { return id; }
+    EDeviceId id = kDeviceQZX2201;
+};
+
+struct CAcceptingEditor : IDeviceDataEditor
+{
+    bool Edit(std::vector<std::string>&) override { return true; }
+};
+
+struct CNoLabel : ILabelDialog
+{
+    bool AskLabel(std::string&) override { return false; }
+};
+
+// One section of the restart: b0 b1 b2 a0 a1 a2.
+using CSection = std::array<double, 6>;
+
+// What the program took from data: the restart's sections (sorted: the restart applies their
+// product), the read-back's filters (FiltersOf), and whether the open took the file.
+struct CTaken
+{
+    bool bOpened = false;
+    std::vector<CSection> sections;
+    std::vector<std::string> filters;
+    std::vector<std::string> said;
+    bool operator==(const CTaken& other) const
+    {
+        return bOpened == other.bOpened && sections == other.sections && filters == other.filters;
+    }
+};
+
+// Ends the run where the check fails, saying which and what was said.
+void Check(bool bHolds, const char* what, const std::vector<std::string>& said = {})
+{
+    if (bHolds)
+        return;
+    std::fprintf(stderr, "%s\n", what);
+    for (const std::string& text : said)
+        std::fprintf(stderr, "said: %s\n", text.c_str());
+    std::abort();
+}
+
+// Of no filter, the restart says it has none to restart from; else nothing is said.
+bool Silent(const CTaken& taken)
+{
+    return taken.said.empty() ||
+           (taken.sections.empty() && taken.said.size() == 1 &&
+            taken.said[0].rfind("The additive restart was not made: the device data holds no "
+                                "coefficients",
+                                0) == 0);
+}
+
+// The filters of the lists as what they are to the chip: each its kind and its text after its
+// label (a label programs nothing, whatever its number or the unseen bytes it may hold).
+std::vector<std::string> FiltersOf(CFilterLists& lists)
+{
+    std::vector<std::string> filters;
+    lists.ForEach(
+        [&filters](EFilterKind kind, auto& list)
+        {
+            for (int i = 0; i < list.GetSize(); ++i)
+            {
+                std::string text;
+                list.GetAt(i)->FormatLine(text);
+                filters.push_back(std::to_string(int(kind)) +
+                                  text.substr(std::min(text.find(','), text.size())));
+            }
+        });
+    std::sort(filters.begin(), filters.end());
+    return filters;
+}
+
+// The program's commands on a document, the chip selected.
+struct CProgram
+{
+    explicit CProgram(EDeviceId id)
+    {
+        device.id = id;
+        app.Settings().m_strKT47Directory = Folder();
+        doc = std::make_unique<CMorvaneDoc>(app);
+        doc->m_nSamplingFrequency = 48000;
+        if (!doc->CreateDefaultResponse())
+            std::abort();
+        family = std::make_unique<CQZX2410_Manager>(services);
+        family->SetDocument(doc.get());
+        commands = std::make_unique<CDeviceDataCommands>(
+            *doc, CDeviceCommandServices{services, labels, launcher, nullptr, nullptr}, *family,
+            header);
+        app.OpenFilterEditor();
+        doc->m_FiltersInGridMode.TurnOn();
+    }
+    bool IsEq() const { return device.id == kDeviceQZX2201 || device.id == kDeviceQZX2202; }
+    std::vector<std::string>& Lines()
+    {
+        return IsEq() ? doc->m_DeviceDataLines : family->m_DataLines;
+    }
+
+    CHeadlessAppServices app;
+    CDevice device;
+    CAcceptingEditor editor;
+    CNoLabel labels;
+    CRecordingProcessLauncher launcher;
+    GenericDspHeader header;
+    const CDeviceServices services{app.Settings(), device, editor,
+                                   [] { return std::string("3/7/26"); }};
+    std::unique_ptr<CMorvaneDoc> doc;
+    std::unique_ptr<CQZX2410_Manager> family;
+    std::unique_ptr<CDeviceDataCommands> commands;
+};
+
+// The loudness block of the chip merged into the lines, as its loudness design merges it when a
+// filter is added to the data file.
+void MergeLoudness(std::vector<std::string>& lines, EDeviceId id)
+{
+    CDigitalSectionDesigner designer;
+    CFakeLoudnessDocument document;
+    CFakeDeviceData data;
+    data.lines = lines;
+    data.nDevice = id;
+    std::string name;
+    if (id == kDeviceQZX2202)
+    {
+        CQZX2202LoudnessManager manager(&designer);
+        manager.SetDocument(&document);
+        manager.SetDeviceData(&data);
+        if (!manager.AddLoudnessCoefficients(0.5, 0.25, 0.0, -0.5, 0.125, 1, 1, name) ||
+            !manager.AddToDataFile(kLoudnessCoeff, name))
+            std::abort();
+    }
+    else
+    {
+        CQZX2410_LoudnessManager manager(&designer, [id] { return id == kDeviceQZX6060; });
+        manager.SetDocument(&document);
+        manager.SetManager(&data);
+        if (!manager.AddLoudnessCoefficients(0.5, 0.0, 0.0, -0.25, 0.0, 1, 1, name) ||
+            !manager.AddGainOffset(1.0, 0.0, 1.0, 0.0, name) ||
+            !manager.AddToDataFile(kLoudnessCoeff, name))
+            std::abort();
+    }
+    lines = data.lines;
+}
+
+std::vector<CSection> Sections(const CMorvaneDoc& doc)
+{
+    std::vector<CSection> sections;
+    for (int k = 0; k < doc.m_RestartNumerators.GetSize(); ++k)
+    {
+        CSection s{};
+        for (int i = 0; i < 3; ++i)
+        {
+            s[std::size_t(i)] = doc.m_RestartNumerators.GetAt(k).RealElement(i + 1);
+            s[std::size_t(i + 3)] = doc.m_RestartDenominators.GetAt(k).RealElement(i + 1);
+        }
+        sections.push_back(s);
+    }
+    std::sort(sections.begin(), sections.end());
+    return sections;
+}
+
+// The file opened, restarted from and read back into the grids (Replace, then Add).
+CTaken TakeFrom(CProgram& p, CRecordingMessageBox& messages, CScriptedFileDialogs& dialogs,
+                const std::string& path)
+{
+    CTaken taken;
+    p.Lines().clear();
+    messages.texts.clear();
+    dialogs.requests.clear();
+    dialogs.answers = {path};
+    p.commands->Execute(CDeviceDataCommands::kOpenDeviceData);
+    taken.bOpened =
+        !std::any_of(messages.texts.begin(), messages.texts.end(),
+                     [&](const std::string& text)
+                     { return text.rfind("The file \"" + path + "\" was not opened", 0) == 0; });
+    if (!taken.bOpened)
+    {
+        taken.said = messages.texts;
+        return taken;
+    }
+    p.doc->m_RestartNumerators.RemoveAll();
+    p.doc->m_RestartDenominators.RemoveAll();
+    p.commands->Execute(CDeviceDataCommands::kAdditiveRestartFromDeviceData);
+    taken.sections = Sections(*p.doc);
+    p.commands->Execute(CDeviceDataCommands::kReplaceGridWithDeviceData);
+    taken.filters = FiltersOf(p.doc->m_FilterLists);
+    taken.said = messages.texts;
+    // Add takes them again, beside the same (numbered apart and told); the grids then hold
+    // them once again.
+    p.commands->Execute(CDeviceDataCommands::kAddDeviceDataToGrid);
+    if (p.doc->m_FilterLists.GetTotalCount() != int(2 * taken.filters.size()))
+        std::abort();
+    p.commands->Execute(CDeviceDataCommands::kReplaceGridWithDeviceData);
+    messages.texts.clear();
+    return taken;
+}
+
+// Where the text lines of a text start (a line ends at CR LF, LF or a lone CR), and the
+// number (from 1) of the line that holds the byte at.
+std::vector<std::size_t> LineStarts(const std::string& text)
+{
+    std::vector<std::size_t> starts{0};
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+            starts.push_back(i + 1);
+    if (starts.back() == text.size() && starts.size() > 1)
+        starts.pop_back();
+    return starts;
+}
+int LineOf(const std::vector<std::size_t>& starts, std::size_t at)
+{
+    return int(std::upper_bound(starts.begin(), starts.end(), at) - starts.begin());
+}
+
+// The file edited once, and the lines it touched (numbers of the edited text); none where a
+// whole line was deleted or moved: what it leaves may be named anywhere after it. written:
+// the lines of the file as written that the edit touched (indices from 0).
+struct CEdited
+{
+    std::string text;
+    std::vector<int> lines;
+    std::size_t writtenFrom = 0, writtenTo = 0;
+};
+
+// data: the edit byte, two bytes of the line, one of the place, one of a length, the bytes.
+CEdited Edit(const std::string& written, const std::uint8_t* data, std::size_t size)
+{
+    CEdited e;
+    const std::vector<std::size_t> starts = LineStarts(written);
+    const auto lineText = [&](std::size_t n)
+    {
+        const std::size_t from = starts[n];
+        const std::size_t to = n + 1 < starts.size() ? starts[n + 1] : written.size();
+        return written.substr(from, to - from);
+    };
+    const std::size_t nLine = (std::size_t(data[1]) << 8 | data[2]) % starts.size();
+    const std::string line = lineText(nLine);
+    const std::size_t at = starts[nLine] + std::size_t(data[3]) % (line.size() + 1);
+    const std::size_t length = data[4];
+    const std::string bytes(reinterpret_cast<const char*>(data) + 5, size - 5);
+    e.text = written;
+    e.writtenFrom = e.writtenTo = nLine;
+    std::size_t from = at, to = at;
+    switch (data[0] % 8)
+    {
+    case 0: // bytes inserted
+        e.text.insert(at, bytes);
+        to = at + bytes.size();
+        break;
+    case 1: // bytes deleted
+        e.text.erase(at, length % 8 + 1);
+        e.writtenTo =
+            std::size_t(LineOf(starts, std::min(at + length % 8, written.size() - 1)) - 1);
+        break;
+    case 2: // bytes written over others
+        e.text.replace(at, std::min(bytes.size(), e.text.size() - at), bytes);
+        to = at + bytes.size();
+        e.writtenTo = std::size_t(LineOf(starts, std::min(to, written.size()) - 1) - 1);
+        break;
+    case 3: // the line written twice
+        e.text.insert(starts[nLine], line);
+        from = to = starts[nLine] + line.size();
+        break;
+    case 4: // the line deleted
+        e.text.erase(starts[nLine], line.size());
+        return e;
+    case 5: // the line moved before another: deleted where it was, as case 4
+    {
+        e.text.erase(starts[nLine], line.size());
+        const std::vector<std::size_t> left = LineStarts(e.text);
+        e.text.insert(left.empty() ? 0 : left[length % left.size()], line);
+        return e;
+    }
+    case 6: // the line split: both its parts
+        e.text.insert(at, "\r\n");
+        to = at + 3;
+        break;
+    default: // the line joined to the next
+    {
+        const std::size_t end = line.find_first_of("\r\n");
+        if (end == std::string::npos)
+            return e;
+        const std::size_t ends = line.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+        e.text.erase(starts[nLine] + end, ends);
+        from = to = starts[nLine] + end;
+        e.writtenTo = std::min(nLine + 1, starts.size() - 1);
+        break;
+    }
+    }
+    const std::vector<std::size_t> edited = LineStarts(e.text);
+    for (int n = LineOf(edited, from); n <= LineOf(edited, std::max(from, to ? to - 1 : 0)); ++n)
+        e.lines.push_back(n);
+    return e;
+}
+
+// The lines of each filter as the program writes the data of nFilters filters (indices from
+// 0): the ten header lines, the filter lines, then of the QZX2201/QZX2202 a register line of
+// each bank, of the QZX2410/QZX6060 the channel line and an entry of six lines each.
+std::vector<std::vector<std::size_t>> FilterGroups(std::size_t nFilters, bool bEq)
+{
+    constexpr std::size_t kHeader = 10;
+    std::vector<std::vector<std::size_t>> groups(nFilters);
+    for (std::size_t k = 0; k < nFilters; ++k)
+    {
+        groups[k].push_back(kHeader + k);
+        if (bEq)
+        {
+            groups[k].push_back(kHeader + nFilters + k);
+            groups[k].push_back(kHeader + 2 * nFilters + k);
+            continue;
+        }
+        for (std::size_t w = 0; w < 6; ++w)
+            groups[k].push_back(kHeader + nFilters + 1 + 6 * k + w);
+    }
+    return groups;
+}
+
+// The edited lines and the lines of the filters the edit touched (numbers of the edited text):
+// a message that names the filter line whose words the edit took, or the words whose filter
+// line it took, names what the edit did.
+std::vector<int> LinesToName(const CEdited& e, const std::string& written, std::size_t nFilters,
+                             bool bEq)
+{
+    std::vector<int> lines = e.lines;
+    if (lines.empty())
+        return lines;
+    const long shift = long(LineStarts(e.text).size()) - long(LineStarts(written).size());
+    for (const std::vector<std::size_t>& group : FilterGroups(nFilters, bEq))
+    {
+        if (std::none_of(group.begin(), group.end(),
+                         [&e](std::size_t w) { return w >= e.writtenFrom && w <= e.writtenTo; }))
+            continue;
+        for (const std::size_t w : group)
+            if (w < e.writtenFrom)
+                lines.push_back(int(w) + 1);
+            else if (w > e.writtenTo)
+                lines.push_back(int(long(w) + shift) + 1);
+    }
+    return lines;
+}
+
+// A message names one of the lines of text (numbers from 1), by "line <n> (" or by its text in
+// quotes; with no line given, any line.
+bool NamesALine(const std::vector<std::string>& said, const std::string& text,
+                const std::vector<int>& lines)
+{
+    const std::vector<std::string> seen = [&]
+    {
+        std::vector<std::string> plain;
+        for (std::string line : SplitDeviceDataText(text))
+            plain.push_back(line.substr(0, line.size() - 2));
+        return plain;
+    }();
+    for (const std::string& message : said)
+    {
+        if (lines.empty() && message.find("line ") != std::string::npos)
+            return true;
+        for (const int n : lines)
+            if (message.find("line " + std::to_string(n) + " (") != std::string::npos ||
+                (n >= 1 && std::size_t(n) <= seen.size() && !seen[std::size_t(n - 1)].empty() &&
+                 message.find("\"" + seen[std::size_t(n - 1)] + "\"") != std::string::npos))
+                return true;
+    }
+    return false;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 6)
+        return 0;
+    SilenceFuzzReports();
+    const EDeviceId kChips[] = {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060};
+    const EDeviceId id = kChips[data[0] & 3];
+    const bool bLoudness = (data[0] & 4) != 0 && id != kDeviceQZX2201;
+    const char* filters = kFilterSets[(data[0] >> 3) & 7];
+    const std::string path = Folder() + "/written" +
+                             (id == kDeviceQZX2410   ? ".EQ241X"
+                              : id == kDeviceQZX6060 ? ".EQ606X"
+                                                     : ".eq");
+    const std::string edited = Folder() + "/edited" + path.substr(path.rfind('.'));
+
+    CFuzzServices services(Folder());
+    CRecordingMessageBox& messages = services.messages;
+    CScriptedFileDialogs& dialogs = services.dialogs;
+    CProgram program(id);
+    std::istringstream in(filters);
+    CFilterParameterFile::ReadFilters(program.doc->m_FilterLists, in, 48000);
+
+    // The data as the program writes it, a loudness block merged into it, and what the
+    // program takes from it: made once for each selector.
+    static std::map<int, std::pair<std::string, CTaken>> s_Written;
+    if (!s_Written.contains(data[0] & 0x3F))
+    {
+        program.commands->Execute(CDeviceDataCommands::kGenerateDeviceData);
+        if (bLoudness)
+            MergeLoudness(program.Lines(), id);
+        dialogs.requests.clear();
+        dialogs.answers = {path};
+        Check(program.commands->OnFileSaveAsDeviceData(), "saved", messages.texts);
+        messages.texts.clear();
+        const CTaken asWritten = TakeFrom(program, messages, dialogs, path);
+        Check(asWritten.bOpened && Silent(asWritten) &&
+                  asWritten.sections.size() == asWritten.filters.size(),
+              "data as written", asWritten.said);
+
+        // Written back from the grids and saved with a new NAME and date line: it opens
+        // again as written, without a word.
+        program.commands->Execute(CDeviceDataCommands::kReplaceDeviceDataWithGrid);
+        const std::string resaved = Folder() + "/resaved" + path.substr(path.rfind('.'));
+        dialogs.requests.clear();
+        dialogs.answers = {resaved};
+        Check(messages.texts.empty(), "replaced", messages.texts);
+        Check(program.commands->OnFileSaveAsDeviceData() && messages.texts.empty(), "resaved",
+              messages.texts);
+        const CTaken again = TakeFrom(program, messages, dialogs, resaved);
+        Check(Silent(again) && again == asWritten, "opened again", again.said);
+        s_Written[data[0] & 0x3F] = {ReadFuzzFile(path), asWritten};
+    }
+    const auto& [written, asWritten] = s_Written.at(data[0] & 0x3F);
+
+    // One edit.
+    const CEdited e = Edit(written, data + 1, size - 1);
+    std::ofstream(edited, std::ios::binary | std::ios::trunc) << e.text;
+    const CTaken taken = TakeFrom(program, messages, dialogs, edited);
+    std::string edits = "edited, lines";
+    for (const int n : e.lines)
+        edits += " " + std::to_string(n);
+    const std::vector<int> toName = LinesToName(e, written, asWritten.filters.size(),
+                                                id == kDeviceQZX2201 || id == kDeviceQZX2202);
+    Check(taken == asWritten || NamesALine(taken.said, e.text, toName), edits.c_str(), taken.said);
+    return 0;
+}
