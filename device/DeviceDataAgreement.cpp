@@ -57,6 +57,12 @@ struct CData
     std::vector<CPlace> places;
     std::vector<CItem> repeats;
     std::vector<std::size_t> filterLines;
+    // The notes of the sections of an additive restart, as the program writes them in the
+    // filter lines' place (RestartSectionNote): the line of each of sections 1, 2, ... in
+    // turn, up to the first missing, and the words of its coefficients. The sections go first
+    // in the chain.
+    std::vector<std::size_t> sectionNotes;
+    std::vector<CWords> sectionWords;
     std::set<int> channels; // the QZX2410/QZX6060 channels that hold entries
 };
 
@@ -169,6 +175,22 @@ void GatherFamilyPlaces(CData& data, bool bQZX6060)
     }
 }
 
+// The words of the k-th section of the lists, as the chip's data writes them and its reader
+// reads them back.
+CWords WordsOfFilter(int k, const CMatrixPtrArray& listA, const CMatrixPtrArray& listB,
+                     const CDeviceDataRules& rules)
+{
+    if (!rules.bEntries)
+    {
+        std::string line;
+        FormatCoefficientLine(line, k, listA, listB, nullptr);
+        return EqWords(SplitRegisterFields("0 " + line));
+    }
+    std::string block;
+    CQZX2410_Manager::FormatWords(block, k, listA, listB, rules.bQZX6060, nullptr);
+    return FamilyWords(SplitDeviceDataText(block), rules.bQZX6060);
+}
+
 CData GatherData(const std::vector<std::string>& lines, const CDeviceDataRules& rules)
 {
     CData data;
@@ -181,10 +203,31 @@ CData GatherData(const std::vector<std::string>& lines, const CDeviceDataRules& 
         GatherFamilyPlaces(data, rules.bQZX6060);
     else
         GatherEqPlaces(data);
+    std::map<int, std::pair<std::size_t, CWords>> notes;
     for (std::size_t i = 0; i < data.text.size(); ++i)
+    {
         if (NamesAFilterKind(data.text[i]))
             data.filterLines.push_back(i);
+        if (const std::optional<CRestartNote> note = ReadRestartSectionNote(data.text[i]))
+        {
+            CMatrixPtrArray listA, listB;
+            listA.Add(note->a);
+            listB.Add(note->b);
+            notes.emplace(note->nSection, std::pair{i, WordsOfFilter(0, listA, listB, rules)});
+        }
+    }
+    for (int n = 0; notes.count(n); ++n)
+    {
+        data.sectionNotes.push_back(notes[n].first);
+        data.sectionWords.push_back(notes[n].second);
+    }
     return data;
+}
+
+// The place holds the words of a section of an additive restart.
+bool IsSectionSlot(const CData& data, int slot)
+{
+    return slot >= 0 && std::size_t(slot) < data.sectionNotes.size();
 }
 
 // The data's filter lines, read once: the filters, in output order, and the lines they were
@@ -238,22 +281,6 @@ void ReadFilterLines(const CData& data, int nRateHz, CFilterLines& filters)
                                                     [pFilter](const auto& read)
                                                     { return read.first == pFilter; })
                                            ->second);
-}
-
-// The words of the k-th section of the lists, as the chip's data writes them and its reader
-// reads them back.
-CWords WordsOfFilter(int k, const CMatrixPtrArray& listA, const CMatrixPtrArray& listB,
-                     const CDeviceDataRules& rules)
-{
-    if (!rules.bEntries)
-    {
-        std::string line;
-        FormatCoefficientLine(line, k, listA, listB, nullptr);
-        return EqWords(SplitRegisterFields("0 " + line));
-    }
-    std::string block;
-    CQZX2410_Manager::FormatWords(block, k, listA, listB, rules.bQZX6060, nullptr);
-    return FamilyWords(SplitDeviceDataText(block), rules.bQZX6060);
 }
 
 // The words the filters give at a rate, in output order, as the program writes them and
@@ -348,7 +375,7 @@ CScore Score(const CData& data, const std::vector<CWords>& slots, const CDeviceD
     CScore score;
     for (const CPlace& place : data.places)
     {
-        if (!place.bCompared)
+        if (!place.bCompared || IsSectionSlot(data, place.slot))
             continue;
         const std::optional<std::size_t> slot = SlotOfWords(place, slots);
         score.nSame += slot ? 1 : 0;
@@ -424,7 +451,8 @@ void CompareItems(const CData& data, const std::vector<CWords>& slots,
         // Words of no filter: past the filters, or where the filter of its place stands
         // elsewhere (its line lost, the others moved up).
         const bool bPast = place.slot < 0 || std::size_t(place.slot) >= slots.size();
-        if (!SlotOfWords(place, slots) &&
+        const bool bSection = IsSectionSlot(data, place.slot);
+        if (!SlotOfWords(place, slots) && !bSection &&
             (bPast || std::any_of(data.places.begin(), data.places.end(),
                                   [&](const CPlace& other)
                                   { return other.words == slots[std::size_t(place.slot)]; })))
@@ -457,6 +485,15 @@ void CompareItems(const CData& data, const std::vector<CWords>& slots,
             continue;
         }
         const std::size_t filter = slotLines[std::size_t(place.slot)];
+        if (bSection)
+        {
+            items.push_back({place.line, Line(data, place.line) + " holds other words of " +
+                                             place.what + " than the coefficients of " +
+                                             Line(data, filter) + ": " + kRestartTakes +
+                                             " the words as they stand, tuned by hand, and " +
+                                             kReplaceData + " writes the section's words."});
+            continue;
+        }
         items.push_back({place.line, Line(data, place.line) + " holds other words of " +
                                          place.what + " than " + Line(data, filter) + " gives at " +
                                          std::to_string(nRateHz) + " Hz: " + kRestartTakes +
@@ -474,12 +511,14 @@ void CompareItems(const CData& data, const std::vector<CWords>& slots,
         if (missing.empty() && !keys.empty())
             continue;
         const std::size_t filter = slotLines[j];
+        const bool bSection = IsSectionSlot(data, int(j));
         items.push_back(
-            {filter, Line(data, filter) + " gives a filter whose words " +
+            {filter, Line(data, filter) + (bSection ? " names a section" : " gives a filter") +
+                         " whose words " +
                          (keys.empty() ? std::string("no register or entry of the chip holds")
                                        : "stand on no line of " + JoinAsList(missing)) +
-                         SetApartLines(data, keys) + ": " + kRestartTakes + " no words of it; " +
-                         kReadBack + " take it."});
+                         SetApartLines(data, keys) + ": " + kRestartTakes + " no words of it" +
+                         (bSection ? "." : std::string("; ") + kReadBack + " take it.")});
     }
 }
 
@@ -517,6 +556,11 @@ void FilterLineItems(const CData& data, bool bWords, std::vector<CItem>& items)
     {
         const std::string& line = data.text[i];
         bHeading = bHeading || line.find(kFilterSectionTitle) != std::string::npos;
+        if (BeginsAsRestartSectionNote(line) && !ReadRestartSectionNote(line))
+            items.push_back({i, Line(data, i) +
+                                    " names a section of the additive restart, but its "
+                                    "coefficients do not read as the program writes them: its "
+                                    "section's words are given by no line."});
         if (IsFilterLineWrittenOtherwise(line))
         {
             bFilters = true;
@@ -573,7 +617,10 @@ CDataAgreement ReadAgreementOf(const std::vector<std::string>& lines, const CDev
         int nBest = -1;
         for (const int nRate : rates)
         {
-            std::vector<CWords> slots = Expect(filters, nRate, rules);
+            // The sections first, then the filters.
+            std::vector<CWords> slots = data.sectionWords;
+            const std::vector<CWords> words = Expect(filters, nRate, rules);
+            slots.insert(slots.end(), words.begin(), words.end());
             const CScore score = Score(data, slots, rules);
             if (score.nSame > nBest)
             {
@@ -597,7 +644,10 @@ CDataAgreement ReadAgreementOf(const std::vector<std::string>& lines, const CDev
         else
         {
             const std::size_t nBefore = items.size();
-            CompareItems(data, compared, filters.orderedLines, nCompared, rules, items);
+            std::vector<std::size_t> slotLines = data.sectionNotes;
+            slotLines.insert(slotLines.end(), filters.orderedLines.begin(),
+                             filters.orderedLines.end());
+            CompareItems(data, compared, slotLines, nCompared, rules, items);
             if (items.size() > nBefore)
                 for (const std::size_t i : filters.inactive)
                     items.push_back({i, Line(data, i) +

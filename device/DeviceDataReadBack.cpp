@@ -49,12 +49,6 @@ std::string RefusalOf(CDigFilterBase& filter)
     return "gives a filter that cannot be taken as the line gives it: " + problem;
 }
 
-mwMatrix Row(double x0, double x1, double x2)
-{
-    double values[] = {x0, x1, x2};
-    return mwMatrix(1, 3, values, nullptr, 1);
-}
-
 // Adds the filter of a "!#" line, as the reading takes it (ReadFilterLine), to the list of
 // its kind: true when it was added. why says why a line whose label a kind takes was not
 // (empty otherwise); a filter added that its sample rate cannot design is named in
@@ -222,12 +216,12 @@ int CollectCoefficientLines(const std::vector<std::string>& lines, int registerC
         if (pair < 0)
         {
             pair = listA.GetSize();
-            listA.Add(Row(1.0, Word(f, 4), Word(f, 5)));
-            listB.Add(Row(Word(f, 1), Word(f, 2), Word(f, 3)));
+            listA.Add(CoefficientRow(1.0, Word(f, 4), Word(f, 5)));
+            listB.Add(CoefficientRow(Word(f, 1), Word(f, 2), Word(f, 3)));
             continue;
         }
-        listA.GetAt(pair) = Row(1.0, Word(f, 4), Word(f, 5));
-        listB.GetAt(pair) = Row(Word(f, 1), Word(f, 2), Word(f, 3));
+        listA.GetAt(pair) = CoefficientRow(1.0, Word(f, 4), Word(f, 5));
+        listB.GetAt(pair) = CoefficientRow(Word(f, 1), Word(f, 2), Word(f, 3));
     }
     return listA.GetSize();
 }
@@ -265,14 +259,15 @@ bool ReplaceFilterBlockInPlace(std::vector<std::string>& lines, const CFilterBlo
     // The old block is every line the read-back takes a filter or a section from, wherever
     // a line of the user's own stands among them: none of them may stay beside the new one.
     // The section line stays, without a filter it named: that one is in the new block; so
-    // does the text of a line of the user's own that a filter was joined to.
+    // does the text of a line of the user's own that a filter was joined to. The notes of an
+    // additive restart's sections go with their words.
     std::vector<std::string> head, tail;
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
         std::string kept = lines[i];
         if (i + 1 == start)
             kept = SectionLineBeforeNewBlock(kept, &IsEqDataLine);
-        else if (IsBankRegisterLine(kept))
+        else if (IsBankRegisterLine(kept) || BeginsAsRestartSectionNote(kept))
             kept.clear();
         else
             kept = LineBeforeNewBlock(kept, &IsEqDataLine);

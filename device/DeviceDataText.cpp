@@ -99,11 +99,11 @@ int WriteFilterBlock(std::vector<std::string>& lines, int start, const CFilterBl
     for (std::size_t w = 0; w < block.warnings.size(); ++w)
         if (w >= block.warningEntries.size() || block.warningEntries[w] < n)
             warnings.push_back(block.warnings[w]);
-    // A section of an additive restart has no parameter line: its words alone carry it.
+    // Each filter's line, or the note that names a section of an additive restart (it has no
+    // parameters, its words alone carry it), in the order of the chain.
     std::size_t s = std::size_t(start);
     for (int i = 0; i < n; ++i)
-        if (IsParameterText(block.texts[std::size_t(i)]))
-            PutLine(lines, s++, block.texts[std::size_t(i)]);
+        PutLine(lines, s++, block.texts[std::size_t(i)]);
     for (int i = 0; i < n; ++i)
     {
         const std::string& words = block.coefficientLines[std::size_t(i)];

@@ -3,10 +3,15 @@
 #include "device/CoefficientWords.h"
 #include "filters/FilterDesignCheck.h"
 #include "filters/FilterLists.h"
+#include "graph/CFormat.h"
+#include "graph/Convert.h"
 #include "graph/MorvaneUtilities.h"
+#include "graph/StringUtility.h"
 #include "matrix/mwexcept.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <limits>
 
 std::string ParameterText(CDigFilterBase& filter)
@@ -20,6 +25,15 @@ std::string ParameterText(CDigFilterBase& filter)
 
 namespace
 {
+
+// Where a filter goes in the chain: by its output order; a filter of none (0, as a calculated
+// filter has until it is copied into a grid) after every filter of one, as a grid gives it
+// the next output order when it takes it.
+int ChainOrder(const CDigFilterBase& filter)
+{
+    const int order = filter.GetOutputOrder();
+    return order == 0 ? std::numeric_limits<int>::max() : order;
+}
 
 struct CCollector
 {
@@ -38,25 +52,22 @@ struct CCollector
         texts.push_back(std::move(text));
     }
     // A section of the additive restart goes first in the device's chain, as it equalized
-    // the speaker before the design went on. Its text names it: it has no parameter line
-    // for the device data to hold (IsParameterText), only its words.
+    // the speaker before the design went on. Its text is the note that names it
+    // (RestartSectionNote).
     void Section(int nSection, const mwMatrix& b, const mwMatrix& a)
     {
         if (!HasFiniteCoefficients(a, b) || !HasFiniteResponse(a, b))
             nonFinite.push_back(RestartSectionLabel(nSection) +
                                 ": its coefficients give a response that is not a finite "
                                 "number at every frequency.");
-        Add(a, b, std::numeric_limits<int>::min(), "! " + RestartSectionLabel(nSection) + "\r\n");
+        Add(a, b, std::numeric_limits<int>::min(), RestartSectionNote(nSection, b, a));
     }
     // A filter that cannot be designed (FilterDesignFault) is named in nonFinite, and no
-    // writer takes the set. A calculated filter, which has no output order of the user's,
-    // follows the grids' filters.
-    void Filter(CDigFilterBase& filter, bool bCalculated)
+    // writer takes the set.
+    void Filter(CDigFilterBase& filter)
     {
         filter.Calculate(); // false: the coefficients in hand are used
-        Add(*filter.GetA(), *filter.GetB(),
-            bCalculated ? std::numeric_limits<int>::max() : filter.GetOutputOrder(),
-            ParameterText(filter));
+        Add(*filter.GetA(), *filter.GetB(), ChainOrder(filter), ParameterText(filter));
         if (std::string fault = FilterDesignFault(filter); !fault.empty())
             nonFinite.push_back(std::move(fault));
     }
@@ -73,13 +84,79 @@ std::string RestartSectionLabel(int nSection)
     return "Section " + std::to_string(nSection + 1) + " of the additive restart";
 }
 
-bool IsParameterText(const std::string& text)
+namespace
 {
-    return text.rfind("!# ", 0) == 0;
+const std::string kNoteLead = "! Section ";
+const std::string kNoteEnd = " of the additive restart";
+
+// The section (from 0) a note's lead names, and where the text after its name begins.
+std::optional<std::pair<int, std::size_t>> NoteSection(const std::string& line)
+{
+    if (line.rfind(kNoteLead, 0) != 0)
+        return std::nullopt;
+    const std::size_t digits = kNoteLead.size();
+    std::size_t end = digits;
+    while (end < line.size() && end - digits < 4 &&
+           std::isdigit(static_cast<unsigned char>(line[end])))
+        ++end;
+    if (end == digits || line[digits] == '0' || line.compare(end, kNoteEnd.size(), kNoteEnd) != 0)
+        return std::nullopt;
+    return std::pair{std::stoi(line.substr(digits, end - digits)) - 1, end + kNoteEnd.size()};
+}
+} // namespace
+
+std::string RestartSectionNote(int nSection, const mwMatrix& b, const mwMatrix& a)
+{
+    return FormatC("! %s: b %.17g %.17g %.17g a %.17g %.17g %.17g\r\n",
+                   RestartSectionLabel(nSection).c_str(), Element(b, 1), Element(b, 2),
+                   Element(b, 3), Element(a, 1), Element(a, 2), Element(a, 3));
+}
+
+bool BeginsAsRestartSectionNote(const std::string& line)
+{
+    return NoteSection(line).has_value();
+}
+
+std::optional<CRestartNote> ReadRestartSectionNote(const std::string& line)
+{
+    const auto section = NoteSection(line);
+    if (!section)
+        return std::nullopt;
+    std::string text = line;
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
+        text.resize(text.size() - 2);
+    const std::string rest = text.substr(section->second);
+    const std::vector<CTextWord> words = SplitWords(rest, " ");
+    if (words.size() != 9 || words[0].text != ":" || words[1].text != "b" ||
+        words[5].text != "a")
+        return std::nullopt;
+    double values[6] = {};
+    for (std::size_t k = 0; k < 6; ++k)
+    {
+        const std::optional<double> value =
+            ParseWholeDouble(std::string(words[k < 3 ? 2 + k : 3 + k].text));
+        if (!value || !std::isfinite(*value))
+            return std::nullopt;
+        values[k] = *value;
+    }
+    CRestartNote note{section->first, CoefficientRow(values[0], values[1], values[2]),
+                      CoefficientRow(values[3], values[4], values[5])};
+    // Written as the program writes it, exactly.
+    if (RestartSectionNote(note.nSection, note.b, note.a) != text + "\r\n")
+        return std::nullopt;
+    return note;
+}
+
+mwMatrix CoefficientRow(double x0, double x1, double x2)
+{
+    double values[] = {x0, x1, x2};
+    return mwMatrix(1, 3, values, nullptr, 1);
 }
 
 std::string CommentOfCollectedText(const std::string& text)
 {
+    if (BeginsAsRestartSectionNote(text))
+        return LabelOfCollectedText(text);
     for (const char* mark : {"!# ", "! "})
         if (text.rfind(mark, 0) == 0)
             return text.substr(std::char_traits<char>::length(mark));
@@ -88,8 +165,8 @@ std::string CommentOfCollectedText(const std::string& text)
 
 std::string LabelOfCollectedText(const std::string& text)
 {
-    const std::string comment = CommentOfCollectedText(text);
-    return comment.substr(0, comment.find_first_of(",\r\n"));
+    const std::size_t from = text.rfind("!# ", 0) == 0 ? 3 : text.rfind("! ", 0) == 0 ? 2 : 0;
+    return text.substr(from, text.find_first_of(",:\r\n", from) - from);
 }
 
 std::vector<CDigFilterBase*> ActiveFiltersInOutputOrder(CFilterLists& lists)
@@ -99,7 +176,7 @@ std::vector<CDigFilterBase*> ActiveFiltersInOutputOrder(CFilterLists& lists)
     CDesignFilters(lists).Visit({},
                                 [&](CDigFilterBase& filter, bool)
                                 {
-                                    orders.Add(int(filters.size()), filter.GetOutputOrder());
+                                    orders.Add(int(filters.size()), ChainOrder(filter));
                                     filters.push_back(&filter);
                                 });
     orders.Sort();
@@ -120,7 +197,7 @@ bool CollectActiveFilters(const CDesignFilters& design, CMatrixPtrArray& listA,
     {
         design.Visit(
             [&c](int nSection, const mwMatrix& b, const mwMatrix& a) { c.Section(nSection, b, a); },
-            [&c](CDigFilterBase& filter, bool bCalculated) { c.Filter(filter, bCalculated); });
+            [&c](CDigFilterBase& filter, bool) { c.Filter(filter); });
     }
     catch (const mwException& e)
     {

@@ -7,6 +7,7 @@
 #include "document/DesignFilters.h"
 #include "filters/MatrixPtrArray.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,9 @@ inline constexpr const char* kDeviceDataKept = "The device data was left as it w
 // each one's A and B (a grid or calculated filter freshly designed), its text and an
 // output-order record; then sorts the records. A filter's text is its parameter line
 // "!# " + line (line feeds removed) + "\r\n"; a restart section's a note naming it
-// (RestartSectionLabel). The sort puts the restart's sections first, then the grids'
-// filters in their output order, then the calculated filters.
+// (RestartSectionLabel). The sort puts the restart's sections first, then the filters in
+// their output order, those of none (0: the calculated filters) last, as a grid places a
+// filter it takes without one; filters of one order in the order collected.
 // A matrix-layer error during the walk is shown to the user and leaves count 0. False, with
 // count 0 and "label: why" for each in nonFinite (when given), when filters of the design
 // cannot be designed (the one check, FilterDesignFault: sections that are no numbers,
@@ -38,16 +40,33 @@ bool CollectActiveFilters(const CDesignFilters& design, CMatrixPtrArray& listA,
                           std::vector<std::string>* nonFinite = nullptr);
 // "Section 2 of the additive restart" (nSection from 0).
 std::string RestartSectionLabel(int nSection);
-// The collected text is a filter's parameter line ("!# "), which device data holds beside
-// its words; a restart section's is not.
-bool IsParameterText(const std::string& text);
-// A collected text without its "!# " or "! ", as a comment; and its label, up to the first
-// comma or line end ("!# EQ-1, 6.0, ..." gives "EQ-1").
+// The collected text of a restart section, which device data holds in the place of a
+// filter's parameter line ("!# "), as the section has no parameters: the note "! Section 2
+// of the additive restart: b 0.99 -1.98 0.98 a 1 -1.97 0.97" and "\r\n", its coefficients
+// written to read back exactly, so that its words can be checked against them as a filter's
+// against its line.
+std::string RestartSectionNote(int nSection, const mwMatrix& b, const mwMatrix& a);
+struct CRestartNote
+{
+    int nSection; // from 0
+    mwMatrix b, a;
+};
+// What a line says that is such a note as the program writes it, with or without its line
+// end; none for any other line.
+std::optional<CRestartNote> ReadRestartSectionNote(const std::string& line);
+// The line begins as such a note does ("! Section 2 of the additive restart"), whatever
+// follows.
+bool BeginsAsRestartSectionNote(const std::string& line);
+// A row of three coefficients.
+mwMatrix CoefficientRow(double x0, double x1, double x2);
+// A collected text without its "!# " or "! ", as a comment: a filter's parameters, a restart
+// section's label; and its label, up to the first comma, colon or line end ("!# EQ-1, 6.0,
+// ..." gives "EQ-1").
 std::string CommentOfCollectedText(const std::string& text);
 std::string LabelOfCollectedText(const std::string& text);
 
 // The active filters of the lists in output order, as CollectActiveFilters collects and
-// sorts them, whatever their design.
+// sorts them (those of no output order last), whatever their design.
 std::vector<CDigFilterBase*> ActiveFiltersInOutputOrder(CFilterLists& lists);
 
 // Appends entry k's words B0 B1 B2 A1 A2 (single blanks, "\r\n" at the end). A

@@ -62,12 +62,6 @@ std::string WithoutLineEnd(const std::string& line)
 const char* const kQZX6060WordOrder[] = {"B0", "B1", "B2", "A1", "A2"};
 const char* const kQZX2410WordOrder[] = {"A1", "A2", "B0", "B1", "B2"};
 
-mwMatrix Row(double x0, double x1, double x2)
-{
-    double values[] = {x0, x1, x2};
-    return mwMatrix(1, 3, values, nullptr, 1);
-}
-
 // Of the elements of lines (an element may hold several text lines, as a generated entry
 // does), those that belong to the old channel block's entries: a head, its words and the
 // blank lines between them (FamilyEntries); the loudness block is none of them.
@@ -275,8 +269,8 @@ int CQZX2410_Manager::WriteChannelBlock(std::vector<std::string>& lines, int sta
         m_Warnings.push_back(UndesignableFiltersMessage(kDeviceDataKept, nonFinite));
         return -1;
     }
-    // A section of an additive restart has no parameter line: its entry alone carries it.
-    std::erase_if(comments, [](const std::string& text) { return !IsParameterText(text); });
+    // Each filter's line, or the note that names a section of an additive restart (it has no
+    // parameters, its entry alone carries it), in the order of the entries.
     const std::size_t s = std::size_t(start);
     const std::size_t m = comments.size();
     if (lines.size() < s + m + std::size_t(n) + 1)
@@ -507,8 +501,9 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
                 (i < section ? head : tail).push_back(std::move(kept));
             continue;
         }
-        // The channel line; a note that only begins as it does stays.
-        if (ChannelNumberOf(line))
+        // The channel line, and the notes of an additive restart's sections, which go with
+        // their entries; a note that only begins as the channel line does stays.
+        if (ChannelNumberOf(line) || BeginsAsRestartSectionNote(line))
             continue;
         (i <= section ? head : tail).push_back(line);
     }
@@ -540,8 +535,8 @@ bool CQZX2410_Manager::ParseRegisterLine(const std::string& line, CMatrixPtrArra
         return false;
     auto word = [&fields](std::size_t i, const char* name)
     { return i < fields.size() ? HexToCoefficient(fields[i], name) : 0.0; };
-    listA.Add(Row(1.0, word(4, "A1"), word(5, "A2")));
-    listB.Add(Row(word(1, "B0"), word(2, "B1"), word(3, "B2")));
+    listA.Add(CoefficientRow(1.0, word(4, "A1"), word(5, "A2")));
+    listB.Add(CoefficientRow(word(1, "B0"), word(2, "B1"), word(3, "B2")));
     return true;
 }
 
@@ -561,8 +556,8 @@ bool CQZX2410_Manager::ParseEntry(const std::vector<std::string>& text, const CF
         const char* name = order[w];
         (name[0] == 'A' ? a : b)[name[1] - '0'] = HexToCoefficient(WordLineDigits(line), name);
     }
-    listA.Add(Row(a[0], a[1], a[2]));
-    listB.Add(Row(b[0], b[1], b[2]));
+    listA.Add(CoefficientRow(a[0], a[1], a[2]));
+    listB.Add(CoefficientRow(b[0], b[1], b[2]));
     return true;
 }
 

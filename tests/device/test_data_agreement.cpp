@@ -366,3 +366,86 @@ TEST_F(DataAgreementTest, EachEditIsReadAsTheProgramWroteItOrNamed)
         }
     }
 }
+
+// Data written while an additive restart is applied holds the restart's sections first in the
+// chain, each as its words and the note that names it in the filter lines' place (it has no
+// parameters to write, only its coefficients). Such data agrees with itself: it opens without a word, its restart
+// programs every section it holds, and Replace QZX2xxx Data with Data from the Filter
+// Parameters Grid writes the notes once, in place of the old ones. The note holds the section's
+// coefficients: a note deleted or written otherwise, or words edited, is named at the open.
+TEST_F(DataAgreementTest, DataWrittenAfterARestartAgreesWithItself)
+{
+    const char kTwoGrids[] = "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1\n"
+                             "LPB-1, 3000.000000, Yes, 2\n";
+    for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060})
+    {
+        SCOPED_TRACE(DeviceNameOf(id));
+        SetGridsTo(kTwoGrids);
+        const std::vector<CSection> grid = GridSections(2);
+        const std::vector<std::string> gridTexts = GridTexts();
+        Open(id, SaveDataOf(id, "first"));
+        commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+        ASSERT_EQ(RestartSections().size(), 2u);
+        EXPECT_EQ(Said(), std::vector<std::string>{});
+
+        // The restart's two sections, then the grids' two filters.
+        commands->Execute(Cmd::kGenerateDeviceData);
+        const CLines generated = Data();
+        const CLines text = SplitDeviceDataText(JoinDeviceDataLines(generated));
+        const std::size_t note = Find(text, "! Section 1 of the additive restart");
+        ASSERT_LT(note, text.size());
+        EXPECT_EQ(text[note + 1].rfind("! Section 2 of the additive restart: b ", 0), 0u);
+        EXPECT_EQ(text[note + 2].rfind("!# EQ-1, ", 0), 0u);
+        commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+        EXPECT_EQ(Data(), generated);
+        EXPECT_EQ(Said(), std::vector<std::string>{});
+        const std::string path = Path("after") + DataFileExtensionOf(id);
+        Answer(path);
+        ASSERT_TRUE(commands->OnFileSaveAsDeviceData());
+        Said();
+
+        Forget();
+        Open(id, path);
+        EXPECT_EQ(Said(), std::vector<std::string>{});
+        ExpectSameSections(Restarted(), {grid[0], grid[1], grid[0], grid[1]});
+        EXPECT_EQ(Said(), std::vector<std::string>{});
+        commands->Execute(Cmd::kReplaceGridWithDeviceData);
+        EXPECT_EQ(GridTexts(), gridTexts);
+        Said();
+
+        // Without a restart applied, the grids' data takes the notes' place with the words.
+        commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+        EXPECT_EQ(Said(), std::vector<std::string>{});
+        const CLines replaced = Text();
+        EXPECT_EQ(std::count_if(replaced.begin(), replaced.end(), [](const std::string& line)
+                                { return line.find("additive restart") != std::string::npos; }),
+                  0);
+        EXPECT_EQ(RestartedSections(), 2u);
+
+        // The note deleted or written otherwise, or the section's words edited.
+        const std::size_t words =
+            IsEq(id) ? Find(text, "0A ") : Find(text, "Q1") + 1; // the section's first words
+        const std::vector<std::pair<const char*, std::function<void(CLines&)>>> edits = {
+            {"note deleted", [&](CLines& l) { l.erase(l.begin() + std::ptrdiff_t(note)); }},
+            {"note in small letters", [&](CLines& l) { l[note][2] = 's'; }},
+            {"a coefficient of the note edited",
+             [&](CLines& l) { l[note].insert(l[note].find(" a ") - 1, "1"); }},
+            {"the section's words edited",
+             [&](CLines& l) { l[words][l[words].size() - 3] ^= 1; }},
+        };
+        for (const auto& [what, edit] : edits)
+        {
+            SCOPED_TRACE(what);
+            CLines lines = text;
+            edit(lines);
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(lines);
+            Forget();
+            Open(id, path);
+            const std::vector<std::string> said = Said();
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_EQ(said[0].rfind("The device data does not agree with itself:", 0), 0u)
+                << said[0];
+        }
+        Forget();
+    }
+}

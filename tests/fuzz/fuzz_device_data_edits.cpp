@@ -19,7 +19,8 @@
 // The oracle is what the target knows: what the program took from the file as written, and
 // the lines it edited. It calls no reader of the program's own on the lines.
 //
-// Input: a selector byte (the chip; a loudness block; the filters, of eight sets), an edit
+// Input: a selector byte (the chip; a loudness block; the filters, of eight sets; a restart
+// applied before the data is generated, whose sections the data holds first), an edit
 // byte (the kind of edit), two bytes of the line (counted from the start, modulo the lines),
 // a byte of the place in the line and one of a length or another line, then the bytes
 // inserted or written.
@@ -254,10 +255,22 @@ std::vector<CSection> Sections(const CMorvaneDoc& doc)
     return sections;
 }
 
-// The file opened, restarted from and read back into the grids (Replace, then Add).
+// The file opened, restarted from and read back into the grids (Replace, then Add). The
+// restart the program had applied before is applied again afterwards: what the target writes
+// next is the design it wrote before.
 CTaken TakeFrom(CProgram& p, CRecordingMessageBox& messages, CScriptedFileDialogs& dialogs,
                 const std::string& path)
 {
+    struct CKeptRestart
+    {
+        CMorvaneDoc& doc;
+        const CMatrixPtrArray b = doc.m_RestartNumerators, a = doc.m_RestartDenominators;
+        ~CKeptRestart()
+        {
+            doc.m_RestartNumerators = b;
+            doc.m_RestartDenominators = a;
+        }
+    } kept{*p.doc};
     CTaken taken;
     p.Lines().clear();
     messages.texts.clear();
@@ -389,7 +402,8 @@ CEdited Edit(const std::string& written, const std::uint8_t* data, std::size_t s
 }
 
 // The lines of each filter as the program writes the data of nFilters filters (indices from
-// 0): the ten header lines, the filter lines, then of the QZX2201/QZX2202 a register line of
+// 0): the ten header lines, the filter lines (a restart's section has its note in their
+// place), then of the QZX2201/QZX2202 a register line of
 // each bank, of the QZX2410/QZX6060 the channel line and an entry of six lines each.
 std::vector<std::vector<std::size_t>> FilterGroups(std::size_t nFilters, bool bEq)
 {
@@ -460,6 +474,29 @@ bool NamesALine(const std::vector<std::string>& said, const std::string& text,
 }
 } // namespace
 
+// The additive restart from the data of two filters, applied: its two sections go first in the
+// chain of every device data the program generates next.
+constexpr std::size_t kRestartSections = 2;
+void ApplyRestart(CProgram& program, CRecordingMessageBox& messages,
+                  CScriptedFileDialogs& dialogs, const std::string& path)
+{
+    std::istringstream in("EQ-1, 6.000000, 300.000000, 3000.000000, No, Yes, 1\n"
+                          "HPB-1, 60.000000, Yes, 2\n");
+    CFilterParameterFile::ReadFilters(program.doc->m_FilterLists, in, 48000);
+    program.commands->Execute(CDeviceDataCommands::kGenerateDeviceData);
+    dialogs.requests.clear();
+    dialogs.answers = {path};
+    Check(program.commands->OnFileSaveAsDeviceData(), "restart data saved", messages.texts);
+    dialogs.answers = {path};
+    program.commands->Execute(CDeviceDataCommands::kOpenDeviceData);
+    program.commands->Execute(CDeviceDataCommands::kAdditiveRestartFromDeviceData);
+    Check(messages.texts.empty() &&
+              program.doc->m_RestartNumerators.GetSize() == int(kRestartSections),
+          "restart applied", messages.texts);
+    program.doc->m_FilterLists.RemoveAll();
+    program.Lines().clear();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 6)
@@ -469,23 +506,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const EDeviceId id = kChips[data[0] & 3];
     const bool bLoudness = (data[0] & 4) != 0 && id != kDeviceQZX2201;
     const char* filters = kFilterSets[(data[0] >> 3) & 7];
+    const bool bRestart = (data[0] & 0x40) != 0;
+    const int selector = data[0] & 0x7F;
     const std::string path = Folder() + "/written" +
                              (id == kDeviceQZX2410   ? ".EQ241X"
                               : id == kDeviceQZX6060 ? ".EQ606X"
                                                      : ".eq");
     const std::string edited = Folder() + "/edited" + path.substr(path.rfind('.'));
+    // The data as the program writes it (a restart applied or not), a loudness block merged
+    // into it, and what the program takes from it: made once for each selector.
+    static std::map<int, std::pair<std::string, CTaken>> s_Written;
 
     CFuzzServices services(Folder());
     CRecordingMessageBox& messages = services.messages;
     CScriptedFileDialogs& dialogs = services.dialogs;
     CProgram program(id);
+    const bool bFirst = !s_Written.contains(selector);
+    if (bFirst && bRestart)
+        ApplyRestart(program, messages, dialogs,
+                     Folder() + "/restart" + path.substr(path.rfind('.')));
     std::istringstream in(filters);
     CFilterParameterFile::ReadFilters(program.doc->m_FilterLists, in, 48000);
 
-    // The data as the program writes it, a loudness block merged into it, and what the
-    // program takes from it: made once for each selector.
-    static std::map<int, std::pair<std::string, CTaken>> s_Written;
-    if (!s_Written.contains(data[0] & 0x3F))
+    if (bFirst)
     {
         program.commands->Execute(CDeviceDataCommands::kGenerateDeviceData);
         if (bLoudness)
@@ -496,7 +539,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         messages.texts.clear();
         const CTaken asWritten = TakeFrom(program, messages, dialogs, path);
         Check(asWritten.bOpened && Silent(asWritten) &&
-                  asWritten.sections.size() == asWritten.filters.size(),
+                  asWritten.sections.size() ==
+                      asWritten.filters.size() + (bRestart ? kRestartSections : 0),
               "data as written", asWritten.said);
 
         // Written back from the grids and saved with a new NAME and date line: it opens
@@ -510,9 +554,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               messages.texts);
         const CTaken again = TakeFrom(program, messages, dialogs, resaved);
         Check(Silent(again) && again == asWritten, "opened again", again.said);
-        s_Written[data[0] & 0x3F] = {ReadFuzzFile(path), asWritten};
+        s_Written[selector] = {ReadFuzzFile(path), asWritten};
     }
-    const auto& [written, asWritten] = s_Written.at(data[0] & 0x3F);
+    const auto& [written, asWritten] = s_Written.at(selector);
 
     // One edit.
     const CEdited e = Edit(written, data + 1, size - 1);
@@ -521,7 +565,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string edits = "edited, lines";
     for (const int n : e.lines)
         edits += " " + std::to_string(n);
-    const std::vector<int> toName = LinesToName(e, written, asWritten.filters.size(),
+    const std::vector<int> toName = LinesToName(e, written, asWritten.sections.size(),
                                                 id == kDeviceQZX2201 || id == kDeviceQZX2202);
     Check(taken == asWritten || NamesALine(taken.said, e.text, toName), edits.c_str(), taken.said);
     return 0;
