@@ -37,9 +37,6 @@ std::vector<double> AsWritten(std::vector<double> values)
     return values;
 }
 
-// What parts the coefficients of a row: blanks and tabs.
-constexpr std::string_view kBlanks = " \t";
-
 // The numbers of a row of number characters and blanks, each read whole (ParseWholeDouble);
 // the first that is none goes to bad (its index and text) and ends the reading.
 std::vector<double> RowNumbers(std::string_view line, std::size_t& nBad, std::string& bad)

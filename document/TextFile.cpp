@@ -27,13 +27,8 @@ bool ReadTextFileLines(const std::string& path, CTextLines& lines, std::string& 
 
 bool IsBlankLine(std::string_view line)
 {
-    return line.find_first_not_of(" \t") == std::string_view::npos;
+    return line.find_first_not_of(kBlanks) == std::string_view::npos;
 }
-
-namespace
-{
-constexpr std::string_view kBlanks = " \t";
-} // namespace
 
 bool IsNumberLine(std::string_view line)
 {

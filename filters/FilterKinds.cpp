@@ -214,11 +214,11 @@ int ReadWholeNumber(const std::string& text)
 
 bool IsOutputOrderText(const std::string& field)
 {
-    constexpr const char* kBlanks = " \t\r\n\v\f";
-    const std::size_t first = field.find_first_not_of(kBlanks);
+    constexpr const char* kWhiteSpace = " \t\r\n\v\f";
+    const std::size_t first = field.find_first_not_of(kWhiteSpace);
     if (first == std::string::npos)
         return true;
-    const std::size_t last = field.find_last_not_of(kBlanks);
+    const std::size_t last = field.find_last_not_of(kWhiteSpace);
     const std::size_t digits = field[first] == '+' ? first + 1 : first;
     if (digits > last)
         return false;

@@ -138,7 +138,6 @@ std::string CommaReadingsAdvice(const CCommaReadings& readings)
 
 namespace
 {
-constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kSeparators = " \t,";
 
 // True when the row, without its leading and trailing blanks, holds a blank or a tab.

@@ -22,6 +22,9 @@ bool IsDigit(char c);
 // Digits alone, one at least ("007"; not "", "+7" or "7.0").
 bool IsDigits(std::string_view text);
 
+// The blanks of a line of text: a space and a tab.
+inline constexpr std::string_view kBlanks = " \t";
+
 // A word of a text: a run of characters between separators, and where it starts.
 struct CTextWord
 {
