@@ -77,7 +77,8 @@ TEST_F(MatrixValue, SelfAssignmentKeepsCounts)
     mwMatrix a(1.0);
     const mwMatrix b(a);
     EXPECT_EQ(2, countOf(a));
-    a = a;
+    const mwMatrix& self = a; // assigned to itself, as a caller may do through a reference
+    a = self;
     a.Share(a);
     a.Assign(a);
     EXPECT_EQ(2, countOf(a));

@@ -36,7 +36,8 @@ TEST_F(Exceptions, CopiesOwnTheirTexts)
 
     mwException assigned("old", 1, "x");
     assigned = copy;
-    assigned = assigned;
+    const mwException& self = assigned; // assigned to itself through a reference
+    assigned = self;
     EXPECT_STREQ("bad index", assigned.Message());
     EXPECT_NE(copy.Message(), assigned.Message());
     const mwException nulls(nullptr, 0, nullptr);
@@ -67,7 +68,8 @@ TEST_F(Exceptions, KindsAndAdvice)
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(typeid(*c.e).name());
+        const mwException& e = *c.e;
+        SCOPED_TRACE(typeid(e).name());
         EXPECT_STREQ(c.kind, c.e->Kind());
         EXPECT_STREQ(c.advice, c.e->Advice());
     }
