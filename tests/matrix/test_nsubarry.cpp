@@ -29,7 +29,7 @@ TEST_F(IndexedParts, ReadsSelectElements)
     EXPECT_EQ("Only 1-by-1 matrices can be cast to doubles. Matrix is 1-by-2.",
               messageOf<mwDomainError>(
                   [&] {
-                      static_cast<double>(a(rowOf({1, 2})));
+                      [[maybe_unused]] const double value = static_cast<double>(a(rowOf({1, 2})));
                   }));
     EXPECT_EQ("Index exceeds matrix dimensions.",
               messageOf<mwRuntimeError>([&] { mwMatrix(a(13)); }));
@@ -95,7 +95,8 @@ TEST_F(IndexedParts, PartsWithoutSourceAndMultiAssign)
     mwSubMatrix orphan(nullptr, one, 1);
     EXPECT_EQ("Null rep pointer!", messageOf<mwLogicError>([&] { orphan.GetValue(); }));
     EXPECT_EQ("Null reference matrix in index operation.",
-              messageOf<mwLogicError>([&] { static_cast<double>(orphan); }));
+              messageOf<mwLogicError>(
+                  [&] { [[maybe_unused]] const double value = static_cast<double>(orphan); }));
     EXPECT_EQ("Null reference matrix in index operation.",
               messageOf<mwLogicError>([&] { orphan = mwMatrix(1.0); }));
     mxArray* none[2] = {nullptr, nullptr};
