@@ -56,10 +56,8 @@ struct CCollector
     // (RestartSectionNote).
     void Section(int nSection, const mwMatrix& b, const mwMatrix& a)
     {
-        if (!HasFiniteCoefficients(a, b) || !HasFiniteResponse(a, b))
-            nonFinite.push_back(RestartSectionLabel(nSection) +
-                                ": its coefficients give a response that is not a finite "
-                                "number at every frequency.");
+        if (const std::string why = SectionDesignProblem(a, b); !why.empty())
+            nonFinite.push_back(RestartSectionLabel(nSection) + ": " + why);
         Add(a, b, std::numeric_limits<int>::min(), RestartSectionNote(nSection, b, a));
     }
     // A filter that cannot be designed (FilterDesignFault) is named in nonFinite, and no

@@ -23,8 +23,8 @@ inline constexpr const char* kDeviceDataKept = "The device data was left as it w
 // the lists' order, filters first to last, a restart's sections, the calculated ones):
 // each one's A and B (a grid or calculated filter freshly designed), its text and an
 // output-order record; then sorts the records. A filter's text is its parameter line
-// "!# " + line (line feeds removed) + "\r\n"; a restart section's a note naming it
-// (RestartSectionLabel). The sort puts the restart's sections first, then the filters in
+// "!# " + line (line feeds removed) + "\r\n"; a restart section's the note that names it
+// with its coefficients (RestartSectionNote). The sort puts the restart's sections first, then the filters in
 // their output order, those of none (0: the calculated filters) last, as a grid places a
 // filter it takes without one; filters of one order in the order collected.
 // A matrix-layer error during the walk is shown to the user and leaves count 0. False, with

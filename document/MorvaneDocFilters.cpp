@@ -402,7 +402,7 @@ std::optional<std::vector<double>> CMorvaneDoc::DesignCoefficients(const CDesign
     design.Visit(
         [&](int, const mwMatrix& b, const mwMatrix& a)
         {
-            bDesigned = bDesigned && HasFiniteCoefficients(a, b) && HasFiniteResponse(a, b);
+            bDesigned = bDesigned && SectionDesignProblem(a, b).empty();
             add(b, a);
         },
         [&](CDigFilterBase& filter, bool)
@@ -467,10 +467,10 @@ bool CMorvaneDoc::CollectGridFilters(std::vector<std::string>* faults)
         {
             m_CoeffDenominators.Add(a);
             m_CoeffNumerators.Add(b);
-            if (faults && (!HasFiniteCoefficients(a, b) || !HasFiniteResponse(a, b)))
+            if (const std::string why = faults ? SectionDesignProblem(a, b) : std::string();
+                !why.empty())
                 faults->push_back("filter " + std::to_string(nSection + 1) +
-                                  " of the additive restart: its coefficients give a response "
-                                  "that is not a finite number at every frequency.");
+                                  " of the additive restart: " + why);
         },
         [&](CDigFilterBase& filter, bool)
         {

@@ -539,6 +539,13 @@ bool HasFiniteResponse(const mwMatrix& a, const mwMatrix& b)
     return true;
 }
 
+std::string SectionDesignProblem(const mwMatrix& a, const mwMatrix& b)
+{
+    if (HasFiniteCoefficients(a, b) && HasFiniteResponse(a, b))
+        return {};
+    return "its coefficients give a response that is not a finite number at every frequency.";
+}
+
 const char* ExampleParameterValue(const std::string& heading)
 {
     if (Contains(heading, "Gain"))

@@ -113,6 +113,12 @@ bool HasFiniteCoefficients(const mwMatrix& a, const mwMatrix& b);
 inline constexpr int kResponseCheckPoints = 1025;
 bool HasFiniteResponse(const mwMatrix& a, const mwMatrix& b);
 
+// Why a section given by its coefficients alone (a section of an additive restart) makes no
+// filter, as a sentence in lower case with its full stop; empty when its coefficients and its
+// response are finite numbers (HasFiniteCoefficients, HasFiniteResponse). The one check of
+// such a section for Draw's design and every writer of coefficients.
+std::string SectionDesignProblem(const mwMatrix& a, const mwMatrix& b);
+
 // The message that names filters which cannot be designed, one "label: why" per fault
 // (FilterDesignFault), after what (what the user keeps, such as "The filter coefficient
 // file was not written", or what Draw did). It blames the sample rate where every fault is
