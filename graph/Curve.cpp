@@ -336,7 +336,7 @@ double CCurve::NearestDrawnX(double x) const
 CPoint CCurve::ReadoutCrosshair(const CDoublePoint& p) const
 {
     const CPoint at = DataToLogical(p);
-    return {at.x, std::max(at.y, m_nBottom)};
+    return {at.x, std::clamp(at.y, std::min(m_nBottom, m_nTop), std::max(m_nBottom, m_nTop))};
 }
 
 int CCurve::LogicalYAtX(int x) const

@@ -106,8 +106,8 @@ public:
     // drawn, so that a readout that follows the pointer past an end of the curve stays on
     // that end. x itself when no point is drawn.
     double NearestDrawnX(double x) const;
-    // The canvas position of a readout's point on the curve: where the curve runs below
-    // the window, the bottom of the plot area, along which it is drawn.
+    // The canvas position of a readout's point on the curve: where the curve runs below or
+    // above the window, the bottom or the top of the plot area.
     CPoint ReadoutCrosshair(const CDoublePoint& p) const;
     // The canvas y at canvas x; the plot area's bottom when no point is inside the window.
     int LogicalYAtX(int x) const;

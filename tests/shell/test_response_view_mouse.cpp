@@ -181,55 +181,68 @@ TEST_F(ResponseViewMouseTest, ClickedMasterPointsBuildTheNewDesiredCurve)
 }
 
 // A desired curve built from master points on a flat response at 85 dB, one of them at
-// 79.43 dB in a view whose range begins at 80 dB: there the curve is drawn along the axis.
-// The readout that follows it shows a value only where the curve is drawn (past its ends,
-// that end's) and the curve's own value, with the crosshair on the axis where the curve runs
-// below it, not the value of the line drawn along the axis.
+// 79.43 dB in a view whose range begins at 80 dB, or at 95.57 dB in one whose range ends at
+// 90 dB: there the curve runs past the plot area. The readout that follows it shows a value
+// only where the curve is drawn (past its ends, that end's) and the curve's own value, with
+// the crosshair on the edge of the plot area where the curve runs past it (it stood above
+// the plot area where the curve ran above it), not the value of the line drawn along it.
 TEST_F(ResponseViewMouseTest, TheReadoutShowsTheCurvesValueOnlyWhereTheCurveIsDrawn)
 {
-    OpenFlatRaw(85.0);
-    PaintWithRange(0, 80.0, 100.0, 10.0, 24000.0);
-    doc->OnEditCreateNewDesiredResponseCurve();
-    CCurve& making = view->m_NewDesiredCurve;
-    for (const long i : {0L, 20L, kPoints - 1L})
-        making.AddMasterPoint(making.m_pDblPt[i].x, i == 20 ? 79.43 : 85.0);
-    doc->OnEditCreateNewDesiredResponseCurve();
-    Paint();
-    const CCurve& desired = view->m_DesiredCurve;
-    ASSERT_TRUE(view->AreDesiredCurvesShown());
-    ASSERT_NEAR(desired.m_pDblPt[20].y, 79.43, 1e-9);
-    view->OnLButtonDown(PixelOf(desired, 5));
-    ASSERT_EQ(view->m_CurveEdit.m_pCurveBeingFollowed, &desired);
-
-    const CRect& plot = view->GetGraph().m_PlotRegion.m_Rect;
-    const CCoordDisplay& coord = view->m_CoordDisplay;
-    const double first = desired.m_pDblPt[0].x, last = desired.m_pDblPt[kPoints - 1].x;
     const struct
     {
         const char* name;
-        double x;     // the pointer's
-        double readX; // the readout's; NAN: the pointer's, as the canvas maps it
-        double readY;
-    } moves[] = {
-        {"left of the curve", std::log10(14.0), first, 85.0},
-        {"at the master point below the view", desired.m_pDblPt[20].x, NAN, 79.43},
-        {"right of the curve", std::log10(22000.0), last, 85.0},
-    };
-    for (const auto& move : moves)
+        double low, high; // the view's range
+        double point;     // the master point past it
+    } ranges[] = {{"below the view", 80.0, 100.0, 79.43}, {"above the view", 70.0, 90.0, 95.57}};
+    for (const auto& range : ranges)
     {
-        SCOPED_TRACE(move.name);
-        const CPoint pixel = CanvasToPixel(view->GetGraph(), desired.DataToLogical({move.x, 90.0}));
-        view->OnMouseMove(pixel);
-        const CDoublePoint& read = coord.m_DataPoint;
-        if (std::isnan(move.readX))
-            EXPECT_NEAR(read.x, move.x, 0.01);
-        else
-            EXPECT_DOUBLE_EQ(read.x, move.readX);
-        EXPECT_DOUBLE_EQ(read.y, desired.DataYAtX(read.x));
-        EXPECT_NEAR(read.y, move.readY, 0.05);
-        const CPoint at = desired.DataToLogical(read);
-        EXPECT_EQ(coord.m_CrosshairPoint.x, at.x);
-        EXPECT_EQ(coord.m_CrosshairPoint.y, std::max(at.y, plot.bottom));
+        SCOPED_TRACE(range.name);
+        OpenFlatRaw(85.0);
+        PaintWithRange(0, range.low, range.high, 10.0, 24000.0);
+        doc->OnEditCreateNewDesiredResponseCurve();
+        CCurve& making = view->m_NewDesiredCurve;
+        for (const long i : {0L, 20L, kPoints - 1L})
+            making.AddMasterPoint(making.m_pDblPt[i].x, i == 20 ? range.point : 85.0);
+        doc->OnEditCreateNewDesiredResponseCurve();
+        Paint();
+        const CCurve& desired = view->m_DesiredCurve;
+        ASSERT_TRUE(view->AreDesiredCurvesShown());
+        ASSERT_NEAR(desired.m_pDblPt[20].y, range.point, 1e-9);
+        view->OnLButtonDown(PixelOf(desired, 5));
+        ASSERT_EQ(view->m_CurveEdit.m_pCurveBeingFollowed, &desired);
+
+        const CRect& plot = view->GetGraph().m_PlotRegion.m_Rect;
+        const CCoordDisplay& coord = view->m_CoordDisplay;
+        const double first = desired.m_pDblPt[0].x, last = desired.m_pDblPt[kPoints - 1].x;
+        const struct
+        {
+            const char* name;
+            double x;     // the pointer's
+            double readX; // the readout's; NAN: the pointer's, as the canvas maps it
+            double readY;
+        } moves[] = {
+            {"left of the curve", std::log10(14.0), first, 85.0},
+            {"at the master point past the view", desired.m_pDblPt[20].x, NAN, range.point},
+            {"right of the curve", std::log10(22000.0), last, 85.0},
+        };
+        for (const auto& move : moves)
+        {
+            SCOPED_TRACE(move.name);
+            const CPoint pixel =
+                CanvasToPixel(view->GetGraph(), desired.DataToLogical({move.x, 85.0}));
+            view->OnMouseMove(pixel);
+            const CDoublePoint& read = coord.m_DataPoint;
+            if (std::isnan(move.readX))
+                EXPECT_NEAR(read.x, move.x, 0.01);
+            else
+                EXPECT_DOUBLE_EQ(read.x, move.readX);
+            EXPECT_DOUBLE_EQ(read.y, desired.DataYAtX(read.x));
+            EXPECT_NEAR(read.y, move.readY, 0.05);
+            const CPoint at = desired.DataToLogical(read);
+            EXPECT_EQ(coord.m_CrosshairPoint.x, at.x);
+            EXPECT_EQ(coord.m_CrosshairPoint.y, std::clamp(at.y, plot.bottom, plot.top));
+        }
+        view->OnLButtonDown(PixelOf(desired, 5)); // the readout let go
     }
 }
 
