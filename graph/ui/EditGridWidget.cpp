@@ -306,7 +306,10 @@ void CEditGridWidget::FocusCellEdit()
 void CEditGridWidget::CloseEditor()
 {
     m_EditCell = QPersistentModelIndex();
-    const bool bFocused = m_CellEdit->hasFocus();
+    // The editor is where the keyboard goes in its window also while another window has it
+    // (a command of the main window takes the edit): the grid takes that place, so that the
+    // keyboard comes back to the cell, not to the next control of the window.
+    const bool bFocused = m_CellEdit->hasFocus() || window()->focusWidget() == m_CellEdit;
     // Hidden with the focus, the editor would hand it on as a Tab to the grid.
     if (bFocused)
         m_CellEdit->clearFocus();

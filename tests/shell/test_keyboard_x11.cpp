@@ -1010,6 +1010,148 @@ TEST_F(KeyboardTest, ARefusedCellOrBoxKeepsTheKeyboardWhateverLedToTheRefusal)
     Picture(*points.window(), "refused_offset");
 }
 
+// Back to the editor from the main window as a person goes: Alt+Tab, which the window
+// manager takes, or, where it did not bring the editor forward, a click on the editor's
+// caption (no control of the editor is under it, so the editor's own focus decides where
+// the keyboard goes).
+void BackToEditor(QWidget& editor)
+{
+    Keys({"alt+Tab"});
+    if (WaitFor([&editor] { return HasKeyboard(editor); }, 1500))
+        return;
+    const QRect frame = editor.frameGeometry();
+    const QPoint caption(frame.center().x(), (frame.top() + editor.geometry().top()) / 2);
+    Xdotool({"mousemove", QString::number(caption.x()), QString::number(caption.y()), "sleep",
+             "0.1", "click", "1"});
+}
+
+// A command of the main window that takes a value half typed into an editor's cell (no
+// Return), or refuses it, leaves the keyboard in that cell: once the editor is in front
+// again, what is typed lands there, never on another control of the editor. Draw Filters
+// brought the filter editor back with the keyboard on its Close button (the next digit was
+// lost, Space closed the editor); after Generate Curves, the digit typed in the master point
+// editor landed in the Upper Tolerance offset box.
+TEST_F(KeyboardTest, AMainWindowCommandLeavesTheKeyboardInTheCellItTook)
+{
+    ASSERT_TRUE(Keys({"alt+e", "p"}));
+    ASSERT_TRUE(
+        WaitFor([this] { return FilterEditor() && HasKeyboard(*FilterEditor()->window()); }));
+    CUserCreatedFilters& filters = *FilterEditor();
+    QWidget& editor = *filters.window();
+    {
+        CKeyScript script;
+        script.ThenType("a peaking filter", kNoQuestion, "-6\t200\t1000\n");
+        ASSERT_TRUE(script.Run());
+    }
+    ASSERT_TRUE(Keys({"ctrl+Tab"}));
+    ASSERT_TRUE(WaitFor([&] { return filters.currentIndex() == 1; })) << "Ctrl+Tab";
+    {
+        CKeyScript script;
+        script.ThenType("a notch", kNoQuestion, "200\t3000\n");
+        ASSERT_TRUE(script.Run());
+    }
+    struct CCellCase
+    {
+        const char* name;
+        int nPage;
+        const char* halfTyped;
+        bool bRefused; // the command tells that the cell keeps its value
+        const char* typedAfter;
+    };
+    const CCellCase cases[] = {
+        {"a gain taken", 0, "-4", false, "7"},
+        {"a notch bandwidth refused", 1, "abc", true, "150"},
+    };
+    for (const CCellCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // (A case that failed may have closed the editor.)
+        if (!editor.isVisible())
+        {
+            ClickMainWindow();
+            ASSERT_TRUE(Keys({"alt+e", "p"}));
+            ASSERT_TRUE(WaitFor([&] { return HasKeyboard(editor); })) << DescribeKeyboard();
+        }
+        // The page and its grid as the case begins (a case that failed may have left the
+        // keyboard elsewhere).
+        filters.setCurrentIndex(c.nPage);
+        CFilterEditGrid& grid = FilterGrid(c.nPage == 0 ? kKindEQ : kKindNT);
+        grid.setFocus();
+        ASSERT_TRUE(WaitFor([&] { return HasKeyboard(editor, &grid); })) << DescribeKeyboard();
+        grid.setCurrentCell(1, 1);
+        const std::string before = grid.GetTextMatrix(1, 1);
+        CMessagesShown shown;
+        CTypedCell typed{c.typedAfter, 1, 1};
+        std::string keyboardBack;
+        CKeyScript script;
+        script.ThenType("half typed", kNoQuestion, c.halfTyped)
+            .Then("to the main window", kNoQuestion, [] { Keys({"alt+Tab"}); })
+            .ThenKeys("View > Draw Filters", [this] { return HasKeyboard(Main()); },
+                      {"alt+v", "d"});
+        if (c.bRefused)
+            script.ThenKeys("OK", Question<QMessageBox>(), {"Return"});
+        script.Then(
+            "the editor in front", [&] { return NoQuestion() && HasKeyboard(editor); },
+            [&]
+            {
+                keyboardBack = DescribeKeyboard();
+                Type(typed.value);
+                Keys({"Return"});
+            },
+            400);
+        ASSERT_TRUE(script.Run());
+        EXPECT_EQ(shown.texts.size(), c.bRefused ? 1u : 0u)
+            << ::testing::PrintToString(shown.texts);
+        EXPECT_TRUE(editor.isVisible()) << "the editor closed";
+        EXPECT_EQ(filters.currentIndex(), c.nPage);
+        EXPECT_TRUE(HasKeyboard(editor, &grid)) << DescribeKeyboard();
+        ExpectTyped(grid, typed, std::string(c.name) + " (the keyboard came back: " +
+                                     keyboardBack + ")");
+        CloseQuestions();
+    }
+    Picture(editor, "cell_after_draw");
+
+    // The master point editor: 85 half typed, Alt+Tab, Edit > Generate Curves, back.
+    ClickMainWindow();
+    ASSERT_TRUE(Keys({"alt+e", "m"}));
+    ASSERT_TRUE(WaitFor(
+        [this] { return MasterPointEditor() && HasKeyboard(*MasterPointEditor()->window()); }));
+    CEditMasterPoints& points = *MasterPointEditor();
+    CMasterPtEditGrid& desired = points.DesiredPage().Grid();
+    {
+        CKeyScript script;
+        script.ThenType("two points", kNoQuestion, "100\t1\n2000\t2\n");
+        ASSERT_TRUE(script.Run());
+    }
+    auto* offset = points.findChild<QLineEdit*>("UpperOffset");
+    ASSERT_NE(offset, nullptr);
+    const QString offsetBefore = offset->text();
+    desired.setCurrentCell(2, 2);
+    CTypedCell typed{"3", 2, 2};
+    std::string keyboardBack;
+    CKeyScript script;
+    script.ThenType("85", kNoQuestion, "85")
+        .Then("to the main window", kNoQuestion, [] { Keys({"alt+Tab"}); })
+        .ThenKeys("Edit > Generate Curves", [this] { return HasKeyboard(Main()); }, {"alt+e", "g"})
+        .Then("back to the editor", [this] { return NoQuestion() && HasKeyboard(Main()); },
+              [&points] { BackToEditor(*points.window()); }, 400)
+        .Then(
+            "the editor in front", [&] { return NoQuestion() && HasKeyboard(*points.window()); },
+            [&]
+            {
+                keyboardBack = DescribeKeyboard();
+                Type(typed.value);
+                Keys({"Return"});
+            },
+            400);
+    ASSERT_TRUE(script.Run());
+    EXPECT_EQ(offset->text().toStdString(), offsetBefore.toStdString())
+        << "the digit went into the Upper Tolerance offset";
+    EXPECT_TRUE(HasKeyboard(*points.window(), &desired)) << DescribeKeyboard();
+    ExpectTyped(desired, typed, "Generate Curves (the keyboard came back: " + keyboardBack + ")");
+    Picture(*points.window(), "cell_after_generate_curves");
+}
+
 // Every dialog and window that a command opens takes the keyboard, so that what is typed
 // next goes into it: the compression control dialogs of every chip (they left it with the
 // main window), the modal dialogs and sheets, a file dialog and the help window.
