@@ -283,9 +283,12 @@ CDoublePoint CCurve::LogicalToData(int x, int y) const
 
 double CCurve::DistanceTo(int x, int y) const
 {
+    const long count = ClippedCount();
+    if (count == 1)
+        return std::hypot(double(m_pPt[0].x) - x, double(m_pPt[0].y) - y);
     double best = DBL_MAX;
-    for (long i = 0; i < ClippedCount(); ++i)
-        best = std::min(best, std::hypot(double(m_pPt[i].x) - x, double(m_pPt[i].y) - y));
+    for (long i = 0; i + 1 < count; ++i)
+        best = std::min(best, DistanceToSegment(m_pPt[i], m_pPt[i + 1], x, y));
     return best;
 }
 

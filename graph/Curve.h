@@ -86,7 +86,9 @@ public:
     CDoublePoint LogicalToData(int x, int y) const;
 
     // Lookups.
-    // Smallest canvas distance from (x, y) to the current canvas points; DBL_MAX for none.
+    // Smallest canvas distance from (x, y) to the line Draw draws through the current
+    // canvas points, its straight pieces between them included (a narrow dip runs far from
+    // its few points); to the point itself for a curve of one point; DBL_MAX for none.
     virtual double DistanceTo(int x, int y) const;
     // The y at data x over the points inside the window (ends held beyond them), on the
     // line drawn through x and never beyond the levels of its two points; 0.0, with a

@@ -431,6 +431,35 @@ TEST(Curve, SmallEdits)
     EXPECT_EQ((CDoubleRect{4.5, 1.0, 3.5, 2.0}), extent);
 }
 
+// The distance is to the line drawn through the points, its pieces between them included,
+// and past its ends to the end point; a curve of one point is that point.
+TEST(Curve, DistanceIsToTheLineDrawnThroughThePoints)
+{
+    CCurve curve;
+    Fill(curve, {{1, 1}, {2, 9}, {3, 1}});
+    LayOut(curve); // (100, 100) - (200, 900) - (300, 100)
+    const struct
+    {
+        int x, y;
+        double distance;
+    } cases[] = {
+        {150, 500, 0.0},                        // half way up the first piece
+        {250, 500, 0.0},                        // half way down the second
+        {200, 900, 0.0},                        // on the top point
+        {200, 100, 800.0 / std::sqrt(65.0)},    // under the top, to either piece
+        {100, 0, 100.0},                        // below the first point's end
+        {400, 100, 100.0},                      // past the last point
+        {160, 500, 80.0 / std::hypot(1.0, 8.0)}, // beside the first piece
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(curve.DistanceTo(c.x, c.y), c.distance, 1e-9) << c.x << ", " << c.y;
+
+    CCurve single;
+    Fill(single, {{1, 1}});
+    LayOut(single);
+    EXPECT_DOUBLE_EQ(single.DistanceTo(130, 140), 50.0);
+}
+
 TEST(CurveLine, DistanceIsToTheInfiniteLines)
 {
     CCurveLine line;

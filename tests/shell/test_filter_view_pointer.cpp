@@ -296,6 +296,163 @@ TEST_F(FilterViewPointerTest, ACurveCountsAsHitUpTo50CanvasUnitsAway)
     EXPECT_TRUE(bSawMiss);
 }
 
+// Filter curves of a few points a decade, as Draw Filters hands over the response of each
+// filter at the measurement's frequencies: a narrow filter is drawn as a spike whose two
+// steep lines run far from every point. What the pointer is on is what the screen shows
+// under it: for every pixel of the view's own picture in a curve's colour, with no pixel
+// of another curve's colour within a few pixels, the tooltip names that curve, and a click
+// in the delete mode deletes that filter; for narrow and wide filters, at several sizes of
+// the window. (A click on the dip of a narrow EQ-3 at 13.96 kHz asked to delete EQ-1: the
+// distance was taken to the curves' points, not to the lines drawn between them.)
+TEST_F(FilterViewPointerTest, TheCurveUnderThePointerIsTheCurveDrawnThere)
+{
+    // 60 points from 20 Hz to 20 kHz: 20 a decade.
+    const int n = 60;
+    std::vector<double> x;
+    for (int i = 0; i < n; ++i)
+        x.push_back(std::log10(20.0) + 3.0 * i / (n - 1));
+    // A filter's level over the points: gain dB at the centre, falling off over width
+    // decades (a width far under the points' spacing gives a spike on one point).
+    const auto bell = [&x](double gain, double centreHz, double width)
+    {
+        std::vector<double> db;
+        for (const double xi : x)
+            db.push_back(gain * std::exp(-std::pow((xi - std::log10(centreHz)) / width, 2.0)));
+        return db;
+    };
+    // A narrow filter's dip lies on one point: the one nearest to 13.96 kHz for EQ-3, the
+    // one at 147 Hz for NT-1.
+    const struct
+    {
+        const char* label;
+        std::vector<double> db;
+    } filters[] = {
+        {"EQ-1", bell(3.0, 1000.0, 0.6)},
+        {"EQ-2", bell(-4.0, 300.0, 0.25)},
+        {"EQ-3", bell(-12.0, 13960.0, 0.01)},
+        {"NT-1", bell(-9.0, std::pow(10.0, x[17]), 0.005)},
+    };
+    const QSize sizes[] = {{800, 600}, {460, 330}, {1500, 950}};
+    for (const QSize& size : sizes)
+    {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        filterView->resize(size);
+        doc->m_LogFrequencies = mwMatrix(n, 1, x.data(), nullptr, 1);
+        doc->m_DrawnLabels.clear();
+        doc->m_DrawnActiveFlags.clear();
+        for (const auto& f : filters)
+        {
+            std::vector<double> db = f.db;
+            doc->m_DrawnMagnitudes.Add(mwMatrix(n, 1, db.data(), nullptr, 1));
+            doc->m_DrawnPhases.Add(Column(n, 0.0));
+            doc->m_DrawnLabels.push_back(f.label);
+            doc->m_DrawnActiveFlags.push_back(1);
+        }
+        doc->UpdateAllViews(nullptr, kHintDrawFilters);
+        doc->m_DrawnMagnitudes.RemoveAll();
+        doc->m_DrawnPhases.RemoveAll();
+        const std::vector<CCurve*>& curves = filterView->GetCurves();
+        ASSERT_EQ(curves.size(), std::size(filters));
+        // Each curve's pixels, from a picture of it drawn alone: curves that run together
+        // (every filter is flat at 0 dB away from its frequency) hide each other in one.
+        std::vector<QImage> alone;
+        for (CCurve* pDrawn : curves)
+        {
+            for (CCurve* pCurve : curves)
+                (pCurve == pDrawn) ? pCurve->Show() : pCurve->Hide();
+            filterView->Redraw(true);
+            alone.push_back(filterView->RetainedImage());
+            ASSERT_EQ(alone.back().size(), size);
+        }
+        for (CCurve* pCurve : curves)
+            pCurve->Show();
+        filterView->Redraw(true);
+        // Whether the pixel shows curve k where it is drawn alone.
+        const auto drawnAt = [&](std::size_t k, int px, int py)
+        {
+            const QImage& picture = alone[k];
+            if (!picture.rect().contains(px, py))
+                return false;
+            const QRgb rgb = picture.pixel(px, py);
+            const COLORREF c = curves[k]->GetColor();
+            return qRed(rgb) == GetRValue(c) && qGreen(rgb) == GetGValue(c) &&
+                   qBlue(rgb) == GetBValue(c);
+        };
+        // The curve drawn at the pixel with no other curve drawn within kApart pixels of it;
+        // -1 for none.
+        const int kApart = 4;
+        const auto curveAloneAt = [&](int px, int py)
+        {
+            int found = -1;
+            for (std::size_t k = 0; k < curves.size(); ++k)
+                if (drawnAt(k, px, py))
+                    found = found < 0 ? int(k) : -2;
+            if (found < 0)
+                return -1;
+            for (std::size_t k = 0; k < curves.size(); ++k)
+                if (int(k) != found)
+                    for (int dy = -kApart; dy <= kApart; ++dy)
+                        for (int dx = -kApart; dx <= kApart; ++dx)
+                            if (drawnAt(k, px + dx, py + dy))
+                                return -1;
+            return found;
+        };
+        // Only what the plot area shows; pixels next to another curve are left out (the two
+        // are equally under the pointer there).
+        const CBasicGraph& graph = filterView->GetGraph();
+        const CRect& plot = graph.m_PlotRegion.m_Rect;
+        const auto pixelX = [&](int canvasX)
+        { return int(std::lround(double(canvasX) * graph.GetDeviceWidth() / graph.GetWidth())); };
+        const auto pixelY = [&](int canvasY)
+        {
+            return int(std::lround(graph.GetDeviceHeight() -
+                                   double(canvasY) * graph.GetDeviceHeight() / graph.GetHeight()));
+        };
+        std::vector<int> nChecked(curves.size(), 0);
+        std::vector<std::string> wrong;
+        // The pixels of EQ-3's dip drawn alone, for the click.
+        std::vector<CPoint> dip;
+        for (int py = pixelY(plot.top) + 2; py < pixelY(plot.bottom) - 2; ++py)
+            for (int px = pixelX(plot.left) + 2; px < pixelX(plot.right) - 2; ++px)
+            {
+                const int k = curveAloneAt(px, py);
+                if (k < 0)
+                    continue;
+                ++nChecked[std::size_t(k)];
+                const std::string named = filterView->GetToolTipText({px, py});
+                if (named != curves[std::size_t(k)]->GetName() && wrong.size() < 10)
+                    wrong.push_back("(" + std::to_string(px) + ", " + std::to_string(py) +
+                                    ") on " + curves[std::size_t(k)]->GetName() + " names \"" +
+                                    named + "\"");
+                if (curves[std::size_t(k)]->GetName() == "EQ-3")
+                    dip.push_back({px, py});
+            }
+        EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
+        for (std::size_t k = 0; k < curves.size(); ++k)
+            EXPECT_GT(nChecked[k], 20) << curves[k]->GetName() << " is hardly drawn alone";
+        // A click in the delete mode on the dip, half way down its steep lines: the pixel of
+        // EQ-3 half way between the level of its flat run and the bottom of its dip.
+        ASSERT_FALSE(dip.empty());
+        const auto bottom = std::max_element(dip.begin(), dip.end(),
+                                             [](const CPoint& a, const CPoint& b) { return a.y < b.y; });
+        const int nFlat = pixelY(curves[2]->DataToLogical({x[0], 0.0}).y);
+        const int nHalf = (nFlat + bottom->y) / 2;
+        const auto half = std::min_element(dip.begin(), dip.end(),
+                                           [&](const CPoint& a, const CPoint& b)
+                                           {
+                                               return std::abs(a.y - nHalf) + std::abs(a.x - bottom->x) <
+                                                      std::abs(b.y - nHalf) + std::abs(b.x - bottom->x);
+                                           });
+        EXPECT_LE(std::abs(half->y - nHalf), 2) << "no pixel of the dip's line half way down";
+        calls.clear();
+        TurnOn(IFilterView::kDeleteFilters);
+        Click(*half);
+        EXPECT_EQ(calls, std::vector<std::string>{"delete EQ-3"})
+            << "the click at (" << half->x << ", " << half->y << ")";
+        TurnOn(IFilterView::kDeleteFilters);
+    }
+}
+
 TEST_F(FilterViewPointerTest, DeleteModeRemovesTheFilterAndItsPhaseCurveOnAHitOnly)
 {
     DrawLevels({{"EQ-1", 5.0}, {"EQ-2", -5.0}});
