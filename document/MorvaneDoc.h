@@ -80,15 +80,19 @@ public:
 
     // The desired response curves (DesiredCurves.cpp). Open, Create New and Replace Section
     // are disabled, and refused, while a calculation command runs: its passes design for the
-    // raw response and the curves they began with.
+    // raw response and the curves they began with. The clicks go to one task at a time:
+    // Replace Section is disabled, and refused, while a new desired curve is in the making
+    // (its clicks are master points), and a new curve begun gives up a section replacement
+    // chosen and not drawn.
     void OnFileOpenDesiredResponse();           // 32774
     void OnFileSaveDesiredResponse();           // 32800
     void OnFileSaveAsDesiredResponse();         // 32805
     void OnEditCreateNewDesiredResponseCurve(); // 32804
     void OnEditReplaceCurveSection();           // 32798
     // Escape in the response view: the user gives up a new desired curve in the making
-    // with its master points, and a section replacement not drawn yet; the curves the new
-    // curve hid are shown again as they were, and nothing is said.
+    // with its master points, and a section replacement not drawn yet or being drawn (also
+    // by a right click, or the view losing the keyboard or the mouse, in the middle of its
+    // path); the curves the new curve hid are shown again as they were, and nothing is said.
     void GiveUpEditing();
     CCommandState OnUpdateFileOpenDesiredResponse() const;
     CCommandState OnUpdateFileSaveDesiredResponse() const;

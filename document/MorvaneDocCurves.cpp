@@ -186,6 +186,10 @@ void CMorvaneDoc::OnEditCreateNewDesiredResponseCurve()
     {
         if (m_DesiredCurveFile.IsOn() && !m_App.AskVerifyNewCurves())
             return;
+        // The clicks go to the master points from now on: a section replacement chosen is
+        // given up, not left shown as chosen with nothing to draw it.
+        if (m_ReplaceSectionMode.IsOn())
+            EndEditingInViews(0);
         UpdateAllViews(nullptr, kHintNewDesiredCurveStarted);
         return;
     }
@@ -216,8 +220,8 @@ void CMorvaneDoc::GiveUpEditing()
 void CMorvaneDoc::OnEditReplaceCurveSection()
 {
     // The raw curve and the desired and tolerance curves stay as a running calculation
-    // took them.
-    if (!m_pResponseView || m_bInCalculationCommand)
+    // took them; the clicks of a new desired curve in the making are its master points.
+    if (!OnUpdateEditReplaceCurveSection().bEnabled)
         return;
     m_ReplaceSectionMode.TurnOn();
     m_pResponseView->StartReplaceCurveSection();
@@ -246,6 +250,7 @@ CCommandState CMorvaneDoc::OnUpdateEditCreateNewDesiredResponseCurve() const
 
 CCommandState CMorvaneDoc::OnUpdateEditReplaceCurveSection() const
 {
-    return {m_pResponseView && m_RawFile.IsOn() && !m_bInCalculationCommand,
+    return {m_pResponseView && m_RawFile.IsOn() && !m_bInCalculationCommand &&
+                !m_pResponseView->IsNewCurveModeOn(),
             m_ReplaceSectionMode.IsOn() != 0};
 }

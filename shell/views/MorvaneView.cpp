@@ -288,6 +288,9 @@ bool CMorvaneView::BuildNewCurve()
 
 int CMorvaneView::EndEditing()
 {
+    // Whatever ends it, a path drawn over the graph goes with the replacement.
+    if (m_CurveEdit.GetState() == CCurveEdit::kDrawing && m_CurveEdit.GetPointsDrawn() > 0)
+        Invalidate(true);
     EndReplaceCurveSection();
     if (m_CurveEdit.m_NewCurveMode.IsOff())
         return -1;

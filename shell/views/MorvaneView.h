@@ -60,6 +60,12 @@ public:
     // A click gives the view the keyboard: Escape then gives up a new desired curve in the
     // making, or a section replacement chosen and not drawn (CMorvaneDoc::GiveUpEditing).
     void keyPressEvent(QKeyEvent* pEvent) override;
+    // A right click clears the readout; in the middle of a free-hand path it gives the
+    // replacement up, as Escape does.
+    void OnRButtonDown(CPoint point) override;
+
+    // The button is down on a free-hand path not yet complete.
+    bool IsDrawingSection() const;
 
     // The curves, in the order raw, desired, upper bound, lower bound, modified, prior
     // modified in the curve array (the order decides ties in the nearest-curve search).
@@ -93,6 +99,11 @@ protected:
     bool DrawInstead(CDC* pDC) override;
     // The master points of a new desired curve.
     void DrawOverGraph(CDC* pDC) override;
+    // A move without the left button while a path is being drawn: the release went
+    // elsewhere (the window system took the mouse), and the path is given up.
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    // The keyboard gone to another window or a menu in the middle of a path gives it up.
+    void focusOutEvent(QFocusEvent* pEvent) override;
 
 private:
     void ApplyHint(int nHint);
@@ -115,6 +126,8 @@ private:
     // Replace Section of Curve Graphically ends: after the section was drawn, or, before
     // one was, when a calculation starts, which designs from the curves as they are.
     void EndReplaceCurveSection();
+    // A path being drawn is given up with the replacement, as Escape gives it up.
+    void GiveUpDrawnSection();
 
     const std::array<CDrawnCurve, 5> m_DerivedCurves{
         {{&m_DesiredCurve, &m_DesiredCurveMode},

@@ -5,7 +5,9 @@
 #include "graph/MatrixUtilities.h"
 #include "shell/views/MorvaneView.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 void CMorvaneView::OnLButtonDown(CPoint point)
 {
@@ -47,6 +49,44 @@ void CMorvaneView::keyPressEvent(QKeyEvent* pEvent)
     }
     m_Doc.GiveUpEditing();
     pEvent->accept();
+}
+
+bool CMorvaneView::IsDrawingSection() const
+{
+    return m_CurveEdit.GetState() == CCurveEdit::kDrawing && m_CurveEdit.GetPointsDrawn() > 0 &&
+           !m_CurveEdit.IsNewCurveComplete();
+}
+
+void CMorvaneView::GiveUpDrawnSection()
+{
+    if (IsDrawingSection())
+        m_Doc.GiveUpEditing();
+}
+
+void CMorvaneView::OnRButtonDown(CPoint point)
+{
+    if (IsDrawingSection())
+    {
+        GiveUpDrawnSection();
+        return;
+    }
+    CSpeakerView::OnRButtonDown(point);
+}
+
+void CMorvaneView::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    if (IsDrawingSection() && !(pEvent->buttons() & Qt::LeftButton))
+    {
+        GiveUpDrawnSection();
+        return;
+    }
+    CSpeakerView::mouseMoveEvent(pEvent);
+}
+
+void CMorvaneView::focusOutEvent(QFocusEvent* pEvent)
+{
+    CSpeakerView::focusOutEvent(pEvent);
+    GiveUpDrawnSection();
 }
 
 void CMorvaneView::OnMouseMove(CPoint point)

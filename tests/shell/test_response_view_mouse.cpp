@@ -6,9 +6,14 @@
 #include "tests/shell/SpeakerViewFixture.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTest>
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -554,4 +559,134 @@ TEST_F(ResponseViewMouseTest, EscapeGivesUpASectionReplacementNotYetDrawn)
     EXPECT_EQ(Values(doc->m_RawMagnitudeDb), std::vector<double>(kPoints, 0.0));
     EXPECT_TRUE(doc->m_RawFile.m_ChangedMode.IsOff());
     EXPECT_FALSE(pressEscape()) << "Escape was taken with nothing to give up";
+}
+
+// Every way out of a free-hand path in the middle of its drag leaves nothing of it drawn
+// and gives the replacement up, the raw curve as it was: Escape, a right click, the window
+// losing the keyboard, a move that comes without the button (the release went elsewhere),
+// and commands that end it (a calculation, a new desired curve begun). Escape left the
+// path on the plot until something else repainted it. The view is shown, pressed, moved
+// and keyed through real events, and what it shows is read from its own picture.
+TEST_F(ResponseViewMouseTest, EveryWayOutOfADragLeavesNothingDrawn)
+{
+    constexpr QRgb kGreen = qRgb(0, 255, 0); // the free-hand path's colour
+    const auto greenPixels = [this]
+    {
+        const QImage& picture = view->RetainedImage();
+        int n = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                n += picture.pixel(x, y) == kGreen ? 1 : 0;
+        return n;
+    };
+    const auto sendMove = [this](QPoint at, Qt::MouseButtons buttons)
+    {
+        QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, buttons,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(view.get(), &move);
+    };
+    QWidget other;
+    other.resize(200, 100);
+    const struct
+    {
+        const char* name;
+        std::function<void(QPoint)> wayOut; // the pointer where the path is
+    } ways[] = {
+        {"Escape", [this](QPoint) { QTest::keyClick(view.get(), Qt::Key_Escape); }},
+        {"a right click",
+         [this](QPoint at) { QTest::mousePress(view.get(), Qt::RightButton, {}, at); }},
+        {"another window active",
+         [&other](QPoint)
+         {
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+         }},
+        {"a move without the button", [&](QPoint at) { sendMove(at + QPoint(5, 0), Qt::NoButton); }},
+        {"a calculation", [this](QPoint) { doc->OnCalculateModifiedResponse(); }},
+        {"Create New Desired Response Curve",
+         [this](QPoint) { doc->OnEditCreateNewDesiredResponseCurve(); }},
+    };
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.name);
+        other.hide();
+        Prepare({{1000.0, 8.0}});
+        doc->m_RawFile.m_ChangedMode.TurnOff();
+        view->show();
+        view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+        view->Redraw(true);
+        QTest::qWait(20);
+        ASSERT_EQ(greenPixels(), 0);
+        const std::vector<double> raw = Values(doc->m_RawMagnitudeDb);
+        doc->OnEditReplaceCurveSection();
+        ASSERT_TRUE(doc->OnUpdateEditReplaceCurveSection().bChecked);
+        const int y = PixelOf(view->m_RawCurve, 50).y - 60;
+        const int x0 = PixelOf(view->m_RawCurve, 30).x, x1 = PixelOf(view->m_RawCurve, 70).x;
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, {x0, y});
+        for (int k = 1; k <= 4; ++k)
+            sendMove({x0 + (x1 - x0) * k / 4, y + 3 * k}, Qt::LeftButton);
+        QTest::qWait(20);
+        ASSERT_GT(greenPixels(), 0) << "no path drawn";
+        if (std::string(way.name) == "Escape")
+            EXPECT_TRUE(view->RetainedImage().save(QString(MORVANE_TEST_OUTPUT_DIR) +
+                                                   "/response_view_drag.png"));
+        ASSERT_TRUE(view->IsDrawingSection());
+        way.wayOut({x1, y + 12});
+        QTest::qWait(50);
+        EXPECT_EQ(greenPixels(), 0) << "the path stays drawn";
+        EXPECT_FALSE(view->IsDrawingSection());
+        EXPECT_FALSE(doc->OnUpdateEditReplaceCurveSection().bChecked);
+        // The release that may still come changes nothing.
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, {x1, y + 12});
+        QTest::qWait(20);
+        EXPECT_EQ(greenPixels(), 0);
+        EXPECT_EQ(Values(doc->m_RawMagnitudeDb), raw);
+        EXPECT_TRUE(doc->m_RawFile.m_ChangedMode.IsOff());
+        view->Redraw(true);
+        view->m_CurveEdit.m_NewCurveMode.TurnOff();
+        doc->GiveUpEditing();
+    }
+    EXPECT_TRUE(view->RetainedImage().save(QString(MORVANE_TEST_OUTPUT_DIR) +
+                                           "/response_view_drag_given_up.png"));
+}
+
+// Replace Section of Curve Graphically in the middle of a new desired curve would not
+// replace (the clicks are master points): it is disabled, and refused when asked anyway, so
+// it never shows itself chosen while the next drag adds a master point. Begun while a
+// replacement is chosen, a new curve gives the replacement up. Once the new curve is built
+// Replace works again.
+TEST_F(ResponseViewMouseTest, ReplaceIsNotOfferedWhileANewCurveIsInTheMaking)
+{
+    OpenFlatRaw(0.0);
+    doc->m_DesiredCurveFile.TurnOff();
+    ASSERT_TRUE(doc->OnUpdateEditReplaceCurveSection().bEnabled);
+    doc->OnEditCreateNewDesiredResponseCurve();
+    ASSERT_TRUE(view->IsNewCurveModeOn());
+    EXPECT_FALSE(doc->OnUpdateEditReplaceCurveSection().bEnabled);
+    doc->OnEditReplaceCurveSection();
+    EXPECT_FALSE(doc->OnUpdateEditReplaceCurveSection().bChecked);
+    EXPECT_EQ(view->m_CurveEdit.GetState(), CCurveEdit::kNormal);
+    // A drag: one master point, where the press was.
+    const CPoint at = PixelOf(view->m_RawCurve, 10);
+    view->OnLButtonDown(at);
+    view->OnMouseMove({at.x + 30, at.y});
+    view->OnLButtonUp({at.x + 30, at.y});
+    EXPECT_EQ(view->GetNewCurveMasterPointCount(), 1);
+    view->OnLButtonDown(PixelOf(view->m_RawCurve, 30));
+    doc->OnEditCreateNewDesiredResponseCurve();
+    ASSERT_FALSE(view->IsNewCurveModeOn());
+    EXPECT_TRUE(doc->OnUpdateEditReplaceCurveSection().bEnabled);
+
+    // Replace chosen, then a new curve begun: the replacement goes, the clicks are points.
+    doc->OnEditReplaceCurveSection();
+    ASSERT_TRUE(doc->OnUpdateEditReplaceCurveSection().bChecked);
+    doc->m_DesiredCurveFile.TurnOff();
+    doc->OnEditCreateNewDesiredResponseCurve();
+    ASSERT_TRUE(view->IsNewCurveModeOn());
+    EXPECT_FALSE(doc->OnUpdateEditReplaceCurveSection().bChecked);
+    EXPECT_EQ(view->m_CurveEdit.GetState(), CCurveEdit::kNormal);
+    view->OnLButtonDown(PixelOf(view->m_RawCurve, 5));
+    EXPECT_EQ(view->GetNewCurveMasterPointCount(), 1);
 }
