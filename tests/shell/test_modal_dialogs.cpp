@@ -10,12 +10,14 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace
@@ -28,6 +30,12 @@ struct CUnanswered
     int nDeclined;
     const char* named; // in the failure
 };
+
+// A case's name, where a failure shows its parameter.
+void PrintTo(const CUnanswered& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 int SheetResult()
 {
@@ -70,11 +78,23 @@ TEST_P(UnansweredQuestionTest, FailsTheCaseNamingItAndIsDeclined)
     QElapsedTimer clock;
     clock.start();
     int nResult = -1;
+    // The test's own watch over the guard it tests: a dialog the guard leaves open is closed
+    // a while after the guard's time, so that the case fails instead of holding the whole
+    // program in the dialog until its time limit.
+    bool bLeftOpen = false;
+    QObject watch;
+    QTimer::singleShot((CUnansweredQuestions::kSeconds + 5) * 1000, &watch,
+                       [&bLeftOpen]
+                       {
+                           bLeftOpen = QApplication::activeModalWidget() != nullptr;
+                           CloseEveryModalAndMenu();
+                       });
     {
         const ::testing::ScopedFakeTestPartResultReporter reporter(
             ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
         nResult = c.show();
     }
+    ASSERT_FALSE(bLeftOpen) << "the guard left the dialog open; the test closed it";
     EXPECT_EQ(nResult, c.nDeclined);
     ASSERT_EQ(failures.size(), 1);
     const ::testing::TestPartResult& failure = failures.GetTestPartResult(0);
