@@ -10,7 +10,15 @@
 #include "tests/shell/GridTyping.h"
 #include "tests/shell/SettingsTyping.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace
 {
@@ -424,4 +432,121 @@ TEST_F(LoudnessWindowTest, TheQZX2202LoudnessLinesGoAlikeIntoDataOfEitherChip)
         }
     for (const std::string& text : messages.texts)
         ADD_FAILURE() << text;
+}
+
+namespace
+{
+constexpr char kDisagrees[] = "The device data does not agree with itself:";
+
+// The messages among texts that tell the device data disagreeing with itself.
+std::vector<std::string> Disagreements(const std::vector<std::string>& texts)
+{
+    std::vector<std::string> told;
+    for (const std::string& text : texts)
+        if (text.find(kDisagrees) != std::string::npos)
+            told.push_back(text);
+    return told;
+}
+
+// The index of the first line of the text that programs a register with five words, none
+// of them the loudness registers': the words of the first filter.
+int FirstFilterWordLine(const QString& text)
+{
+    const QStringList lines = text.split('\n');
+    for (int i = 0; i < lines.size(); ++i)
+    {
+        const QStringList words = lines[i].split(' ', Qt::SkipEmptyParts);
+        if (words.size() >= 6 && words[0].size() == 2 && words[0] != "21" && words[0] != "22" &&
+            words[1].size() == 6 && words[1] != "000000")
+            return i;
+    }
+    return -1;
+}
+} // namespace
+
+// Where the user makes the QZX2202 device data disagree with itself, the commands tell it:
+// the device data editor's OK, after a word was tuned by hand, and the loudness filter then
+// added to the data (a right click on its row, Add Loudness Coefficients to QZX2XXX Data
+// File), which merges its lines into the data. Typed and clicked as a person does.
+TEST_F(LoudnessWindowTest, TheDeviceDataDisagreeingWithItselfIsToldAtTheEditorsOKAndTheMerge)
+{
+    ASSERT_TRUE(app->ExecuteCommand(A::ID_DEVICE_QZX2202));
+    ASSERT_NO_FATAL_FAILURE(TypePeakingFilter(*app));
+    OnNextSheet({CoefficientPage("1", "-1", "0.5", "0", "0")});
+    Open(A::ID_DEVICE_QZX2202, A::ID_DESIGN_QZX2202_LOUDNESS);
+    if (Manager(k2202).AddToDataFileMode().IsOn())
+    {
+        ASSERT_TRUE(app->ExecuteCommand(CLoudnessDoc::ID_TURN_OFF_LOUDNESS_ADDITION));
+    }
+    OnNextModal<QDialog>([](QDialog& editor) { editor.accept(); });
+    ASSERT_TRUE(app->ExecuteCommand(CLoudnessDoc::ID_EDIT_GENERATE_DEVICE_DATA));
+    ASSERT_EQ(Disagreements(messages.texts), std::vector<std::string>{})
+        << "the data generated disagrees already";
+    const std::vector<std::string> generated = app->m_pMorvaneDoc->m_DeviceDataLines;
+
+    // Edit Device Data: the first word of the filter's first register line typed anew, OK.
+    std::string tunedLine;
+    OnNextModal<QDialog>(
+        [&tunedLine](QDialog& editor)
+        {
+            auto* text = editor.findChild<QPlainTextEdit*>("DeviceDataText");
+            ASSERT_NE(text, nullptr);
+            const int nLine = FirstFilterWordLine(text->toPlainText());
+            ASSERT_GE(nLine, 0) << text->toPlainText().toStdString();
+            text->setFocus();
+            QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+            for (int i = 0; i < nLine; ++i)
+                QTest::keyClick(text, Qt::Key_Down);
+            QTest::keyClick(text, Qt::Key_Home);
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(text, Qt::Key_Right);
+            for (int i = 0; i < 6; ++i)
+                QTest::keyClick(text, Qt::Key_Right, Qt::ShiftModifier);
+            const QString word = text->textCursor().selectedText();
+            QTest::keyClicks(text, word == "012345" ? "054321" : "012345");
+            tunedLine = text->toPlainText().split('\n')[nLine].toStdString();
+            auto* buttons = editor.findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+    messages.texts.clear();
+    ASSERT_TRUE(app->ExecuteCommand(CLoudnessDoc::ID_EDIT_DEVICE_DATA));
+    ASSERT_FALSE(tunedLine.empty());
+    EXPECT_NE(app->m_pMorvaneDoc->m_DeviceDataLines, generated) << "the edit was not taken";
+    EXPECT_EQ(Disagreements(messages.texts).size(), 1u)
+        << "the editor's OK: " << ::testing::PrintToString(messages.texts);
+
+    // The loudness filter added to the data from its row's popup.
+    CLoudnessGrid& grid = *Grid(k2202, kLoudnessCoeff);
+    EditWindow(k2202)->show();
+    messages.texts.clear();
+    bool bChosen = false;
+    QTimer::singleShot(50,
+                       [&bChosen]
+                       {
+                           auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                           if (!menu)
+                               return;
+                           for (QAction* action : menu->actions())
+                               if (action->data().toInt() ==
+                                   CLoudnessGridRows::ID_LOUDNESS_ADD_TO_DATA_FILE)
+                               {
+                                   bChosen = true;
+                                   QTest::mouseClick(menu, Qt::LeftButton, {},
+                                                     menu->actionGeometry(action).center());
+                                   return;
+                               }
+                           menu->close();
+                       });
+    grid.m_TrackPopup = nullptr;
+    const QRect row = grid.visualRect(grid.model()->index(1, 0));
+    QTest::mousePress(grid.viewport(), Qt::RightButton, {}, row.center());
+    ASSERT_TRUE(bChosen) << "no popup with Add Loudness Coefficients to QZX2XXX Data File";
+    EXPECT_EQ(std::count_if(app->m_pMorvaneDoc->m_DeviceDataLines.begin(),
+                            app->m_pMorvaneDoc->m_DeviceDataLines.end(),
+                            [](const std::string& line) { return line.rfind("21 ", 0) == 0; }),
+              1)
+        << "the loudness lines were not merged";
+    EXPECT_EQ(Disagreements(messages.texts).size(), 1u)
+        << "the merge: " << ::testing::PrintToString(messages.texts);
 }
