@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -22,12 +24,15 @@
 
 namespace
 {
-bool TakesTypedText(const QWidget& widget)
+// Selects what the box holds: what is typed next replaces it.
+void SelectTypedText(QWidget& box)
 {
-    if (qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QAbstractSpinBox*>(&widget))
-        return true;
-    const auto* combo = qobject_cast<const QComboBox*>(&widget);
-    return combo && combo->isEditable();
+    if (auto* edit = qobject_cast<QLineEdit*>(&box))
+        edit->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(&box))
+        spin->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(&box); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
 }
 
 // The first widget inside within, in the order Tab goes through them, that may take the
@@ -191,12 +196,35 @@ void KeepSharedLettersReachable(QMenu& menu)
     menu.installEventFilter(new CSharedLetters(&menu));
 }
 
+bool TakesTypedText(const QWidget& widget)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&widget))
+        return !edit->isReadOnly();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&widget))
+        return !spin->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(&widget))
+        return !text->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(&widget))
+        return !text->isReadOnly();
+    const auto* combo = qobject_cast<const QComboBox*>(&widget);
+    return combo && combo->isEditable();
+}
+
 bool FocusFirstBox(QWidget& within)
 {
     QWidget* box = FirstInTabOrder(within, TakesTypedText);
-    if (box)
-        box->setFocus(Qt::TabFocusReason);
-    return box != nullptr;
+    if (!box)
+        return false;
+    box->setFocus(Qt::TabFocusReason);
+    SelectTypedText(*box);
+    return true;
+}
+
+void FocusWhereTypingGoes(QWidget& window)
+{
+    const QWidget* chosen = window.focusWidget();
+    if (!chosen || chosen == &window || !chosen->isVisibleTo(&window))
+        FocusFirstBox(window);
 }
 
 void GiveButtonsLetters(QDialogButtonBox& buttons)

@@ -10,10 +10,21 @@ class QDialogButtonBox;
 class QMenu;
 class QWidget;
 
-// The first box inside within that takes typed text (a text box, spin box or editable combo
-// box, shown and enabled), in the order Tab goes through them, takes the focus; false where
-// within has none.
+// A box that takes typed text: a text box or text area that is not read-only, a spin box
+// that is not, an editable combo box.
+bool TakesTypedText(const QWidget& widget);
+
+// The first box inside within that takes typed text (TakesTypedText, shown and enabled), in
+// the order Tab goes through them, takes the focus, its text selected, so that what is typed
+// replaces it (the window need not be active yet: the box has the keyboard once it is);
+// false where within has none.
 bool FocusFirstBox(QWidget& within);
+
+// A window shown by a command: the keyboard goes to its first box that takes typed text
+// (FocusFirstBox), unless the window chose where it goes (an editor's grid, a question
+// answered by ticks on its first tick) or was shown before and keeps the place the user left
+// it in. A window without such a box is left to Qt, which gives it to its first control.
+void FocusWhereTypingGoes(QWidget& window);
 
 // The standard buttons of the box (OK, Cancel, Apply, Help, Close) show a letter for Alt:
 // the first letter of their text (Alt+O for OK). Buttons that have one keep it.

@@ -1,5 +1,7 @@
 #include "framework/ui/KeyboardReturn.h"
 
+#include "framework/ui/KeyboardReach.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -98,9 +100,15 @@ bool CKeyboardReturn::eventFilter(QObject* watched, QEvent* event)
             Closed(modal);
     }
     // Shown by the program (not given back by the window system, as a window restored).
-    if (type == QEvent::Show && !event->spontaneous() && watched->isWidgetType() &&
-        TakesKeyboardWhenShown(static_cast<const QWidget&>(*watched)))
-        GiveKeyboard(static_cast<QWidget&>(*watched));
+    if (type == QEvent::Show && !event->spontaneous() && watched->isWidgetType())
+    {
+        auto& window = static_cast<QWidget&>(*watched);
+        const bool bTakes = TakesKeyboardWhenShown(window);
+        if (bTakes || IsModalWindow(window))
+            FocusWhereTypingGoes(window);
+        if (bTakes)
+            GiveKeyboard(window);
+    }
     return false;
 }
 

@@ -9,7 +9,9 @@
 // question, a tool window such as an editor or a compression control dialog, the help
 // window) takes the keyboard as it is shown: a window manager leaves it with the window the
 // user pressed the command in, where what is typed next goes nowhere (openbox does so for
-// tool windows).
+// tool windows). Inside it, and inside every modal window, the keyboard goes to the first
+// box that takes typing (FocusWhereTypingGoes), not to a slider or a button that Qt would
+// give it first, so that digits typed at once land in a box.
 //
 // A modal window that opened over another modal window gives the keyboard back to that
 // one; nothing is given back to a window that is hidden, gone, or behind a modal window

@@ -48,6 +48,9 @@ void CSaveFilesDlg::OnInitDialog()
     setWindowTitle(m_Choice.bBeforeOpening ? kBeforeOpeningTitle : kExitTitle);
     m_Checks[kOtherDeviceData]->setVisible(m_Choice.bOtherDeviceDataShown);
     m_Names[kOtherDeviceData]->setVisible(m_Choice.bOtherDeviceDataShown);
+    // The question is answered by its ticks: the keyboard begins on the first, where Space
+    // ticks it, not in a name that a key would type over.
+    m_Checks[0]->setFocus(Qt::OtherFocusReason);
 }
 
 int CSaveFilesDlg::DoModal()

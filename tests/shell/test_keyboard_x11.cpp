@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
@@ -49,6 +50,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -1154,7 +1156,10 @@ TEST_F(KeyboardTest, AMainWindowCommandLeavesTheKeyboardInTheCellItTook)
 
 // Every dialog and window that a command opens takes the keyboard, so that what is typed
 // next goes into it: the compression control dialogs of every chip (they left it with the
-// main window), the modal dialogs and sheets, a file dialog and the help window.
+// main window), the modal dialogs and sheets, a file dialog and the help window. Where the
+// window has a box that takes typing, the keyboard is in its first one, its text selected:
+// digits typed at once land there (the QZX2410/QZX6060 compression dialog opened with the
+// keyboard on its first slider, and the digits were lost).
 TEST_F(KeyboardTest, EveryWindowThatACommandOpensTakesTheKeyboard)
 {
     const auto modal = [] { return QApplication::activeModalWidget(); };
@@ -1170,6 +1175,16 @@ TEST_F(KeyboardTest, EveryWindowThatACommandOpensTakesTheKeyboard)
         CHelpWindow* window = app->GetHelp() ? app->GetHelp()->GetWindow() : nullptr;
         return window && window->isVisible() ? window : nullptr;
     };
+    // A filter in the grids, for the device data to be generated from.
+    ASSERT_TRUE(Keys({"alt+e", "p"}));
+    ASSERT_TRUE(
+        WaitFor([this] { return FilterEditor() && HasKeyboard(*FilterEditor()->window()); }));
+    {
+        CKeyScript script;
+        script.ThenType("a peaking filter", kNoQuestion, "-6\t200\t1000\n");
+        ASSERT_TRUE(script.Run());
+    }
+    FilterEditor()->window()->hide();
     const struct
     {
         const char* name;
@@ -1177,29 +1192,37 @@ TEST_F(KeyboardTest, EveryWindowThatACommandOpensTakesTheKeyboard)
         int device; // selected first; 0 for none
         QStringList keys;
         std::function<QWidget*()> window;
+        const char* box;   // the object name of its first box that takes typing; null: none
+        const char* typed; // typed at once into it
     } cases[] = {
-        {"View > Settings", "settings", 0, {"alt+v", "t"}, modal},
-        {"Edit > Log Sample Raw Curve", "log_sample", 0, {"alt+e", "l"}, modal},
-        {"File > Print Setup", "print_setup", 0, {"alt+f", "r"}, modal},
-        {"File > Open Raw Response File", "open", 0, {"ctrl+o"}, modal},
-        {"Help > About", "about", 0, {"alt+h", "a"}, modal},
-        {"Help > Help Topics", "help_topics", 0, {"alt+h", "h"}, help},
-        {"F1", "help_f1", 0, {"F1"}, help},
+        {"View > Settings", "settings", 0, {"alt+v", "t"}, modal, "1018", "12"},
+        {"Edit > Log Sample Raw Curve", "log_sample", 0, {"alt+e", "l"}, modal, "Points", "12"},
+        {"Edit > Generate Device Data", "device_data", 0, {"alt+e", "t"}, modal,
+         "DeviceDataText", "12"},
+        {"File > Print Setup", "print_setup", 0, {"alt+f", "r"}, modal, nullptr, nullptr},
+        // (The question before it is answered by ticks: the keyboard on the first.)
+        {"File > Open Raw Response File", "open", 0, {"ctrl+o"}, modal, nullptr, nullptr},
+        {"File > Open Master Point File", "open_master_points", 0, {"alt+f", "q"}, modal,
+         "fileNameEdit", "12"},
+        {"Help > About", "about", 0, {"alt+h", "a"}, modal, nullptr, nullptr},
+        {"Help > Help Topics", "help_topics", 0, {"alt+h", "h"}, help, nullptr, nullptr},
+        {"F1", "help_f1", 0, {"F1"}, help, nullptr, nullptr},
+        // (Its boxes are lists to choose from and a threshold shown, none taking typing.)
         {"Design > Dynamic Range Compression For QZX2202",
          "compression_qzx2202",
          CMorvaneApp::ID_DEVICE_QZX2202,
          {"alt+d", "c"},
-         controlDialog},
+         controlDialog, nullptr, nullptr},
         {"Design > Dynamic Range Compression For QZX2410",
          "compression_qzx2410",
          CMorvaneApp::ID_DEVICE_QZX2410,
          {"alt+d", "r", "Return"},
-         controlDialog},
+         controlDialog, "Threshold1Text", "-12"},
         {"Design > Dynamic Range Compression For QZX6060",
          "compression_qzx6060",
          CMorvaneApp::ID_DEVICE_QZX6060,
          {"alt+d", "r", "Return"},
-         controlDialog},
+         controlDialog, "Threshold1Text", "-12"},
     };
     for (const auto& c : cases)
     {
@@ -1211,6 +1234,7 @@ TEST_F(KeyboardTest, EveryWindowThatACommandOpensTakesTheKeyboard)
         ClickMainWindow();
         QPointer<QWidget> shown;
         std::string focus;
+        QString landed;
         CKeyScript script;
         script.ThenKeys(c.name, kNoQuestion, c.keys)
             .Then(
@@ -1224,12 +1248,41 @@ TEST_F(KeyboardTest, EveryWindowThatACommandOpensTakesTheKeyboard)
                 [&]
                 {
                     shown = c.window();
-                    focus = QApplication::focusWidget()->metaObject()->className();
-                    Picture(*shown, (std::string("window_") + c.picture).c_str());
-                    CloseQuestions();
+                    const QWidget* pFocus = QApplication::focusWidget();
+                    focus = std::string(pFocus->metaObject()->className()) + " \"" +
+                            pFocus->objectName().toStdString() + "\"";
+                    if (c.typed)
+                        Type(c.typed);
                 },
                 300);
+        script.Then(
+            "what the digits did", [] { return true; },
+            [&]
+            {
+                if (c.box && shown)
+                {
+                    QWidget* box = shown->findChild<QWidget*>(c.box);
+                    if (auto* edit = qobject_cast<QLineEdit*>(box))
+                        landed = edit->text();
+                    else if (auto* text = qobject_cast<QPlainTextEdit*>(box))
+                        landed = text->toPlainText().left(int(std::strlen(c.typed)));
+                    else
+                        ADD_FAILURE() << "no box " << c.box;
+                }
+                if (shown)
+                    Picture(*shown, (std::string("window_") + c.picture).c_str());
+                CloseQuestions();
+            },
+            300);
         EXPECT_TRUE(script.Run()) << "the keyboard is in " << focus;
+        if (c.box)
+        {
+            EXPECT_EQ(landed.toStdString(), c.typed) << "the keyboard was in " << focus;
+        }
+        if (std::string(c.picture) == "open")
+        {
+            EXPECT_EQ(focus.rfind("QCheckBox", 0), 0u) << "the question's keyboard is in " << focus;
+        }
         if (shown && !shown->isModal())
             shown->close();
         if (app->GetDesignFrame(EDesignWindow::QZX2202Compression) ||
