@@ -1128,29 +1128,55 @@ TEST_F(KeyboardTest, AMainWindowCommandLeavesTheKeyboardInTheCellItTook)
     auto* offset = points.findChild<QLineEdit*>("UpperOffset");
     ASSERT_NE(offset, nullptr);
     const QString offsetBefore = offset->text();
-    desired.setCurrentCell(2, 2);
-    CTypedCell typed{"3", 2, 2};
-    std::string keyboardBack;
-    CKeyScript script;
-    script.ThenType("85", kNoQuestion, "85")
-        .Then("to the main window", kNoQuestion, [] { Keys({"alt+Tab"}); })
-        .ThenKeys("Edit > Generate Curves", [this] { return HasKeyboard(Main()); }, {"alt+e", "g"})
-        .Then("back to the editor", [this] { return NoQuestion() && HasKeyboard(Main()); },
-              [&points] { BackToEditor(*points.window()); }, 400)
-        .Then(
-            "the editor in front", [&] { return NoQuestion() && HasKeyboard(*points.window()); },
-            [&]
-            {
-                keyboardBack = DescribeKeyboard();
-                Type(typed.value);
-                Keys({"Return"});
-            },
-            400);
-    ASSERT_TRUE(script.Run());
-    EXPECT_EQ(offset->text().toStdString(), offsetBefore.toStdString())
-        << "the digit went into the Upper Tolerance offset";
-    EXPECT_TRUE(HasKeyboard(*points.window(), &desired)) << DescribeKeyboard();
-    ExpectTyped(desired, typed, "Generate Curves (the keyboard came back: " + keyboardBack + ")");
+    const struct
+    {
+        const char* name;
+        const char* halfTyped;
+        bool bRefused;
+        const char* typedAfter;
+    } pointCases[] = {
+        {"an amplitude taken", "85", false, "3"},
+        {"an amplitude refused", "abc", true, "4"},
+    };
+    for (const auto& c : pointCases)
+    {
+        SCOPED_TRACE(c.name);
+        desired.setFocus();
+        desired.setCurrentCell(2, 2);
+        CMessagesShown shown;
+        CTypedCell typed{c.typedAfter, 2, 2};
+        std::string keyboardBack;
+        CKeyScript script;
+        script.ThenType("half typed", kNoQuestion, c.halfTyped)
+            .Then("to the main window", kNoQuestion, [] { Keys({"alt+Tab"}); })
+            .ThenKeys("Edit > Generate Curves", [this] { return HasKeyboard(Main()); },
+                      {"alt+e", "g"});
+        if (c.bRefused)
+            script.ThenKeys("OK", Question<QMessageBox>(), {"Return"});
+        script
+            .Then("back to the editor", [this] { return NoQuestion() && HasKeyboard(Main()); },
+                  [&points] { BackToEditor(*points.window()); }, 400)
+            .Then(
+                "the editor in front",
+                [&] { return NoQuestion() && HasKeyboard(*points.window()); },
+                [&]
+                {
+                    keyboardBack = DescribeKeyboard();
+                    Type(typed.value);
+                    Keys({"Return"});
+                },
+                400);
+        ASSERT_TRUE(script.Run());
+        EXPECT_EQ(shown.texts.size(), c.bRefused ? 1u : 0u)
+            << ::testing::PrintToString(shown.texts);
+        EXPECT_EQ(offset->text().toStdString(), offsetBefore.toStdString())
+            << "the digit went into the Upper Tolerance offset";
+        EXPECT_TRUE(HasKeyboard(*points.window(), &desired)) << DescribeKeyboard();
+        ExpectTyped(desired, typed,
+                    "Generate Curves (the keyboard came back: " + keyboardBack + ")");
+        offset->setText(offsetBefore);
+        CloseQuestions();
+    }
     Picture(*points.window(), "cell_after_generate_curves");
 }
 
