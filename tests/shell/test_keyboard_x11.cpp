@@ -12,6 +12,7 @@
 #include "drc/ui/ControlDialog.h"
 #include "drc/ui/QZX2410_DRC_GUI.h"
 #include "filters/DigEQFilter.h"
+#include "graph/MatrixUtilities.h"
 #include "loudness/CreateLoudnessPage.h"
 #include "loudness/LoudnessDoc.h"
 #include "loudness/LoudnessManager.h"
@@ -33,6 +34,8 @@
 #include "shell/ui/MiniFrame.h"
 #include "shell/ui/MorvaneApp.h"
 #include "shell/ui/ProgramHelp.h"
+#include "shell/views/MorvaneView.h"
+#include "tests/shell/GraphPixels.h"
 #include "tests/document/TempFolder.h"
 
 #include <QAbstractItemView>
@@ -1178,6 +1181,84 @@ TEST_F(KeyboardTest, AMainWindowCommandLeavesTheKeyboardInTheCellItTook)
         CloseQuestions();
     }
     Picture(*points.window(), "cell_after_generate_curves");
+}
+
+// Replace Section of Curve Graphically, and a path dragged with the real mouse over the
+// response view, given up in the middle of the drag: by Escape, a right click, or Alt+Tab
+// to the filter editor (the view loses the keyboard while the button is held). Nothing of
+// the path stays drawn, the command is no longer chosen, and the release that follows
+// changes no curve. (Escape left the path on the plot.)
+TEST_F(KeyboardTest, AFreeHandPathGivenUpInTheMiddleOfItsDragLeavesNothingDrawn)
+{
+    auto* view = dynamic_cast<CMorvaneView*>(Doc().m_pResponseView);
+    ASSERT_NE(view, nullptr);
+    // The filter editor open behind, for Alt+Tab to go to.
+    ASSERT_TRUE(Keys({"alt+e", "p"}));
+    ASSERT_TRUE(
+        WaitFor([this] { return FilterEditor() && HasKeyboard(*FilterEditor()->window()); }));
+    // (Below the response view, where the path is drawn, and above the status bar, which
+    // gives the main window the keyboard when clicked.)
+    QWidget& editor = *FilterEditor()->window();
+    const int nBelowView = view->mapToGlobal(QPoint(0, view->height())).y() + 30;
+    const int nAboveBar = Main().statusBar()->mapToGlobal(QPoint(0, 0)).y() - 40;
+    editor.resize(editor.width(), std::max(120, nAboveBar - nBelowView - 40));
+    editor.move(editor.x(), nBelowView);
+    Settle(300);
+    const auto greenPixels = [view]
+    {
+        const QImage& picture = view->RetainedImage();
+        int n = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                n += picture.pixel(x, y) == qRgb(0, 255, 0) ? 1 : 0;
+        return n;
+    };
+    const auto at = [view](QPoint pixel)
+    {
+        const QPoint global = view->mapToGlobal(pixel);
+        return QStringList{QString::number(global.x()), QString::number(global.y())};
+    };
+    const struct
+    {
+        const char* name;
+        QStringList keys; // pressed in the middle of the drag; none: a right click
+    } ways[] = {
+        {"Escape", {"Escape"}},
+        {"a right click", {}},
+        {"Alt+Tab", {"alt+Tab"}},
+    };
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.name);
+        ClickMainWindow();
+        const std::vector<double> raw = Values(Doc().m_RawMagnitudeDb);
+        ASSERT_TRUE(Keys({"alt+e", "r"}));
+        ASSERT_TRUE(WaitFor([this] { return Doc().m_ReplaceSectionMode.IsOn(); }));
+        const CPoint first = PixelOfPoint(view->GetGraph(), view->m_RawCurve, 100);
+        const CPoint last = PixelOfPoint(view->GetGraph(), view->m_RawCurve, 200);
+        const QPoint from(first.x, first.y - 40), to(last.x, last.y - 60);
+        ASSERT_TRUE(Xdotool(QStringList{"mousemove"} + at(from)));
+        Settle(100);
+        ASSERT_TRUE(Xdotool({"mousedown", "1"}));
+        for (int k = 1; k <= 5; ++k)
+        {
+            ASSERT_TRUE(Xdotool(QStringList{"mousemove"} + at(from + (to - from) * k / 5)));
+            Settle(50);
+        }
+        ASSERT_TRUE(WaitFor([&] { return greenPixels() > 0; })) << "no path drawn";
+        if (std::string(way.name) == "Escape")
+            Picture(*view, "path_being_drawn");
+        ASSERT_TRUE(way.keys.isEmpty() ? Xdotool({"click", "3"}) : Keys(way.keys));
+        EXPECT_TRUE(WaitFor([&] { return greenPixels() == 0; })) << "the path stays drawn";
+        ASSERT_TRUE(Xdotool({"mouseup", "1"}));
+        Settle(300);
+        EXPECT_EQ(greenPixels(), 0);
+        EXPECT_TRUE(Doc().m_ReplaceSectionMode.IsOff());
+        EXPECT_FALSE(view->IsDrawingSection());
+        EXPECT_EQ(Values(Doc().m_RawMagnitudeDb), raw) << "the raw response changed";
+        CloseQuestions();
+    }
+    Picture(*view, "path_given_up");
 }
 
 // Every dialog and window that a command opens takes the keyboard, so that what is typed
