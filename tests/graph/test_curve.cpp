@@ -443,12 +443,12 @@ TEST(Curve, DistanceIsToTheLineDrawnThroughThePoints)
         int x, y;
         double distance;
     } cases[] = {
-        {150, 500, 0.0},                        // half way up the first piece
-        {250, 500, 0.0},                        // half way down the second
-        {200, 900, 0.0},                        // on the top point
-        {200, 100, 800.0 / std::sqrt(65.0)},    // under the top, to either piece
-        {100, 0, 100.0},                        // below the first point's end
-        {400, 100, 100.0},                      // past the last point
+        {150, 500, 0.0},                         // half way up the first piece
+        {250, 500, 0.0},                         // half way down the second
+        {200, 900, 0.0},                         // on the top point
+        {200, 100, 800.0 / std::sqrt(65.0)},     // under the top, to either piece
+        {100, 0, 100.0},                         // below the first point's end
+        {400, 100, 100.0},                       // past the last point
         {160, 500, 80.0 / std::hypot(1.0, 8.0)}, // beside the first piece
     };
     for (const auto& c : cases)

@@ -421,9 +421,8 @@ TEST_F(FilterViewPointerTest, TheCurveUnderThePointerIsTheCurveDrawnThere)
                 ++nChecked[std::size_t(k)];
                 const std::string named = filterView->GetToolTipText({px, py});
                 if (named != curves[std::size_t(k)]->GetName() && wrong.size() < 10)
-                    wrong.push_back("(" + std::to_string(px) + ", " + std::to_string(py) +
-                                    ") on " + curves[std::size_t(k)]->GetName() + " names \"" +
-                                    named + "\"");
+                    wrong.push_back("(" + std::to_string(px) + ", " + std::to_string(py) + ") on " +
+                                    curves[std::size_t(k)]->GetName() + " names \"" + named + "\"");
                 if (curves[std::size_t(k)]->GetName() == "EQ-3")
                     dip.push_back({px, py});
             }
@@ -433,16 +432,17 @@ TEST_F(FilterViewPointerTest, TheCurveUnderThePointerIsTheCurveDrawnThere)
         // A click in the delete mode on the dip, half way down its steep lines: the pixel of
         // EQ-3 half way between the level of its flat run and the bottom of its dip.
         ASSERT_FALSE(dip.empty());
-        const auto bottom = std::max_element(dip.begin(), dip.end(),
-                                             [](const CPoint& a, const CPoint& b) { return a.y < b.y; });
+        const auto bottom = std::max_element(
+            dip.begin(), dip.end(), [](const CPoint& a, const CPoint& b) { return a.y < b.y; });
         const int nFlat = pixelY(curves[2]->DataToLogical({x[0], 0.0}).y);
         const int nHalf = (nFlat + bottom->y) / 2;
-        const auto half = std::min_element(dip.begin(), dip.end(),
-                                           [&](const CPoint& a, const CPoint& b)
-                                           {
-                                               return std::abs(a.y - nHalf) + std::abs(a.x - bottom->x) <
-                                                      std::abs(b.y - nHalf) + std::abs(b.x - bottom->x);
-                                           });
+        const auto half =
+            std::min_element(dip.begin(), dip.end(),
+                             [&](const CPoint& a, const CPoint& b)
+                             {
+                                 return std::abs(a.y - nHalf) + std::abs(a.x - bottom->x) <
+                                        std::abs(b.y - nHalf) + std::abs(b.x - bottom->x);
+                             });
         EXPECT_LE(std::abs(half->y - nHalf), 2) << "no pixel of the dip's line half way down";
         calls.clear();
         TurnOn(IFilterView::kDeleteFilters);

@@ -35,8 +35,8 @@
 #include "shell/ui/MorvaneApp.h"
 #include "shell/ui/ProgramHelp.h"
 #include "shell/views/MorvaneView.h"
-#include "tests/shell/GraphPixels.h"
 #include "tests/document/TempFolder.h"
+#include "tests/shell/GraphPixels.h"
 
 #include <QAbstractItemView>
 #include <QDialog>
@@ -1030,6 +1030,37 @@ void BackToEditor(QWidget& editor)
              "0.1", "click", "1"});
 }
 
+// The steps of a command of the main window on a value half typed into the current cell of
+// an editor's grid: the text half typed, Alt+Tab to the main window, the command's keys, OK
+// to the refusal where one is told, back to the editor where the command leaves it behind
+// (bBack), and, once the editor is in front with the keyboard, the value typed and Return;
+// where the keyboard was then goes into keyboardBack.
+void CommandOnHalfTypedCell(CKeyScript& script, const QString& halfTyped, const std::string& what,
+                            const QStringList& command, bool bRefused, bool bBack,
+                            const QWidget& main, QWidget& editor, const QString& typed,
+                            std::string& keyboardBack)
+{
+    script.ThenType("half typed", kNoQuestion, halfTyped)
+        .Then("to the main window", kNoQuestion, [] { Keys({"alt+Tab"}); })
+        .ThenKeys(
+            what, [&main] { return HasKeyboard(main); }, command);
+    if (bRefused)
+        script.ThenKeys("OK", Question<QMessageBox>(), {"Return"});
+    if (bBack)
+        script.Then(
+            "back to the editor", [&main] { return NoQuestion() && HasKeyboard(main); },
+            [&editor] { BackToEditor(editor); }, 400);
+    script.Then(
+        "the editor in front", [&editor] { return NoQuestion() && HasKeyboard(editor); },
+        [typed, &keyboardBack]
+        {
+            keyboardBack = DescribeKeyboard();
+            Type(typed);
+            Keys({"Return"});
+        },
+        400);
+}
+
 // A command of the main window that takes a value half typed into an editor's cell (no
 // Return), or refuses it, leaves the keyboard in that cell: once the editor is in front
 // again, what is typed lands there, never on another control of the editor. Draw Filters
@@ -1084,34 +1115,21 @@ TEST_F(KeyboardTest, AMainWindowCommandLeavesTheKeyboardInTheCellItTook)
         grid.setFocus();
         ASSERT_TRUE(WaitFor([&] { return HasKeyboard(editor, &grid); })) << DescribeKeyboard();
         grid.setCurrentCell(1, 1);
-        const std::string before = grid.GetTextMatrix(1, 1);
         CMessagesShown shown;
         CTypedCell typed{c.typedAfter, 1, 1};
         std::string keyboardBack;
         CKeyScript script;
-        script.ThenType("half typed", kNoQuestion, c.halfTyped)
-            .Then("to the main window", kNoQuestion, [] { Keys({"alt+Tab"}); })
-            .ThenKeys("View > Draw Filters", [this] { return HasKeyboard(Main()); },
-                      {"alt+v", "d"});
-        if (c.bRefused)
-            script.ThenKeys("OK", Question<QMessageBox>(), {"Return"});
-        script.Then(
-            "the editor in front", [&] { return NoQuestion() && HasKeyboard(editor); },
-            [&]
-            {
-                keyboardBack = DescribeKeyboard();
-                Type(typed.value);
-                Keys({"Return"});
-            },
-            400);
+        // (Draw Filters brings the filter editor forward.)
+        CommandOnHalfTypedCell(script, c.halfTyped, "View > Draw Filters", {"alt+v", "d"},
+                               c.bRefused, false, Main(), editor, typed.value, keyboardBack);
         ASSERT_TRUE(script.Run());
         EXPECT_EQ(shown.texts.size(), c.bRefused ? 1u : 0u)
             << ::testing::PrintToString(shown.texts);
         EXPECT_TRUE(editor.isVisible()) << "the editor closed";
         EXPECT_EQ(filters.currentIndex(), c.nPage);
         EXPECT_TRUE(HasKeyboard(editor, &grid)) << DescribeKeyboard();
-        ExpectTyped(grid, typed, std::string(c.name) + " (the keyboard came back: " +
-                                     keyboardBack + ")");
+        ExpectTyped(grid, typed,
+                    std::string(c.name) + " (the keyboard came back: " + keyboardBack + ")");
         CloseQuestions();
     }
     Picture(editor, "cell_after_draw");
@@ -1150,25 +1168,9 @@ TEST_F(KeyboardTest, AMainWindowCommandLeavesTheKeyboardInTheCellItTook)
         CTypedCell typed{c.typedAfter, 2, 2};
         std::string keyboardBack;
         CKeyScript script;
-        script.ThenType("half typed", kNoQuestion, c.halfTyped)
-            .Then("to the main window", kNoQuestion, [] { Keys({"alt+Tab"}); })
-            .ThenKeys("Edit > Generate Curves", [this] { return HasKeyboard(Main()); },
-                      {"alt+e", "g"});
-        if (c.bRefused)
-            script.ThenKeys("OK", Question<QMessageBox>(), {"Return"});
-        script
-            .Then("back to the editor", [this] { return NoQuestion() && HasKeyboard(Main()); },
-                  [&points] { BackToEditor(*points.window()); }, 400)
-            .Then(
-                "the editor in front",
-                [&] { return NoQuestion() && HasKeyboard(*points.window()); },
-                [&]
-                {
-                    keyboardBack = DescribeKeyboard();
-                    Type(typed.value);
-                    Keys({"Return"});
-                },
-                400);
+        CommandOnHalfTypedCell(script, c.halfTyped, "Edit > Generate Curves", {"alt+e", "g"},
+                               c.bRefused, true, Main(), *points.window(), typed.value,
+                               keyboardBack);
         ASSERT_TRUE(script.Run());
         EXPECT_EQ(shown.texts.size(), c.bRefused ? 1u : 0u)
             << ::testing::PrintToString(shown.texts);
@@ -1304,13 +1306,23 @@ TEST_F(KeyboardTest, EveryWindowThatACommandOpensTakesTheKeyboard)
     } cases[] = {
         {"View > Settings", "settings", 0, {"alt+v", "t"}, modal, "1018", "12"},
         {"Edit > Log Sample Raw Curve", "log_sample", 0, {"alt+e", "l"}, modal, "Points", "12"},
-        {"Edit > Generate Device Data", "device_data", 0, {"alt+e", "t"}, modal,
-         "DeviceDataText", "12"},
+        {"Edit > Generate Device Data",
+         "device_data",
+         0,
+         {"alt+e", "t"},
+         modal,
+         "DeviceDataText",
+         "12"},
         {"File > Print Setup", "print_setup", 0, {"alt+f", "r"}, modal, nullptr, nullptr},
         // (The question before it is answered by ticks: the keyboard on the first.)
         {"File > Open Raw Response File", "open", 0, {"ctrl+o"}, modal, nullptr, nullptr},
-        {"File > Open Master Point File", "open_master_points", 0, {"alt+f", "q"}, modal,
-         "fileNameEdit", "12"},
+        {"File > Open Master Point File",
+         "open_master_points",
+         0,
+         {"alt+f", "q"},
+         modal,
+         "fileNameEdit",
+         "12"},
         {"Help > About", "about", 0, {"alt+h", "a"}, modal, nullptr, nullptr},
         {"Help > Help Topics", "help_topics", 0, {"alt+h", "h"}, help, nullptr, nullptr},
         {"F1", "help_f1", 0, {"F1"}, help, nullptr, nullptr},
@@ -1319,17 +1331,23 @@ TEST_F(KeyboardTest, EveryWindowThatACommandOpensTakesTheKeyboard)
          "compression_qzx2202",
          CMorvaneApp::ID_DEVICE_QZX2202,
          {"alt+d", "c"},
-         controlDialog, nullptr, nullptr},
+         controlDialog,
+         nullptr,
+         nullptr},
         {"Design > Dynamic Range Compression For QZX2410",
          "compression_qzx2410",
          CMorvaneApp::ID_DEVICE_QZX2410,
          {"alt+d", "r", "Return"},
-         controlDialog, "Threshold1Text", "-12"},
+         controlDialog,
+         "Threshold1Text",
+         "-12"},
         {"Design > Dynamic Range Compression For QZX6060",
          "compression_qzx6060",
          CMorvaneApp::ID_DEVICE_QZX6060,
          {"alt+d", "r", "Return"},
-         controlDialog, "Threshold1Text", "-12"},
+         controlDialog,
+         "Threshold1Text",
+         "-12"},
     };
     for (const auto& c : cases)
     {

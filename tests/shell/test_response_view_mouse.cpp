@@ -602,7 +602,8 @@ TEST_F(ResponseViewMouseTest, EveryWayOutOfADragLeavesNothingDrawn)
              other.activateWindow();
              ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
          }},
-        {"a move without the button", [&](QPoint at) { sendMove(at + QPoint(5, 0), Qt::NoButton); }},
+        {"a move without the button",
+         [&](QPoint at) { sendMove(at + QPoint(5, 0), Qt::NoButton); }},
         {"a calculation", [this](QPoint) { doc->OnCalculateModifiedResponse(); }},
         {"Create New Desired Response Curve",
          [this](QPoint) { doc->OnEditCreateNewDesiredResponseCurve(); }},
