@@ -631,8 +631,10 @@ TEST_F(ResponseViewMouseTest, EveryWayOutOfADragLeavesNothingDrawn)
         QTest::qWait(20);
         ASSERT_GT(greenPixels(), 0) << "no path drawn";
         if (std::string(way.name) == "Escape")
+        {
             EXPECT_TRUE(view->RetainedImage().save(QString(MORVANE_TEST_OUTPUT_DIR) +
                                                    "/response_view_drag.png"));
+        }
         ASSERT_TRUE(view->IsDrawingSection());
         way.wayOut({x1, y + 12});
         QTest::qWait(50);
