@@ -1,6 +1,8 @@
 #include "../support/TestFiles.h"
 #include "device/DeviceTextFile.h"
+#include "device/EqFile.h"
 #include "framework/core/Services.h"
+#include "tests/support/Utf16Text.h"
 
 #include <gtest/gtest.h>
 
@@ -56,3 +58,32 @@ TEST_F(DeviceTextFileTest, CancelWritesNothingAndAFailedWriteIsReported)
     EXPECT_FALSE(AskAndWriteDeviceTextFile(".drc", "filter", "a\n"));
     EXPECT_EQ(m_Box.texts.size(), 1u);
 }
+
+namespace
+{
+// Device data that a Windows editor saved as UTF-16 (either byte order, with a byte order mark
+// or without one) reads as the same lines as in UTF-8; UTF-16 cut in a character is named.
+TEST_F(DeviceTextFileTest, DeviceDataSavedAsUtf16ReadsAsInUtf8)
+{
+    const std::string text = "! Sample Rate 48000 Hz\r\n!# EQ-1, -3.000000, 100.000000, "
+                             "1000.000000, Yes, Yes, 1\r\n 0A 7F FF FF\r\n";
+    const std::string utf8 = (m_Folder / "utf8.eq").string();
+    std::ofstream(utf8, std::ios::binary) << text;
+    std::vector<std::string> expected, read;
+    std::string error;
+    ASSERT_TRUE(CEqFile::ReadLines(utf8, expected, error)) << error;
+    for (const bool bLittleEndian : {true, false})
+        for (const bool bMark : {true, false})
+        {
+            const std::string bytes = Utf16Bytes(text, bLittleEndian, bMark);
+            const std::string utf16 = (m_Folder / "utf16.eq").string();
+            std::ofstream(utf16, std::ios::binary | std::ios::trunc) << bytes;
+            ASSERT_TRUE(CEqFile::ReadLines(utf16, read, error)) << error;
+            EXPECT_EQ(read, expected) << bLittleEndian << bMark;
+            std::ofstream(utf16, std::ios::binary | std::ios::trunc)
+                << bytes.substr(0, bytes.size() - 1);
+            EXPECT_FALSE(CEqFile::ReadLines(utf16, read, error));
+            EXPECT_NE(error.find("UTF-16"), std::string::npos) << error;
+        }
+}
+} // namespace
