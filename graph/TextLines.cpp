@@ -100,13 +100,15 @@ EUtf16 Utf16Order(std::string_view bytes, std::size_t& start)
         start = 2;
         return EUtf16::kBigEndian;
     }
-    // Without a mark: a first character below U+0100 other than a control character, its
-    // zero byte after it (little endian) or before it (big endian).
+    // Without a mark: the first two characters below U+0100 and no control characters, each
+    // beside its zero byte: after it (little endian) or before it (big endian).
+    if (bytes.size() < 4)
+        return EUtf16::kNone;
     const auto isSingle = [](std::uint8_t c)
     { return c >= 0x20 || c == '\t' || c == '\r' || c == '\n'; };
-    if (byte(1) == 0 && byte(0) != 0 && isSingle(byte(0)))
+    if (byte(1) == 0 && byte(3) == 0 && isSingle(byte(0)) && isSingle(byte(2)))
         return EUtf16::kLittleEndian;
-    if (byte(0) == 0 && byte(1) != 0 && isSingle(byte(1)))
+    if (byte(0) == 0 && byte(2) == 0 && isSingle(byte(1)) && isSingle(byte(3)))
         return EUtf16::kBigEndian;
     return EUtf16::kNone;
 }

@@ -71,10 +71,10 @@ public:
     // saved as UTF-16 ("Unicode", little or big endian, with a byte order mark or without one)
     // becomes the same text in UTF-8, so that it reads as the file saved as UTF-8 or ANSI
     // text would; any other bytes stay as they are. Without a mark, bytes are UTF-16 when
-    // their first character is one of a single byte with a zero byte beside it (a letter, a
-    // digit, a blank, a quote, ...), as no text of 8-bit characters begins. False, with the
-    // reason in problem and bytes left alone, for UTF-16 that does not decode (an odd count
-    // of bytes, half of a character pair alone).
+    // their first two characters are each a single byte that is no control character beside a
+    // zero byte (letters, digits, blanks, quotes, line ends), as no text of 8-bit characters
+    // begins. False, with the reason in problem and bytes left alone, for UTF-16 that does not
+    // decode (an odd count of bytes, half of a character pair alone).
     static bool DecodeUtf16(std::string& bytes, std::string& problem);
 
 private:

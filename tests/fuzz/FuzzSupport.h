@@ -56,9 +56,10 @@ inline std::string InOtherLineForm(const std::string& text)
 }
 
 // Text that a Windows editor saves as UTF-16, as the targets tell and write it by themselves:
-// a byte order mark (FF FE little endian, FE FF big endian), or none and a first character of
-// one byte that is no control character beside a zero byte. kAscii: UTF-16 whose characters
-// are ASCII without a zero, given in ascii; kOther: UTF-16 of other characters or cut short.
+// a byte order mark (FF FE little endian, FE FF big endian), or none and first two characters
+// of one byte each that is no control character, beside a zero byte. kAscii: UTF-16 whose
+// characters are ASCII without a zero, given in ascii; kOther: UTF-16 of other characters or cut
+// short.
 enum class EUtf16Form
 {
     kNone,
@@ -83,9 +84,9 @@ inline EUtf16Form Utf16Form(std::string_view bytes, std::string& ascii)
         start = 2;
         bLittle = false;
     }
-    else if (at(1) == 0 && at(0) != 0 && single(at(0)))
+    else if (bytes.size() >= 4 && at(1) == 0 && at(3) == 0 && single(at(0)) && single(at(2)))
         bLittle = true;
-    else if (at(0) == 0 && at(1) != 0 && single(at(1)))
+    else if (bytes.size() >= 4 && at(0) == 0 && at(2) == 0 && single(at(1)) && single(at(3)))
         bLittle = false;
     else
         return EUtf16Form::kNone;

@@ -87,7 +87,13 @@ bool ReadRows(const std::string& text, CMatrixPtrArray& b, CMatrixPtrArray& a,
     const std::string& seen = pSeen ? *pSeen : text;
     CountingReport report(int(CoefficientFileLines(seen).size()));
     FilterCoeffFile file(&report);
-    file.OpenText(text, "fuzz.flt");
+    // UTF-16 that does not decode is named as such.
+    if (!file.OpenText(text, "fuzz.flt"))
+    {
+        if (file.GetError().find("UTF-16") == std::string::npos)
+            std::abort();
+        return false;
+    }
     if (!file.Validate())
     {
         if (report.count != 1)
@@ -280,6 +286,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          {TextOfLines(CoefficientFileLines(text, false), "\n"), TextOfLines(lines, "\n") + "\r\n",
           TextOfLines(spaced, "\n")})
     {
+        // A variant that begins as UTF-16 does (blank lines taken out before "a\0b\0") is
+        // another file.
+        if (Utf16Form(variant, ascii) != EUtf16Form::kNone)
+            continue;
         CMatrixPtrArray bVariant, aVariant;
         if (ReadRows(variant, bVariant, aVariant) != bRead ||
             (bRead && (!SameRows(b, bVariant) || !SameRows(a, aVariant))))

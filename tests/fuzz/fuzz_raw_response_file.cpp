@@ -184,6 +184,8 @@ void CheckRefusal(const CRawResponseFile& file, const std::string& text, const C
         if ((line.find(name) == std::string::npos && unquoted.find(name) == std::string::npos) ||
             !NamesAQuantity(line))
             std::abort();
+        // The name quoted may hold any text.
+        return;
     }
     if (error.find("decimal comma") != std::string::npos && !HoldsDecimalComma(line))
         std::abort();

@@ -113,14 +113,14 @@ TEST_P(TextLinesUtf16, DecodesToTheSameTextInUtf8)
         u"-3.50000\r\n",
         u"EQ-1, -3.000000, 100.000000, 1000.000000, Yes, Yes, 1\n",
         u"Phase (\u00B0)\t\u03A9 \U0001F50A\n",
-        u"a",
+        u"ab",
     };
     const std::u8string_view expected[] = {
         u8"\"Loudspeaker Raw Response Data\"\r\n  \"Hz\" \"Mag (dB)\" \"deg\"\r\n  100.0000,  "
         u8"-3.50000\r\n",
         u8"EQ-1, -3.000000, 100.000000, 1000.000000, Yes, Yes, 1\n",
         u8"Phase (\u00B0)\t\u03A9 \U0001F50A\n",
-        u8"a",
+        u8"ab",
     };
     for (std::size_t i = 0; i < std::size(texts); ++i)
     {
@@ -181,6 +181,9 @@ TEST(TextLines, LeavesTextThatIsNoUtf16Alone)
         "x",
         std::string("\x01\0", 2),
         std::string("\0\x01", 2),
+        std::string("a\0", 2),
+        std::string("\0\n \t", 4),
+        std::string("a\0\x01\0b\0", 6),
     };
     for (const std::string& text : texts)
     {
