@@ -141,8 +141,9 @@ void BM_RawResponseReadCost(benchmark::State& state)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
     state.counters["points"] = points;
     state.counters["file_kB"] = bytes / 1000.0;
-    state.counters["ns_per_file_B"] = benchmark::Counter(
-        bytes * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Seconds per byte, which the report writes with its prefix ("12.3n").
+    state.counters["time_per_file_B"] = benchmark::Counter(
+        bytes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     if (instructions >= 0.0)
         state.counters["instructions_per_file_B"] =
             instructions / double(state.iterations()) / bytes;

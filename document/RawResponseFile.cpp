@@ -102,9 +102,9 @@ struct CRowFault
     std::string text;
 };
 
-// Why the row at nLine is not a point of the file's columns; empty when it is one. bFirst:
-// the row is the first after the title and column header lines.
-// nNeeded: the numbers a row must hold for the file's columns.
+// Why the row at nLine is not a point of the file's columns, of which a row holds nNeeded
+// numbers; empty when it is one. bFirst: the row is the first after the title and column
+// header lines.
 std::string RowProblem(const CNumberRow& numbers, const double* values, bool bPhaseColumn,
                        int nNeeded, bool bFirst, int nLine)
 {
