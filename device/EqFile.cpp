@@ -3,7 +3,7 @@
 #include "device/DeviceDataCheck.h"
 #include "device/DeviceDataText.h"
 #include "device/DeviceTextFile.h"
-#include "graph/BinaryStream.h"
+#include "graph/TextLines.h"
 
 #include <cstdint>
 #include <utility>
@@ -11,10 +11,10 @@
 bool CEqFile::ReadLines(const std::string& path, std::vector<std::string>& lines,
                         std::string& error)
 {
-    std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(path, kMaxFileBytes, bytes, error))
+    std::string text;
+    if (!ReadTextFile(path, kMaxFileBytes, text, error))
         return false;
-    lines = SplitDeviceDataText(std::string(bytes.begin(), bytes.end()));
+    lines = SplitDeviceDataText(text);
     return true;
 }
 

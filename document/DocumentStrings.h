@@ -26,6 +26,8 @@ enum EDocumentString : unsigned
     IDS_COEFF_B_ROW_WITHOUT_A = 5255,  // more b rows than a rows
     IDS_COEFF_A_ROW_WITHOUT_B = 5256,  // more a rows than b rows
     IDS_COEFF_TOO_MANY = 5257,         // a row of more coefficients than a section's
+    IDS_COEFF_COUNT_DIFFERS = 5262,    // a row of another count than its partner, named
+    IDS_COEFF_SKIPPED = 5263,          // a notice: what the reading of the file skipped
     IDS_PARAMETER_EXTENSION = 206,     // ".par"
     IDS_MASTER_PT_EXTENSION = 216,     // ".mpt"
     IDS_MASTER_PT_FILTER = 217,        // "Master Pt. Files (*.mpt) |*.mpt||"
@@ -86,6 +88,8 @@ enum EDocumentString : unsigned
     IDS_THOUSANDS_COMMA = 5633,        // a number of a row or point line with a thousands comma
     IDS_HEADER_COMMA_ROW = 5650,       // more numbers than the header names, unclear which
     IDS_RAW_READ_AS_MEANT = 5651,      // a notice naming rows read as the header names them
+    IDS_HEADER_FOREIGN = 5660,         // a column read names what the program does not take
+    IDS_HEADER_ORDER = 5661,           // a notice: columns read in the order the header names
     // What a save writes instead, as the question before it names it.
     IDS_WRITES_RESPONSE = 5138,
     IDS_WRITES_MASTER_POINTS = 5139,

@@ -37,6 +37,36 @@ std::vector<double> AsWritten(std::vector<double> values)
     return values;
 }
 
+// The text of a row as its coefficients read: without a comma after its last coefficient
+// (blanks around it allowed), as a program that writes its numbers with commas leaves one.
+std::string_view RowText(std::string_view line)
+{
+    std::size_t end = line.find_last_not_of(" \t");
+    if (end == std::string_view::npos || line[end] != ',')
+        return line;
+    const std::size_t before = line.find_last_not_of(" \t", end == 0 ? 0 : end - 1);
+    if (end == 0 || before == std::string_view::npos || line[before] == ',')
+        return line;
+    return line.substr(0, before + 1);
+}
+
+// The 1-based line of the Ctrl-Z (the end-of-file mark of DOS programs) that ends the text,
+// blanks, line ends and further marks after it allowed, taken out of the text with all that
+// follows it; 0, the text as it was, for none.
+int TakeEndOfFileMark(std::string& text)
+{
+    const std::size_t last = text.find_last_not_of(" \t\r\n\x1A");
+    const std::size_t mark = text.find('\x1A', last == std::string::npos ? 0 : last + 1);
+    if (mark == std::string::npos)
+        return 0;
+    int nLine = 1;
+    for (std::size_t i = 0; i < mark; ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+            ++nLine;
+    text.erase(mark);
+    return nLine;
+}
+
 // The numbers of a row of number characters and blanks, each read whole (ParseWholeDouble);
 // the first that is none goes to bad (its index and text) and ends the reading.
 std::vector<double> RowNumbers(std::string_view line, std::size_t& nBad, std::string& bad)
@@ -65,6 +95,7 @@ bool IsRowOfNumbers(std::string_view line)
 {
     std::size_t nBad = 0;
     std::string bad;
+    line = RowText(line);
     return IsNumeric(std::string(line)) && (RowNumbers(line, nBad, bad), bad.empty());
 }
 
@@ -72,7 +103,7 @@ bool IsRowOfNumbers(std::string_view line)
 // decimals), as no number with a blank inside it is.
 bool IsWrittenAsSaved(std::string_view line)
 {
-    const std::vector<CTextWord> words = SplitWords(line, kBlanks);
+    const std::vector<CTextWord> words = SplitWords(RowText(line), kBlanks);
     return !words.empty() &&
            std::all_of(words.begin(), words.end(),
                        [](const CTextWord& word)
@@ -169,11 +200,11 @@ bool FilterCoeffFile::OpenForRead(std::string& path)
     m_strError.clear();
     if (!MORVANE_CHECK(!m_bWriting && !m_nOpened) || !AskFilePath(false, m_OpenTexts, path))
         return false;
-    CTextLines lines;
-    if (!ReadTextFileLines(path, lines, m_strError))
+    std::string text;
+    if (!ReadTextFile(path, kMaxTextFileBytes, text, m_strError))
         return false;
     m_strFileName = path;
-    TakeLines(std::move(lines));
+    TakeText(std::move(text));
     return true;
 }
 
@@ -182,14 +213,19 @@ bool FilterCoeffFile::OpenText(const std::string& text, const std::string& name)
     if (!MORVANE_CHECK(!m_bWriting && !m_nOpened))
         return false;
     m_strError.clear();
+    std::string decoded = text;
+    if (!DecodeTextFile(decoded, name, m_strError))
+        return false;
     m_strFileName = name;
-    TakeLines(CTextLines(text));
+    TakeText(std::move(decoded));
     return true;
 }
 
-void FilterCoeffFile::TakeLines(CTextLines lines)
+void FilterCoeffFile::TakeText(std::string text)
 {
-    m_Lines = std::move(lines);
+    m_nEndMarkLine = TakeEndOfFileMark(text);
+    m_CommaRows.clear();
+    m_Lines = CTextLines(std::move(text));
     m_nLineCount = int(m_Lines.size());
     m_NextLine = m_Lines.begin();
     m_nOpened = 1;
@@ -221,7 +257,10 @@ bool FilterCoeffFile::NextLine(std::string& line)
 
 bool FilterCoeffFile::ReadRow(int nLine, char name, std::vector<double>& values)
 {
-    const std::string line(*m_NextLine++);
+    const std::string_view text = *m_NextLine++;
+    const std::string line(RowText(text));
+    if (line.size() != text.size())
+        m_CommaRows.push_back(nLine);
     values.clear();
     if (!IsNumeric(line))
         return Report(nLine, IDS_COEFF_NOT_NUMERIC);
@@ -267,13 +306,14 @@ bool FilterCoeffFile::Validate()
                 rows.bUnderA = true;
             if (kind != ELineKind::kRow)
                 continue;
-            const CCountedRow row{n, SplitWords(line, kBlanks).size(), IsRowOfNumbers(line),
-                                  IsWrittenAsSaved(line)};
+            const CCountedRow row{n, SplitWords(RowText(line), kBlanks).size(),
+                                  IsRowOfNumbers(line), IsWrittenAsSaved(line)};
             widths.Take(int(row.nNumbers), n);
             if (!rows.bBeforeB)
                 (rows.bUnderA ? rows.a : rows.b).push_back(row);
         }
-        FindHigherOrderRows(rows, widths.Usual());
+        m_nUsualCount = widths.Usual();
+        FindHigherOrderRows(rows, m_nUsualCount);
     }
     enum class EPlace
     {
@@ -285,6 +325,7 @@ bool FilterCoeffFile::Validate()
     int nLastText = 0;
     std::vector<std::vector<double>> numerators;
     std::vector<int> numeratorLines;
+    std::vector<bool> numeratorsAsSaved;
     std::size_t nDenominators = 0;
     int nLine = 0;
     for (m_NextLine = m_Lines.begin(); m_NextLine != m_Lines.end();)
@@ -313,6 +354,7 @@ bool FilterCoeffFile::Validate()
             if (kind == ELineKind::kRow)
             {
                 std::vector<double> numerator;
+                numeratorsAsSaved.push_back(IsWrittenAsSaved(*m_NextLine));
                 if (!ReadRow(nLine, 'b', numerator))
                     return false;
                 if (numerator.size() < 2)
@@ -336,8 +378,11 @@ bool FilterCoeffFile::Validate()
                     return Report(nLine,
                                   RowCountMessage(IDS_COEFF_A_ROW_WITHOUT_B, numerators.size()));
                 std::vector<double> denominator;
+                const bool bAsSaved = IsWrittenAsSaved(*m_NextLine);
                 if (!ReadRow(nLine, 'a', denominator) ||
-                    !CheckFilter(nLine, numerators[nDenominators], denominator))
+                    !CheckFilter({nLine, bAsSaved},
+                                 {numeratorLines[nDenominators], numeratorsAsSaved[nDenominators]},
+                                 numerators[nDenominators], denominator))
                     return false;
                 ++nDenominators;
             }
@@ -357,14 +402,32 @@ bool FilterCoeffFile::Validate()
                       RowCountMessage(IDS_COEFF_B_ROW_WITHOUT_A, nDenominators));
     m_nRowCount = int(nDenominators);
     m_NextLine = m_Lines.begin();
+    NoteWhatWasSkipped();
     return true;
 }
 
-bool FilterCoeffFile::CheckFilter(int nLine, const std::vector<double>& numerator,
+bool FilterCoeffFile::CheckFilter(CRowAt aRow, CRowAt bRow, const std::vector<double>& numerator,
                                   const std::vector<double>& denominator)
 {
+    const int nLine = aRow.nLine;
+    const int nBLine = bRow.nLine;
     if (denominator.size() != numerator.size())
-        return Report(nLine, IDS_COEFF_A_COUNT_DIFFERS);
+    {
+        // The row named is the one a person edited: the one not written as a save writes it
+        // beside one that is; else the one of a count the file's rows do not hold, beside one
+        // of the count they do (a number typed into it, or taken out); else the one of more
+        // numbers, a number typed in.
+        const std::size_t nUsual = std::size_t(m_nUsualCount);
+        const bool bB = aRow.bAsSaved != bRow.bAsSaved                               ? aRow.bAsSaved
+                        : numerator.size() != nUsual && denominator.size() == nUsual ? true
+                        : denominator.size() != nUsual && numerator.size() == nUsual
+                            ? false
+                            : numerator.size() > denominator.size();
+        return Report(bB ? nBLine : nLine,
+                      FormatC(CResourceString(IDS_COEFF_COUNT_DIFFERS).c_str(), bB ? 'B' : 'A',
+                              int((bB ? numerator : denominator).size()), bB ? 'A' : 'B',
+                              bB ? nLine : nBLine, int((bB ? denominator : numerator).size())));
+    }
     // A filter divides by its a0, and so does the filter its written row gives.
     if (denominator[0] == 0.0 || AsWritten(denominator)[0] == 0.0)
         return Report(nLine, IDS_COEFF_A0_ZERO);
@@ -415,6 +478,21 @@ std::string FilterCoeffFile::RowCountMessage(unsigned nMessage, std::size_t nRow
            FormatC(CResourceString(nMessage).c_str(), int(nRows));
 }
 
+void FilterCoeffFile::NoteWhatWasSkipped()
+{
+    std::vector<std::string> parts;
+    if (!m_CommaRows.empty())
+        parts.push_back(
+            FormatC("the comma after the last coefficient of %s", NameLines(m_CommaRows).c_str()));
+    if (m_nEndMarkLine)
+        parts.push_back(FormatC("the Ctrl-Z (the end-of-file mark of DOS programs) on line %d",
+                                m_nEndMarkLine));
+    m_strReadNotice.clear();
+    if (!parts.empty())
+        m_strReadNotice = FormatC(CResourceString(IDS_COEFF_SKIPPED).c_str(), m_strFileName.c_str(),
+                                  JoinAsList(parts).c_str());
+}
+
 bool FilterCoeffFile::SkipToNumeratorRows()
 {
     while (m_nOpened && m_NextLine != m_Lines.end())
@@ -437,7 +515,7 @@ bool FilterCoeffFile::ReadCoefficientRow(CMatrixPtrArray& list)
     // Validate has read every row whole: the row gives its numbers as it did there.
     std::size_t nBad = 0;
     std::string bad;
-    list.Add(RowMatrix(RowNumbers(line, nBad, bad)));
+    list.Add(RowMatrix(RowNumbers(RowText(line), nBad, bad)));
     return true;
 }
 

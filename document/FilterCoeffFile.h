@@ -74,10 +74,16 @@ public:
     bool Close();
 
     const std::string& GetError() const { return m_strError; }
+    // After Validate: what the reading skipped and named, for the user (a comma after a row's
+    // last coefficient, a Ctrl-Z at the end of the file); empty for nothing.
+    const std::string& GetReadNotice() const { return m_strReadNotice; }
     const std::string& GetText() const { return m_Writer.Text(); }
 
 private:
-    void TakeLines(CTextLines lines);
+    // Takes the file's text (decoded) for reading: a Ctrl-Z at its end is no part of it.
+    void TakeText(std::string text);
+    // The notice of what reading skipped (GetReadNotice).
+    void NoteWhatWasSkipped();
     bool Report(int nLine, unsigned nMessage);
     bool Report(int nLine, const std::string& error);
     bool NextLine(std::string& line);
@@ -86,9 +92,16 @@ private:
     // read whole as one finite number (ParseWholeDouble), no more than a section's three
     // but in a filter of a higher order. False after reporting a row that is not.
     bool ReadRow(int nLine, char name, std::vector<double>& values);
-    // The filter of the A row on file line nLine and its B row: rows of one length, an a0
-    // that is not 0 (nor written as 0) and a finite response. False after reporting it.
-    bool CheckFilter(int nLine, const std::vector<double>& numerator,
+    // A row of the file: its line, and whether it is written as a save writes it.
+    struct CRowAt
+    {
+        int nLine = 0;
+        bool bAsSaved = false;
+    };
+    // The filter of the A row and its B row: rows of one length (else the row a person
+    // edited, as far as the rows tell, is named), an a0 that is not 0 (nor written as 0) and a
+    // finite response. False after reporting it.
+    bool CheckFilter(CRowAt aRow, CRowAt bRow, const std::vector<double>& numerator,
                      const std::vector<double>& denominator);
     // A row under the B or the A heading: its line, its count of numbers, whether it holds
     // numbers alone and whether it is written as a save writes it.
@@ -128,6 +141,13 @@ private:
     int m_nOpened = 0;
     // The lines of the rows of filters of higher orders, in order (Validate).
     std::vector<int> m_HigherOrderRows;
+    // The count of coefficients most rows hold (Validate).
+    int m_nUsualCount = 0;
+    // What reading skipped: the rows read without the comma after their last coefficient,
+    // and the line of a Ctrl-Z at the end of the file (0 for none).
+    std::vector<int> m_CommaRows;
+    int m_nEndMarkLine = 0;
+    std::string m_strReadNotice;
     bool m_bWriting = false;
     CTextLines m_Lines;
     CTextLines::CIterator m_NextLine;

@@ -66,7 +66,10 @@ bool CMasterPtFile::OpenText(const std::string& text, const std::string& name)
     if (!MORVANE_CHECK(m_State == EState::Closed))
         return false;
     m_strError.clear();
-    return TakeLines(CTextLines(text), name);
+    CTextLines lines;
+    if (!TextFileLines(text, name, lines, m_strError))
+        return false;
+    return TakeLines(std::move(lines), name);
 }
 
 bool CMasterPtFile::Refuse(int nLine, const std::string& text)

@@ -48,6 +48,9 @@ bool CMorvaneDoc::OnFileOpenCoefficientsForAdditiveRestart(std::string path)
     CopyRows(numerators, m_RestartFileNumerators);
     CopyRows(denominators, m_RestartFileDenominators);
     m_AdditiveRestartMode.TurnOn();
+    // What the reading skipped is named, as it is no part of the filters taken.
+    if (!file.GetReadNotice().empty())
+        ShowMessage(file.GetReadNotice());
     return true;
 }
 

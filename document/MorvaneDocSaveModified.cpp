@@ -50,6 +50,8 @@ public:
         texts.push_back(text);
         return IDOK;
     }
+    // A question is the user's to answer, as the save goes on after it.
+    bool AskYesNo(const std::string& question) override { return m_Box.AskYesNo(question); }
     bool AskPath(const CFileDialogRequest& request, std::string& path) override
     {
         const bool bChosen = m_Dialogs.AskPath(request, path);

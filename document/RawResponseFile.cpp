@@ -1,5 +1,6 @@
 #include "document/RawResponseFile.h"
 
+#include "document/ColumnHeader.h"
 #include "document/DocumentStrings.h"
 #include "document/RowWidths.h"
 #include "document/TextFile.h"
@@ -14,7 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -99,14 +102,15 @@ struct CRowFault
     std::string text;
 };
 
-// Why the row at nLine is not a point of the file's columns; empty when it is one. bFirst:
-// the row is the first after the title and column header lines.
+// Why the row at nLine is not a point of the file's columns, of which a row holds nNeeded
+// numbers; empty when it is one. bFirst: the row is the first after the title and column
+// header lines.
 std::string RowProblem(const CNumberRow& numbers, const double* values, bool bPhaseColumn,
-                       bool bFirst, int nLine)
+                       int nNeeded, bool bFirst, int nLine)
 {
     if (std::string separator = SeparatorProblem(numbers); !separator.empty())
         return separator;
-    if (numbers.fault != CNumberRow::kNone || numbers.nNumbers < (bPhaseColumn ? 3 : 2))
+    if (numbers.fault != CNumberRow::kNone || numbers.nNumbers < nNeeded)
     {
         const std::string rule =
             CResourceString(bPhaseColumn ? IDS_RAW_BAD_ROW_3 : IDS_RAW_BAD_ROW_2);
@@ -132,34 +136,6 @@ int ColumnHeaderLine(const CTextLines& lines, int nHeaderLines)
     return nHeader;
 }
 
-// How many columns a column header names: its names in double quotes ("Hz" "Mag (dB)" "deg"),
-// else the names that tabs, commas or semicolons part, else those that runs of two blanks or
-// more part ("Freq (Hz)  SPL (dB)"), else its words, a unit in brackets counted with the name
-// before it ("Freq (Hz) SPL (dB)"). 0 for a line that holds a number (a count, a row of
-// numbers) or that names fewer than two columns.
-int ColumnsNamed(std::string_view line)
-{
-    for (const CTextWord& word : SplitWords(line, " \t,;"))
-        if (ParseWholeDouble(std::string(word.text)))
-            return 0;
-    const auto count = [](const std::vector<CTextWord>& names, auto take)
-    { return std::size_t(std::count_if(names.begin(), names.end(), take)); };
-    const std::string_view text = Trimmed(line);
-    std::size_t nNames = 0;
-    if (const auto nQuotes = std::count(text.begin(), text.end(), '"'); nQuotes >= 2)
-        nNames = std::size_t(nQuotes / 2);
-    else if (text.find_first_of("\t,;") != std::string_view::npos)
-        nNames = count(SplitWords(text, "\t,;"),
-                       [](const CTextWord& name) { return !Trimmed(name.text).empty(); });
-    else if (text.find("  ") != std::string_view::npos)
-        nNames = 1 + count(SplitWords(text, " "), [&text](const CTextWord& name)
-                           { return name.at >= 2 && text.substr(name.at - 2, 2) == "  "; });
-    else
-        nNames = count(SplitWords(text, " "), [](const CTextWord& name)
-                       { return name.text.front() != '(' && name.text.front() != '['; });
-    return nNames >= 2 ? int(nNames) : 0;
-}
-
 // A row of the response as read: its numbers, and, where it is read as the column header names
 // the file's columns, how.
 struct CResponseRow
@@ -172,55 +148,94 @@ struct CResponseRow
     bool bUnclear = false;
 };
 
-// How the rows after the header lines read: as written (ReadNumberRow), the first three
-// numbers taken. Where the column header names the file's columns (ColumnsNamed), a row whose
-// numbers commas alone separate and that holds more numbers than it names, two of which one
-// comma may join (CNumberRow::bCommaJoined), holds numbers written with a decimal comma or a
-// thousands separator, unless a row of as many numbers that no comma joins shows the file to
-// hold that many columns: it is read as meant where it reads so in one way alone, every number
-// written alike (CMeantRow::bMeant), and is unclear otherwise.
+// How the rows after the header lines read: as written (ReadNumberRow), the frequency, the
+// magnitude and the phase taken from the columns the column header names for them
+// (ReadColumnHeader: the first three, or the order its names give). Where the column header
+// names the file's columns, a row whose numbers commas alone separate and that holds more
+// numbers than it names, two of which one comma may join (CNumberRow::bCommaJoined), holds
+// numbers written with a decimal comma or a thousands separator, unless a row of as many
+// numbers that no comma joins shows the file to hold that many columns: it is read as meant
+// where it reads so in one way alone, every number written alike (CMeantRow::bMeant), and is
+// unclear otherwise.
 class CResponseRows
 {
 public:
+    // The most numbers of a row that the columns read may need.
+    static constexpr int kMostRead = 16;
+
     CResponseRows(const CTextLines& lines, int nHeaderLines)
-        : m_nHeaderLines(nHeaderLines), m_nHeaderLine(ColumnHeaderLine(lines, nHeaderLines))
+        : m_pLines(&lines), m_nHeaderLines(nHeaderLines),
+          m_nHeaderLine(ColumnHeaderLine(lines, nHeaderLines))
     {
         if (m_nHeaderLine)
-            m_nNamed = ColumnsNamed(*std::next(lines.begin(), m_nHeaderLine - 1));
-        if (m_nNamed)
-            m_AsWritten = WidthsAsWritten(lines);
+            m_Header = ReadColumnHeader(*std::next(lines.begin(), m_nHeaderLine - 1));
+        // Columns beyond those a row is read for are not read in another order.
+        if (m_Header.bOtherOrder &&
+            std::max({m_Header.nFrequency, m_Header.nMagnitude, m_Header.nPhase}) >= kMostRead)
+            m_Header = CColumnHeader{m_Header.names};
     }
     int HeaderLines() const { return m_nHeaderLines; }
     int ColumnHeader() const { return m_nHeaderLine; }
-    int NamedColumns() const { return m_nNamed; }
+    int NamedColumns() const { return m_Header.Named(); }
+    const CColumnHeader& Header() const { return m_Header; }
+    // The numbers a row of the file's columns holds: with a phase column or without one.
+    int Needed(bool bPhaseColumn) const
+    {
+        return bPhaseColumn ? std::max(3, m_Header.ColumnsForPhase())
+                            : std::max(2, m_Header.ColumnsForLevel());
+    }
+    // A first row of these numbers gives the file a phase column.
+    bool HasPhaseColumn(const CNumberRow& numbers) const
+    {
+        return numbers.fault == CNumberRow::kNone && numbers.nNumbers >= Needed(true);
+    }
 
     CResponseRow Read(std::string_view line, double (&values)[3]) const
     {
-        CResponseRow row{ReadNumberRow(line, values, 3), {}, false};
+        double read[kMostRead] = {};
+        const bool bOrdered = m_Header.bOtherOrder;
+        CResponseRow row{
+            ReadNumberRow(line, bOrdered ? read : values, bOrdered ? kMostRead : 3), {}, false};
         const CNumberRow& numbers = row.numbers;
-        if (!m_nNamed || numbers.fault != CNumberRow::kNone || !numbers.bCommaJoined ||
-            numbers.nNumbers <= m_nNamed || m_AsWritten.HoldsUnjoinedRowOf(numbers.nNumbers))
-            return row;
-        const CMeantRow meant = ReadRowAsMeant(line, m_nNamed);
-        if (!meant.bMeant)
+        const int nNamed = m_Header.Named();
+        if (nNamed && numbers.fault == CNumberRow::kNone && numbers.bCommaJoined &&
+            numbers.nNumbers > nNamed && !AsWritten().HoldsUnjoinedRowOf(numbers.nNumbers))
         {
-            row.bUnclear = true;
-            return row;
+            const CMeantRow meant = ReadRowAsMeant(line, nNamed);
+            if (!meant.bMeant)
+            {
+                row.bUnclear = true;
+                return row;
+            }
+            row.numbers.nNumbers = nNamed;
+            row.numbers.bCommaJoined = false;
+            std::fill(std::begin(read), std::end(read), 0.0);
+            std::copy_n(meant.values.begin(), std::min<std::size_t>(meant.values.size(), kMostRead),
+                        read);
+            if (!bOrdered)
+                std::copy_n(read, 3, values);
+            row.meant = meant.numbers;
         }
-        row.numbers.nNumbers = m_nNamed;
-        row.numbers.bCommaJoined = false;
-        std::copy_n(meant.values.begin(), std::min<std::size_t>(meant.values.size(), 3), values);
-        row.meant = meant.numbers;
+        if (bOrdered)
+        {
+            const auto at = [&](int nColumn) { return nColumn >= 0 ? read[nColumn] : 0.0; };
+            values[0] = at(m_Header.nFrequency);
+            values[1] = at(m_Header.nMagnitude);
+            values[2] = at(m_Header.nPhase);
+        }
         return row;
     }
 
 private:
-    // How many numbers the rows hold as written, up to the first that is no row of numbers.
-    CRowWidths WidthsAsWritten(const CTextLines& lines) const
+    // How many numbers the rows hold as written, up to the first that is no row of numbers:
+    // counted the first time a row needs them, which rows as the program writes them never do.
+    const CRowWidths& AsWritten() const
     {
-        CRowWidths widths;
+        if (m_AsWritten)
+            return *m_AsWritten;
+        CRowWidths& widths = m_AsWritten.emplace();
         int nLine = 0;
-        for (const std::string_view line : lines)
+        for (const std::string_view line : *m_pLines)
         {
             if (++nLine <= m_nHeaderLines || IsBlankLine(line))
                 continue;
@@ -232,43 +247,72 @@ private:
         return widths;
     }
 
+    const CTextLines* m_pLines;
     int m_nHeaderLines = 0;
     int m_nHeaderLine = 0;
-    int m_nNamed = 0;
-    CRowWidths m_AsWritten;
+    CColumnHeader m_Header;
+    mutable std::optional<CRowWidths> m_AsWritten;
 };
 
-// Reads each row after the header lines in file order and gives its values (frequency,
-// magnitude and, with a phase column, phase) and its 1-based line to take. The first row
-// decides the columns: three numbers or more make a phase column, the third; numbers beyond
-// the columns are not read. False, with the fault, at the first row that is not a point.
-bool ForEachRow(const CTextLines& lines, const CResponseRows& rows, bool& bPhaseColumn,
-                CRowFault& fault, const std::function<void(const double* values, int nLine)>& take)
+// A row after the header lines, as ForEachRow hands it on: its 1-based line, its text, how it
+// reads, and its values (frequency, magnitude, phase).
+struct CRowRead
 {
-    bool bDecided = false;
     int nLine = 0;
+    std::string_view line;
+    CResponseRow row;
+    double values[3] = {0.0, 0.0, 0.0};
+};
+
+// Reads each row after the header lines in file order and hands it to take. Blank lines are
+// skipped; take returns false to stop.
+template <class Take> void ForEachRow(const CTextLines& lines, const CResponseRows& rows, Take take)
+{
+    int nLine = 0;
+    CRowRead read;
     for (const std::string_view line : lines)
     {
         if (++nLine <= rows.HeaderLines() || IsBlankLine(line))
             continue;
-        double values[3] = {0.0, 0.0, 0.0};
-        const CNumberRow numbers = rows.Read(line, values).numbers;
-        const bool bFirst = !bDecided;
-        if (bFirst)
-        {
-            bPhaseColumn = numbers.fault == CNumberRow::kNone && numbers.nNumbers >= 3;
-            bDecided = true;
-        }
-        std::string problem = RowProblem(numbers, values, bPhaseColumn,
-                                         bFirst && rows.HeaderLines() == kHeaderLines, nLine);
-        if (!problem.empty())
-        {
-            fault = {nLine, std::move(problem)};
-            return false;
-        }
-        take(values, nLine);
+        read.nLine = nLine;
+        read.line = line;
+        read.values[0] = read.values[1] = read.values[2] = 0.0;
+        read.row = rows.Read(line, read.values);
+        if (!take(read))
+            return;
     }
-    return true;
+}
+
+// Reads the points of the rows as ForEachRow does: the first row decides the columns (a phase
+// column where it holds its numbers, CResponseRows::HasPhaseColumn), numbers beyond the
+// columns are not read. False, with the fault, at the first row that is not a point; each
+// point before it is handed to take with its line.
+template <class Take>
+bool ForEachPoint(const CTextLines& lines, const CResponseRows& rows, bool& bPhaseColumn,
+                  CRowFault& fault, Take take)
+{
+    bool bDecided = false;
+    ForEachRow(lines, rows,
+               [&](const CRowRead& read)
+               {
+                   const bool bFirst = !bDecided;
+                   if (bFirst)
+                   {
+                       bPhaseColumn = rows.HasPhaseColumn(read.row.numbers);
+                       bDecided = true;
+                   }
+                   std::string problem = RowProblem(
+                       read.row.numbers, read.values, bPhaseColumn, rows.Needed(bPhaseColumn),
+                       bFirst && rows.HeaderLines() == kHeaderLines, read.nLine);
+                   if (!problem.empty())
+                   {
+                       fault = {read.nLine, std::move(problem)};
+                       return false;
+                   }
+                   take(read.values, read.nLine);
+                   return true;
+               });
+    return fault.nLine == 0;
 }
 
 // "column 4", "columns 4 and 5", "columns 4 to 7".
@@ -383,60 +427,70 @@ struct CRowsCheck
     CRowFault fault; // no line: the rows are a response
 };
 
-// How many numbers the rows hold as read, up to the first row that is no row of numbers; the
-// rows read as meant, and the first unclear row (CResponseRows), refused at its line, in unclear.
-CRowWidths WidthsOfRows(const CTextLines& lines, const CResponseRows& rows, CRowsAsMeant& asMeant,
-                        CRowFault& unclear)
-{
-    CRowWidths widths;
-    int nLine = 0;
-    for (const std::string_view line : lines)
-    {
-        if (++nLine <= rows.HeaderLines() || IsBlankLine(line))
-            continue;
-        double values[3];
-        const CResponseRow row = rows.Read(line, values);
-        if (row.numbers.fault != CNumberRow::kNone)
-            break;
-        widths.Take(row.numbers, nLine, line);
-        if (!row.meant.empty() && asMeant.nRows++ < 10)
-        {
-            asMeant.firstLines.push_back(nLine);
-            if (asMeant.firstNumbers.empty())
-                asMeant.firstNumbers = row.meant;
-        }
-        if (row.bUnclear && !unclear.nLine)
-            unclear = {nLine, FormatC(CResourceString(IDS_HEADER_COMMA_ROW).c_str(),
-                                      Quotable(line).c_str(), row.numbers.nNumbers,
-                                      rows.ColumnHeader(), rows.NamedColumns())};
-    }
-    return widths;
-}
-
 // Checks every row after nHeaderLines lines, keeping nothing of them: each a point of the
 // file's columns, two at least, their frequencies as a response holds them, and none that
 // holds more numbers than the rows around it where two of them may be one number written
 // with a comma (CRowWidths), or more numbers than the column header names where it does not
 // tell which numbers it means (CResponseRows). Such a row makes other numbers of itself, and
 // of the columns when it is the first: it is named where it comes before the first other
-// fault, or on the same line.
-CRowsCheck CheckRows(const CTextLines& lines, int nHeaderLines)
+// fault, or on the same line. Each row is read once: its numbers are counted up to the first
+// row that is no row of numbers, its point checked up to the first row that is no point.
+CRowsCheck CheckRows(const CTextLines& lines, const CResponseRows& rows)
 {
     CRowsCheck check;
-    const CResponseRows rows(lines, nHeaderLines);
     CRowFault commaFault;
-    check.widths = WidthsOfRows(lines, rows, check.asMeant, commaFault);
+    CFrequencyCheck frequencies;
+    bool bDecided = false;
+    bool bPoints = true;
+    ForEachRow(lines, rows,
+               [&](const CRowRead& read)
+               {
+                   const CResponseRow& row = read.row;
+                   if (row.numbers.fault == CNumberRow::kNone)
+                   {
+                       check.widths.Take(row.numbers, read.nLine, read.line);
+                       if (!row.meant.empty() && check.asMeant.nRows++ < 10)
+                       {
+                           check.asMeant.firstLines.push_back(read.nLine);
+                           if (check.asMeant.firstNumbers.empty())
+                               check.asMeant.firstNumbers = row.meant;
+                       }
+                       if (row.bUnclear && !commaFault.nLine)
+                           commaFault = {read.nLine,
+                                         FormatC(CResourceString(IDS_HEADER_COMMA_ROW).c_str(),
+                                                 Quotable(read.line).c_str(), row.numbers.nNumbers,
+                                                 rows.ColumnHeader(), rows.NamedColumns())};
+                   }
+                   if (bPoints)
+                   {
+                       const bool bFirst = !bDecided;
+                       if (bFirst)
+                       {
+                           check.bPhaseColumn = rows.HasPhaseColumn(row.numbers);
+                           bDecided = true;
+                       }
+                       std::string problem =
+                           RowProblem(row.numbers, read.values, check.bPhaseColumn,
+                                      rows.Needed(check.bPhaseColumn),
+                                      bFirst && rows.HeaderLines() == kHeaderLines, read.nLine);
+                       if (!problem.empty())
+                       {
+                           check.fault = {read.nLine, std::move(problem)};
+                           bPoints = false;
+                       }
+                       else
+                       {
+                           if (check.nRows++ == 0)
+                               check.nFirstRowLine = read.nLine;
+                           frequencies.Take(read.values[0], read.nLine);
+                       }
+                   }
+                   return row.numbers.fault == CNumberRow::kNone;
+               });
     if (const CRowWidths::CJoined joined = check.widths.FirstJoined();
         joined.nLine && (!commaFault.nLine || joined.nLine <= commaFault.nLine))
         commaFault = {joined.nLine, CommaJoinedProblem(joined, check.widths.Usual())};
-    CFrequencyCheck frequencies;
-    const auto take = [&](const double* values, int nLine)
-    {
-        if (check.nRows++ == 0)
-            check.nFirstRowLine = nLine;
-        frequencies.Take(values[0], nLine);
-    };
-    if (ForEachRow(lines, rows, check.bPhaseColumn, check.fault, take))
+    if (bPoints)
     {
         // The line named is the one where the missing row was expected.
         if (check.nRows == 0)
@@ -486,8 +540,12 @@ bool CRawResponseFile::OpenText(const std::string& text, const std::string& name
     m_nErrorLine = 0;
     if (!MORVANE_CHECK(m_State == EState::Closed))
         return false;
+    CTextLines lines;
+    std::string error;
+    if (!TextFileLines(text, name, lines, error))
+        return Fail(0, error);
     m_strPath = name;
-    return ReadRows(CTextLines(text));
+    return ReadRows(lines);
 }
 
 bool CRawResponseFile::ReadRows(const CTextLines& lines)
@@ -499,13 +557,23 @@ bool CRawResponseFile::ReadRows(const CTextLines& lines)
     // are read as the title and column header, and named.
     const int nFewest = FewestHeaderLines(lines);
     int nHeaderLines = nFewest;
-    CRowsCheck check = CheckRows(lines, nFewest);
+    auto rows = std::make_unique<CResponseRows>(lines, nFewest);
+    CRowsCheck check = CheckRows(lines, *rows);
     for (int n = nFewest + 1; check.fault.nLine && n <= kHeaderLines; ++n)
-        if (CRowsCheck more = CheckRows(lines, n); !more.fault.nLine)
+    {
+        auto moreRows = std::make_unique<CResponseRows>(lines, n);
+        if (CRowsCheck more = CheckRows(lines, *moreRows); !more.fault.nLine)
         {
             check = std::move(more);
+            rows = std::move(moreRows);
             nHeaderLines = n;
         }
+    }
+    // A column the program reads that the column header names as another quantity is named
+    // before any row, as its line comes first.
+    if (const std::string foreign = rows->Header().ForeignQuantity(check.bPhaseColumn);
+        !foreign.empty() && (!check.fault.nLine || rows->ColumnHeader() < check.fault.nLine))
+        return Fail(rows->ColumnHeader(), foreign);
     // A file that is no response however many header lines it has is refused as it reads
     // with the fewest.
     if (check.fault.nLine)
@@ -528,25 +596,25 @@ bool CRawResponseFile::ReadRows(const CTextLines& lines)
             m_Phases.push_back(values[2]);
     };
     bool bPhase = bPhaseColumn;
-    const CResponseRows rows(lines, nHeaderLines);
-    ForEachRow(lines, rows, bPhase, fault, keep);
+    ForEachPoint(lines, *rows, bPhase, fault, keep);
     m_bPhaseColumn = bPhaseColumn;
     if (m_pPhaseColumnMode)
         m_pPhaseColumnMode->SetState(bPhaseColumn ? 1 : 0);
-    NoteWhatIsNotWritten(lines, nHeaderLines, check.widths, check.nFirstRowLine);
-    NoteRowsReadAsMeant(check.asMeant, rows.ColumnHeader(), rows.NamedColumns());
+    NoteWhatIsNotWritten(lines, nHeaderLines, rows->Needed(bPhaseColumn), check.widths,
+                         check.nFirstRowLine);
+    NoteRowsReadAsMeant(check.asMeant, rows->ColumnHeader(), rows->NamedColumns());
+    m_strColumnOrderNotice = rows->Header().OrderNotice(rows->ColumnHeader(), bPhaseColumn);
     m_State = EState::Reading;
     return true;
 }
 
-void CRawResponseFile::NoteWhatIsNotWritten(const CTextLines& lines, int nHeaderLines,
+void CRawResponseFile::NoteWhatIsNotWritten(const CTextLines& lines, int nHeaderLines, int nColumns,
                                             const CRowWidths& widths, int nFirstRowLine)
 {
     m_strFurtherColumnsNotice.clear();
     m_strHeaderNumbersNotice.clear();
     m_strWideRowsNotice.clear();
     std::vector<std::string> parts;
-    const int nColumns = m_bPhaseColumn ? 3 : 2;
     // Columns beyond the file's that most rows hold are named as columns ...
     const int nUsual = widths.Usual();
     if (nUsual > nColumns)
@@ -624,8 +692,9 @@ void CRawResponseFile::NoteRowsReadAsMeant(const CRowsAsMeant& rows, int nHeader
 std::string CRawResponseFile::GetOpeningNotice() const
 {
     std::string notice;
-    for (const std::string* part : {&m_strHeaderNumbersNotice, &m_strReadAsMeantNotice,
-                                    &m_strFurtherColumnsNotice, &m_strWideRowsNotice})
+    for (const std::string* part :
+         {&m_strHeaderNumbersNotice, &m_strColumnOrderNotice, &m_strReadAsMeantNotice,
+          &m_strFurtherColumnsNotice, &m_strWideRowsNotice})
         if (!part->empty())
             notice += (notice.empty() ? "" : "  ") + *part;
     return notice;

@@ -112,12 +112,12 @@ public:
 private:
     bool Fail(int nLine, const std::string& text);
     bool ReadRows(const CTextLines& lines);
-    // Notes the columns beyond the file's that most rows hold and the rows that hold more
-    // numbers than the rows around them (widths), the header lines (the first nHeaderLines)
-    // that hold numbers, header lines other than the program's title and column header, and a
-    // first row (on nFirstRowLine) at 0 Hz.
-    void NoteWhatIsNotWritten(const CTextLines& lines, int nHeaderLines, const CRowWidths& widths,
-                              int nFirstRowLine);
+    // Notes the columns beyond the file's nColumns that most rows hold and the rows that hold
+    // more numbers than the rows around them (widths), the header lines (the first
+    // nHeaderLines) that hold numbers, header lines other than the program's title and column
+    // header, and a first row (on nFirstRowLine) at 0 Hz.
+    void NoteWhatIsNotWritten(const CTextLines& lines, int nHeaderLines, int nColumns,
+                              const CRowWidths& widths, int nFirstRowLine);
     // Notes the rows read as the nColumns columns that the column header on nHeaderLine names.
     void NoteRowsReadAsMeant(const CRowsAsMeant& rows, int nHeaderLine, int nColumns);
 
@@ -143,6 +143,7 @@ private:
     std::string m_strHeaderNumbersNotice;
     std::string m_strWideRowsNotice;
     std::string m_strReadAsMeantNotice;
+    std::string m_strColumnOrderNotice;
     std::string m_strNotWrittenBack;
     CTextFileWriter m_Writer;
     bool m_bWritten = false;

@@ -19,7 +19,15 @@
 bool ReadTextFileLines(const std::string& path, CTextLines& lines, std::string& error)
 {
     std::string text;
-    if (!ReadWholeFile(path, kMaxTextFileBytes, text, error))
+    if (!ReadTextFile(path, kMaxTextFileBytes, text, error))
+        return false;
+    lines = CTextLines(std::move(text));
+    return true;
+}
+
+bool TextFileLines(std::string text, const std::string& name, CTextLines& lines, std::string& error)
+{
+    if (!DecodeTextFile(text, name, error))
         return false;
     lines = CTextLines(std::move(text));
     return true;

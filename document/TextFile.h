@@ -15,9 +15,13 @@
 // The largest text file the document reads.
 constexpr std::size_t kMaxTextFileBytes = std::size_t(64) << 20;
 
-// Reads the file's lines (CTextLines tells how it splits them). False with a message in
-// error when it cannot be read or is larger than kMaxTextFileBytes.
+// Reads the file's lines (CTextLines tells how it splits them), the file decoded from
+// UTF-16 where a Windows editor saved it so (ReadTextFile). False with a message in error
+// when it cannot be read, is larger than kMaxTextFileBytes or does not decode.
 bool ReadTextFileLines(const std::string& path, CTextLines& lines, std::string& error);
+// The same for a file's contents already in memory; name stands for the file.
+bool TextFileLines(std::string text, const std::string& name, CTextLines& lines,
+                   std::string& error);
 
 // True when the line holds only blanks and tabs.
 bool IsBlankLine(std::string_view line);

@@ -190,10 +190,9 @@ bool CFilterParameterFile::OpenFile(const std::string& path, CFilterLists& lists
     m_nErrorLine = 0;
     m_strNotWrittenBack.clear();
     m_strReadNotice.clear();
-    std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(path, kMaxFileBytes, bytes, error))
+    std::string text;
+    if (!ReadTextFile(path, kMaxFileBytes, text, error))
         return false;
-    const std::string text(bytes.begin(), bytes.end());
     m_nErrorLine = FindForeignText(text);
     if (m_nErrorLine > 0)
     {

@@ -1,5 +1,7 @@
 #include "graph/BinaryStream.h"
 
+#include "graph/FileStamps.h"
+
 #include "runtime/regularfile.h"
 
 #include <bit>
@@ -112,7 +114,12 @@ bool ReadWholeFileInto(const std::string& path, std::size_t maxBytes, Bytes& byt
     }
     std::fclose(file);
     if (ok)
+    {
+        // What a save of the file later asks about, when it is changed on disk meanwhile.
+        FileStamps::Remember(
+            path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
         bytes = std::move(data);
+    }
     return ok;
 }
 } // namespace

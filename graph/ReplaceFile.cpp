@@ -9,8 +9,14 @@
 //   file it replaces; a new file gets 0666 less the process's umask, which is applied by
 //   the kernel and never changed here;
 // - the data is on the disc before the rename, and the rename is before the function
-//   returns true (the folder is synced after it).
+//   returns true (the folder is synced after it);
+// - a file that holds other bytes than the program last read from it or wrote to it (a
+//   text editor changed it meanwhile: FileStamps) is written over only when the user says
+//   Yes to the message service's question; No leaves it as it is, and the save is not made.
 #include "graph/BinaryStream.h"
+
+#include "framework/core/Services.h"
+#include "graph/FileStamps.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -135,6 +141,20 @@ bool ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes, s
         return false;
     }
 
+    // Asked last, as a save that cannot be made anyway asks nothing.
+    if (exists && FileStamps::ChangedOnDisk(target.string()) &&
+        !Services::MessageBox().AskYesNo(
+            "The file \"" + path +
+            "\" was changed on disk since the program read or wrote it, by another program or "
+            "a text editor.\n\nWrite over it with what the program saves now?  Its changes "
+            "are then lost.  No keeps the file as it is on disk, and nothing is saved."))
+    {
+        error = "The file \"" + path +
+                "\" was changed on disk since the program read or wrote it, and No was the "
+                "answer to writing over it: it keeps what it holds on disk.";
+        return false;
+    }
+
     std::string temp;
     const int fd = CreateTemporaryFile(target, temp);
     if (fd < 0)
@@ -171,6 +191,9 @@ bool ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes, s
         std::remove(temp.c_str());
         return false;
     }
+    FileStamps::Remember(
+        target.string(),
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (!SyncFolder(target))
     {
         error = SystemError("Cannot write", path, errno);

@@ -282,6 +282,10 @@ constexpr CStringEntry kStringTable[] = {
            "a number with a blank inside it reads as two.  Write each coefficient as one "
            "number."},
     {5258, "This line %s  The file was not opened.  Correct the line, or remove it."},
+    {5262, "This %c row holds %d coefficients where its %c row on line %d holds %d: a filter's "
+           "two rows hold as many coefficients.  Correct the number typed into it, or taken out "
+           "of it."},
+    {5263, "Reading \"%s\" skipped %s, which hold no coefficient."},
     {5460, "The master point file was not saved: point %d of \"%s\" holds only one of its "
            "values, and a point is a frequency with an amplitude.  Type the other value or "
            "delete the point.  An older file of that name is left as it was."},
@@ -304,6 +308,11 @@ constexpr CStringEntry kStringTable[] = {
     {5651, "%s %s numbers written with decimal commas or thousands separators among the commas "
            "that separate them: %s read as the %d columns the column header on line %d names, "
            "line %d as %s."},
+    {5660, "The column header names column %d, \"%s\", as %s, where the program reads the %s, "
+           "which it takes in %s alone: the file is not read, rather than take that column for "
+           "what it does not hold."},
+    {5661, "The column header on line %d names the columns in another order: the frequency is "
+           "read from column %d, the magnitude from column %d%s."},
 };
 // clang-format on
 

@@ -42,8 +42,10 @@ bool IsDigit(char c)
 
 std::size_t FindCommaBetweenDigits(std::string_view text, std::size_t from)
 {
-    for (std::size_t i = std::max<std::size_t>(from, 1); i + 1 < text.size(); ++i)
-        if (text[i] == ',' && IsDigit(text[i - 1]) && IsDigit(text[i + 1]))
+    // From comma to comma: a row of numbers holds few.
+    for (std::size_t i = text.find(',', std::max<std::size_t>(from, 1));
+         i != std::string_view::npos && i + 1 < text.size(); i = text.find(',', i + 1))
+        if (IsDigit(text[i - 1]) && IsDigit(text[i + 1]))
             return i;
     return std::string_view::npos;
 }
@@ -138,16 +140,41 @@ std::string CommaReadingsAdvice(const CCommaReadings& readings)
 
 namespace
 {
-constexpr std::string_view kSeparators = " \t,";
+// The separators of a row's numbers (blanks, tabs and commas) and its blanks, told by
+// comparison: every row of a measurement passes here character by character, and a search in
+// a set of characters costs a call for each.
+constexpr bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+constexpr bool IsSeparator(char c)
+{
+    return IsBlank(c) || c == ',';
+}
+
+// Where the first character at or after from that is (bSeparator) or is not a separator
+// stands; the row's size for none.
+std::size_t FindSeparator(std::string_view row, std::size_t from, bool bSeparator)
+{
+    while (from < row.size() && IsSeparator(row[from]) != bSeparator)
+        ++from;
+    return from;
+}
 
 // True when the row, without its leading and trailing blanks, holds a blank or a tab.
 bool HasInnerBlank(std::string_view row)
 {
-    const std::size_t first = row.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return false;
-    const std::size_t last = row.find_last_not_of(kBlanks);
-    return row.substr(first, last - first + 1).find_first_of(kBlanks) != std::string_view::npos;
+    std::size_t first = 0;
+    std::size_t end = row.size();
+    while (first < end && IsBlank(row[first]))
+        ++first;
+    while (end > first && IsBlank(row[end - 1]))
+        --end;
+    for (std::size_t i = first; i < end; ++i)
+        if (IsBlank(row[i]))
+            return true;
+    return false;
 }
 
 // The field around position at: the run of characters other than blanks and tabs, without
@@ -222,12 +249,11 @@ CNumberRow ReadNumberRow(std::string_view row, double* values, int nMax)
             return result;
         }
     std::string_view previous;
-    std::size_t first = row.find_first_not_of(kSeparators);
-    while (first != std::string_view::npos)
+    for (std::size_t first = FindSeparator(row, 0, false); first < row.size();
+         first = FindSeparator(row, first, false))
     {
-        const std::size_t end = row.find_first_of(kSeparators, first);
-        const std::string_view field =
-            row.substr(first, end == std::string_view::npos ? end : end - first);
+        const std::size_t end = FindSeparator(row, first, true);
+        const std::string_view field = row.substr(first, end - first);
         // Two numbers that one comma joins may be one number written with a comma.
         if (bCommasAlone && !previous.empty() &&
             previous.data() + previous.size() + 1 == field.data() &&
@@ -252,7 +278,7 @@ CNumberRow ReadNumberRow(std::string_view row, double* values, int nMax)
         if (result.nNumbers < nMax)
             values[result.nNumbers] = *value;
         ++result.nNumbers;
-        first = end == std::string_view::npos ? end : row.find_first_not_of(kSeparators, end);
+        first = end;
     }
     return result;
 }

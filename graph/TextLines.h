@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -66,8 +67,28 @@ public:
     // with a mark put one in front of a line.
     static std::string WithoutByteOrderMarks(std::string_view text);
 
+    // The text of a text file's bytes as every reader takes it. A file that a Windows editor
+    // saved as UTF-16 ("Unicode", little or big endian, with a byte order mark or without one)
+    // becomes the same text in UTF-8, so that it reads as the file saved as UTF-8 or ANSI
+    // text would; any other bytes stay as they are. Without a mark, bytes are UTF-16 when
+    // their first two characters are each a single byte that is no control character beside a
+    // zero byte (letters, digits, blanks, quotes, line ends), as no text of 8-bit characters
+    // begins. False, with the reason in problem and bytes left alone, for UTF-16 that does not
+    // decode (an odd count of bytes, half of a character pair alone).
+    static bool DecodeUtf16(std::string& bytes, std::string& problem);
+
 private:
     std::string m_strText;
     std::size_t m_nFirst = 0; // where the first line starts: after a byte order mark
     std::size_t m_nLines = 0;
 };
+
+// The bytes of the text file that name stands for as its reader takes them
+// (CTextLines::DecodeUtf16). False, with a message that names the file in error, for UTF-16
+// that does not decode.
+bool DecodeTextFile(std::string& bytes, const std::string& name, std::string& error);
+// Reads a text file whole for a reader of its lines: its bytes (ReadWholeFile) as
+// DecodeTextFile gives them. False with a message in error when the file cannot be read, is
+// larger than maxBytes, or is UTF-16 that does not decode.
+bool ReadTextFile(const std::string& path, std::size_t maxBytes, std::string& text,
+                  std::string& error);

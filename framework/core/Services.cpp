@@ -74,6 +74,12 @@ int CRecordingMessageBox::Show(const std::string& text)
     return IDOK;
 }
 
+bool CRecordingMessageBox::AskYesNo(const std::string& question)
+{
+    questions.push_back(question);
+    return yesNoAnswer;
+}
+
 bool CScriptedFileDialogs::AskPath(const CFileDialogRequest& request, std::string& path)
 {
     requests.push_back(request);

@@ -18,6 +18,9 @@ public:
     virtual ~IMessageBox() = default;
     // Shows the text with an OK button only; returns the button pressed (IDOK).
     virtual int Show(const std::string& text) = 0;
+    // Asks the question with the buttons Yes and No, No the default; true for Yes. A box
+    // that cannot ask answers No, so that nothing is done that the user was not asked about.
+    virtual bool AskYesNo(const std::string& /*question*/) { return false; }
 };
 
 struct CFileDialogRequest
@@ -58,11 +61,16 @@ IWorkingDirectory& WorkingDirectory();
 
 // Implementations for tests and for running without a display.
 
+// Keeps every text shown and every question asked; each question is answered with
+// yesNoAnswer.
 class CRecordingMessageBox : public IMessageBox
 {
 public:
     int Show(const std::string& text) override;
+    bool AskYesNo(const std::string& question) override;
     std::vector<std::string> texts;
+    std::vector<std::string> questions;
+    bool yesNoAnswer = false;
 };
 
 // Answers each request with the next scripted path; an empty path, or no path left,

@@ -20,10 +20,17 @@ int CQtMessageBox::Show(const std::string& text)
     return IDOK;
 }
 
+bool CQtMessageBox::AskYesNo(const std::string& question)
+{
+    return QMessageBox::question(DialogOwner(), QString::fromStdString(ShellString(IDS_APP_NAME)),
+                                 QString::fromStdString(question),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 bool CQtFileDialogs::AskPath(const CFileDialogRequest& request, std::string& path)
 {
-    QFileDialog dialog(DialogOwner(), QString(),
-                       QString::fromStdString(request.initialDirectory),
+    QFileDialog dialog(DialogOwner(), QString(), QString::fromStdString(request.initialDirectory),
                        QString::fromStdString(ToQtFileFilter(request.filter)));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

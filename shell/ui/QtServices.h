@@ -13,6 +13,7 @@ class CQtMessageBox : public IMessageBox
 {
 public:
     int Show(const std::string& text) override;
+    bool AskYesNo(const std::string& question) override;
 };
 
 class CQtFileDialogs : public IFileDialogs

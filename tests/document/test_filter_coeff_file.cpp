@@ -157,8 +157,16 @@ const char* const k167 = "The B coefficients header must contain \"b0\" or B0\".
 const char* const k168 = "Only numeric characters and blanks should be in a coefficient row.";
 const char* const k169 = "A coefficient row cannot have less than 2 coefficients.";
 const char* const k170 = "The A coefficients header must contain \"a0\" or A0\".";
-const char* const k171 =
-    "The number of coefficients in the A row is not the same as the corresponding B row.";
+// A filter's rows of other counts: the row of a count the file's rows do not hold is named (or
+// the row of more, a number typed in), with its partner's line.
+std::string kCountDiffers(char row, int nCount, int nPartnerLine, int nPartnerCount)
+{
+    return std::string("This ") + row + " row holds " + std::to_string(nCount) +
+           " coefficients where its " + (row == 'A' ? 'B' : 'A') + " row on line " +
+           std::to_string(nPartnerLine) + " holds " + std::to_string(nPartnerCount) +
+           ": a filter's two rows hold as many coefficients.  Correct the number typed into it, "
+           "or taken out of it.";
+}
 const char* const k172 =
     "The filter of this A row and its B row has a response that is not a finite number at every "
     "frequency (an a0 of 0, or coefficients too large or too small to divide by): it is no "
@@ -220,7 +228,37 @@ INSTANTIATE_TEST_SUITE_P(
         ValidateCase{"OneCoefficient", {kTitle, kB, "1.5", kA, "1 2"}, 3, k169},
         ValidateCase{"NoA0", {kTitle, kB, "1 2", "3 4", "a1", "1 2", "1 2"}, 5, k170},
         ValidateCase{"BadDenominator", {kTitle, kB, "1 2", kA, "1 x"}, 5, k168},
-        ValidateCase{"ShorterARow", {kTitle, kB, "1 2 3", "1 2 3", kA, "1 2 3", "1 2"}, 7, k171},
+        ValidateCase{"ShorterARow",
+                     {kTitle, kB, "1 2 3", "1 2 3", kA, "1 2 3", "1 2"},
+                     7,
+                     kCountDiffers('A', 2, 4, 3)},
+        // A number typed into a B row, or taken out of it, is named at that row, not at the A
+        // row below it.
+        ValidateCase{"NumberTypedIntoBRow",
+                     {kTitle, kB, "1 0.5", "1 0.5 7", kA, "1 -0.5", "1 -0.5"},
+                     4,
+                     kCountDiffers('B', 3, 7, 2)},
+        ValidateCase{"NumberTakenOutOfBRow",
+                     {kTitle, kB, "1 2 3", "1 2", kA, "1 2 3", "1 2 3"},
+                     4,
+                     kCountDiffers('B', 2, 7, 3)},
+        // Beside a row as a save writes it, the row that is not is the one edited, whatever
+        // counts the other rows hold: here a number typed into the A row of a first-order
+        // filter among sections.
+        ValidateCase{"NumberTypedBesideARowAsSaved",
+                     {kTitle, kB, "   1.000000000000000   -1.900000000000000    0.905000000000000 ",
+                      "   1.000000000000000    0.500000000000000 ", kA,
+                      "   1.000000000000000   -1.800000000000000    0.810000000000000 ",
+                      "   1.000000000000000   -0.500000000000000 7"},
+                     7,
+                     kCountDiffers('A', 3, 4, 2)},
+        ValidateCase{"NumberTypedIntoTheOnlyBRow",
+                     {kTitle, kB, "1 0.5 7", kA, "1 -0.5"},
+                     3,
+                     kCountDiffers('B', 3, 5, 2)},
+        // A comma between coefficients, or a Ctrl-Z that does not end the file, is still
+        // refused.
+        ValidateCase{"CtrlZInsideTheFile", {kTitle, kB, "1 2\x1A", kA, "1 2"}, 3, k168},
         // An a0 of 0 in itself, in any filter of the file, even where the response stays
         // finite (0 0.1 0.2 gave a +18 dB filter), and an a0 that the file's fifteen
         // decimals write as 0 (1e-320, 1e-16).
@@ -265,4 +303,52 @@ TEST(FilterCoeffFile, NotOpenedIsFalseWithoutReport)
     FilterCoeffFile file(&report);
     EXPECT_FALSE(file.Validate());
     EXPECT_TRUE(report.reports.empty());
+}
+
+// A comma after a row's last coefficient, as programs that write their numbers with commas
+// leave one, and a Ctrl-Z at the end of the file, as DOS programs end a text file, are
+// skipped, and named in the notice of what the reading skipped; the rows read as without them.
+TEST(FilterCoeffFile, ATrailingCommaAndACtrlZAtTheEndAreSkippedAndNamed)
+{
+    struct CCase
+    {
+        std::string text;
+        std::string skipped;
+    };
+    const std::string rows = kTitle + "\r\n" + kB + "\r\n";
+    const CCase cases[] = {
+        {rows + "1 -1.9 0.905,\r\n0.5 0 -0.001\r\n" + kA + "\r\n1 -1.8 0.81 , \r\n1 0.25 0\r\n",
+         "the comma after the last coefficient of lines 3 and 6"},
+        {rows + "1 -1.9 0.905\r\n0.5 0 -0.001\r\n" + kA + "\r\n1 -1.8 0.81\r\n1 0.25 0\r\n\x1A",
+         "the Ctrl-Z (the end-of-file mark of DOS programs) on line 8"},
+        {rows + "1 -1.9 0.905\r\n0.5 0 -0.001\r\n" + kA + "\r\n1 -1.8 0.81\r\n1 0.25 0,\x1A\r\n",
+         "the comma after the last coefficient of line 7 and the Ctrl-Z (the end-of-file mark "
+         "of DOS programs) on line 7"},
+    };
+    for (const CCase& c : cases)
+    {
+        RecordingReport report;
+        FilterCoeffFile file(&report);
+        ASSERT_TRUE(file.OpenText(c.text, "/x/set.flt"));
+        ASSERT_TRUE(file.Validate()) << (report.reports.empty() ? "" : report.reports[0].error);
+        EXPECT_EQ(file.GetReadNotice(),
+                  "Reading \"/x/set.flt\" skipped " + c.skipped + ", which hold no coefficient.");
+        CMatrixPtrArray b, a;
+        ASSERT_TRUE(file.SkipToNumeratorRows());
+        ASSERT_TRUE(file.ReadCoefficientRow(b));
+        ASSERT_TRUE(file.ReadCoefficientRow(b));
+        ASSERT_TRUE(file.SkipToDenominatorRows());
+        ASSERT_TRUE(file.ReadCoefficientRow(a));
+        ASSERT_TRUE(file.ReadCoefficientRow(a));
+        EXPECT_EQ(Values(b.GetAt(0)), (std::vector<double>{1, -1.9, 0.905}));
+        EXPECT_EQ(Values(b.GetAt(1)), (std::vector<double>{0.5, 0, -0.001}));
+        EXPECT_EQ(Values(a.GetAt(0)), (std::vector<double>{1, -1.8, 0.81}));
+        EXPECT_EQ(Values(a.GetAt(1)), (std::vector<double>{1, 0.25, 0}));
+        EXPECT_TRUE(report.reports.empty());
+    }
+    // A file without either skips nothing.
+    FilterCoeffFile plain(nullptr);
+    ASSERT_TRUE(plain.OpenText(rows + "1 2 3\r\n" + kA + "\r\n1 2 3\r\n", "/x/plain.flt"));
+    ASSERT_TRUE(plain.Validate());
+    EXPECT_EQ(plain.GetReadNotice(), "");
 }

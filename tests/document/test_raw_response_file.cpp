@@ -612,6 +612,173 @@ INSTANTIATE_TEST_SUITE_P(
                   ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The notice of rows read as the 3 columns of the header on line nHeaderLine.
+std::string ReadAsThree(const char* lines, const char* verb, int nHeaderLine, int nFirst,
+                        const char* numbers)
+{
+    return std::string(lines) + " " + verb +
+           " numbers written with decimal commas or thousands separators among the commas "
+           "that separate them: " +
+           (std::string(verb) == "hold" ? "they were" : "it was") +
+           " read as the 3 columns the column header on line " + std::to_string(nHeaderLine) +
+           " names, line " + std::to_string(nFirst) + " as " + numbers + ".";
+}
+
+// The refusal of a column header naming, for a column the program reads, what it does not take.
+std::string Foreign(int nColumn, const char* name, const char* as, const char* reads,
+                    const char* unit)
+{
+    return "The column header names column " + std::to_string(nColumn) + ", \"" + name + "\", as " +
+           as + ", where the program reads the " + reads + ", which it takes in " + unit +
+           " alone: the file is not read, rather than take that column for what it does "
+           "not hold.";
+}
+
+// A column header is read for what it names. Its names are counted inside a single pair of
+// quotes and without a comment mark in front, so that the rows under it read as meant; the
+// columns it names in another order are read so, and named; a column the program reads that
+// it names as a quantity the program does not take refuses the file at the header's line.
+INSTANTIATE_TEST_SUITE_P(
+    Headers, RawReadAsMeant,
+    ::testing::Values(
+        MeantCase{"NamesInOnePairOfQuotes",
+                  kTitle + "\"Hz dB deg\"\r\n53,7,85,5,-10,0\r\n60,2,84,5,-12,5\r\n",
+                  {53.7, 60.2},
+                  {85.5, 84.5},
+                  {-10.0, -12.5},
+                  ReadAsThree("Lines 3 and 4", "hold", 2, 3, "53.7, 85.5 and -10.0"),
+                  0,
+                  ""},
+        MeantCase{"HashMarkInFront",
+                  kTitle + "# Hz dB deg\r\n53,7,85,5,-10,0\r\n60,2,84,5,-12,5\r\n",
+                  {53.7, 60.2},
+                  {85.5, 84.5},
+                  {-10.0, -12.5},
+                  ReadAsThree("Lines 3 and 4", "hold", 2, 3, "53.7, 85.5 and -10.0"),
+                  0,
+                  ""},
+        MeantCase{"StarMarksInFront",
+                  "* Measured 2024\n* Freq(Hz) SPL(dB) Phase(degrees)\n53,7,85,5,-10,0\n"
+                  "60,2,84,5,-12,5\n",
+                  {53.7, 60.2},
+                  {85.5, 84.5},
+                  {-10.0, -12.5},
+                  ReadAsThree("Lines 3 and 4", "hold", 2, 3, "53.7, 85.5 and -10.0"),
+                  0,
+                  ""},
+        MeantCase{"PhaseBeforeTheLevel",
+                  "Measured 2024\nFreq(Hz),Phase(deg),SPL(dB)\n100,45,85\n200,40,84.5\n",
+                  {100, 200},
+                  {85, 84.5},
+                  {45, 40},
+                  "The column header on line 2 names the columns in another order: the "
+                  "frequency is read from column 1, the magnitude from column 3 and the phase "
+                  "from column 2.",
+                  0,
+                  ""},
+        MeantCase{"LevelBeforeTheFrequency",
+                  "SPL [dB]\tFrequency [Hz]\n85\t100\n84.5\t200\n",
+                  {100, 200},
+                  {85, 84.5},
+                  {},
+                  "The column header on line 1 names the columns in another order: the "
+                  "frequency is read from column 2, the magnitude from column 1.",
+                  0,
+                  ""},
+        MeantCase{"Kilohertz",
+                  kTitle +
+                      "\"Freq (kHz)\" \"SPL (dB)\" \"Phase (deg)\"\r\n0.1,85,45\r\n0.2,84,40\r\n",
+                  {},
+                  {},
+                  {},
+                  "",
+                  2,
+                  Foreign(1, "Freq (kHz)", "a frequency in kHz", "frequency", "Hz")},
+        MeantCase{"Radians",
+                  "Freq (Hz), SPL (dB), Phase (rad)\n100,85,0.5\n200,84,0.4\n",
+                  {},
+                  {},
+                  {},
+                  "",
+                  1,
+                  Foreign(3, "Phase (rad)", "a phase in radians", "phase", "degrees")},
+        MeantCase{"LinearMagnitude",
+                  "Frequency [Hz]\tMagnitude [Pa]\n100\t0.3\n200\t0.4\n",
+                  {},
+                  {},
+                  {},
+                  "",
+                  1,
+                  Foreign(2, "Magnitude [Pa]", "a linear magnitude in Pa", "magnitude", "dB")},
+        MeantCase{"Impedance",
+                  "Impedance\nFreq (Hz)  Impedance (Ohm)  Phase (deg)\n100 8.2 10\n200 7.5 5\n",
+                  {},
+                  {},
+                  {},
+                  "",
+                  2,
+                  Foreign(2, "Impedance (Ohm)", "an impedance in Ohm", "magnitude", "dB")},
+        MeantCase{"Milliseconds",
+                  "Time (ms), Level (dB)\n0.5,85\n1.0,84\n",
+                  {},
+                  {},
+                  {},
+                  "",
+                  1,
+                  Foreign(1, "Time (ms)", "a time in milliseconds", "frequency", "Hz")},
+        MeantCase{"PhaseWhereTheLevelIsRead",
+                  "Freq(Hz)\tPhase(deg)\n100\t45\n200\t40\n",
+                  {},
+                  {},
+                  {},
+                  "",
+                  1,
+                  Foreign(2, "Phase(deg)", "the phase", "magnitude", "dB")},
+        // A phase column named in radians that the rows do not hold is not read: no refusal.
+        MeantCase{"RadiansNotRead",
+                  "Freq (Hz), SPL (dB), Phase (rad)\n100,85\n200,84\n",
+                  {100, 200},
+                  {85, 84},
+                  {},
+                  "",
+                  0,
+                  ""},
+        // Headers that read as before: the program's own, names in the program's order, a
+        // level in dB against a reference in pascals, names the program does not know.
+        MeantCase{"OwnHeader",
+                  kTitle + kHeader + "100,85,45\r\n200,84,40\r\n",
+                  {100, 200},
+                  {85, 84},
+                  {45, 40},
+                  "",
+                  0,
+                  ""},
+        MeantCase{"NamesInOrder",
+                  "Frequency  Magnitude  Phase\n100 85 45\n200 84 40\n",
+                  {100, 200},
+                  {85, 84},
+                  {45, 40},
+                  "",
+                  0,
+                  ""},
+        MeantCase{"DecibelsAgainstPascals",
+                  "Freq (Hz)\tSPL (dB re 20 uPa)\n100\t85\n200\t84\n",
+                  {100, 200},
+                  {85, 84},
+                  {},
+                  "",
+                  0,
+                  ""},
+        MeantCase{"UnknownNames",
+                  "x y z\n100 85 45\n200 84 40\n",
+                  {100, 200},
+                  {85, 84},
+                  {45, 40},
+                  "",
+                  0,
+                  ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(RawResponseFile, CloseFrequenciesGetTheDecimalsThatKeepThemApart)
 {
     TempFolder folder;

@@ -5,6 +5,8 @@
 #include "document/MasterPointEditing.h"
 #include "filters/FilterGridRows.h"
 #include "filters/FilterParameterFile.h"
+#include "graph/FileStamps.h"
+#include "graph/TextLines.h"
 #include "tests/document/DocumentFixture.h"
 
 #include <algorithm>
@@ -141,11 +143,14 @@ protected:
         devices.unsaved[IDeviceDataFiles::kEqData] = true;
     }
     bool Exists(const std::string& name) const { return fs::exists(folder.Path(name)); }
-    // Files of an earlier save at the names given, each holding its own name.
+    // Files of an earlier save at the names given, each holding its own name: of an earlier
+    // session, which this one has not read or written (FileStamps), as it may have written
+    // them itself in a round of the test before.
     void WriteOlderFiles(const std::vector<std::string>& names)
     {
         for (const std::string& name : names)
             WriteFileBytes(folder.Path(name), "older " + name);
+        FileStamps::ForgetAll();
     }
     bool IsOlderFile(const std::string& name) const
     {
@@ -505,6 +510,7 @@ TEST_F(SaveFilesTest, EachTickedFileRefusedInTurnIsNamedAndTheOthersAreWritten)
         kNoToReplacing,
         kUndesignable,
         kHolderFails,
+        kChangedOnDisk,
     };
     const struct
     {
@@ -530,6 +536,12 @@ TEST_F(SaveFilesTest, EachTickedFileRefusedInTurnIsNamedAndTheOthersAreWritten)
          "the Cut Frequency must be above 0 Hz",
          {{kFlt, kPar}}},
         {EWay::kHolderFails, "a holder that cannot write", "the device is gone", {{kEq}}},
+        // Changed by a text editor since the program read it, and No to writing over it.
+        {EWay::kChangedOnDisk,
+         "a file changed on disk",
+         "was changed on disk since the program read or wrote it, and No was the answer to "
+         "writing over it: it keeps what it holds on disk.",
+         {{kRawFile}, {kCrv}, {kFlt}, {kMod}, {kPar}, {kMpt}}},
     };
     const std::string kExit = "\n\nThe program stays open, so that nothing of them is lost: "
                               "correct what is named and exit again, or answer No to the "
@@ -588,6 +600,18 @@ TEST_F(SaveFilesTest, EachTickedFileRefusedInTurnIsNamedAndTheOthersAreWritten)
                     case EWay::kHolderFails:
                         devices.failure = "Cannot write \"/d/spk.eq\": the device is gone.";
                         break;
+                    case EWay::kChangedOnDisk:
+                    {
+                        // The program read the file as it was; a text editor changed it since.
+                        const std::string path = folder.Path(kFiles.at(file));
+                        const std::string onDisk = ReadFileBytes(path);
+                        WriteFileBytes(path, "as read " + kFiles.at(file));
+                        std::string known, error;
+                        ASSERT_TRUE(ReadTextFile(path, 1 << 20, known, error)) << error;
+                        WriteFileBytes(path, onDisk);
+                        messages.yesNoAnswer = false;
+                        break;
+                    }
                     }
                 app.onSaveFiles = [&](CSaveFilesChoice& choice)
                 {

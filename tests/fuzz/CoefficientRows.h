@@ -73,6 +73,33 @@ inline std::optional<std::vector<double>> NumbersOfLine(const std::string& line)
     return values;
 }
 
+// The text without a Ctrl-Z at its end (the end-of-file mark of DOS programs), which a person
+// does not see, and all after the first of the marks that only blanks, line ends and marks
+// follow.
+inline std::string WithoutEndOfFileMark(std::string text)
+{
+    std::size_t end = text.size();
+    std::size_t mark = std::string::npos;
+    while (end > 0 && std::string_view(" \t\r\n\x1A").find(text[end - 1]) != std::string_view::npos)
+        if (text[--end] == '\x1A')
+            mark = end;
+    if (mark != std::string::npos)
+        text.erase(mark);
+    return text;
+}
+
+// The line of a row without a comma after its last number, which a person reads as no part of
+// the row ("1 -1.9 0.9,").
+inline std::string WithoutTrailingComma(const std::string& line)
+{
+    const std::size_t last = line.find_last_not_of(" \t");
+    if (last == std::string::npos || line[last] != ',' || last == 0)
+        return line;
+    const std::string before = line.substr(0, last);
+    const std::size_t number = before.find_last_not_of(" \t");
+    return number == std::string::npos || before[number] == ',' ? line : before;
+}
+
 // The text is laid out as a person reads a coefficient file whose rows are b's and a's, each
 // of two coefficients or more: with its blank lines passed over and its byte order marks
 // unseen, at most one line (the title), a line naming b0 (or B0), the rows of b, a line naming
@@ -82,7 +109,7 @@ inline std::optional<std::vector<double>> NumbersOfLine(const std::string& line)
 // they wrote and edited themselves.)
 inline bool LaidOutAs(const std::string& text, const CMatrixPtrArray& b, const CMatrixPtrArray& a)
 {
-    std::vector<std::string> lines = CoefficientFileLines(text, false);
+    std::vector<std::string> lines = CoefficientFileLines(WithoutEndOfFileMark(text), false);
     for (std::string& line : lines)
         line = SeenText(line);
     const std::size_t n = std::size_t(b.GetSize());
@@ -99,7 +126,8 @@ inline bool LaidOutAs(const std::string& text, const CMatrixPtrArray& b, const C
         for (const auto& [line, row] : {std::pair{lines[bHeading + 1 + k], &b.GetAt(int(k))},
                                         std::pair{lines[bHeading + n + 2 + k], &a.GetAt(int(k))}})
         {
-            const std::optional<std::vector<double>> values = NumbersOfLine(line);
+            const std::optional<std::vector<double>> values =
+                NumbersOfLine(WithoutTrailingComma(line));
             if (!values || values->size() < 2 || int(values->size()) != row->NumberOfElements())
                 return false;
             for (std::size_t i = 0; i < values->size(); ++i)

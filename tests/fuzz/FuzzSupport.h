@@ -6,6 +6,7 @@
 
 #include "framework/core/Services.h"
 #include "graph/Assert.h"
+#include "graph/FileStamps.h"
 #include "graph/TextLines.h"
 #include "matrix/handler.h"
 
@@ -54,6 +55,89 @@ inline std::string InOtherLineForm(const std::string& text)
     return other;
 }
 
+// Text that a Windows editor saves as UTF-16, as the targets tell and write it by themselves:
+// a byte order mark (FF FE little endian, FE FF big endian), or none and first two characters
+// of one byte each that is no control character, beside a zero byte. kAscii: UTF-16 whose
+// characters are ASCII without a zero, given in ascii; kOther: UTF-16 of other characters or cut
+// short.
+enum class EUtf16Form
+{
+    kNone,
+    kAscii,
+    kOther,
+};
+
+inline EUtf16Form Utf16Form(std::string_view bytes, std::string& ascii)
+{
+    ascii.clear();
+    if (bytes.size() < 2)
+        return EUtf16Form::kNone;
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const auto single = [](unsigned char c)
+    { return c >= 0x20 || c == '\t' || c == '\r' || c == '\n'; };
+    bool bLittle = true;
+    std::size_t start = 0;
+    if (at(0) == 0xFF && at(1) == 0xFE)
+        start = 2;
+    else if (at(0) == 0xFE && at(1) == 0xFF)
+    {
+        start = 2;
+        bLittle = false;
+    }
+    else if (bytes.size() >= 4 && at(1) == 0 && at(3) == 0 && single(at(0)) && single(at(2)))
+        bLittle = true;
+    else if (bytes.size() >= 4 && at(0) == 0 && at(2) == 0 && single(at(1)) && single(at(3)))
+        bLittle = false;
+    else
+        return EUtf16Form::kNone;
+    if ((bytes.size() - start) % 2 != 0)
+        return EUtf16Form::kOther;
+    for (std::size_t i = start; i < bytes.size(); i += 2)
+    {
+        const unsigned unit = bLittle ? at(i) | (at(i + 1) << 8) : (at(i) << 8) | at(i + 1);
+        if (unit == 0 || unit >= 0x80)
+        {
+            ascii.clear();
+            return EUtf16Form::kOther;
+        }
+        ascii += char(unit);
+    }
+    return EUtf16Form::kAscii;
+}
+
+// The text holds ASCII alone, and no zero byte.
+inline bool IsAsciiText(std::string_view text)
+{
+    for (const char c : text)
+        if (c == '\0' || static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// ASCII text as a Windows editor saves it in UTF-16: each character beside a zero byte, in
+// the order given, the byte order mark in front where bMark.
+inline std::string Utf16OfAscii(std::string_view ascii, bool bLittleEndian, bool bMark)
+{
+    std::string bytes = bMark ? (bLittleEndian ? "\xFF\xFE" : "\xFE\xFF") : "";
+    for (const char c : ascii)
+    {
+        bytes += bLittleEndian ? c : '\0';
+        bytes += bLittleEndian ? '\0' : c;
+    }
+    return bytes;
+}
+
+// The forms of an ASCII text in UTF-16 that read as it: with a mark in either byte order, and
+// without one where its first character tells UTF-16 (Utf16Form). Chosen by pick.
+inline std::string SomeUtf16Of(std::string_view ascii, unsigned pick)
+{
+    const bool bLittle = pick % 2 == 0;
+    std::string unused;
+    const bool bMark = (pick / 2) % 2 == 0 ||
+                       Utf16Form(Utf16OfAscii(ascii, bLittle, false), unused) != EUtf16Form::kAscii;
+    return Utf16OfAscii(ascii, bLittle, bMark);
+}
+
 // The bytes of the file at path; empty when there is none or it cannot be read.
 inline std::string ReadFuzzFile(const std::string& path)
 {
@@ -82,6 +166,9 @@ struct CFuzzServices
         Services::SetMessageBox(&messages);
         Services::SetFileDialogs(&dialogs);
         Services::SetWorkingDirectory(&directory);
+        // Each input is a session of its own: the files an earlier one read or wrote, which
+        // this one writes anew, are no files it knows (FileStamps).
+        FileStamps::ForgetAll();
     }
     ~CFuzzServices()
     {

@@ -17,12 +17,16 @@
 // No keeps its bytes; the curves saved with Save As Desired Response open again as the same
 // points, and hold nothing that a save does not write back.
 //
+// A raw response saved as UTF-16 by a Windows editor opens as its text does. A raw response
+// changed on disk after the open (a line added by a text editor) is not written over by Save
+// Raw Response File without the question of the message service: No keeps the edited bytes.
+//
 // Input: one selector byte (phase column mode, sample rate, whether a raw file is opened
 // or the start-up response kept, whether the curve file is taken as it is or built from
-// points), two bytes of raw file length (little-endian), the raw file text, then the
-// curve file's bytes or the points its three curves are built from (so that the copy and
-// resample paths are reached with files the curve reader accepts: their frequencies are
-// put in order unless a bit of the points says not to).
+// points, whether the raw file is saved as UTF-16, whether it is changed on disk), two bytes of raw
+// file length (little-endian), the raw file text, then the curve file's bytes or the points its
+// three curves are built from (so that the copy and resample paths are reached with files the curve
+// reader accepts: their frequencies are put in order unless a bit of the points says not to).
 #include "document/HeadlessAppServices.h"
 #include "document/MorvaneDoc.h"
 #include "document/RawResponseFile.h"
@@ -37,6 +41,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -99,6 +104,28 @@ void CheckMeasurementSave(CMorvaneDoc& doc, CHeadlessAppServices& app, FakeRespo
     if (!doc.m_RawFile.GetNotWrittenBack().empty() || !doc.OpenRawResponseFile(path) ||
         !doc.m_RawFile.GetNotWrittenBack().empty() || !messages.texts.empty())
         std::abort();
+}
+
+// The measurement at path edited on disk after the program read or wrote it: the next Save Raw
+// Response File asks first, and No keeps the edited bytes. A save refused before it writes
+// (a response the writer does not take) asks nothing and keeps them too.
+void CheckChangedOnDisk(CMorvaneDoc& doc, CHeadlessAppServices& app, FakeResponseView& view,
+                        FakePhaseView& phase, CRecordingMessageBox& messages,
+                        const std::string& path)
+{
+    const std::string edited = ReadFuzzFile(path) + "\r\n; measured again\r\n";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << edited;
+    ShowRawCurve(doc, view, phase);
+    messages.texts.clear();
+    messages.questions.clear();
+    messages.yesNoAnswer = false;
+    app.questionAnswer = true;
+    doc.OnFileSaveRawResponse();
+    if (ReadFuzzFile(path) != edited || messages.questions.size() > 1 ||
+        (messages.questions.empty() && messages.texts.empty()) ||
+        (!messages.questions.empty() && messages.questions[0].find(path) == std::string::npos))
+        std::abort();
+    messages.texts.clear();
 }
 
 // Three curves written as the program writes them, from the bytes: a point count, whether
@@ -197,7 +224,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {
             const int before = doc->m_nRawPoints;
             const std::vector<double> frequencies = FuzzValues(doc->m_RawFrequencies);
-            const std::string rawPath = WriteFile("fuzz.raw", raw, rawSize);
+            std::string rawText(raw, raw + rawSize);
+            std::string unused;
+            if ((selector & 32) && IsAsciiText(rawText) &&
+                Utf16Form(rawText, unused) == EUtf16Form::kNone)
+                rawText = SomeUtf16Of(rawText, selector >> 6);
+            const std::string rawPath = Folder() + "/fuzz.raw";
+            std::ofstream(rawPath, std::ios::binary | std::ios::trunc) << rawText;
             const bool bOpened = doc->OpenRawResponseFile(rawPath);
             CheckDocumentColumns(*doc, bOpened);
             if (!bOpened &&
@@ -205,7 +238,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
             if (bOpened)
                 CheckMeasurementSave(*doc, app, response, phase, services.messages, rawPath,
-                                     std::string(raw, raw + rawSize));
+                                     rawText);
+            if (bOpened && (selector & 64))
+                CheckChangedOnDisk(*doc, app, response, phase, services.messages, rawPath);
         }
         ShowRawCurve(*doc, response, phase);
 

@@ -8,6 +8,11 @@
 // taken are written as a save writes them and read again: the file passes the validator
 // again, with the same rows to the file's fifteen decimals, and writes again to the same text.
 //
+// A comma after the last coefficient of a row, and a Ctrl-Z at the end of the file (as DOS
+// programs end one), read as the file without them, and are named in the notice of what the
+// reading skipped, which names nothing else. UTF-16: a text of ASCII characters reads alike in
+// UTF-16, UTF-16 of ASCII characters as its text; other UTF-16 is read or named as UTF-16.
+//
 // Filters written and edited (WrittenRows): sections of three coefficients and filters of
 // other orders (two, four, five coefficients) side by side, as a save after a restart from a
 // design of higher orders writes them, drawn from the bytes and written by the program's
@@ -56,18 +61,47 @@ private:
     int m_nLastLine;
 };
 
-// The rows of a valid text, b rows then a rows; false when the validator refuses it.
-bool ReadRows(const std::string& text, CMatrixPtrArray& b, CMatrixPtrArray& a)
+// The text holds a row whose last number a comma follows, or ends with a Ctrl-Z: what the
+// reading skips and names.
+bool HoldsWhatIsSkipped(const std::string& text)
 {
-    CountingReport report(int(CoefficientFileLines(text).size()));
+    if (WithoutEndOfFileMark(text) != text)
+        return true;
+    for (const std::string& line : CoefficientFileLines(text))
+    {
+        const std::string seen = SeenText(line);
+        const std::size_t first = seen.find_first_not_of(" \t");
+        if (first != std::string::npos &&
+            std::string_view("0123456789+-.").find(seen[first]) != std::string_view::npos &&
+            WithoutTrailingComma(seen) != seen)
+            return true;
+    }
+    return false;
+}
+
+// The rows of a valid text, b rows then a rows; false when the validator refuses it. The
+// checks take the text as seen: the ASCII text that UTF-16 bytes hold (pSeen), or the text.
+bool ReadRows(const std::string& text, CMatrixPtrArray& b, CMatrixPtrArray& a,
+              const std::string* pSeen = nullptr)
+{
+    const std::string& seen = pSeen ? *pSeen : text;
+    CountingReport report(int(CoefficientFileLines(seen).size()));
     FilterCoeffFile file(&report);
-    file.OpenText(text, "fuzz.flt");
+    // UTF-16 that does not decode is named as such.
+    if (!file.OpenText(text, "fuzz.flt"))
+    {
+        if (file.GetError().find("UTF-16") == std::string::npos)
+            std::abort();
+        return false;
+    }
     if (!file.Validate())
     {
         if (report.count != 1)
             std::abort();
         return false;
     }
+    if (file.GetReadNotice().empty() == HoldsWhatIsSkipped(seen))
+        std::abort();
     const int n = file.GetRowCount();
     file.SkipToNumeratorRows();
     for (int i = 0; i < n; ++i)
@@ -76,7 +110,7 @@ bool ReadRows(const std::string& text, CMatrixPtrArray& b, CMatrixPtrArray& a)
     for (int i = 0; i < n; ++i)
         file.ReadCoefficientRow(a);
     file.Close();
-    if (b.GetSize() != n || a.GetSize() != n || !LaidOutAs(text, b, a))
+    if (b.GetSize() != n || a.GetSize() != n || !LaidOutAs(seen, b, a))
         std::abort();
     // Every filter: rows of the same length of two or more, an a0 that is not 0, also as
     // the file's fifteen decimals write it, and a finite response.
@@ -201,9 +235,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     mclSetAssertionHandler(&Quiet);
     CheckWrittenAndEdited(data, size);
-    const std::string text(data, data + size);
+    std::string text(data, data + size);
+    std::string ascii;
+    switch (Utf16Form(text, ascii))
+    {
+    case EUtf16Form::kNone:
+        break;
+    case EUtf16Form::kAscii:
+    {
+        // UTF-16 reads as its text, which the checks below take.
+        CMatrixPtrArray b16, a16, b8, a8;
+        if (ReadRows(text, b16, a16, &ascii) != ReadRows(ascii, b8, a8) || !SameRows(b16, b8) ||
+            !SameRows(a16, a8))
+            std::abort();
+        text = ascii;
+        break;
+    }
+    case EUtf16Form::kOther:
+    {
+        FilterCoeffFile file(nullptr);
+        if (!file.OpenText(text, "fuzz.flt") && file.GetError().find("UTF-16") == std::string::npos)
+            std::abort();
+        return 0;
+    }
+    }
     CMatrixPtrArray b, a;
     const bool bRead = ReadRows(text, b, a);
+    // Saved as UTF-16, and ended by a Ctrl-Z, it reads alike.
+    const std::string ended = text + "\r\n\x1A";
+    std::vector<std::pair<std::string, const std::string*>> forms = {{ended, nullptr}};
+    if (IsAsciiText(text))
+        forms.push_back({SomeUtf16Of(text, unsigned(size)), &text});
+    for (const auto& [form, pSeen] : forms)
+    {
+        CMatrixPtrArray bForm, aForm;
+        if (ReadRows(form, bForm, aForm, pSeen) != bRead ||
+            (bRead && (!SameRows(b, bForm) || !SameRows(a, aForm))))
+            std::abort();
+    }
     // Its lines written by another program read alike.
     CMatrixPtrArray bOther, aOther;
     if (ReadRows(InOtherLineForm(text), bOther, aOther) != bRead ||
@@ -217,6 +286,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          {TextOfLines(CoefficientFileLines(text, false), "\n"), TextOfLines(lines, "\n") + "\r\n",
           TextOfLines(spaced, "\n")})
     {
+        // A variant that begins as UTF-16 does (blank lines taken out before "a\0b\0") is
+        // another file.
+        if (Utf16Form(variant, ascii) != EUtf16Form::kNone)
+            continue;
         CMatrixPtrArray bVariant, aVariant;
         if (ReadRows(variant, bVariant, aVariant) != bRead ||
             (bRead && (!SameRows(b, bVariant) || !SameRows(a, aVariant))))

@@ -13,7 +13,9 @@
 // back (no notes, no further numbers, no second section with points: WritesBackAllItHolds), naming
 // it, and No keeps the file's bytes. Saved with Save As Master Point File and opened again, every
 // grid holds the same points (rows of 0 Hz and 0 dB are not written, so they are not compared),
-// without a message.
+// without a message. Changed on disk then (a line added by a text editor), Save Master Point
+// File asks first through the message service: No keeps the edited bytes and saves nothing,
+// Yes writes. The file saved as UTF-16 by a Windows editor opens as its text does.
 #include "document/HeadlessAppServices.h"
 #include "document/MasterPointGrid.h"
 #include "document/MorvaneDoc.h"
@@ -23,6 +25,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -67,7 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SilenceFuzzReports();
     const std::string path = Folder() + "/opened.mpt";
     const std::string again = Folder() + "/saved.mpt";
-    WriteFuzzFile(path, data, size);
+    // The file's bytes: the fuzzed bytes, or, a third of the time, the same ASCII text saved as
+    // UTF-16; its text as the checks take it (opened below).
+    std::string bytes(data, data + size);
+    std::string unused;
+    if (size % 3 == 0 && IsAsciiText(bytes) && Utf16Form(bytes, unused) == EUtf16Form::kNone)
+        bytes = SomeUtf16Of(bytes, unsigned(size / 3));
+    if (Utf16Form(bytes, unused) == EUtf16Form::kOther)
+        return 0;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 
     CFuzzServices services(Folder());
     CRecordingMessageBox& messages = services.messages;
@@ -94,7 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                  std::string::npos ||
                              messages.texts[0].rfind("The points after line ", 0) == 0 ||
                              messages.texts[0].find(kFurtherNumbersNamed) != std::string::npos);
-        const std::string opened(data, data + size);
+        std::string opened(data, data + size);
+        if (Utf16Form(opened, unused) == EUtf16Form::kAscii)
+            opened = unused;
         const std::vector<int> further = FurtherNumberLines(opened);
         const std::string furtherNamed =
             "The numbers after the first two on " + NamedLines(further) + " were not read";
@@ -141,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::string lost = doc->m_MasterPointFile.GetNotWrittenBack();
             app.questionAnswer = false;
             const bool bSaved = doc->OnFileSaveMasterPointFile();
-            if (bSaved != lost.empty() || !AskedBeforeReplacing(app.questions, lost, path, opened))
+            if (bSaved != lost.empty() || !AskedBeforeReplacing(app.questions, lost, path, bytes))
                 std::abort();
             app.questionAnswer = true;
             if (!doc->OnFileSaveMasterPointFile() ||
@@ -160,6 +173,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (std::size_t i = 0; i < points.size(); ++i)
                 if (WrittenPoints(*grids[i]) != points[i])
                     std::abort();
+            // Changed on disk since: asked first, No keeps it, Yes writes over it.
+            const std::string edited = ReadFuzzFile(again) + "; edited\r\n";
+            std::ofstream(again, std::ios::binary | std::ios::trunc) << edited;
+            messages.yesNoAnswer = false;
+            if (doc->OnFileSaveMasterPointFile() || messages.questions.size() != 1 ||
+                messages.questions[0].find(again) == std::string::npos ||
+                ReadFuzzFile(again) != edited)
+                std::abort();
+            messages.texts.clear();
+            messages.yesNoAnswer = true;
+            if (!doc->OnFileSaveMasterPointFile() || messages.questions.size() != 2 ||
+                ReadFuzzFile(again) == edited)
+                std::abort();
         }
     }
     return 0;

@@ -128,6 +128,11 @@ bool ReadAll(const std::string& text, CMemoryMasterPointGrid (&grids)[3], std::s
     CMasterPtFile file;
     if (!file.OpenText(text, "fuzz.mpt"))
     {
+        // UTF-16 that does not decode is named as such, at no line.
+        std::string ascii;
+        if (file.GetErrorLine() == 0 && Utf16Form(text, ascii) == EUtf16Form::kOther &&
+            file.GetError().find("UTF-16") != std::string::npos)
+            return false;
         // A text that is no master point file is refused at a line of it.
         const std::size_t nLines = CTextLines(text).size();
         if (file.GetErrorLine() < 1 ||
@@ -205,10 +210,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     mclSetAssertionHandler(&Quiet);
     CheckWrittenAndEdited(data, size);
-    const std::string text(data, data + size);
+    std::string text(data, data + size);
+    // UTF-16 of ASCII characters reads as its text, which the checks below take; other UTF-16
+    // is read or named as UTF-16; a text of ASCII characters reads alike in UTF-16.
+    std::string ascii;
+    const EUtf16Form form = Utf16Form(text, ascii);
+    if (form == EUtf16Form::kOther)
+    {
+        CMemoryMasterPointGrid any[3];
+        ReadAll(text, any, nullptr);
+        return 0;
+    }
+    const std::string utf16 = form == EUtf16Form::kAscii ? text
+                              : IsAsciiText(text)        ? SomeUtf16Of(text, unsigned(size))
+                                                         : std::string();
+    if (form == EUtf16Form::kAscii)
+        text = ascii;
     CMemoryMasterPointGrid grids[3];
     std::string note, notWrittenBack;
     const bool bRead = ReadAll(text, grids, &note, &notWrittenBack);
+    if (!utf16.empty())
+    {
+        CMasterPtFile plain, wide;
+        if (plain.OpenText(text, "fuzz.mpt") != wide.OpenText(utf16, "fuzz.mpt") ||
+            plain.GetErrorLine() != wide.GetErrorLine() || plain.GetError() != wide.GetError())
+            std::abort();
+        CMemoryMasterPointGrid wideGrids[3];
+        for (int section = 1; bRead && section <= 3; ++section)
+        {
+            wide.ReadSection(section, &wideGrids[section - 1]);
+            if (CheckedPoints(wideGrids[section - 1]) != CheckedPoints(grids[section - 1]))
+                std::abort();
+        }
+    }
     // Its lines written by another program read alike.
     CMemoryMasterPointGrid others[3];
     std::string otherNote, otherNotWrittenBack;

@@ -15,8 +15,19 @@
 // and read again the file gives the same points in the same order, to the decimals written,
 // holds nothing a save would not write back, and names nothing.
 //
+// A column header that names the columns in another order is read in that order, named in the
+// notice with the column of each quantity: the points are those columns of the rows. A refusal
+// for a column the header names as a quantity the program does not take is at a header line
+// that holds the name it quotes, a name of a quantity or a unit.
+//
+// UTF-16: a text of ASCII characters reads alike in UTF-16 (either byte order, with a byte
+// order mark or without one), and UTF-16 of ASCII characters as its text; other UTF-16 is read
+// or named as UTF-16.
+//
 // A measurement written and edited (WrittenRows): its points, its header (the program's title
-// and column header, a header line of another program, or none) and the edit of a person to
+// and column header, a header line of another program, one of another program that names the
+// phase before the level, with its rows in that order, one that names the frequency in kHz,
+// or none) and the edit of a person to
 // one row after line 2 (or, under a column header, to every row: decimal commas among commas,
 // thousands separators) are drawn from the bytes. An edit that keeps the numbers as written
 // opens with the points written and names nothing; any other opens with the points written,
@@ -24,6 +35,7 @@
 // is not the one written.
 #include "document/RawResponseFile.h"
 #include "graph/Assert.h"
+#include "graph/Convert.h"
 #include "graph/Mode.h"
 #include "graph/TextLines.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -31,6 +43,7 @@
 #include "tests/fuzz/WrittenRows.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -134,6 +147,19 @@ bool JoinsNumbers(std::string_view row, char c)
     return false;
 }
 
+// The name, in lower case, holds a word of a quantity or a unit.
+bool NamesAQuantity(std::string name)
+{
+    for (char& c : name)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* word :
+         {"hz", "freq", "f",     "db",  "spl", "mag", "level", "gain", "ampl", "lin",
+          "pa", "v",    "phase", "deg", "rad", "ohm", "imp",   "time", "ms",   "s"})
+        if (name.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
 void CheckRefusal(const CRawResponseFile& file, const std::string& text, const CMode& mode,
                   int stateBefore)
 {
@@ -141,6 +167,26 @@ void CheckRefusal(const CRawResponseFile& file, const std::string& text, const C
     if (file.GetErrorLine() < 1 || error.empty() || mode.GetState() != stateBefore)
         std::abort();
     const std::string line = LineAt(text, file.GetErrorLine());
+    constexpr std::string_view kForeign = "The column header names column ";
+    if (error.rfind(kForeign, 0) == 0)
+    {
+        const std::size_t open = error.find('"');
+        const std::size_t close = error.find("\", as ", open);
+        if (file.GetErrorLine() > 2 || open == std::string::npos || close == std::string::npos)
+            std::abort();
+        // The name as a message quotes it: up to a zero byte, a long one by its start.
+        std::string name = error.substr(open + 1, close - open - 1);
+        if (name.size() > 3 && name.ends_with("..."))
+            name.resize(name.size() - 3);
+        // A name in one pair of quotes is quoted without them.
+        std::string unquoted = line;
+        std::erase(unquoted, '"');
+        if ((line.find(name) == std::string::npos && unquoted.find(name) == std::string::npos) ||
+            !NamesAQuantity(line))
+            std::abort();
+        // The name quoted may hold any text.
+        return;
+    }
     if (error.find("decimal comma") != std::string::npos && !HoldsDecimalComma(line))
         std::abort();
     constexpr std::string_view kSeparator = "The numbers of this line are separated by \"";
@@ -174,6 +220,36 @@ bool NamesWhatIsNotWrittenBack(const std::string& notWrittenBack, const std::str
                (dFirstHz == 0.0);
 }
 
+// The columns (1-based) the notice says the frequency, the magnitude and the phase were read
+// from, where the column header names them in another order; none otherwise (0 for a phase
+// not read).
+struct COrder
+{
+    bool bOther = false;
+    int f = 1, m = 2, p = 3;
+};
+
+COrder OrderOfNotice(const std::string& notice)
+{
+    COrder order;
+    const std::size_t at = notice.find("names the columns in another order: the frequency is read "
+                                       "from column ");
+    if (at == std::string::npos)
+        return order;
+    order.bOther = true;
+    order.p = 0;
+    const std::string rest = notice.substr(at);
+    const auto number = [&rest](const std::string& before)
+    {
+        const std::size_t where = rest.find(before);
+        return where == std::string::npos ? 0 : std::atoi(rest.c_str() + where + before.size());
+    };
+    order.f = number("frequency is read from column ");
+    order.m = number("the magnitude from column ");
+    order.p = number("and the phase from column ");
+    return order;
+}
+
 // What the reader takes of the text, as one text: its points bit for bit, or where and why
 // it refuses the text, the phase-column mode and what it names.
 std::string ReadAs(const std::string& text, int nModeBefore)
@@ -200,7 +276,21 @@ enum class EHeader
     kOwn,
     kOtherProgram,
     kNone,
+    kPhaseBeforeLevel, // "Freq(Hz),Phase(deg),SPL(dB)" over rows written in that order
+    kKilohertz,        // "Freq (kHz) SPL (dB) Phase (deg)": refused at the header
+    kCount,
 };
+
+// The row written "  f, m, p" with its numbers in the order f, p, m, parted by commas alone.
+std::string PhaseBeforeLevel(const std::string& row)
+{
+    const std::size_t first = row.find(',');
+    const std::size_t second = row.find(',', first + 1);
+    const auto field = [](std::string_view text) { return std::string(Trimmed(text)); };
+    return field(std::string_view(row).substr(0, first)) + "," +
+           field(std::string_view(row).substr(second + 1)) + "," +
+           field(std::string_view(row).substr(first + 1, second - first - 1));
+}
 
 // A measurement drawn from the bytes, written by the program's writer, with its header and a
 // person's edit; then opened, and the oracle above checked.
@@ -221,11 +311,13 @@ void CheckWrittenAndEdited(const std::uint8_t* data, std::size_t size)
     }
     if (f.back() > 1e7)
         return;
-    const EHeader header = EHeader(bytes.Byte() % 3);
+    const EHeader header = EHeader(bytes.Byte() % unsigned(EHeader::kCount));
+    const unsigned utf16 = bytes.Byte();
     const EPersonEdit edit = EPersonEdit(bytes.Byte() % unsigned(EPersonEdit::kCount));
     // Under a column header, decimal commas or thousands separators in every row, as a program
     // set to another language writes them.
-    const bool bEveryRow = header != EHeader::kNone && bytes.Byte() % 2 == 0 &&
+    const bool bEveryRow = header != EHeader::kNone && header != EHeader::kPhaseBeforeLevel &&
+                           bytes.Byte() % 2 == 0 &&
                            (edit == EPersonEdit::kDecimalCommasAmongCommas ||
                             edit == EPersonEdit::kThousandsAmongCommas);
     const unsigned pick = bytes.Byte();
@@ -241,9 +333,16 @@ void CheckWrittenAndEdited(const std::uint8_t* data, std::size_t size)
     std::vector<std::string> lines = LinesOfText(writer.GetText());
     if (header != EHeader::kOwn)
         lines.erase(lines.begin(), lines.begin() + 2);
+    if (header == EHeader::kPhaseBeforeLevel)
+        for (std::string& row : lines)
+            row = PhaseBeforeLevel(row);
     if (header == EHeader::kOtherProgram)
         lines.insert(lines.begin(), "Freq (Hz) SPL (dB) Phase (deg)");
-    const int nFirstRow = header == EHeader::kOwn ? 3 : header == EHeader::kOtherProgram ? 2 : 1;
+    if (header == EHeader::kPhaseBeforeLevel)
+        lines.insert(lines.begin(), "Freq(Hz),Phase(deg),SPL(dB)");
+    if (header == EHeader::kKilohertz)
+        lines.insert(lines.begin(), "Freq (kHz) SPL (dB) Phase (deg)");
+    const int nFirstRow = header == EHeader::kOwn ? 3 : header == EHeader::kNone ? 1 : 2;
     // Lines 1 and 2 may be header lines to the reader: the person edits the rows after them,
     // one of them after the first row (a first row edited to 0 Hz would be moved, and the row
     // after it named), or every one.
@@ -254,12 +353,24 @@ void CheckWrittenAndEdited(const std::uint8_t* data, std::size_t size)
             edited.push_back(nLine);
     for (const int nLine : edited)
         lines[std::size_t(nLine - 1)] = EditedLine(lines[std::size_t(nLine - 1)], edit, pick);
-    const std::string text = TextOfLines(lines);
+    std::string text = TextOfLines(lines);
+    // Saved as UTF-16 by a Windows editor, about half of the time: it reads as its text.
+    if (utf16 % 2 == 0 && IsAsciiText(text))
+        text = SomeUtf16Of(text, utf16 / 2);
     const auto isEdited = [&edited](int nLine)
     { return std::find(edited.begin(), edited.end(), nLine) != edited.end(); };
 
     CRawResponseFile file(&mode);
-    if (!file.OpenText(text, "edited.raw"))
+    const bool bRead = file.OpenText(text, "edited.raw");
+    // A frequency in kHz is named at its header line, before any row.
+    if (header == EHeader::kKilohertz)
+    {
+        if (bRead || file.GetErrorLine() != 1 ||
+            file.GetError().find("\"Freq (kHz)\", as a frequency in kHz") == std::string::npos)
+            std::abort();
+        return;
+    }
+    if (!bRead)
     {
         if (KeepsTheNumbers(edit) || !isEdited(file.GetErrorLine()))
             std::abort();
@@ -268,7 +379,17 @@ void CheckWrittenAndEdited(const std::uint8_t* data, std::size_t size)
     mwMatrix fr, mr, pr;
     file.Parse(&fr, &mr, &pr);
     const std::vector<double> fv = Values(fr), mv = Values(mr), pv = Values(pr);
-    const std::string notice = file.GetOpeningNotice();
+    std::string notice = file.GetOpeningNotice();
+    // The phase before the level is followed, and named.
+    const std::string kOrder = "The column header on line 1 names the columns in another order: "
+                               "the frequency is read from column 1, the magnitude from column 3 "
+                               "and the phase from column 2.";
+    if (header == EHeader::kPhaseBeforeLevel)
+    {
+        if (notice.rfind(kOrder, 0) != 0)
+            std::abort();
+        notice.erase(0, std::min(notice.size(), kOrder.size() + 2));
+    }
     if (fv.size() != n || !mode.IsOn() || pv.size() != n ||
         (KeepsTheNumbers(edit) && !notice.empty()))
         std::abort();
@@ -287,7 +408,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     mclSetAssertionHandler(&Quiet);
     CheckWrittenAndEdited(data, size);
-    const std::string text(data, data + size);
+    std::string text(data, data + size);
+    std::string ascii;
+    switch (Utf16Form(text, ascii))
+    {
+    case EUtf16Form::kNone:
+        // The same text saved as UTF-16 reads alike.
+        if (IsAsciiText(text) && ReadAs(text, 0) != ReadAs(SomeUtf16Of(text, unsigned(size)), 0))
+            std::abort();
+        break;
+    case EUtf16Form::kAscii:
+        // UTF-16 reads as its text, which the checks below take.
+        if (ReadAs(text, 0) != ReadAs(ascii, 0))
+            std::abort();
+        text = ascii;
+        break;
+    case EUtf16Form::kOther:
+    {
+        // Read, or named as UTF-16 where it does not decode.
+        CMode mode;
+        CRawResponseFile file(&mode);
+        if (!file.OpenText(text, "fuzz.raw") && file.GetErrorLine() == 0 &&
+            file.GetError().find("UTF-16") == std::string::npos)
+            std::abort();
+        return 0;
+    }
+    }
     // Its lines written by another program read alike.
     if (ReadAs(text, int(size % 2)) != ReadAs(InOtherLineForm(text), int(size % 2)))
         std::abort();
@@ -339,11 +485,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             : notice.rfind(opening, 0) != 0 || notice.size() < closing.size() ||
                   notice.compare(notice.size() - closing.size(), closing.size(), closing) != 0)
         std::abort();
-    const std::size_t nColumns = mode.IsOn() ? 3 : 2;
+    // The columns as the notice says they were read: the first three, or another order.
+    const COrder order = OrderOfNotice(file.GetOpeningNotice());
+    if (order.bOther &&
+        (order.f < 1 || order.m < 1 || order.f == order.m || (mode.IsOn() != (order.p > 0))))
+        std::abort();
+    const std::size_t nColumns =
+        std::size_t(std::max({mode.IsOn() ? 3 : 2, order.f, order.m, mode.IsOn() ? order.p : 0}));
     for (std::size_t i = 0; i < rows.size(); ++i)
     {
         const std::optional<std::vector<double>> fields = StrictFields(rows[i]);
-        if (i == 0 && !HoldsDecimalComma(rows[i]) && fields && (fields->size() >= 3) != mode.IsOn())
+        if (i == 0 && !order.bOther && !HoldsDecimalComma(rows[i]) && fields &&
+            (fields->size() >= 3) != mode.IsOn())
             std::abort();
         if (BlankSeparated(rows[i]) && HoldsDecimalComma(rows[i]))
             std::abort();
@@ -351,8 +504,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // the target writes and edits below; any other is read as written.
         if (HoldsDecimalComma(rows[i]))
             continue;
-        if (!fields || fields->size() < nColumns || (*fields)[0] != fv[i] ||
-            (*fields)[1] != mv[i] || (mode.IsOn() && (*fields)[2] != pv0[i]))
+        if (!fields || fields->size() < nColumns || (*fields)[std::size_t(order.f - 1)] != fv[i] ||
+            (*fields)[std::size_t(order.m - 1)] != mv[i] ||
+            (mode.IsOn() && (*fields)[std::size_t(order.p - 1)] != pv0[i]))
             std::abort();
     }
     if (!NamesWhatIsNotWrittenBack(file.GetNotWrittenBack(), text, nHeader, fv[0], nFirstLine))

@@ -15,6 +15,11 @@
 // restart from a design of higher orders), the restart is still enabled and applies the rows
 // opened; the saved file opened again gives the rows the save wrote, to the file's fifteen
 // decimals, and writes again to the same text.
+//
+// A comma after a row's last coefficient and a Ctrl-Z at the end of the file are skipped and
+// told in one message that names the file, and only where the file holds one. The file saved
+// as UTF-16 by a Windows editor opens as its text does; other UTF-16 opens or is named as
+// UTF-16.
 #include "document/FilterCoeffFile.h"
 #include "document/HeadlessAppServices.h"
 #include "document/MorvaneDoc.h"
@@ -80,8 +85,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SilenceFuzzReports();
     const std::string path = Folder() + "/restart.flt";
     const std::string saved = Folder() + "/saved.flt";
-    WriteFuzzFile(path, data, size);
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::string text(reinterpret_cast<const char*>(data), size);
+    // The file's bytes, and its text as the checks take it: UTF-16 of ASCII characters is its
+    // text, and a text of ASCII characters is saved as UTF-16 a third of the time.
+    std::string ascii;
+    const EUtf16Form form = Utf16Form(text, ascii);
+    std::string bytes = text;
+    if (form == EUtf16Form::kAscii)
+        text = ascii;
+    else if (form == EUtf16Form::kNone && IsAsciiText(text) && size % 3 == 0)
+        bytes = SomeUtf16Of(text, unsigned(size / 3));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    if (form == EUtf16Form::kOther)
+    {
+        CFuzzServices services(Folder());
+        CHeadlessAppServices app;
+        CMorvaneDoc doc(app);
+        doc.m_nSamplingFrequency = 48000;
+        if (doc.CreateDefaultResponse() && !doc.OnFileOpenCoefficientsForAdditiveRestart(path) &&
+            (app.fileReadErrors.size() != 1 ||
+             (app.fileReadErrors[0].nLine == 0 &&
+              app.fileReadErrors[0].error.find("UTF-16") == std::string::npos)))
+            std::abort();
+        return 0;
+    }
 
     CFuzzServices services(Folder());
     CRecordingMessageBox& messages = services.messages;
@@ -98,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // opens as the file does, with the same rows.
         const std::string spaced = Folder() + "/spaced.flt";
         {
-            std::ofstream(spaced, std::ios::binary) << text << "\r\n";
+            std::ofstream(spaced, std::ios::binary | std::ios::trunc) << text << "\r\n";
             CHeadlessAppServices spacedApp;
             CMorvaneDoc spacedDoc(spacedApp);
             spacedDoc.m_nSamplingFrequency = 48000;
@@ -123,8 +150,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
             return 0;
         }
-        if (!app.fileReadErrors.empty() || !messages.texts.empty() ||
-            doc->m_AdditiveRestartMode.IsOff() || !AllRowsTakeable(*doc, text) || !bSpacedOpens ||
+        // What the reading skipped, told once, where the file holds it.
+        const std::vector<std::string> lines = CoefficientFileLines(text);
+        const bool bSkips =
+            WithoutEndOfFileMark(text) != text ||
+            std::any_of(lines.begin(), lines.end(),
+                        [](const std::string& line)
+                        {
+                            const std::string seen = SeenText(line);
+                            const std::size_t first = seen.find_first_not_of(" \t");
+                            return first != std::string::npos &&
+                                   std::string_view("0123456789+-.").find(seen[first]) !=
+                                       std::string_view::npos &&
+                                   WithoutTrailingComma(seen) != seen;
+                        });
+        if (bSkips != !messages.texts.empty() ||
+            (bSkips && (messages.texts.size() != 1 ||
+                        messages.texts[0].rfind("Reading \"" + path + "\" skipped ", 0) != 0)))
+            std::abort();
+        messages.texts.clear();
+        if (!app.fileReadErrors.empty() || doc->m_AdditiveRestartMode.IsOff() ||
+            !AllRowsTakeable(*doc, text) || !bSpacedOpens ||
             !SameRows(spacedNumerators, doc->m_RestartFileNumerators) ||
             !SameRows(spacedDenominators, doc->m_RestartFileDenominators))
             std::abort();

@@ -1,5 +1,6 @@
 // The save routine every file goes through: old file or complete new file, through links,
 // keeping the target's permissions, refusing read-only targets, never touching the umask.
+#include "framework/core/Services.h"
 #include "graph/BinaryStream.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +29,14 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "morvane-save-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         m_Folder = pattern;
+        // The tests write the old files themselves, over files a save wrote: the user agrees
+        // to writing over them (test_file_stamps.cpp tests the question).
+        m_Box.yesNoAnswer = true;
+        Services::SetMessageBox(&m_Box);
     }
     void TearDown() override
     {
+        Services::SetMessageBox(nullptr);
         std::error_code ec;
         fs::remove_all(m_Folder, ec);
     }
@@ -66,6 +72,7 @@ protected:
         return names;
     }
 
+    CRecordingMessageBox m_Box;
     fs::path m_Folder;
 };
 
