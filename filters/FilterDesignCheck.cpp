@@ -3,6 +3,7 @@
 #include "filters/DigFilterBase.h"
 #include "filters/FilterGridInfo.h"
 #include "filters/FilterKinds.h"
+#include "filters/SectionFactoring.h"
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
 #include "graph/MatrixUtilities.h"
@@ -447,8 +448,7 @@ std::string IncomingLineNotice(CDigFilterBase& filter)
         // Values after the output order: a part of it or of a value cut off by a comma.
         const std::vector<std::string> fields = SplitFilterFields(filter.GetLineBuffer());
         const bool bValue = std::any_of(fields.begin() + std::ptrdiff_t(nFields), fields.end(),
-                                        [](const std::string& field)
-                                        {
+                                        [](const std::string& field) {
                                             return ParseWholeDouble(field).has_value() ||
                                                    ParseYesNo(field).has_value();
                                         });
@@ -472,8 +472,9 @@ std::string IncomingLineNotice(CDigFilterBase& filter)
                              : "its " + JoinAsList(names) + (names.size() > 1 ? " were" : " was") +
                                    " taken as " + value;
     };
-    std::vector<std::string> parts{taken(reals, "0"), taken(modes, "No"),
-                                   "it has no output order (the filter grids give it the next one)"};
+    std::vector<std::string> parts{
+        taken(reals, "0"), taken(modes, "No"),
+        "it has no output order (the filter grids give it the next one)"};
     parts.erase(std::remove(parts.begin(), parts.end(), std::string()), parts.end());
     return "ends after its " +
            (nGiven == 1 ? std::string("label") : LineFieldName(filter, int(nGiven) - 1)) + ": " +
@@ -516,34 +517,30 @@ bool HasFiniteCoefficients(const mwMatrix& a, const mwMatrix& b)
     return true;
 }
 
-bool HasFiniteResponse(const mwMatrix& a, const mwMatrix& b)
+bool HasFiniteResponse(std::span<const double> a, std::span<const double> b)
 {
-    const std::vector<double> av = Values(a);
-    const std::vector<double> bv = Values(b);
-    // Each polynomial at z = exp(j w), by Horner's rule in 1/z.
-    const auto at = [](const std::vector<double>& c, std::complex<double> zInverse)
-    {
-        std::complex<double> sum = 0.0;
-        for (auto it = c.rbegin(); it != c.rend(); ++it)
-            sum = sum * zInverse + *it;
-        return sum;
-    };
     for (int k = 0; k < kResponseCheckPoints; ++k)
     {
         const double w = std::numbers::pi * k / (kResponseCheckPoints - 1);
         const std::complex<double> zInverse = std::polar(1.0, -w);
-        const std::complex<double> h = at(bv, zInverse) / at(av, zInverse);
+        const std::complex<double> h = PolynomialAt(b, zInverse) / PolynomialAt(a, zInverse);
         if (!std::isfinite(h.real()) || !std::isfinite(h.imag()))
             return false;
     }
     return true;
 }
 
+bool HasFiniteResponse(const mwMatrix& a, const mwMatrix& b)
+{
+    const std::vector<double> av = Values(a), bv = Values(b);
+    return HasFiniteResponse(std::span<const double>(av), std::span<const double>(bv));
+}
+
 std::string SectionDesignProblem(const mwMatrix& a, const mwMatrix& b)
 {
-    if (HasFiniteCoefficients(a, b) && HasFiniteResponse(a, b))
-        return {};
-    return "its coefficients give a response that is not a finite number at every frequency.";
+    if (!HasFiniteCoefficients(a, b))
+        return kSectionNotFinite;
+    return FactorSection(Values(b), Values(a)).problem;
 }
 
 const char* ExampleParameterValue(const std::string& heading)

@@ -6,6 +6,7 @@
 // named by the headings of the filter editor's columns.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -112,11 +113,15 @@ bool HasFiniteCoefficients(const mwMatrix& a, const mwMatrix& b);
 // give none: a0 of 0, 1e-320 or a sum beyond the largest double.
 inline constexpr int kResponseCheckPoints = 1025;
 bool HasFiniteResponse(const mwMatrix& a, const mwMatrix& b);
+bool HasFiniteResponse(std::span<const double> a, std::span<const double> b);
 
-// Why a section given by its coefficients alone (a section of an additive restart) makes no
-// filter, as a sentence in lower case with its full stop; empty when its coefficients and its
-// response are finite numbers (HasFiniteCoefficients, HasFiniteResponse). The one check of
-// such a section for Draw's design and every writer of coefficients.
+// Why a filter given by its coefficients alone (a section of an additive restart) makes no
+// filter that a chip runs, as a sentence in lower case with its full stop; empty when it does:
+// its coefficients (both parts of complex ones) and its response are finite numbers, its a0 is
+// not 0, its poles lie inside the unit circle and, of a higher order than the second, it
+// factors into second-order sections of its response (FactorSection, which refuses it for the
+// same reasons). The one check of such a section for the additive restart, Draw's design and
+// every writer of coefficients.
 std::string SectionDesignProblem(const mwMatrix& a, const mwMatrix& b);
 
 // The message that names filters which cannot be designed, one "label: why" per fault
