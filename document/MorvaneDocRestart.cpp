@@ -5,11 +5,17 @@
 #include "document/FilterCoeffFile.h"
 #include "document/MorvaneDoc.h"
 #include "document/ResponseCurves.h"
+#include "filters/FilterDesignCheck.h"
+#include "filters/SectionFactoring.h"
 #include "graph/CFormat.h"
+#include "graph/MatrixUtilities.h"
 #include "graph/MorvaneUtilities.h"
 #include "matrix/matrix.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -18,6 +24,51 @@ void CopyRows(const CMatrixPtrArray& from, CMatrixPtrArray& to)
     to.RemoveAll();
     for (int i = 0; i < from.GetSize(); ++i)
         to.Add(from.GetAt(i));
+}
+
+mwMatrix Row(std::array<double, 3> values)
+{
+    return mwMatrix(1, 3, values.data(), nullptr, 1);
+}
+
+// The filters b/a of a restart as the second-order sections that every writer writes and
+// every chip takes (FactorSection): a section of the second order as it is, divided by its
+// a0; one of a higher order as the sections it factors into, of its response. Each filter
+// that gives none is named in faults ("filter 2: why"), and false.
+bool TakeSections(const CMatrixPtrArray& numerators, const CMatrixPtrArray& denominators,
+                  const char* name, CMatrixPtrArray& b, CMatrixPtrArray& a,
+                  std::vector<std::string>& faults)
+{
+    const int n = std::min(numerators.GetSize(), denominators.GetSize());
+    for (int i = 0; i < n; ++i)
+    {
+        const std::string why = SectionDesignProblem(denominators.GetAt(i), numerators.GetAt(i));
+        if (!why.empty())
+        {
+            faults.push_back(FormatC("%s %d: ", name, i + 1) + why);
+            continue;
+        }
+        for (const CSecondOrderSection& section :
+             FactorSection(Values(numerators.GetAt(i)), Values(denominators.GetAt(i))).sections)
+        {
+            b.Add(Row(section.b));
+            a.Add(Row(section.a));
+        }
+    }
+    return faults.empty();
+}
+
+// Why the restart was not made: the filters named, one "filter 2: why" each.
+std::string SectionsRefusedMessage(const char* what, const std::vector<std::string>& faults)
+{
+    std::string text = FormatC("The additive restart was not made.  These %s give no filter "
+                               "that a chip runs, as they are or as the second-order sections "
+                               "they factor into:\n",
+                               what);
+    for (const std::string& fault : faults)
+        text += "\n" + fault;
+    return text + "\n\nThe views, the modified response and the filters of the restart before "
+                  "stay as they were.";
 }
 } // namespace
 
@@ -68,9 +119,16 @@ void CMorvaneDoc::ApplyRestartFilters(const CMatrixPtrArray& numerators,
     const bool bDevice = from == EFilterCurves::kDeviceRestart;
     CMatrixPtrArray& magnitudes = bDevice ? m_RestartMagnitudes : m_ResultMagnitudes;
     CMatrixPtrArray& phases = bDevice ? m_RestartPhases : m_ResultPhases;
-    // Copies: the sections may be the restart filters themselves, which are replaced.
-    const CMatrixPtrArray b = numerators;
-    const CMatrixPtrArray a = denominators;
+    // New lists: the sections may be the restart filters themselves, which are replaced. The
+    // design, the views, every writer and the notes of device data take the same sections.
+    CMatrixPtrArray b, a;
+    if (std::vector<std::string> faults;
+        !TakeSections(numerators, denominators, bDevice ? "section" : "filter", b, a, faults))
+    {
+        ShowMessage(SectionsRefusedMessage(
+            bDevice ? "sections of the device data" : "filters of the coefficient file", faults));
+        return;
+    }
     magnitudes.RemoveAll();
     phases.RemoveAll();
     m_DrawnLabels.clear();
