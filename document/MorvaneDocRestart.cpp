@@ -1,14 +1,13 @@
 // Additive restart: the filters of a coefficient file are applied to the raw response, so
 // that the design goes on from the speaker as those filters already equalize it. They stay
-// with the document as restart filters: the next calculation applies them as it applies
-// fixed filters, and the coefficient file written afterwards includes them.
+// with the document as restart filters, taken in as the second-order sections every writer
+// writes and every chip takes: the next calculation applies them as it applies fixed filters,
+// and the coefficient file and the device data written afterwards include them.
 #include "document/FilterCoeffFile.h"
 #include "document/MorvaneDoc.h"
 #include "document/ResponseCurves.h"
 #include "filters/FilterDesignCheck.h"
-#include "filters/SectionFactoring.h"
 #include "graph/CFormat.h"
-#include "graph/MatrixUtilities.h"
 #include "graph/MorvaneUtilities.h"
 #include "matrix/matrix.h"
 
@@ -32,7 +31,7 @@ mwMatrix Row(std::array<double, 3> values)
 }
 
 // The filters b/a of a restart as the second-order sections that every writer writes and
-// every chip takes (FactorSection): a section of the second order as it is, divided by its
+// every chip takes (SectionsOf): a section of the second order as it is, divided by its
 // a0; one of a higher order as the sections it factors into, of its response. Each filter
 // that gives none is named in faults ("filter 2: why"), and false.
 bool TakeSections(const CMatrixPtrArray& numerators, const CMatrixPtrArray& denominators,
@@ -42,14 +41,13 @@ bool TakeSections(const CMatrixPtrArray& numerators, const CMatrixPtrArray& deno
     const int n = std::min(numerators.GetSize(), denominators.GetSize());
     for (int i = 0; i < n; ++i)
     {
-        const std::string why = SectionDesignProblem(denominators.GetAt(i), numerators.GetAt(i));
-        if (!why.empty())
+        const CFactoredSection factored = SectionsOf(denominators.GetAt(i), numerators.GetAt(i));
+        if (!factored.problem.empty())
         {
-            faults.push_back(FormatC("%s %d: ", name, i + 1) + why);
+            faults.push_back(FormatC("%s %d: ", name, i + 1) + factored.problem);
             continue;
         }
-        for (const CSecondOrderSection& section :
-             FactorSection(Values(numerators.GetAt(i)), Values(denominators.GetAt(i))).sections)
+        for (const CSecondOrderSection& section : factored.sections)
         {
             b.Add(Row(section.b));
             a.Add(Row(section.a));

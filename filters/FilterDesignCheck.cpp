@@ -536,11 +536,16 @@ bool HasFiniteResponse(const mwMatrix& a, const mwMatrix& b)
     return HasFiniteResponse(std::span<const double>(av), std::span<const double>(bv));
 }
 
-std::string SectionDesignProblem(const mwMatrix& a, const mwMatrix& b)
+CFactoredSection SectionsOf(const mwMatrix& a, const mwMatrix& b)
 {
     if (!HasFiniteCoefficients(a, b))
-        return kSectionNotFinite;
-    return FactorSection(Values(b), Values(a)).problem;
+        return {{}, kSectionNotFinite};
+    return FactorSection(Values(b), Values(a));
+}
+
+std::string SectionDesignProblem(const mwMatrix& a, const mwMatrix& b)
+{
+    return SectionsOf(a, b).problem;
 }
 
 const char* ExampleParameterValue(const std::string& heading)

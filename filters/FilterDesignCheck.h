@@ -6,6 +6,8 @@
 // named by the headings of the filter editor's columns.
 #pragma once
 
+#include "filters/SectionFactoring.h"
+
 #include <span>
 #include <string>
 #include <vector>
@@ -123,6 +125,9 @@ bool HasFiniteResponse(std::span<const double> a, std::span<const double> b);
 // same reasons). The one check of such a section for the additive restart, Draw's design and
 // every writer of coefficients.
 std::string SectionDesignProblem(const mwMatrix& a, const mwMatrix& b);
+// The sections of such a filter (FactorSection), none with the problem SectionDesignProblem
+// names.
+CFactoredSection SectionsOf(const mwMatrix& a, const mwMatrix& b);
 
 // The message that names filters which cannot be designed, one "label: why" per fault
 // (FilterDesignFault), after what (what the user keeps, such as "The filter coefficient

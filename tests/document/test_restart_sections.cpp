@@ -7,7 +7,6 @@
 // the restart before stays. They were applied as written and then written as the biquad of
 // their first three coefficients, undivided by a0.
 #include "document/FilterCoeffFile.h"
-#include "graph/CFormat.h"
 #include "tests/document/DocumentFixture.h"
 #include "tests/document/HigherOrderDesign.h"
 #include "tests/support/CookbookSections.h"
@@ -24,26 +23,7 @@ namespace
 {
 using CDesign = std::vector<CTestFilter>;
 
-std::string CoefficientFileText(const CDesign& filters)
-{
-    std::string text = "H(Z) = B(Z)/A(Z)\r\n   b0 b1 b2\r\n";
-    for (const CTestFilter& f : filters)
-    {
-        for (const double x : f.b)
-            text += FormatC(" %.17g", x);
-        text += "\r\n";
-    }
-    text += "   a0 a1 a2\r\n";
-    for (const CTestFilter& f : filters)
-    {
-        for (const double x : f.a)
-            text += FormatC(" %.17g", x);
-        text += "\r\n";
-    }
-    return text;
-}
-
-CDesign SectionsOf(const CMatrixPtrArray& b, const CMatrixPtrArray& a)
+CDesign RowsOf(const CMatrixPtrArray& b, const CMatrixPtrArray& a)
 {
     CDesign sections;
     for (int i = 0; i < std::min(a.GetSize(), b.GetSize()); ++i)
@@ -116,11 +96,11 @@ TEST_F(RestartSectionsTest, FiltersOfAnyOrderAndA0AreTakenInAsTheSectionsOfTheir
                         ? doc->OnFileOpenCoefficientsForAdditiveRestart(folder.Path("restart.flt"))
                         : OpenForRestart(c.filters));
         const CDesign filters =
-            bOther ? SectionsOf(doc->m_RestartFileNumerators, doc->m_RestartFileDenominators)
+            bOther ? RowsOf(doc->m_RestartFileNumerators, doc->m_RestartFileDenominators)
                    : c.filters;
         doc->OnAdditiveRestartFromCoefficientFile();
         EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
-        const CDesign sections = SectionsOf(doc->m_RestartNumerators, doc->m_RestartDenominators);
+        const CDesign sections = RowsOf(doc->m_RestartNumerators, doc->m_RestartDenominators);
         ASSERT_EQ(int(sections.size()), c.nSections);
         for (const CTestFilter& s : sections)
         {

@@ -238,7 +238,8 @@ TEST(PolynomialRoots, TheRootsMultiplyBackIntoThePolynomial)
         {Complex(0.99, 0.05), Complex(0.99, -0.05), 0.999, 0.998, -0.3},
         {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0},
     };
-    for (const std::vector<Complex>& roots : rootSets)
+    // The product of (x - r) over the roots, coefficients of descending powers.
+    const auto multiplied = [](const std::vector<Complex>& roots)
     {
         std::vector<Complex> p{1.0};
         for (const Complex r : roots)
@@ -251,22 +252,16 @@ TEST(PolynomialRoots, TheRootsMultiplyBackIntoThePolynomial)
             }
             p = next;
         }
+        return p;
+    };
+    for (const std::vector<Complex>& roots : rootSets)
+    {
         std::vector<double> c;
-        for (const Complex x : p)
+        for (const Complex x : multiplied(roots))
             c.push_back(x.real());
         const std::vector<Complex> found = numerics::PolynomialRoots(c);
         ASSERT_EQ(found.size(), roots.size());
-        std::vector<Complex> back{1.0};
-        for (const Complex r : found)
-        {
-            std::vector<Complex> next(back.size() + 1, 0.0);
-            for (std::size_t i = 0; i < back.size(); ++i)
-            {
-                next[i] += back[i];
-                next[i + 1] -= r * back[i];
-            }
-            back = next;
-        }
+        const std::vector<Complex> back = multiplied(found);
         double scale = 0.0;
         for (const double x : c)
             scale = std::max(scale, std::fabs(x));

@@ -15,7 +15,6 @@
 #include "device/KT47Launcher.h"
 #include "device/QZX2410_Manager.h"
 #include "document/HeadlessAppServices.h"
-#include "graph/CFormat.h"
 #include "graph/MatrixUtilities.h"
 #include "shell/filtereditor/UserCreatedFilters.h"
 #include "tests/document/TempFolder.h"
@@ -105,27 +104,6 @@ public:
     std::unique_ptr<CQZX2410_Manager> family;
     std::unique_ptr<CDeviceDataCommands> commands;
 };
-
-// A coefficient file of the filters as another program writes one: no title, the headings,
-// every coefficient to the last digit.
-std::string CoefficientFileText(const std::vector<CTestFilter>& filters)
-{
-    std::string text = "   b0 b1 b2\r\n";
-    for (const CTestFilter& f : filters)
-    {
-        for (const double x : f.b)
-            text += FormatC(" %.17g", x);
-        text += "\r\n";
-    }
-    text += "   a0 a1 a2\r\n";
-    for (const CTestFilter& f : filters)
-    {
-        for (const double x : f.a)
-            text += FormatC(" %.17g", x);
-        text += "\r\n";
-    }
-    return text;
-}
 
 // The second-order sections a filter takes at least: half its order, rounded up, of its
 // numerator (a delay counted) or of its denominator, whichever is more; zeros at the end of a

@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <complex>
+#include <cstdio>
 #include <numbers>
+#include <string>
 #include <vector>
 
 // b0 + b1 z^-1 + ... over a0 + a1 z^-1 + ..., of any order.
@@ -161,4 +163,26 @@ inline auto WordStep(double q)
 inline auto RoundingStep()
 {
     return [](double c, bool) { return 64.0 * 2.220446049250313e-16 * std::fabs(c); };
+}
+
+// A coefficient file of the filters as another program writes one: no title, the headings,
+// each row as long as its filter's, every coefficient to the last digit.
+inline std::string CoefficientFileText(const std::vector<CTestFilter>& filters)
+{
+    std::string text;
+    for (const char* heading : {"   b0 b1 b2\r\n", "   a0 a1 a2\r\n"})
+    {
+        text += heading;
+        for (const CTestFilter& f : filters)
+        {
+            for (const double x : heading[3] == 'b' ? f.b : f.a)
+            {
+                char number[32];
+                std::snprintf(number, sizeof number, " %.17g", x);
+                text += number;
+            }
+            text += "\r\n";
+        }
+    }
+    return text;
 }
