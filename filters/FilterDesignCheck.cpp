@@ -448,7 +448,8 @@ std::string IncomingLineNotice(CDigFilterBase& filter)
         // Values after the output order: a part of it or of a value cut off by a comma.
         const std::vector<std::string> fields = SplitFilterFields(filter.GetLineBuffer());
         const bool bValue = std::any_of(fields.begin() + std::ptrdiff_t(nFields), fields.end(),
-                                        [](const std::string& field) {
+                                        [](const std::string& field)
+                                        {
                                             return ParseWholeDouble(field).has_value() ||
                                                    ParseYesNo(field).has_value();
                                         });
@@ -472,9 +473,8 @@ std::string IncomingLineNotice(CDigFilterBase& filter)
                              : "its " + JoinAsList(names) + (names.size() > 1 ? " were" : " was") +
                                    " taken as " + value;
     };
-    std::vector<std::string> parts{
-        taken(reals, "0"), taken(modes, "No"),
-        "it has no output order (the filter grids give it the next one)"};
+    std::vector<std::string> parts{taken(reals, "0"), taken(modes, "No"),
+                                   "it has no output order (the filter grids give it the next one)"};
     parts.erase(std::remove(parts.begin(), parts.end(), std::string()), parts.end());
     return "ends after its " +
            (nGiven == 1 ? std::string("label") : LineFieldName(filter, int(nGiven) - 1)) + ": " +
@@ -517,12 +517,23 @@ bool HasFiniteCoefficients(const mwMatrix& a, const mwMatrix& b)
     return true;
 }
 
+std::complex<double> CheckGridPoint(int k)
+{
+    static const std::vector<std::complex<double>> points = []
+    {
+        std::vector<std::complex<double>> z;
+        for (int i = 0; i < kResponseCheckPoints; ++i)
+            z.push_back(std::polar(1.0, -std::numbers::pi * i / (kResponseCheckPoints - 1)));
+        return z;
+    }();
+    return points[std::size_t(k)];
+}
+
 bool HasFiniteResponse(std::span<const double> a, std::span<const double> b)
 {
     for (int k = 0; k < kResponseCheckPoints; ++k)
     {
-        const double w = std::numbers::pi * k / (kResponseCheckPoints - 1);
-        const std::complex<double> zInverse = std::polar(1.0, -w);
+        const std::complex<double> zInverse = CheckGridPoint(k);
         const std::complex<double> h = PolynomialAt(b, zInverse) / PolynomialAt(a, zInverse);
         if (!std::isfinite(h.real()) || !std::isfinite(h.imag()))
             return false;

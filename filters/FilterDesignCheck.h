@@ -8,6 +8,7 @@
 
 #include "filters/SectionFactoring.h"
 
+#include <complex>
 #include <span>
 #include <string>
 #include <vector>
@@ -114,6 +115,8 @@ bool HasFiniteCoefficients(const mwMatrix& a, const mwMatrix& b);
 // spaced from 0 Hz to half the sample rate, both included. Finite coefficients can still
 // give none: a0 of 0, 1e-320 or a sum beyond the largest double.
 inline constexpr int kResponseCheckPoints = 1025;
+// e^(-j pi k / (kResponseCheckPoints - 1)), the z^-1 of point k of the check grid.
+std::complex<double> CheckGridPoint(int k);
 bool HasFiniteResponse(const mwMatrix& a, const mwMatrix& b);
 bool HasFiniteResponse(std::span<const double> a, std::span<const double> b);
 

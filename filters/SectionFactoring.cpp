@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
-#include <numbers>
 
 namespace
 {
@@ -40,12 +39,6 @@ Polynomial Product(const Polynomial& x, const Polynomial& y)
         for (std::size_t j = 0; j < y.size(); ++j)
             p[i + j] += x[i] * y[j];
     return p;
-}
-
-// The frequencies the response is checked at: those of HasFiniteResponse.
-Complex GridPoint(int k)
-{
-    return std::polar(1.0, -std::numbers::pi * k / (kResponseCheckPoints - 1));
 }
 
 // The denominator 1 + a1 z^-1 + a2 z^-2 has its poles inside the unit circle.
@@ -172,9 +165,10 @@ bool PairZeros(std::vector<CFactor> zeros, const std::vector<CFactor>& poles,
 double PeakMagnitude(const CSecondOrderSection& s)
 {
     double peak = 0.0;
+    // Over the frequencies of HasFiniteResponse.
     for (int k = 0; k < kResponseCheckPoints; ++k)
     {
-        const Complex z = GridPoint(k);
+        const Complex z = CheckGridPoint(k);
         peak = std::max(peak, std::abs(PolynomialAt(s.b, z) / PolynomialAt(s.a, z)));
     }
     return peak;
