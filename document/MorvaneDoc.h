@@ -150,7 +150,8 @@ public:
     // from it.
     mwMatrix RestartedRawResponse() const;
     // Keeps the sections b/a of an additive restart (from a coefficient file or from
-    // device data) as the restart filters, replacing those of an earlier restart.
+    // device data), second-order sections of a0 1 as ApplyRestartFilters takes them in, as
+    // the restart filters, replacing those of an earlier restart.
     void KeepRestartFilters(const CMatrixPtrArray& numerators, const CMatrixPtrArray& denominators);
     // What the filter views show: the curves of the last Draw, of the calculated filters,
     // of the additive restart from a coefficient file or from device data, or none of them.
@@ -162,12 +163,17 @@ public:
         kFileRestart,
         kDeviceRestart,
     };
-    // The sections b/a (one numerator and one denominator row each) applied to the raw
-    // response and kept as the restart filters (KeepRestartFilters): the modified response
-    // and each section's curves go to the views as the restart from a coefficient file
-    // (kFileRestart, curves named from 301) or from device data (kDeviceRestart, from 201)
-    // shows them. The per-section curves and the drawn labels are emptied first; with no
-    // section nothing else changes, and nothing at all while a calculation command runs. A
+    // The filters b/a (one numerator and one denominator row each, of any order and any
+    // a0) taken in as the second-order sections every writer writes and every chip takes
+    // (FactorSection: a row of the second order divided by its a0, one of a higher order
+    // factored into the sections of its response), applied to the raw response and kept as
+    // the restart filters (KeepRestartFilters): the modified response and each section's
+    // curves go to the views as the restart from a coefficient file (kFileRestart, curves
+    // named from 301) or from device data (kDeviceRestart, from 201) shows them. The
+    // per-section curves and the drawn labels are emptied first; with no section nothing
+    // else changes, and nothing at all while a calculation command runs. Filters that give
+    // no such sections (SectionDesignProblem: no finite numbers, an a0 of 0, poles on or
+    // outside the unit circle) are named in one message and nothing changes; a
     // matrix-layer error is shown, the modified response and the restart filters as they
     // were.
     void ApplyRestartFilters(const CMatrixPtrArray& numerators, const CMatrixPtrArray& denominators,
@@ -411,9 +417,10 @@ public:
     // The calculation workflow.
     // On from the start of a calculation command until RunCalculation has returned.
     bool m_bInCalculationCommand = false;
-    // The filters of the last additive restart (rows as read);
-    // the calculation applies them like fixed filters. Emptied when a raw response is
-    // opened.
+    // The filters of the last additive restart, as the second-order sections (b0 b1 b2 and
+    // 1 a1 a2) that ApplyRestartFilters took them in as; the calculation applies them like
+    // fixed filters, and every writer writes them as they are. Emptied when a raw response
+    // is opened.
     CMatrixPtrArray m_RestartNumerators;
     CMatrixPtrArray m_RestartDenominators;
     // The rows of the coefficient file opened for an additive restart, one numerator and

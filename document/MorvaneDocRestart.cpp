@@ -1,15 +1,20 @@
 // Additive restart: the filters of a coefficient file are applied to the raw response, so
 // that the design goes on from the speaker as those filters already equalize it. They stay
-// with the document as restart filters: the next calculation applies them as it applies
-// fixed filters, and the coefficient file written afterwards includes them.
+// with the document as restart filters, taken in as the second-order sections every writer
+// writes and every chip takes: the next calculation applies them as it applies fixed filters,
+// and the coefficient file and the device data written afterwards include them.
 #include "document/FilterCoeffFile.h"
 #include "document/MorvaneDoc.h"
 #include "document/ResponseCurves.h"
+#include "filters/FilterDesignCheck.h"
 #include "graph/CFormat.h"
 #include "graph/MorvaneUtilities.h"
 #include "matrix/matrix.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -18,6 +23,50 @@ void CopyRows(const CMatrixPtrArray& from, CMatrixPtrArray& to)
     to.RemoveAll();
     for (int i = 0; i < from.GetSize(); ++i)
         to.Add(from.GetAt(i));
+}
+
+mwMatrix Row(std::array<double, 3> values)
+{
+    return mwMatrix(1, 3, values.data(), nullptr, 1);
+}
+
+// The filters b/a of a restart as the second-order sections that every writer writes and
+// every chip takes (SectionsOf): a section of the second order as it is, divided by its
+// a0; one of a higher order as the sections it factors into, of its response. Each filter
+// that gives none is named in faults ("filter 2: why"), and false.
+bool TakeSections(const CMatrixPtrArray& numerators, const CMatrixPtrArray& denominators,
+                  const char* name, CMatrixPtrArray& b, CMatrixPtrArray& a,
+                  std::vector<std::string>& faults)
+{
+    const int n = std::min(numerators.GetSize(), denominators.GetSize());
+    for (int i = 0; i < n; ++i)
+    {
+        const CFactoredSection factored = SectionsOf(denominators.GetAt(i), numerators.GetAt(i));
+        if (!factored.problem.empty())
+        {
+            faults.push_back(FormatC("%s %d: ", name, i + 1) + factored.problem);
+            continue;
+        }
+        for (const CSecondOrderSection& section : factored.sections)
+        {
+            b.Add(Row(section.b));
+            a.Add(Row(section.a));
+        }
+    }
+    return faults.empty();
+}
+
+// Why the restart was not made: the filters named, one "filter 2: why" each.
+std::string SectionsRefusedMessage(const char* what, const std::vector<std::string>& faults)
+{
+    std::string text = FormatC("The additive restart was not made.  These %s give no filter "
+                               "that a chip runs, as they are or as the second-order sections "
+                               "they factor into:\n",
+                               what);
+    for (const std::string& fault : faults)
+        text += "\n" + fault;
+    return text + "\n\nThe views, the modified response and the filters of the restart before "
+                  "stay as they were.";
 }
 } // namespace
 
@@ -71,9 +120,16 @@ void CMorvaneDoc::ApplyRestartFilters(const CMatrixPtrArray& numerators,
     const bool bDevice = from == EFilterCurves::kDeviceRestart;
     CMatrixPtrArray& magnitudes = bDevice ? m_RestartMagnitudes : m_ResultMagnitudes;
     CMatrixPtrArray& phases = bDevice ? m_RestartPhases : m_ResultPhases;
-    // Copies: the sections may be the restart filters themselves, which are replaced.
-    const CMatrixPtrArray b = numerators;
-    const CMatrixPtrArray a = denominators;
+    // New lists: the sections may be the restart filters themselves, which are replaced. The
+    // design, the views, every writer and the notes of device data take the same sections.
+    CMatrixPtrArray b, a;
+    if (std::vector<std::string> faults;
+        !TakeSections(numerators, denominators, bDevice ? "section" : "filter", b, a, faults))
+    {
+        ShowMessage(SectionsRefusedMessage(
+            bDevice ? "sections of the device data" : "filters of the coefficient file", faults));
+        return;
+    }
     magnitudes.RemoveAll();
     phases.RemoveAll();
     m_DrawnLabels.clear();

@@ -3,6 +3,7 @@
 #include "filters/DigFilterBase.h"
 #include "filters/FilterGridInfo.h"
 #include "filters/FilterKinds.h"
+#include "filters/SectionFactoring.h"
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
 #include "graph/MatrixUtilities.h"
@@ -516,34 +517,46 @@ bool HasFiniteCoefficients(const mwMatrix& a, const mwMatrix& b)
     return true;
 }
 
-bool HasFiniteResponse(const mwMatrix& a, const mwMatrix& b)
+std::complex<double> CheckGridPoint(int k)
 {
-    const std::vector<double> av = Values(a);
-    const std::vector<double> bv = Values(b);
-    // Each polynomial at z = exp(j w), by Horner's rule in 1/z.
-    const auto at = [](const std::vector<double>& c, std::complex<double> zInverse)
+    static const std::vector<std::complex<double>> points = []
     {
-        std::complex<double> sum = 0.0;
-        for (auto it = c.rbegin(); it != c.rend(); ++it)
-            sum = sum * zInverse + *it;
-        return sum;
-    };
+        std::vector<std::complex<double>> z;
+        for (int i = 0; i < kResponseCheckPoints; ++i)
+            z.push_back(std::polar(1.0, -std::numbers::pi * i / (kResponseCheckPoints - 1)));
+        return z;
+    }();
+    return points[std::size_t(k)];
+}
+
+bool HasFiniteResponse(std::span<const double> a, std::span<const double> b)
+{
     for (int k = 0; k < kResponseCheckPoints; ++k)
     {
-        const double w = std::numbers::pi * k / (kResponseCheckPoints - 1);
-        const std::complex<double> zInverse = std::polar(1.0, -w);
-        const std::complex<double> h = at(bv, zInverse) / at(av, zInverse);
+        const std::complex<double> zInverse = CheckGridPoint(k);
+        const std::complex<double> h = PolynomialAt(b, zInverse) / PolynomialAt(a, zInverse);
         if (!std::isfinite(h.real()) || !std::isfinite(h.imag()))
             return false;
     }
     return true;
 }
 
+bool HasFiniteResponse(const mwMatrix& a, const mwMatrix& b)
+{
+    const std::vector<double> av = Values(a), bv = Values(b);
+    return HasFiniteResponse(std::span<const double>(av), std::span<const double>(bv));
+}
+
+CFactoredSection SectionsOf(const mwMatrix& a, const mwMatrix& b)
+{
+    if (!HasFiniteCoefficients(a, b))
+        return {{}, kSectionNotFinite};
+    return FactorSection(Values(b), Values(a));
+}
+
 std::string SectionDesignProblem(const mwMatrix& a, const mwMatrix& b)
 {
-    if (HasFiniteCoefficients(a, b) && HasFiniteResponse(a, b))
-        return {};
-    return "its coefficients give a response that is not a finite number at every frequency.";
+    return SectionsOf(a, b).problem;
 }
 
 const char* ExampleParameterValue(const std::string& heading)

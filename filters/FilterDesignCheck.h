@@ -6,6 +6,10 @@
 // named by the headings of the filter editor's columns.
 #pragma once
 
+#include "filters/SectionFactoring.h"
+
+#include <complex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -111,13 +115,22 @@ bool HasFiniteCoefficients(const mwMatrix& a, const mwMatrix& b);
 // spaced from 0 Hz to half the sample rate, both included. Finite coefficients can still
 // give none: a0 of 0, 1e-320 or a sum beyond the largest double.
 inline constexpr int kResponseCheckPoints = 1025;
+// e^(-j pi k / (kResponseCheckPoints - 1)), the z^-1 of point k of the check grid.
+std::complex<double> CheckGridPoint(int k);
 bool HasFiniteResponse(const mwMatrix& a, const mwMatrix& b);
+bool HasFiniteResponse(std::span<const double> a, std::span<const double> b);
 
-// Why a section given by its coefficients alone (a section of an additive restart) makes no
-// filter, as a sentence in lower case with its full stop; empty when its coefficients and its
-// response are finite numbers (HasFiniteCoefficients, HasFiniteResponse). The one check of
-// such a section for Draw's design and every writer of coefficients.
+// Why a filter given by its coefficients alone (a section of an additive restart) makes no
+// filter that a chip runs, as a sentence in lower case with its full stop; empty when it does:
+// its coefficients (both parts of complex ones) and its response are finite numbers, its a0 is
+// not 0, its poles lie inside the unit circle and, of a higher order than the second, it
+// factors into second-order sections of its response (FactorSection, which refuses it for the
+// same reasons). The one check of such a section for the additive restart, Draw's design and
+// every writer of coefficients.
 std::string SectionDesignProblem(const mwMatrix& a, const mwMatrix& b);
+// The sections of such a filter (FactorSection), none with the problem SectionDesignProblem
+// names.
+CFactoredSection SectionsOf(const mwMatrix& a, const mwMatrix& b);
 
 // The message that names filters which cannot be designed, one "label: why" per fault
 // (FilterDesignFault), after what (what the user keeps, such as "The filter coefficient

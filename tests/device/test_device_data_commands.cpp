@@ -498,6 +498,30 @@ TEST_F(CommandsTest, AdditiveRestartLeavesOutAndNamesWordsNoDeviceWordHolds)
         EXPECT_NEAR(modified[i], raw[i] + 20.0 * std::log10(2.0), 1e-9) << i;
 }
 
+// Words whose section has its poles outside the unit circle (A1 of -2: a pole at 2) give no
+// filter a chip runs: the restart names the section and is not made, the modified response and
+// the restart filters as they were. They were applied, and every writer wrote them again.
+TEST_F(CommandsTest, AdditiveRestartRefusesASectionWhosePolesLieOutsideTheUnitCircle)
+{
+    ASSERT_TRUE(doc->CreateDefaultResponse());
+    const std::vector<double> before = Values(doc->m_ModifiedResponse);
+    device.id = kDeviceQZX2202;
+    doc->m_EqFileStatus.m_OpenedFromFileMode.TurnOn();
+    Lines() = {"13 100000 000000 000000 000000 000000\r\n",
+               "14 100000 000000 000000 E00000 000000\r\n"};
+    commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+    const std::string refusal =
+        "The additive restart was not made.  These sections of the device data give no filter "
+        "that a chip runs, as they are or as the second-order sections they factor into:\n\n"
+        "section 2: its poles lie on or outside the unit circle: it is no stable filter.\n\nThe "
+        "views, the modified response and the filters of the restart before stay as they were.";
+    EXPECT_NE(std::find(messages.texts.begin(), messages.texts.end(), refusal),
+              messages.texts.end())
+        << (messages.texts.empty() ? "" : messages.texts.back());
+    EXPECT_TRUE(doc->m_RestartDenominators.IsEmpty());
+    EXPECT_EQ(Values(doc->m_ModifiedResponse), before);
+}
+
 TEST_F(CommandsTest, EnableRulesFollowTheDeviceAndTheData)
 {
     doc->m_FiltersInGridMode.TurnOff();

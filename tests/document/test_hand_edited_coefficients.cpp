@@ -5,6 +5,7 @@
 // had. Blank lines were refused with line 0 wherever they stood, one at the end included, as
 // many editors leave one; so were a deleted title, a note between rows and a repeated heading;
 // a row of four numbers beside another of four was read as a filter of another order.
+#include "document/FilterCoeffFile.h"
 #include "filters/FilterParameterFile.h"
 #include "graph/CFormat.h"
 #include "tests/document/DocumentFixture.h"
@@ -305,32 +306,59 @@ std::string BlankInsideItsSecondNumber(std::string line)
 } // namespace
 
 // What the program writes opens again as written: after a restart from a design of higher
-// orders, Save As Filter Coefficients writes the grids' sections, rows of three coefficients,
-// beside the restart's filters, rows of five, and that file opens again for the restart with
-// the same filters, which the restart applies. It was refused at the first row of five as a
-// number with a blank inside it. A number with a blank inside it is still named in such a file,
-// in a row of either length, and in both rows of a filter.
+// orders, Save As Filter Coefficients writes the grids' sections beside the restart's filters
+// as the second-order sections they were taken in as, rows of three all, and that file opens
+// again for the restart with the same sections, which the restart applies. A file as the
+// program wrote it before, the restart's filters in rows of five beside the grids' rows of
+// three, opens too (it was refused at the first row of five as a number with a blank inside
+// it). A number with a blank inside it is still named in such a file, in a row of either
+// length, and in both rows of a filter.
 TEST_F(HandEditedCoefficientsTest, ASaveAfterARestartOfHigherOrdersOpensAgainWithItsFilters)
 {
     ASSERT_TRUE(OpenForRestart(kFourthOrderCoefficients)) << app.fileReadErrors[0].error;
+    CMatrixPtrArray fileNumerators = doc->m_RestartFileNumerators;
+    CMatrixPtrArray fileDenominators = doc->m_RestartFileDenominators;
     doc->OnAdditiveRestartFromCoefficientFile();
-    dialogs.answers.push_back(folder.Path("mixed.flt"));
+    dialogs.answers.push_back(folder.Path("saved.flt"));
     ASSERT_TRUE(doc->SaveFilterCoefficients(true));
-    const auto numerators = Rows(doc->m_CoeffNumerators);
-    const auto denominators = Rows(doc->m_CoeffDenominators);
-    // The grids' three sections, then the restart's two filters of five coefficients.
-    ASSERT_EQ(numerators.size(), 5u);
-    EXPECT_EQ(numerators[2].size(), 3u);
-    EXPECT_EQ(numerators[3].size(), 5u);
-    const std::string mixed = ReadFileBytes(folder.Path("mixed.flt"));
-
-    ASSERT_TRUE(OpenForRestart(mixed))
+    // The grids' three sections, then the restart's two filters as four sections.
+    const auto sections = Rows(doc->m_CoeffNumerators);
+    ASSERT_EQ(sections.size(), 7u);
+    for (const auto& row : sections)
+        EXPECT_EQ(row.size(), 3u);
+    ASSERT_TRUE(OpenForRestart(ReadFileBytes(folder.Path("saved.flt"))))
         << app.fileReadErrors[0].nLine << ": " << app.fileReadErrors[0].error;
-    EXPECT_EQ(AsWritten(Rows(doc->m_RestartFileNumerators)), AsWritten(numerators));
-    EXPECT_EQ(AsWritten(Rows(doc->m_RestartFileDenominators)), AsWritten(denominators));
+    EXPECT_EQ(AsWritten(Rows(doc->m_RestartFileNumerators)), AsWritten(sections));
     doc->OnAdditiveRestartFromCoefficientFile();
     EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
-    EXPECT_EQ(doc->m_RestartNumerators.GetSize(), 5);
+    EXPECT_EQ(doc->m_RestartNumerators.GetSize(), 7);
+
+    // The file as the program wrote it before: the grids' sections, then the restart's
+    // filters of five coefficients.
+    CMatrixPtrArray numerators, denominators;
+    for (int i = 0; i < 3; ++i)
+    {
+        numerators.Add(doc->m_CoeffNumerators.GetAt(i));
+        denominators.Add(doc->m_CoeffDenominators.GetAt(i));
+    }
+    for (int i = 0; i < fileNumerators.GetSize(); ++i)
+    {
+        numerators.Add(fileNumerators.GetAt(i));
+        denominators.Add(fileDenominators.GetAt(i));
+    }
+    FilterCoeffFile before(nullptr);
+    std::string beforePath = folder.Path("mixed.flt");
+    ASSERT_TRUE(before.OpenForWrite(beforePath));
+    ASSERT_TRUE(before.Write(denominators, numerators));
+    ASSERT_TRUE(before.Close());
+    const std::string mixed = ReadFileBytes(beforePath);
+    ASSERT_TRUE(OpenForRestart(mixed))
+        << app.fileReadErrors[0].nLine << ": " << app.fileReadErrors[0].error;
+    EXPECT_EQ(AsWritten(Rows(doc->m_RestartFileNumerators)), AsWritten(Rows(numerators)));
+    EXPECT_EQ(AsWritten(Rows(doc->m_RestartFileDenominators)), AsWritten(Rows(denominators)));
+    doc->OnAdditiveRestartFromCoefficientFile();
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+    EXPECT_EQ(doc->m_RestartNumerators.GetSize(), 7);
 
     // Lines 3 to 7 are the b rows, 9 to 13 the a rows; 6 and 12 a filter of five.
     const struct

@@ -140,7 +140,9 @@ TEST_F(SavedFilesTest, TheModifiedResponseOpensAgainInEveryState)
     ASSERT_TRUE(OpenForRestart(ReadFileBytes(folder.Path("mixed.flt"))))
         << app.fileReadErrors.front().error;
     doc->OnAdditiveRestartFromCoefficientFile();
-    EXPECT_EQ(doc->m_RestartNumerators.GetSize(), 4);
+    // The grids' two sections and the four the restart's two filters of the 4th order were
+    // taken in as.
+    EXPECT_EQ(doc->m_RestartNumerators.GetSize(), 6);
     ExpectModifiedResponseOpensAgain("RestartFromTheSavedFile");
     doc->OnViewDrawFilters();
     ExpectModifiedResponseOpensAgain("Drawn");

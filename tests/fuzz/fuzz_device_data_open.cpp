@@ -62,6 +62,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -406,10 +407,29 @@ void CheckReadBack(CDeviceDataCommands& commands, CMorvaneDoc& doc, CQZX2410_Man
     const bool bFilterLines =
         std::any_of(lines.begin(), lines.end(),
                     [](const std::string& line) { return line.find("!#") != std::string::npos; });
-    if (bOtherRate)
-        doc.KeepRestartFilters(listB, listA); // none applied before: the refusal leaves none
-    else
+    if (!bOtherRate)
         DataSections(lines, dataChip, family, listA, listB);
+    // Sections whose poles lie on or outside the unit circle make no filter a chip runs: the
+    // restart names them and is not made.
+    bool bUnstable = false;
+    for (int k = 0; k < listA.GetSize(); ++k)
+        bUnstable = bUnstable || !(std::fabs(listA.GetAt(k).RealElement(3)) < 1.0 &&
+                                   std::fabs(listA.GetAt(k).RealElement(2)) <
+                                       1.0 + listA.GetAt(k).RealElement(3));
+    if (bUnstable != std::any_of(messages.texts.begin(), messages.texts.end(),
+                                 [](const std::string& text)
+                                 {
+                                     return text.rfind("The additive restart was not made.  These "
+                                                       "sections of the device data",
+                                                       0) == 0;
+                                 }))
+        std::abort();
+    if (bOtherRate || bUnstable)
+    {
+        // None applied before: the refusal leaves none.
+        listA.RemoveAll();
+        listB.RemoveAll();
+    }
     if ((bOtherRate && messages.texts.size() != 1) ||
         (!bFilterLines && ClaimsOtherSampleRate(lines, doc.m_nSamplingFrequency) != bOtherRate))
         std::abort();

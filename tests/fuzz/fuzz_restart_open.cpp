@@ -10,11 +10,12 @@
 // coefficient the value its text reads as through the one parse of numbers (ParseWholeDouble),
 // an a0 that is not 0, also as the file's fifteen decimals write it, and a response that is a
 // finite number over the check grid. The file with a blank line at its end opens alike. The
-// restart applied and the coefficient file saved with two sections of the grids beside its
-// filters (rows of three beside rows of the file's own orders, as a design goes on after a
-// restart from a design of higher orders), the restart is still enabled and applies the rows
-// opened; the saved file opened again gives the rows the save wrote, to the file's fifteen
-// decimals, and writes again to the same text.
+// restart takes each filter in as the second-order sections of its response (TakenAsSections),
+// or is not made, naming the filters whose poles lie on or outside the unit circle. The
+// coefficient file saved with two sections of the grids beside the restart's sections (rows of
+// three all, as a design goes on after a restart from a design of higher orders), the restart
+// is still enabled and applies the rows opened as before; the saved file opened again gives the
+// rows the save wrote, to the file's fifteen decimals, and writes again to the same text.
 //
 // A comma after a row's last coefficient and a Ctrl-Z at the end of the file are skipped and
 // told in one message that names the file, and only where the file holds one. The file saved
@@ -32,8 +33,11 @@
 #include "graph/TextLines.h"
 #include "tests/fuzz/CoefficientRows.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/CookbookSections.h"
+#include "tests/support/StableDenominator.h"
 
 #include <algorithm>
+#include <complex>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -70,6 +74,91 @@ bool AllRowsTakeable(const CMorvaneDoc& doc, const std::string& text)
             return false;
     }
     return true;
+}
+
+// The second-order sections a filter of the file takes: half its order rounded up (zeros at
+// the ends of its rows are no coefficients, a numerator of zeros has the order 0), at least 1.
+int SectionCount(const mwMatrix& b, const mwMatrix& a)
+{
+    const auto order = [](std::vector<double> c)
+    {
+        while (c.size() > 1 && c.back() == 0.0)
+            c.pop_back();
+        return int(c.size()) - 1;
+    };
+    return std::max(1, (std::max(order(Values(b)), order(Values(a))) + 1) / 2);
+}
+
+// What the restart made of the file's filters, stated apart from how it makes it: either no
+// word and, for each filter in order, its count of sections, each b0 b1 b2 over 1 a1 a2 with
+// its poles inside the unit circle (the Schur-Cohn step-down), whose response multiplied is the
+// filter's as its rows give it, to the precision of its coefficients; or one message that the
+// restart was not made, naming by number each filter whose poles lie on or outside the unit
+// circle (a filter of poles within a millionth of it may be named or not) and no other but a
+// filter of an order above the second whose roots it could not find, and no section kept.
+bool TakenAsSections(const CMorvaneDoc& doc, const CMatrixPtrArray& numerators,
+                     const CMatrixPtrArray& denominators, const std::vector<std::string>& said)
+{
+    const int n = numerators.GetSize();
+    if (!said.empty())
+    {
+        const std::string& text = said[0];
+        if (said.size() != 1 || !doc.m_RestartNumerators.IsEmpty() ||
+            text.rfind("The additive restart was not made.  These filters of the coefficient "
+                       "file give no filter that a chip runs",
+                       0) != 0)
+            return false;
+        for (int i = 0; i < n; ++i)
+        {
+            const double reflection = LargestReflection(Values(denominators.GetAt(i)));
+            const std::string lead = "\nfilter " + std::to_string(i + 1) + ": ";
+            const std::size_t at = text.find(lead);
+            if (at == std::string::npos)
+            {
+                if (reflection >= 1.0 + 1e-6)
+                    return false;
+                continue;
+            }
+            const bool bUnstable = text.compare(at + lead.size(), 13, "its poles lie") == 0;
+            const bool bRoots = text.compare(at + lead.size(), 9, "its roots") == 0;
+            if (!(bUnstable && reflection >= 1.0 - 1e-6) &&
+                !(bRoots && SectionCount(numerators.GetAt(i), denominators.GetAt(i)) > 1))
+                return false;
+        }
+        return true;
+    }
+    int k = 0;
+    for (int i = 0; i < n; ++i)
+    {
+        const int nSections = SectionCount(numerators.GetAt(i), denominators.GetAt(i));
+        if (k + nSections > doc.m_RestartNumerators.GetSize() ||
+            LargestReflection(Values(denominators.GetAt(i))) >= 1.0 + 1e-6)
+            return false;
+        CTestFilter filter{Values(numerators.GetAt(i)), Values(denominators.GetAt(i))};
+        std::vector<CTestFilter> sections;
+        for (int j = k; j < k + nSections; ++j)
+        {
+            CTestFilter s{Values(doc.m_RestartNumerators.GetAt(j)),
+                          Values(doc.m_RestartDenominators.GetAt(j))};
+            if (s.b.size() != 3 || s.a.size() != 3 || s.a[0] != 1.0 ||
+                !(LargestReflection(s.a) < 1.0))
+                return false;
+            sections.push_back(s);
+        }
+        k += nSections;
+        for (int m = 0; m <= 64; ++m)
+        {
+            const double f = 24000.0 * (m + 0.5) / 65.0;
+            const std::complex<double> h = FiltersResponse({filter}, f, 48000.0);
+            const std::complex<double> hs = FiltersResponse(sections, f, 48000.0);
+            const double precision =
+                LevelPrecisionDb({filter}, f, 48000.0, RoundingStep()) / 8.6858896380650365;
+            if (!(std::abs(hs - h) <= 1e-9 * std::abs(h) + precision * std::abs(h) + 1e-300) &&
+                !(hs == h))
+                return false;
+        }
+    }
+    return k == doc.m_RestartNumerators.GetSize();
 }
 
 void Copy(const CMatrixPtrArray& from, CMatrixPtrArray& to)
@@ -180,10 +269,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Copy(doc->m_RestartFileNumerators, numerators);
         Copy(doc->m_RestartFileDenominators, denominators);
 
-        // The restart keeps the filters; the coefficient file written afterwards holds them.
+        // The restart takes the filters in as the second-order sections of their response, or
+        // names those that give none and keeps none; the coefficient file written afterwards
+        // holds the sections.
         doc->OnAdditiveRestartFromCoefficientFile();
-        if (!messages.texts.empty() || doc->m_RestartNumerators.GetSize() != numerators.GetSize())
+        if (!TakenAsSections(*doc, numerators, denominators, messages.texts))
             std::abort();
+        const bool bTaken = messages.texts.empty();
+        messages.texts.clear();
+        const int nSections = doc->m_RestartNumerators.GetSize();
         // Sections of the grids beside the restart's filters, as a design goes on: the file
         // saved holds both, rows of three beside rows of the file's own orders.
         app.OpenFilterEditor();
@@ -198,7 +292,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CMatrixPtrArray savedNumerators, savedDenominators;
         Copy(doc->m_CoeffNumerators, savedNumerators);
         Copy(doc->m_CoeffDenominators, savedDenominators);
-        if (savedNumerators.GetSize() != numerators.GetSize() + 2)
+        if (savedNumerators.GetSize() != nSections + 2)
             std::abort();
         // The save collected the design's filters apart from the rows opened: the restart
         // is enabled and applies them again.
@@ -208,8 +302,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             !SameRows(doc->m_RestartFileDenominators, denominators))
             std::abort();
         doc->OnAdditiveRestartFromCoefficientFile();
-        if (!messages.texts.empty() || Values(doc->m_ModifiedResponse) != restarted)
+        if (messages.texts.empty() != bTaken || Values(doc->m_ModifiedResponse) != restarted)
             std::abort();
+        messages.texts.clear();
 
         // Opened again: the rows written, which write the same text.
         const std::string written = ReadFuzzFile(saved);

@@ -847,6 +847,18 @@ for name, data in [('mixed_orders_saved', MIXED_ORDERS),
     write('fuzz_restart_open', name, data)
     write('fuzz_filter_coeff_file', name, data)
 
+# Filters of higher orders and other a0 for the restart, which takes them in as second-order
+# sections: a 6th order in rows of seven with an a0 of 2; a 4th order whose poles lie outside
+# the unit circle (at 1.25) beside a biquad, which the restart names; a biquad of a0 4.
+write('fuzz_restart_open', 'sixth_order_a0_2',
+      coefficient_file([(2.0, -6.9, 10.37, -9.05, 4.941, -1.641, 0.288)],
+                       [(2.0, -8.0, 13.84, -13.374, 7.696, -2.527, 0.38)]))
+write('fuzz_restart_open', 'poles_outside',
+      coefficient_file([(1.01, -1.98, 0.97), (1.0, 0.0, 0.0, 0.0, 0.0)],
+                       [(1.0, -1.9, 0.95), (1.0, -2.05, 1.32, -0.4, 0.0)]))
+write('fuzz_restart_open', 'biquad_a0_4',
+      coefficient_file([(4.04, -7.92, 3.88)], [(4.0, -7.6, 3.8)]))
+
 WRITTEN_POINTS = (b'Desired Response\r\n100.000000, 80.000000\r\n1000.000000, 86.000000\r\n'
                   b'10000.000000, 83.000000\r\nUpper Tolerance\r\n100.000000, 83.000000\r\n'
                   b'1000.000000, 89.000000\r\nLower Tolerance\r\n100.000000, 77.000000\r\n'
