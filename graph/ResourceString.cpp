@@ -313,6 +313,8 @@ constexpr CStringEntry kStringTable[] = {
            "what it does not hold."},
     {5661, "The column header on line %d names the columns in another order: the frequency is "
            "read from column %d, the magnitude from column %d%s."},
+    {5662, "The column header on line %d names the %s in column %d, and this row holds no "
+           "number there."},
 };
 // clang-format on
 
