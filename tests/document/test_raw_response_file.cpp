@@ -858,6 +858,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "A response row must hold a frequency and a magnitude as numbers.  The column "
                   "header on line 1 names the magnitude in column 3, and this row holds no "
                   "number there."},
+        // Columns named beyond the sixteenth that a row is read for are not taken in another
+        // order: the rows read as before.
+        MeantCase{"OrderBeyondTheColumnsRead",
+                  "c1,c2,c3,c4,c5,c6,c7,c8,c9,c10,c11,c12,c13,c14,c15,c16,Freq,SPL\n"
+                  "100,85,45,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
+                  "200,84,40,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n",
+                  {100, 200},
+                  {85, 84},
+                  {45, 40},
+                  "The file was opened with the columns frequency, magnitude and phase, as its "
+                  "first row gives them.  Its rows hold more numbers: columns 4 to 18 are not "
+                  "read, and Save Raw Response File does not write them back.",
+                  0,
+                  ""},
         // Words that each name a quantity are a header, in another order too.
         MeantCase{"WordsOfQuantitiesInAnotherOrder",
                   "Freq Phase SPL\n100 45 85\n200 40 84.5\n",
