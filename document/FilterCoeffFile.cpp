@@ -423,10 +423,12 @@ bool FilterCoeffFile::CheckFilter(CRowAt aRow, CRowAt bRow, const std::vector<do
                         : denominator.size() != nUsual && numerator.size() == nUsual
                             ? false
                             : numerator.size() > denominator.size();
+        const std::size_t nNamed = (bB ? numerator : denominator).size();
         return Report(bB ? nBLine : nLine,
                       FormatC(CResourceString(IDS_COEFF_COUNT_DIFFERS).c_str(), bB ? 'B' : 'A',
-                              int((bB ? numerator : denominator).size()), bB ? 'A' : 'B',
-                              bB ? nLine : nBLine, int((bB ? denominator : numerator).size())));
+                              int(nNamed), nNamed == 1 ? "coefficient" : "coefficients",
+                              bB ? 'A' : 'B', bB ? nLine : nBLine,
+                              int((bB ? denominator : numerator).size())));
     }
     // A filter divides by its a0, and so does the filter its written row gives.
     if (denominator[0] == 0.0 || AsWritten(denominator)[0] == 0.0)

@@ -282,7 +282,7 @@ constexpr CStringEntry kStringTable[] = {
            "a number with a blank inside it reads as two.  Write each coefficient as one "
            "number."},
     {5258, "This line %s  The file was not opened.  Correct the line, or remove it."},
-    {5262, "This %c row holds %d coefficients where its %c row on line %d holds %d: a filter's "
+    {5262, "This %c row holds %d %s where its %c row on line %d holds %d: a filter's "
            "two rows hold as many coefficients.  Correct the number typed into it, or taken out "
            "of it."},
     {5263, "Reading \"%s\" skipped %s, which hold no coefficient."},
