@@ -43,13 +43,9 @@ struct CColumnHeader
     // the frequency, another quantity it reads elsewhere), naming the column and what the
     // program takes; bPhase: the phase column is read. Empty when none does.
     std::string ForeignQuantity(bool bPhase) const;
-    // The names say what the columns read hold: another order, a quantity for each name, or
-    // a unit the program does not take for one of the first three columns. A title's words
-    // mostly do not.
-    bool NamesTheColumnsRead() const
-    {
-        return bOtherOrder || bQuantities || !ForeignQuantity(true).empty();
-    }
+    // The names change what the columns read hold: another order, or a quantity the program
+    // does not take for one of the first three columns. A title's words do not.
+    bool NamesTheColumnsRead() const { return bOtherOrder || !ForeignQuantity(true).empty(); }
     // The notice that the columns were read in the order the names give (bOtherOrder), for
     // the header on line nLine; bPhase: the phase column was read.
     std::string OrderNotice(int nLine, bool bPhase) const;

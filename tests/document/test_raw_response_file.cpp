@@ -818,6 +818,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "column 2.",
                   0,
                   ""},
+        // A header of the program's order there reads as it did: its names are not taken for
+        // the rows below the row read as a header line.
+        MeantCase{"HeaderInOrderAboveARowTakenAsAHeaderLine",
+                  "Freq,SPL,Phase\n20,80,-180,0.9\n25,81,-170,0.8\n30,82,-160,0.7\n",
+                  {25, 30},
+                  {81, 82},
+                  {-170, -160},
+                  "The file was opened without line 2 (\"20,80,-180,0.9\"), which holds "
+                  "numbers: it was read as a header line, not as a response point, as it does "
+                  "not read as a row of the response's columns before its first row, on line 3.  "
+                  "The file was opened with the columns frequency, magnitude and phase, as its "
+                  "first row gives them.  Its rows hold more numbers: column 4 is not read, and "
+                  "Save Raw Response File does not write it back.",
+                  0,
+                  ""},
         MeantCase{"KilohertzAboveARowTakenAsAHeaderLine",
                   "Freq (kHz)\tSPL (dB)\n0.1\n0.2\t84.5\n0.3\t84\n",
                   {},
