@@ -547,7 +547,7 @@ bool CRawResponseFile::OpenForRead(std::string& path)
         return false;
     CTextLines lines;
     std::string error;
-    if (!ReadTextFileLines(path, lines, error))
+    if (!ReadTextFileLines(path, lines, error, &m_nEndMarkLine))
         return Fail(0, error);
     m_strPath = path;
     return ReadRows(lines);
@@ -561,7 +561,7 @@ bool CRawResponseFile::OpenText(const std::string& text, const std::string& name
         return false;
     CTextLines lines;
     std::string error;
-    if (!TextFileLines(text, name, lines, error))
+    if (!TextFileLines(text, name, lines, error, &m_nEndMarkLine))
         return Fail(0, error);
     m_strPath = name;
     return ReadRows(lines);
@@ -623,6 +623,10 @@ bool CRawResponseFile::ReadRows(const CTextLines& lines)
                          check.nFirstRowLine);
     NoteRowsReadAsMeant(check.asMeant, rows->ColumnHeader(), rows->NamedColumns());
     m_strColumnOrderNotice = rows->Header().OrderNotice(rows->ColumnHeader(), bPhaseColumn);
+    // A Ctrl-Z that ends the file, as DOS programs end a text file, is no row.
+    m_strEndMarkNotice.clear();
+    if (m_nEndMarkLine)
+        m_strEndMarkNotice = FormatC(CResourceString(IDS_RAW_END_MARK).c_str(), m_nEndMarkLine);
     m_State = EState::Reading;
     return true;
 }
@@ -713,7 +717,7 @@ std::string CRawResponseFile::GetOpeningNotice() const
     std::string notice;
     for (const std::string* part :
          {&m_strHeaderNumbersNotice, &m_strColumnOrderNotice, &m_strReadAsMeantNotice,
-          &m_strFurtherColumnsNotice, &m_strWideRowsNotice})
+          &m_strFurtherColumnsNotice, &m_strWideRowsNotice, &m_strEndMarkNotice})
         if (!part->empty())
             notice += (notice.empty() ? "" : "  ") + *part;
     return notice;

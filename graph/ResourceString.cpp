@@ -315,6 +315,8 @@ constexpr CStringEntry kStringTable[] = {
            "read from column %d, the magnitude from column %d%s."},
     {5662, "The column header on line %d names the %s in column %d, and this row holds no "
            "number there."},
+    {5663, "The file was opened without the Ctrl-Z (the end-of-file mark of DOS programs) on "
+           "line %d, which holds no point."},
 };
 // clang-format on
 

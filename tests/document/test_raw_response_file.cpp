@@ -887,6 +887,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "read, and Save Raw Response File does not write them back.",
                   0,
                   ""},
+        // A Ctrl-Z at the end, as DOS programs end a text file, is no row: skipped and named.
+        MeantCase{"EndOfFileMark",
+                  kTitle + kHeader + "100,85,45\r\n200,84,40\r\n\x1A",
+                  {100, 200},
+                  {85, 84},
+                  {45, 40},
+                  "The file was opened without the Ctrl-Z (the end-of-file mark of DOS "
+                  "programs) on line 5, which holds no point.",
+                  0,
+                  ""},
+        MeantCase{"EndOfFileMarkAfterTheLastRow",
+                  "100 85\n200 84\x1A\r\n",
+                  {100, 200},
+                  {85, 84},
+                  {},
+                  "The file was opened without the Ctrl-Z (the end-of-file mark of DOS "
+                  "programs) on line 2, which holds no point.",
+                  0,
+                  ""},
         // Words that each name a quantity are a header, in another order too.
         MeantCase{"WordsOfQuantitiesInAnotherOrder",
                   "Freq Phase SPL\n100 45 85\n200 40 84.5\n",
