@@ -318,10 +318,10 @@ bool ForEachPoint(const CTextLines& lines, const CResponseRows& rows, bool& bPha
                        bPhaseColumn = rows.HasPhaseColumn(read.row.numbers);
                        bDecided = true;
                    }
-                   std::string problem = RowProblem(
-                       read.row.numbers, read.values, bPhaseColumn, rows.Needed(bPhaseColumn),
-                       rows.Farthest(bPhaseColumn),
-                       bFirst && rows.HeaderLines() == kHeaderLines, read.nLine);
+                   std::string problem =
+                       RowProblem(read.row.numbers, read.values, bPhaseColumn,
+                                  rows.Needed(bPhaseColumn), rows.Farthest(bPhaseColumn),
+                                  bFirst && rows.HeaderLines() == kHeaderLines, read.nLine);
                    if (!problem.empty())
                    {
                        fault = {read.nLine, std::move(problem)};
@@ -487,11 +487,10 @@ CRowsCheck CheckRows(const CTextLines& lines, const CResponseRows& rows)
                            check.bPhaseColumn = rows.HasPhaseColumn(row.numbers);
                            bDecided = true;
                        }
-                       std::string problem =
-                           RowProblem(row.numbers, read.values, check.bPhaseColumn,
-                                      rows.Needed(check.bPhaseColumn),
-                                      rows.Farthest(check.bPhaseColumn),
-                                      bFirst && rows.HeaderLines() == kHeaderLines, read.nLine);
+                       std::string problem = RowProblem(
+                           row.numbers, read.values, check.bPhaseColumn,
+                           rows.Needed(check.bPhaseColumn), rows.Farthest(check.bPhaseColumn),
+                           bFirst && rows.HeaderLines() == kHeaderLines, read.nLine);
                        if (!problem.empty())
                        {
                            check.fault = {read.nLine, std::move(problem)};

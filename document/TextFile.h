@@ -28,8 +28,8 @@ int TakeEndOfFileMark(std::string& text);
 bool ReadTextFileLines(const std::string& path, CTextLines& lines, std::string& error,
                        int* pEndMarkLine = nullptr);
 // The same for a file's contents already in memory; name stands for the file.
-bool TextFileLines(std::string text, const std::string& name, CTextLines& lines,
-                   std::string& error, int* pEndMarkLine = nullptr);
+bool TextFileLines(std::string text, const std::string& name, CTextLines& lines, std::string& error,
+                   int* pEndMarkLine = nullptr);
 
 // True when the line holds only blanks and tabs.
 bool IsBlankLine(std::string_view line);

@@ -162,8 +162,9 @@ const char* const k170 = "The A coefficients header must contain \"a0\" or A0\".
 std::string kCountDiffers(char row, int nCount, int nPartnerLine, int nPartnerCount)
 {
     return std::string("This ") + row + " row holds " + std::to_string(nCount) +
-           (nCount == 1 ? " coefficient" : " coefficients") + " where its " + (row == 'A' ? 'B' : 'A') + " row on line " +
-           std::to_string(nPartnerLine) + " holds " + std::to_string(nPartnerCount) +
+           (nCount == 1 ? " coefficient" : " coefficients") + " where its " +
+           (row == 'A' ? 'B' : 'A') + " row on line " + std::to_string(nPartnerLine) + " holds " +
+           std::to_string(nPartnerCount) +
            ": a filter's two rows hold as many coefficients.  Correct the number typed into it, "
            "or taken out of it.";
 }
