@@ -193,9 +193,11 @@ std::string_view WithoutCommentMark(std::string_view line)
     }
 }
 
-// The names of a header without quotes, as ReadColumnHeader says.
-std::vector<std::string> UnquotedNames(std::string_view text)
+// The names of a header without quotes, as ReadColumnHeader says; bWords: its words are the
+// names, single blanks parting them.
+std::vector<std::string> UnquotedNames(std::string_view text, bool& bWords)
 {
+    bWords = false;
     std::vector<std::string> names;
     if (text.find_first_of("\t,;") != std::string_view::npos)
     {
@@ -205,6 +207,7 @@ std::vector<std::string> UnquotedNames(std::string_view text)
         return names;
     }
     const bool bWideGaps = text.find("  ") != std::string_view::npos;
+    bWords = !bWideGaps;
     for (const CTextWord& word : SplitWords(text, " "))
     {
         const bool bNew =
@@ -247,6 +250,7 @@ CColumnHeader ReadColumnHeader(std::string_view line)
         if (ParseWholeDouble(std::string(word.text)))
             return header;
     std::vector<std::string> names;
+    bool bWords = false;
     const auto nQuotes = std::count(text.begin(), text.end(), '"');
     if (nQuotes >= 4)
     {
@@ -263,7 +267,7 @@ CColumnHeader ReadColumnHeader(std::string_view line)
     {
         std::string unquoted(text);
         std::erase(unquoted, '"');
-        names = UnquotedNames(Trimmed(unquoted));
+        names = UnquotedNames(Trimmed(unquoted), bWords);
     }
     if (names.size() < 2)
         return header;
@@ -272,12 +276,16 @@ CColumnHeader ReadColumnHeader(std::string_view line)
     std::vector<CNamed> said;
     for (const std::string& name : header.names)
         said.push_back(NameSays(name));
+    header.bQuantities = Count(said, EQuantity::kUnknown) == 0;
     // Another order only where the frequency and the magnitude are each named once, and the
-    // phase at most once; then a phase that no name gives is not read.
+    // phase at most once; then a phase that no name gives is not read. A line of words that
+    // single blanks part is as often a title as a header ("Level vs frequency", "SPL (dB) vs
+    // Frequency (Hz)"): its words are columns in another order only where each says a
+    // quantity ("Freq Phase SPL").
     const int nFrequency = NamedOnce(said, EQuantity::kFrequency);
     const int nMagnitude = NamedOnce(said, EQuantity::kMagnitude);
     const int nPhaseNames = Count(said, EQuantity::kPhase);
-    if (nFrequency >= 0 && nMagnitude >= 0 && nPhaseNames <= 1)
+    if ((!bWords || header.bQuantities) && nFrequency >= 0 && nMagnitude >= 0 && nPhaseNames <= 1)
     {
         const int nPhase = nPhaseNames ? NamedOnce(said, EQuantity::kPhase) : -1;
         if (nFrequency != 0 || nMagnitude != 1 || (nPhase >= 0 && nPhase != 2))
@@ -294,6 +302,23 @@ CColumnHeader ReadColumnHeader(std::string_view line)
 int CColumnHeader::ColumnsForLevel() const
 {
     return std::max(nFrequency, nMagnitude) + 1;
+}
+
+int CColumnHeader::ColumnsForPhase() const
+{
+    return nPhase < 0 ? kNoColumns : std::max(ColumnsForLevel(), nPhase + 1);
+}
+
+std::string CColumnHeader::FarthestColumnNote(int nLine, bool bPhase) const
+{
+    const int nColumns = bPhase ? ColumnsForPhase() : ColumnsForLevel();
+    if (!bOtherOrder || nColumns <= (bPhase ? 3 : 2) || nColumns == kNoColumns)
+        return {};
+    const EQuantity farthest = nColumns == nMagnitude + 1   ? EQuantity::kMagnitude
+                               : nColumns == nFrequency + 1 ? EQuantity::kFrequency
+                                                            : EQuantity::kPhase;
+    return FormatC(CResourceString(IDS_HEADER_FARTHEST).c_str(), nLine, QuantityText(farthest),
+                   nColumns);
 }
 
 std::string CColumnHeader::ForeignQuantity(bool bPhase) const

@@ -23,19 +23,29 @@ struct CColumnHeader
     int nPhase = 2;
     // The names tell another order than the first three columns (the columns above follow it).
     bool bOtherOrder = false;
+    // Every name says a quantity (a frequency, a magnitude, a phase, an impedance, a time).
+    bool bQuantities = false;
 
     int Named() const { return int(names.size()); }
-    // The columns a row must hold for a frequency and a magnitude, and for a phase too.
+    // The columns a row must hold for a frequency and a magnitude, and for a phase too (the
+    // frequency and the magnitude as well, wherever they stand).
     int ColumnsForLevel() const;
     // No row holds a phase that the names give in another order without naming it.
-    int ColumnsForPhase() const { return nPhase < 0 ? kNoColumns : nPhase + 1; }
+    int ColumnsForPhase() const;
     static constexpr int kNoColumns = 1 << 30;
+    // Where the columns read in another order make a row hold more numbers than the first two
+    // (bPhase: three): the sentence that names the column of the header on line nLine that a
+    // row of fewer does not hold; empty otherwise.
+    std::string FarthestColumnNote(int nLine, bool bPhase) const;
 
     // Why the program cannot read the columns as the names give them, where a column it reads
     // names a quantity it does not take (a unit it does not take; or, in a header that names
     // the frequency, another quantity it reads elsewhere), naming the column and what the
     // program takes; bPhase: the phase column is read. Empty when none does.
     std::string ForeignQuantity(bool bPhase) const;
+    // The names change what the columns read hold: another order, or a quantity the program
+    // does not take for one of the first three columns. A title's words do not.
+    bool NamesTheColumnsRead() const { return bOtherOrder || !ForeignQuantity(true).empty(); }
     // The notice that the columns were read in the order the names give (bOtherOrder), for
     // the header on line nLine; bPhase: the phase column was read.
     std::string OrderNotice(int nLine, bool bPhase) const;
@@ -44,7 +54,8 @@ struct CColumnHeader
 // The header's names: those in double quotes ("Hz" "Mag (dB)" "deg"; the words inside a single
 // pair of quotes, "Hz dB deg", as below), else those that tabs, commas or semicolons part,
 // else those that runs of two blanks or more part ("Freq (Hz)  SPL (dB)"), else its words, a
-// unit in brackets counted with the name before it ("Freq (Hz) SPL (dB)"). A comment mark in
-// front ("*", "#", "!", "%", ";", "//"), as measurement programs write their header lines, is no
-// name.
+// unit in brackets counted with the name before it ("Freq (Hz) SPL (dB)"); such words tell
+// another order only where each names a quantity, as a title's words may name some. A comment
+// mark in front ("*", "#", "!", "%", ";", "//"), as measurement programs write their header
+// lines, is no name.
 CColumnHeader ReadColumnHeader(std::string_view line);

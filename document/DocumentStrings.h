@@ -90,6 +90,8 @@ enum EDocumentString : unsigned
     IDS_RAW_READ_AS_MEANT = 5651,      // a notice naming rows read as the header names them
     IDS_HEADER_FOREIGN = 5660,         // a column read names what the program does not take
     IDS_HEADER_ORDER = 5661,           // a notice: columns read in the order the header names
+    IDS_HEADER_FARTHEST = 5662,        // the column of another order that a short row lacks
+    IDS_RAW_END_MARK = 5663,           // a notice: a Ctrl-Z at the end of a measurement skipped
     // What a save writes instead, as the question before it names it.
     IDS_WRITES_RESPONSE = 5138,
     IDS_WRITES_MASTER_POINTS = 5139,

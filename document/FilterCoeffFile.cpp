@@ -50,23 +50,6 @@ std::string_view RowText(std::string_view line)
     return line.substr(0, before + 1);
 }
 
-// The 1-based line of the Ctrl-Z (the end-of-file mark of DOS programs) that ends the text,
-// blanks, line ends and further marks after it allowed, taken out of the text with all that
-// follows it; 0, the text as it was, for none.
-int TakeEndOfFileMark(std::string& text)
-{
-    const std::size_t last = text.find_last_not_of(" \t\r\n\x1A");
-    const std::size_t mark = text.find('\x1A', last == std::string::npos ? 0 : last + 1);
-    if (mark == std::string::npos)
-        return 0;
-    int nLine = 1;
-    for (std::size_t i = 0; i < mark; ++i)
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
-            ++nLine;
-    text.erase(mark);
-    return nLine;
-}
-
 // The numbers of a row of number characters and blanks, each read whole (ParseWholeDouble);
 // the first that is none goes to bad (its index and text) and ends the reading.
 std::vector<double> RowNumbers(std::string_view line, std::size_t& nBad, std::string& bad)
@@ -423,10 +406,12 @@ bool FilterCoeffFile::CheckFilter(CRowAt aRow, CRowAt bRow, const std::vector<do
                         : denominator.size() != nUsual && numerator.size() == nUsual
                             ? false
                             : numerator.size() > denominator.size();
+        const std::size_t nNamed = (bB ? numerator : denominator).size();
         return Report(bB ? nBLine : nLine,
                       FormatC(CResourceString(IDS_COEFF_COUNT_DIFFERS).c_str(), bB ? 'B' : 'A',
-                              int((bB ? numerator : denominator).size()), bB ? 'A' : 'B',
-                              bB ? nLine : nBLine, int((bB ? denominator : numerator).size())));
+                              int(nNamed), nNamed == 1 ? "coefficient" : "coefficients",
+                              bB ? 'A' : 'B', bB ? nLine : nBLine,
+                              int((bB ? denominator : numerator).size())));
     }
     // A filter divides by its a0, and so does the filter its written row gives.
     if (denominator[0] == 0.0 || AsWritten(denominator)[0] == 0.0)

@@ -104,16 +104,19 @@ struct CRowFault
 
 // Why the row at nLine is not a point of the file's columns, of which a row holds nNeeded
 // numbers; empty when it is one. bFirst: the row is the first after the title and column
-// header lines.
+// header lines. farthest: where the column header names the columns in another order that
+// needs more numbers than the first ones, the note that names the farthest column read.
 std::string RowProblem(const CNumberRow& numbers, const double* values, bool bPhaseColumn,
-                       int nNeeded, bool bFirst, int nLine)
+                       int nNeeded, const std::string& farthest, bool bFirst, int nLine)
 {
     if (std::string separator = SeparatorProblem(numbers); !separator.empty())
         return separator;
     if (numbers.fault != CNumberRow::kNone || numbers.nNumbers < nNeeded)
     {
-        const std::string rule =
-            CResourceString(bPhaseColumn ? IDS_RAW_BAD_ROW_3 : IDS_RAW_BAD_ROW_2);
+        std::string rule = CResourceString(bPhaseColumn ? IDS_RAW_BAD_ROW_3 : IDS_RAW_BAD_ROW_2);
+        // A row of numbers short of the farthest column alone holds the first ones.
+        if (numbers.fault == CNumberRow::kNone && !farthest.empty())
+            rule += "  " + farthest;
         // A first row that is no row of numbers is most often a third line of text: the
         // reader takes two lines before the rows, and no more.
         return bFirst ? FormatC(CResourceString(IDS_RAW_FIRST_ROW).c_str(), nLine) + "  " + rule
@@ -169,10 +172,21 @@ public:
     {
         if (m_nHeaderLine)
             m_Header = ReadColumnHeader(*std::next(lines.begin(), m_nHeaderLine - 1));
+        // A header line that names no columns (a row read as a header line, a word) below one
+        // that names the columns read leaves them as that one names them.
+        for (int nLine = m_nHeaderLine - 1; m_Header.names.empty() && nLine > 0; --nLine)
+            if (CColumnHeader above = ReadColumnHeader(*std::next(lines.begin(), nLine - 1));
+                above.NamesTheColumnsRead())
+            {
+                m_Header = std::move(above);
+                m_nHeaderLine = nLine;
+            }
         // Columns beyond those a row is read for are not read in another order.
         if (m_Header.bOtherOrder &&
             std::max({m_Header.nFrequency, m_Header.nMagnitude, m_Header.nPhase}) >= kMostRead)
             m_Header = CColumnHeader{m_Header.names};
+        for (const bool bPhase : {false, true})
+            m_Farthest[bPhase] = m_Header.FarthestColumnNote(m_nHeaderLine, bPhase);
     }
     int HeaderLines() const { return m_nHeaderLines; }
     int ColumnHeader() const { return m_nHeaderLine; }
@@ -184,6 +198,8 @@ public:
         return bPhaseColumn ? std::max(3, m_Header.ColumnsForPhase())
                             : std::max(2, m_Header.ColumnsForLevel());
     }
+    // The note of the farthest column read (CColumnHeader::FarthestColumnNote).
+    const std::string& Farthest(bool bPhaseColumn) const { return m_Farthest[bPhaseColumn]; }
     // A first row of these numbers gives the file a phase column.
     bool HasPhaseColumn(const CNumberRow& numbers) const
     {
@@ -251,6 +267,7 @@ private:
     int m_nHeaderLines = 0;
     int m_nHeaderLine = 0;
     CColumnHeader m_Header;
+    std::string m_Farthest[2];
     mutable std::optional<CRowWidths> m_AsWritten;
 };
 
@@ -301,9 +318,10 @@ bool ForEachPoint(const CTextLines& lines, const CResponseRows& rows, bool& bPha
                        bPhaseColumn = rows.HasPhaseColumn(read.row.numbers);
                        bDecided = true;
                    }
-                   std::string problem = RowProblem(
-                       read.row.numbers, read.values, bPhaseColumn, rows.Needed(bPhaseColumn),
-                       bFirst && rows.HeaderLines() == kHeaderLines, read.nLine);
+                   std::string problem =
+                       RowProblem(read.row.numbers, read.values, bPhaseColumn,
+                                  rows.Needed(bPhaseColumn), rows.Farthest(bPhaseColumn),
+                                  bFirst && rows.HeaderLines() == kHeaderLines, read.nLine);
                    if (!problem.empty())
                    {
                        fault = {read.nLine, std::move(problem)};
@@ -469,10 +487,10 @@ CRowsCheck CheckRows(const CTextLines& lines, const CResponseRows& rows)
                            check.bPhaseColumn = rows.HasPhaseColumn(row.numbers);
                            bDecided = true;
                        }
-                       std::string problem =
-                           RowProblem(row.numbers, read.values, check.bPhaseColumn,
-                                      rows.Needed(check.bPhaseColumn),
-                                      bFirst && rows.HeaderLines() == kHeaderLines, read.nLine);
+                       std::string problem = RowProblem(
+                           row.numbers, read.values, check.bPhaseColumn,
+                           rows.Needed(check.bPhaseColumn), rows.Farthest(check.bPhaseColumn),
+                           bFirst && rows.HeaderLines() == kHeaderLines, read.nLine);
                        if (!problem.empty())
                        {
                            check.fault = {read.nLine, std::move(problem)};
@@ -528,7 +546,7 @@ bool CRawResponseFile::OpenForRead(std::string& path)
         return false;
     CTextLines lines;
     std::string error;
-    if (!ReadTextFileLines(path, lines, error))
+    if (!ReadTextFileLines(path, lines, error, &m_nEndMarkLine))
         return Fail(0, error);
     m_strPath = path;
     return ReadRows(lines);
@@ -542,7 +560,7 @@ bool CRawResponseFile::OpenText(const std::string& text, const std::string& name
         return false;
     CTextLines lines;
     std::string error;
-    if (!TextFileLines(text, name, lines, error))
+    if (!TextFileLines(text, name, lines, error, &m_nEndMarkLine))
         return Fail(0, error);
     m_strPath = name;
     return ReadRows(lines);
@@ -604,6 +622,10 @@ bool CRawResponseFile::ReadRows(const CTextLines& lines)
                          check.nFirstRowLine);
     NoteRowsReadAsMeant(check.asMeant, rows->ColumnHeader(), rows->NamedColumns());
     m_strColumnOrderNotice = rows->Header().OrderNotice(rows->ColumnHeader(), bPhaseColumn);
+    // A Ctrl-Z that ends the file, as DOS programs end a text file, is no row.
+    m_strEndMarkNotice.clear();
+    if (m_nEndMarkLine)
+        m_strEndMarkNotice = FormatC(CResourceString(IDS_RAW_END_MARK).c_str(), m_nEndMarkLine);
     m_State = EState::Reading;
     return true;
 }
@@ -694,7 +716,7 @@ std::string CRawResponseFile::GetOpeningNotice() const
     std::string notice;
     for (const std::string* part :
          {&m_strHeaderNumbersNotice, &m_strColumnOrderNotice, &m_strReadAsMeantNotice,
-          &m_strFurtherColumnsNotice, &m_strWideRowsNotice})
+          &m_strFurtherColumnsNotice, &m_strWideRowsNotice, &m_strEndMarkNotice})
         if (!part->empty())
             notice += (notice.empty() ? "" : "  ") + *part;
     return notice;

@@ -7,7 +7,8 @@
 //   "Loudspeaker Raw Response Data for the Morvane Program"   (in double quotes)
 //          "Hz" "Mag (dB)"      "deg"
 //     100.0000,  -3.50000,  45.00000
-// with CR LF line ends; read with any line ends and byte order mark (CTextLines).
+// with CR LF line ends; read with any line ends and byte order mark (CTextLines), and a
+// Ctrl-Z at its end, as DOS programs end a text file, skipped and named in a notice.
 //
 // The first row decides the columns for the whole file: three numbers or more mean a phase
 // column, the third number; fewer two columns. Numbers of a row beyond its columns are not
@@ -144,6 +145,8 @@ private:
     std::string m_strWideRowsNotice;
     std::string m_strReadAsMeantNotice;
     std::string m_strColumnOrderNotice;
+    std::string m_strEndMarkNotice;
+    int m_nEndMarkLine = 0; // of a Ctrl-Z that ends the file; 0 for none
     std::string m_strNotWrittenBack;
     CTextFileWriter m_Writer;
     bool m_bWritten = false;

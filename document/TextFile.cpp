@@ -16,19 +16,39 @@
 #include <system_error>
 #include <utility>
 
-bool ReadTextFileLines(const std::string& path, CTextLines& lines, std::string& error)
+int TakeEndOfFileMark(std::string& text)
+{
+    const std::size_t last = text.find_last_not_of(" \t\r\n\x1A");
+    const std::size_t mark = text.find('\x1A', last == std::string::npos ? 0 : last + 1);
+    if (mark == std::string::npos)
+        return 0;
+    int nLine = 1;
+    for (std::size_t i = 0; i < mark; ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+            ++nLine;
+    text.erase(mark);
+    return nLine;
+}
+
+bool ReadTextFileLines(const std::string& path, CTextLines& lines, std::string& error,
+                       int* pEndMarkLine)
 {
     std::string text;
     if (!ReadTextFile(path, kMaxTextFileBytes, text, error))
         return false;
+    if (pEndMarkLine)
+        *pEndMarkLine = TakeEndOfFileMark(text);
     lines = CTextLines(std::move(text));
     return true;
 }
 
-bool TextFileLines(std::string text, const std::string& name, CTextLines& lines, std::string& error)
+bool TextFileLines(std::string text, const std::string& name, CTextLines& lines, std::string& error,
+                   int* pEndMarkLine)
 {
     if (!DecodeTextFile(text, name, error))
         return false;
+    if (pEndMarkLine)
+        *pEndMarkLine = TakeEndOfFileMark(text);
     lines = CTextLines(std::move(text));
     return true;
 }

@@ -15,13 +15,21 @@
 // The largest text file the document reads.
 constexpr std::size_t kMaxTextFileBytes = std::size_t(64) << 20;
 
+// The 1-based line of the Ctrl-Z (the end-of-file mark of DOS programs) that ends the text,
+// blanks, line ends and further marks after it allowed, taken out of the text with all that
+// follows it; 0, the text as it was, for none.
+int TakeEndOfFileMark(std::string& text);
+
 // Reads the file's lines (CTextLines tells how it splits them), the file decoded from
 // UTF-16 where a Windows editor saved it so (ReadTextFile). False with a message in error
-// when it cannot be read, is larger than kMaxTextFileBytes or does not decode.
-bool ReadTextFileLines(const std::string& path, CTextLines& lines, std::string& error);
+// when it cannot be read, is larger than kMaxTextFileBytes or does not decode. With
+// pEndMarkLine, a Ctrl-Z at the end is no part of the lines, and its line goes there
+// (TakeEndOfFileMark).
+bool ReadTextFileLines(const std::string& path, CTextLines& lines, std::string& error,
+                       int* pEndMarkLine = nullptr);
 // The same for a file's contents already in memory; name stands for the file.
-bool TextFileLines(std::string text, const std::string& name, CTextLines& lines,
-                   std::string& error);
+bool TextFileLines(std::string text, const std::string& name, CTextLines& lines, std::string& error,
+                   int* pEndMarkLine = nullptr);
 
 // True when the line holds only blanks and tabs.
 bool IsBlankLine(std::string_view line);

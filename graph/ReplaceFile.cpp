@@ -146,8 +146,9 @@ bool ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes, s
         !Services::MessageBox().AskYesNo(
             "The file \"" + path +
             "\" was changed on disk since the program read or wrote it, by another program or "
-            "a text editor.\n\nWrite over it with what the program saves now?  Its changes "
-            "are then lost.  No keeps the file as it is on disk, and nothing is saved."))
+            "a text editor.\n\nWrite over it with what the program saves now?  Yes replaces "
+            "what the file holds on disk, and the changes made to it there are lost.  No keeps "
+            "the file as it is on disk, and the program does not save into it."))
     {
         error = "The file \"" + path +
                 "\" was changed on disk since the program read or wrote it, and No was the "

@@ -282,7 +282,7 @@ constexpr CStringEntry kStringTable[] = {
            "a number with a blank inside it reads as two.  Write each coefficient as one "
            "number."},
     {5258, "This line %s  The file was not opened.  Correct the line, or remove it."},
-    {5262, "This %c row holds %d coefficients where its %c row on line %d holds %d: a filter's "
+    {5262, "This %c row holds %d %s where its %c row on line %d holds %d: a filter's "
            "two rows hold as many coefficients.  Correct the number typed into it, or taken out "
            "of it."},
     {5263, "Reading \"%s\" skipped %s, which hold no coefficient."},
@@ -313,6 +313,10 @@ constexpr CStringEntry kStringTable[] = {
            "what it does not hold."},
     {5661, "The column header on line %d names the columns in another order: the frequency is "
            "read from column %d, the magnitude from column %d%s."},
+    {5662, "The column header on line %d names the %s in column %d, and this row holds no "
+           "number there."},
+    {5663, "The file was opened without the Ctrl-Z (the end-of-file mark of DOS programs) on "
+           "line %d, which holds no point."},
 };
 // clang-format on
 

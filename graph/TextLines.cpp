@@ -84,6 +84,9 @@ enum class EUtf16
     kBigEndian,
 };
 
+// The characters of a first line that tell UTF-16 without a mark.
+constexpr std::size_t kFirstLineUnits = 64;
+
 EUtf16 Utf16Order(std::string_view bytes, std::size_t& start)
 {
     start = 0;
@@ -101,14 +104,35 @@ EUtf16 Utf16Order(std::string_view bytes, std::size_t& start)
         return EUtf16::kBigEndian;
     }
     // Without a mark: the first two characters below U+0100 and no control characters, each
-    // beside its zero byte: after it (little endian) or before it (big endian).
+    // beside its zero byte: after it (little endian) or before it (big endian); and so are
+    // half of the characters of the first line at least (of its first 64), as in text of a
+    // letter or digit each, while bytes that only begin so ("2\0" "0\0" " 80 -180") hold
+    // no more zero bytes.
     if (bytes.size() < 4)
         return EUtf16::kNone;
     const auto isSingle = [](std::uint8_t c)
     { return c >= 0x20 || c == '\t' || c == '\r' || c == '\n'; };
-    if (byte(1) == 0 && byte(3) == 0 && isSingle(byte(0)) && isSingle(byte(2)))
+    const auto firstLineSingle = [&](std::size_t nZero)
+    {
+        std::size_t nUnits = 0;
+        std::size_t nSingle = 0;
+        for (std::size_t at = 0; at + 1 < bytes.size() && nUnits < kFirstLineUnits; at += 2)
+        {
+            ++nUnits;
+            const std::uint8_t c = byte(at + 1 - nZero);
+            if (byte(at + nZero) != 0)
+                continue;
+            ++nSingle;
+            if (c == '\n')
+                break;
+        }
+        return 2 * nSingle >= nUnits;
+    };
+    if (byte(1) == 0 && byte(3) == 0 && isSingle(byte(0)) && isSingle(byte(2)) &&
+        firstLineSingle(1))
         return EUtf16::kLittleEndian;
-    if (byte(0) == 0 && byte(2) == 0 && isSingle(byte(1)) && isSingle(byte(3)))
+    if (byte(0) == 0 && byte(2) == 0 && isSingle(byte(1)) && isSingle(byte(3)) &&
+        firstLineSingle(0))
         return EUtf16::kBigEndian;
     return EUtf16::kNone;
 }

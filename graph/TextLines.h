@@ -73,8 +73,9 @@ public:
     // text would; any other bytes stay as they are. Without a mark, bytes are UTF-16 when
     // their first two characters are each a single byte that is no control character beside a
     // zero byte (letters, digits, blanks, quotes, line ends), as no text of 8-bit characters
-    // begins. False, with the reason in problem and bytes left alone, for UTF-16 that does not
-    // decode (an odd count of bytes, half of a character pair alone).
+    // begins, and so are half of the characters of the first line at least. False, with the
+    // reason in problem and bytes left alone, for UTF-16 that does not decode (an odd count of
+    // bytes, half of a character pair alone).
     static bool DecodeUtf16(std::string& bytes, std::string& problem);
 
 private:

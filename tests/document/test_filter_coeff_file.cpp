@@ -162,8 +162,9 @@ const char* const k170 = "The A coefficients header must contain \"a0\" or A0\".
 std::string kCountDiffers(char row, int nCount, int nPartnerLine, int nPartnerCount)
 {
     return std::string("This ") + row + " row holds " + std::to_string(nCount) +
-           " coefficients where its " + (row == 'A' ? 'B' : 'A') + " row on line " +
-           std::to_string(nPartnerLine) + " holds " + std::to_string(nPartnerCount) +
+           (nCount == 1 ? " coefficient" : " coefficients") + " where its " +
+           (row == 'A' ? 'B' : 'A') + " row on line " + std::to_string(nPartnerLine) + " holds " +
+           std::to_string(nPartnerCount) +
            ": a filter's two rows hold as many coefficients.  Correct the number typed into it, "
            "or taken out of it.";
 }
@@ -232,6 +233,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {kTitle, kB, "1 2 3", "1 2 3", kA, "1 2 3", "1 2"},
                      7,
                      kCountDiffers('A', 2, 4, 3)},
+        ValidateCase{"ARowOfOneCoefficient",
+                     {kTitle, kB, "1 2 3", "1 2 3", kA, "1 2 3", "1"},
+                     7,
+                     kCountDiffers('A', 1, 4, 3)},
         // A number typed into a B row, or taken out of it, is named at that row, not at the A
         // row below it.
         ValidateCase{"NumberTypedIntoBRow",

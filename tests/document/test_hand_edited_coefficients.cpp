@@ -404,3 +404,26 @@ TEST_F(HandEditedCoefficientsTest, ASaveAfterARestartOfHigherOrdersOpensAgainWit
     EXPECT_EQ(app.fileReadErrors[0].error,
               "Only numeric characters and blanks should be in a coefficient row.");
 }
+
+// A comma after a row's last coefficient and a Ctrl-Z at the end, which the reading of the
+// file skips, are named when the restart takes the file: its rows are the rows as written.
+TEST_F(HandEditedCoefficientsTest, WhatTheRestartsReadingSkipsIsNamed)
+{
+    ASSERT_TRUE(OpenForRestart(written));
+    const auto numerators = Rows(doc->m_RestartFileNumerators);
+    const auto denominators = Rows(doc->m_RestartFileDenominators);
+    std::vector<std::string> lines = LinesOf(written);
+    lines[2] += ",";
+    lines[6] += " ,";
+    messages.texts.clear();
+    ASSERT_TRUE(OpenForRestart(TextOf(lines) + "\x1A"))
+        << app.fileReadErrors[0].nLine << ": " << app.fileReadErrors[0].error;
+    EXPECT_EQ(Rows(doc->m_RestartFileNumerators), numerators);
+    EXPECT_EQ(Rows(doc->m_RestartFileDenominators), denominators);
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0],
+              "Reading \"" + folder.Path("restart.flt") +
+                  "\" skipped the comma after the last coefficient of lines 3 and 7 and the "
+                  "Ctrl-Z (the end-of-file mark of DOS programs) on line 10, which hold no "
+                  "coefficient.");
+}

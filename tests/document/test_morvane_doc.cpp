@@ -114,6 +114,16 @@ TEST_F(DocumentTest, TwoColumnsGiveZeroPhaseAndRealResponse)
     EXPECT_EQ(doc->m_nHigherFrequencyLimit, 20000);
 }
 
+// File > Open reads a measurement that a DOS program ended with a Ctrl-Z, and names it.
+TEST_F(DocumentTest, AnEndOfFileMarkIsSkippedAndNamedWhenTheResponseOpens)
+{
+    ASSERT_TRUE(Open("dos.txt", "t\r\nh\r\n100 -6\r\n200 0\r\n20000.7 6\r\n\x1A"));
+    EXPECT_EQ(Values(doc->m_RawFrequencies), (std::vector<double>{100, 200, 20000.7}));
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0], "The file was opened without the Ctrl-Z (the end-of-file mark "
+                                 "of DOS programs) on line 6, which holds no point.");
+}
+
 TEST_F(DocumentTest, FirstPointAtZeroHertzIsRepairedBeforeTheLimits)
 {
     ASSERT_TRUE(Open("zero.raw", "t\nh\n0 -10 0\n400 -6 10\n1000 0 0\n"));

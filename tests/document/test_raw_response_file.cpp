@@ -776,6 +776,146 @@ INSTANTIATE_TEST_SUITE_P(
                   {45, 40},
                   "",
                   0,
+                  ""},
+        // A title whose words name quantities among others is no header of another order:
+        // its rows read as written, the first one too (they opened so before).
+        MeantCase{"TitleOfLevelAndFrequency",
+                  "Level vs frequency\r\n100 85 45\r\n200 84 40\r\n300 83 35\r\n",
+                  {100, 200, 300},
+                  {85, 84, 83},
+                  {45, 40, 35},
+                  "",
+                  0,
+                  ""},
+        MeantCase{"TitleOfUnitsLevelFirst",
+                  "SPL (dB) vs Frequency (Hz)\n100 85\n200 84\n300 83\n",
+                  {100, 200, 300},
+                  {85, 84, 83},
+                  {},
+                  "",
+                  0,
+                  ""},
+        MeantCase{"TitleOfUnitsFrequencyFirst",
+                  "\"Frequency (Hz) vs SPL (dB)\"\n100 85 45\n200 84 40\n300 83 35\n",
+                  {100, 200, 300},
+                  {85, 84, 83},
+                  {45, 40, 35},
+                  "",
+                  0,
+                  ""},
+        // The columns a header names stay so where the line below it, a row too short for
+        // them, is read as a header line.
+        MeantCase{"HeaderAboveARowTakenAsAHeaderLine",
+                  "Freq(Hz),Phase(deg),SPL(dB)\n100,45\n200,40,84.5\n300,35,84\n",
+                  {200, 300},
+                  {84.5, 84},
+                  {40, 35},
+                  "The file was opened without line 2 (\"100,45\"), which holds numbers: it "
+                  "was read as a header line, not as a response point, as it does not read as "
+                  "a row of the response's columns before its first row, on line 3.  The "
+                  "column header on line 1 names the columns in another order: the frequency "
+                  "is read from column 1, the magnitude from column 3 and the phase from "
+                  "column 2.",
+                  0,
+                  ""},
+        // A header of the program's order there reads as it did: its names are not taken for
+        // the rows below the row read as a header line.
+        MeantCase{"HeaderInOrderAboveARowTakenAsAHeaderLine",
+                  "Freq,SPL,Phase\n20,80,-180,0.9\n25,81,-170,0.8\n30,82,-160,0.7\n",
+                  {25, 30},
+                  {81, 82},
+                  {-170, -160},
+                  "The file was opened without line 2 (\"20,80,-180,0.9\"), which holds "
+                  "numbers: it was read as a header line, not as a response point, as it does "
+                  "not read as a row of the response's columns before its first row, on line 3.  "
+                  "The file was opened with the columns frequency, magnitude and phase, as its "
+                  "first row gives them.  Its rows hold more numbers: column 4 is not read, and "
+                  "Save Raw Response File does not write it back.",
+                  0,
+                  ""},
+        MeantCase{"KilohertzAboveARowTakenAsAHeaderLine",
+                  "Freq (kHz)\tSPL (dB)\n0.1\n0.2\t84.5\n0.3\t84\n",
+                  {},
+                  {},
+                  {},
+                  "",
+                  1,
+                  Foreign(1, "Freq (kHz)", "a frequency in kHz", "frequency", "Hz")},
+        // A row without the column the header names for the magnitude is no point, and its
+        // refusal names that column: the magnitude was read there as 0 dB.
+        MeantCase{"RowsWithoutTheMagnitudeColumn",
+                  "Freq,Phase,Coherence,SPL\n100,45,0.9\n200,40,0.8\n300,35,0.7\n",
+                  {},
+                  {},
+                  {},
+                  "",
+                  2,
+                  "A response row must hold a frequency and a magnitude as numbers.  The column "
+                  "header on line 1 names the magnitude in column 4, and this row holds no "
+                  "number there."},
+        MeantCase{"ARowWithoutTheMagnitudeColumn",
+                  "Freq,Phase,Coherence,SPL\n100,45,0.9,85\n200,40,0.8\n300,35,0.7,84\n",
+                  {},
+                  {},
+                  {},
+                  "",
+                  3,
+                  "A response row must hold a frequency, a magnitude and a phase as numbers.  "
+                  "The column header on line 1 names the magnitude in column 4, and this row "
+                  "holds no number there."},
+        MeantCase{"RowsOfTwoUnderTheMagnitudeInColumn3",
+                  "Freq Phase SPL\n100 45\n200 40\n300 35\n",
+                  {},
+                  {},
+                  {},
+                  "",
+                  2,
+                  "A response row must hold a frequency and a magnitude as numbers.  The column "
+                  "header on line 1 names the magnitude in column 3, and this row holds no "
+                  "number there."},
+        // Columns named beyond the sixteenth that a row is read for are not taken in another
+        // order: the rows read as before.
+        MeantCase{"OrderBeyondTheColumnsRead",
+                  "c1,c2,c3,c4,c5,c6,c7,c8,c9,c10,c11,c12,c13,c14,c15,c16,Freq,SPL\n"
+                  "100,85,45,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
+                  "200,84,40,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n",
+                  {100, 200},
+                  {85, 84},
+                  {45, 40},
+                  "The file was opened with the columns frequency, magnitude and phase, as its "
+                  "first row gives them.  Its rows hold more numbers: columns 4 to 18 are not "
+                  "read, and Save Raw Response File does not write them back.",
+                  0,
+                  ""},
+        // A Ctrl-Z at the end, as DOS programs end a text file, is no row: skipped and named.
+        MeantCase{"EndOfFileMark",
+                  kTitle + kHeader + "100,85,45\r\n200,84,40\r\n\x1A",
+                  {100, 200},
+                  {85, 84},
+                  {45, 40},
+                  "The file was opened without the Ctrl-Z (the end-of-file mark of DOS "
+                  "programs) on line 5, which holds no point.",
+                  0,
+                  ""},
+        MeantCase{"EndOfFileMarkAfterTheLastRow",
+                  "100 85\n200 84\x1A\r\n",
+                  {100, 200},
+                  {85, 84},
+                  {},
+                  "The file was opened without the Ctrl-Z (the end-of-file mark of DOS "
+                  "programs) on line 2, which holds no point.",
+                  0,
+                  ""},
+        // Words that each name a quantity are a header, in another order too.
+        MeantCase{"WordsOfQuantitiesInAnotherOrder",
+                  "Freq Phase SPL\n100 45 85\n200 40 84.5\n",
+                  {100, 200},
+                  {85, 84.5},
+                  {45, 40},
+                  "The column header on line 1 names the columns in another order: the "
+                  "frequency is read from column 1, the magnitude from column 3 and the phase "
+                  "from column 2.",
+                  0,
                   ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

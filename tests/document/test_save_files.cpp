@@ -689,6 +689,48 @@ TEST_F(SaveFilesTest, EachTickedFileRefusedInTurnIsNamedAndTheOthersAreWritten)
         std::filesystem::permissions(folder.Path(older), std::filesystem::perms::owner_all);
 }
 
+// Files that a text editor changed since the program read them are written over at Exit only
+// after Yes to the question, one question for each; No keeps each as edited, the other files
+// being saved all the same, and the program open.
+TEST_F(SaveFilesTest, FilesChangedOnDiskAreWrittenOverAtExitOnlyAfterYes)
+{
+    MakeEverythingUnsaved();
+    WriteOlderFiles({"spk.crv", "spk.flt", "spkMod.raw", "spk.par", "spk.mpt"});
+    const std::vector<std::string> kEdited = {"spk.par", "spk.mpt"};
+    for (const std::string& name : kEdited)
+    {
+        std::string known, error;
+        ASSERT_TRUE(ReadTextFile(folder.Path(name), 1 << 20, known, error)) << error;
+        WriteFileBytes(folder.Path(name), "edited " + name);
+    }
+    app.onSaveFiles = [](CSaveFilesChoice&) { return 1; };
+    for (const bool bYes : {false, true})
+    {
+        SCOPED_TRACE(bYes ? "Yes" : "No");
+        messages.yesNoAnswer = bYes;
+        messages.questions.clear();
+        messages.texts.clear();
+        EXPECT_EQ(doc->SaveModified(), bYes);
+        ASSERT_EQ(messages.questions.size(), kEdited.size());
+        for (std::size_t i = 0; i < kEdited.size(); ++i)
+        {
+            const std::string& question = messages.questions[i];
+            EXPECT_NE(question.find("\"" + folder.Path(kEdited[i]) + "\" was changed on disk"),
+                      std::string::npos)
+                << question;
+            // Saying No to one file saves the others: the question does not say otherwise.
+            EXPECT_NE(question.find("No keeps the file as it is on disk, and the program does "
+                                    "not save into it."),
+                      std::string::npos)
+                << question;
+            EXPECT_EQ(ReadFileBytes(folder.Path(kEdited[i])) == "edited " + kEdited[i], !bYes);
+        }
+        for (const std::string name : {"spk.crv", "spk.flt", "spkMod.raw"})
+            EXPECT_FALSE(IsOlderFile(name)) << name;
+        EXPECT_EQ(messages.texts.empty(), bYes);
+    }
+}
+
 TEST_F(SaveFilesTest, ATickedFileWithNothingToWriteIsNamedAndTheOlderFileKept)
 {
     using EFile = CSaveFilesChoice::EFile;

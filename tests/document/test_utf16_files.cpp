@@ -172,3 +172,70 @@ TEST(Utf16Files, EveryReaderNamesUtf16ThatDoesNotDecode)
     }
 }
 } // namespace
+
+namespace
+{
+// The readers of file contents already in memory (OpenText), as the fuzz targets reach them,
+// take UTF-16 as the file readers do.
+TEST(Utf16Files, ContentsInMemoryReadAsTheFileInUtf8)
+{
+    const auto measurement = [](const std::string& text)
+    {
+        CMode mode;
+        CRawResponseFile file(&mode);
+        if (!file.OpenText(text, "speaker.raw"))
+            return "refused: " + file.GetError();
+        mwMatrix f, m, p;
+        file.Parse(&f, &m, &p);
+        std::string read;
+        for (const mwMatrix* column : {&f, &m, &p})
+            for (int i = 1; i <= column->NumberOfElements(); ++i)
+                read += FormatC(" %.17g", column->RealElement(i));
+        return read;
+    };
+    const auto masterPoints = [](const std::string& text)
+    {
+        CMasterPtFile file;
+        if (!file.OpenText(text, "speaker.mpt"))
+            return "refused: " + file.GetError();
+        CMemoryMasterPointGrid grid(false);
+        std::string read = file.ReadSection(CMasterPtFile::kDesiredResponse, &grid) ? "" : "none";
+        for (int row = 1; row <= grid.GetDataRows(); ++row)
+            read += " " + grid.Cell(row, 1) + "/" + grid.Cell(row, 2);
+        return read;
+    };
+    const auto coefficients = [](const std::string& text)
+    {
+        FilterCoeffFile file(nullptr);
+        if (!file.OpenText(text, "speaker.flt") || !file.Validate())
+            return "refused: " + file.GetError();
+        CMatrixPtrArray rows;
+        file.SkipToNumeratorRows();
+        file.ReadCoefficientRow(rows);
+        file.SkipToDenominatorRows();
+        file.ReadCoefficientRow(rows);
+        std::string read;
+        for (int i = 0; i < rows.GetSize(); ++i)
+            for (int j = 1; j <= rows.GetAt(i).NumberOfElements(); ++j)
+                read += FormatC(" %.17g", rows.GetAt(i).RealElement(j));
+        return read;
+    };
+    const struct
+    {
+        const char* name;
+        std::function<std::string(const std::string&)> read;
+        std::string text;
+    } readers[] = {{"Measurement", measurement, kReaders[0].text},
+                   {"MasterPoints", masterPoints, kReaders[1].text},
+                   {"Coefficients", coefficients, kReaders[2].text}};
+    for (const auto& reader : readers)
+    {
+        SCOPED_TRACE(reader.name);
+        const std::string asUtf8 = reader.read(reader.text);
+        ASSERT_EQ(asUtf8.find("refused"), std::string::npos) << asUtf8;
+        ASSERT_FALSE(asUtf8.empty());
+        for (const bool bLittleEndian : {true, false})
+            EXPECT_EQ(reader.read(Utf16(reader.text, bLittleEndian, true)), asUtf8);
+    }
+}
+} // namespace

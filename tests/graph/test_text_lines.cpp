@@ -184,6 +184,10 @@ TEST(TextLines, LeavesTextThatIsNoUtf16Alone)
         std::string("a\0", 2),
         std::string("\0\n \t", 4),
         std::string("a\0\x01\0b\0", 6),
+        // Bytes that begin as UTF-16 and go on as text of 8-bit characters.
+        std::string("2\0\x30\0 80 -180\r\n25 81 -170\r\n", 26),
+        std::string("\0\x32\0\x30 80 -180\n25 81 -170\n", 24),
+        std::string("H\0z\0\tdB\tdeg\n100\t-3\t45\n", 22),
     };
     for (const std::string& text : texts)
     {
