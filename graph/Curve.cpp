@@ -284,12 +284,13 @@ CDoublePoint CCurve::LogicalToData(int x, int y) const
 double CCurve::DistanceTo(int x, int y) const
 {
     const long count = ClippedCount();
-    if (count == 1)
-        return std::hypot(double(m_pPt[0].x) - x, double(m_pPt[0].y) - y);
-    double best = DBL_MAX;
+    if (count == 0)
+        return DBL_MAX;
+    // A curve of one point is that point; the pieces are compared by their squares.
+    double best = SquaredDistanceToSegment(m_pPt[0], m_pPt[0], x, y);
     for (long i = 0; i + 1 < count; ++i)
-        best = std::min(best, DistanceToSegment(m_pPt[i], m_pPt[i + 1], x, y));
-    return best;
+        best = std::min(best, SquaredDistanceToSegment(m_pPt[i], m_pPt[i + 1], x, y));
+    return std::sqrt(best);
 }
 
 double CCurve::YAtX(double x) const

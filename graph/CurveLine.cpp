@@ -11,17 +11,12 @@
 double CCurveLine::DistanceTo(int x, int y) const
 {
     const CPoint* pts = GetLogicalPoints();
-    double best = DBL_MAX;
-    for (long i = 0; i + 1 < ClippedCount(); ++i)
-    {
-        double dx, dy, c;
-        LineEquationFromPoints(&pts[i], &pts[i + 1], &dx, &dy, &c);
-        const double length = std::sqrt(dx * dx + dy * dy);
-        if (length == 0.0)
-            continue;
-        best = std::min(best, std::fabs(y * dx - x * dy - c) / length);
-    }
-    return best;
+    const long count = ClippedCount();
+    // Points all equal draw no line.
+    for (long i = 0; i + 1 < count; ++i)
+        if (pts[i] != pts[i + 1])
+            return CCurve::DistanceTo(x, y);
+    return DBL_MAX;
 }
 
 bool CCurveLine::PointUnder(CDoublePoint* pOut, CPoint* pPointer) const

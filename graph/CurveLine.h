@@ -1,6 +1,6 @@
 // The curve of the compression plots: a few straight pieces. The pointer's distance is
-// measured to the infinite lines through consecutive canvas points, and the pointer is put
-// onto the line through the first two. Everything else is that of CCurve.
+// measured to the pieces drawn, as for every curve, and the pointer is put onto the line
+// through the first two points. Everything else is that of CCurve.
 #pragma once
 
 #include "graph/Curve.h"
@@ -8,8 +8,10 @@
 class CCurveLine : public CCurve
 {
 public:
-    // Smallest distance to the lines through consecutive canvas points; pairs of equal
-    // points define no line and are skipped. DBL_MAX when there is no line.
+    // Smallest distance to the pieces drawn between consecutive canvas points (not to the
+    // lines through them, which run on where nothing is drawn: a tooltip named a threshold
+    // line, and a click read it out, in the empty plot above and beside the threshold).
+    // DBL_MAX when there is no line (fewer than two points, or all of them equal).
     double DistanceTo(int x, int y) const override;
     // Onto the line through canvas points 0 and 1: horizontally for a vertical line,
     // else vertically. Without such a line (fewer than two points, or two equal ones) the

@@ -137,7 +137,7 @@ bool LineEquationFromPoints(const CPoint* p1, const CPoint* p2, double* dx, doub
     return true;
 }
 
-double DistanceToSegment(const CPoint& a, const CPoint& b, double x, double y)
+double SquaredDistanceToSegment(const CPoint& a, const CPoint& b, double x, double y)
 {
     const double dx = double(b.x) - double(a.x);
     const double dy = double(b.y) - double(a.y);
@@ -145,5 +145,7 @@ double DistanceToSegment(const CPoint& a, const CPoint& b, double x, double y)
     // Where along the piece the foot of the perpendicular falls, 0 at a and 1 at b.
     const double t =
         length2 > 0.0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
-    return std::hypot(x - (a.x + t * dx), y - (a.y + t * dy));
+    const double ox = x - (a.x + t * dx);
+    const double oy = y - (a.y + t * dy);
+    return ox * ox + oy * oy;
 }

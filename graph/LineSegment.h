@@ -40,7 +40,8 @@ bool LineEquationFromPoints(const CDoublePoint* p1, const CDoublePoint* p2, doub
                             double* c);
 // The same for canvas points, the differences taken as doubles.
 bool LineEquationFromPoints(const CPoint* p1, const CPoint* p2, double* dx, double* dy, double* c);
-// The distance from (x, y) to the straight piece drawn from a to b, both canvas points: to
-// its nearer end where the foot of the perpendicular falls outside it, to a where a and b
-// are the same point.
-double DistanceToSegment(const CPoint& a, const CPoint& b, double x, double y);
+// The square of the distance from (x, y) to the straight piece drawn from a to b, both
+// canvas points: to its nearer end where the foot of the perpendicular falls outside it, to a
+// where a and b are the same point. (Squares compare as the distances do: a search for the
+// nearest piece takes one square root, for the nearest alone.)
+double SquaredDistanceToSegment(const CPoint& a, const CPoint& b, double x, double y);

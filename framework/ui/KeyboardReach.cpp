@@ -35,6 +35,20 @@ void SelectTypedText(QWidget& box)
         combo->lineEdit()->selectAll();
 }
 
+// One of Qt's own dialogs (a file, the printer, the page, a colour, a font, a question, a
+// value asked for, progress, an error): each orders its keyboard itself, as in every program
+// that shows it, on its first choice (the printer list, the paper size), not on a box that
+// a key would type over (the printer's output file, a margin).
+bool IsQtStandardDialog(const QWidget& window)
+{
+    static constexpr const char* kDialogs[] = {
+        "QFileDialog",     "QAbstractPrintDialog", "QPageSetupDialog", "QPrintPreviewDialog",
+        "QColorDialog",    "QFontDialog",          "QInputDialog",     "QMessageBox",
+        "QProgressDialog", "QErrorMessage",        "QWizard"};
+    return std::any_of(std::begin(kDialogs), std::end(kDialogs),
+                       [&window](const char* name) { return window.inherits(name); });
+}
+
 // The first widget inside within, in the order Tab goes through them, that may take the
 // keyboard (shown, enabled, reached by Tab) and fits; null where none does.
 QWidget* FirstInTabOrder(QWidget& within, const std::function<bool(const QWidget&)>& fits)
@@ -222,6 +236,8 @@ bool FocusFirstBox(QWidget& within)
 
 void FocusWhereTypingGoes(QWidget& window)
 {
+    if (IsQtStandardDialog(window))
+        return;
     const QWidget* chosen = window.focusWidget();
     if (!chosen || chosen == &window || !chosen->isVisibleTo(&window))
         FocusFirstBox(window);

@@ -23,7 +23,9 @@ bool FocusFirstBox(QWidget& within);
 // A window shown by a command: the keyboard goes to its first box that takes typed text
 // (FocusFirstBox), unless the window chose where it goes (an editor's grid, a question
 // answered by ticks on its first tick) or was shown before and keeps the place the user left
-// it in. A window without such a box is left to Qt, which gives it to its first control.
+// it in. A window without such a box is left to Qt, which gives it to its first control, and
+// so are Qt's own dialogs (files, printing, the page setup), which order their keyboard
+// themselves: the printer list first, not the output file's name that a key would type over.
 void FocusWhereTypingGoes(QWidget& window);
 
 // The standard buttons of the box (OK, Cancel, Apply, Help, Close) show a letter for Alt:

@@ -460,15 +460,31 @@ TEST(Curve, DistanceIsToTheLineDrawnThroughThePoints)
     EXPECT_DOUBLE_EQ(single.DistanceTo(130, 140), 50.0);
 }
 
-TEST(CurveLine, DistanceIsToTheInfiniteLines)
+// A straight line of the compression plots is drawn between its points only: past them the
+// distance is to its end, not to the line running on where nothing is drawn.
+TEST(CurveLine, DistanceIsToThePiecesDrawn)
 {
     CCurveLine line;
-    Fill(line, {{1, 1}, {2, 1}});
-    LayOut(line); // (100, 100) - (200, 100)
-    EXPECT_DOUBLE_EQ(0.0, line.DistanceTo(900, 100));
-    EXPECT_DOUBLE_EQ(50.0, line.DistanceTo(-400, 150));
-    CCurve* asCurve = &line;
-    EXPECT_DOUBLE_EQ(0.0, asCurve->DistanceTo(900, 100)); // through the base
+    Fill(line, {{1, 1}, {2, 1}, {2, 5}});
+    LayOut(line); // (100, 100) - (200, 100) - (200, 500)
+    const struct
+    {
+        int x, y;
+        double distance;
+    } cases[] = {
+        {150, 130, 30.0},                     // beside the first piece
+        {900, 100, 700.0},                    // on past the first piece's end
+        {-400, 150, std::hypot(500.0, 50.0)}, // on before its start
+        {260, 300, 60.0},                     // beside the second piece
+        {200, 900, 400.0},                    // on past the second piece
+        {260, 90, std::hypot(60.0, 10.0)},    // beside the corner
+    };
+    const CCurve& asCurve = line; // through the base, as the views measure
+    for (const auto& c : cases)
+    {
+        EXPECT_NEAR(line.DistanceTo(c.x, c.y), c.distance, 1e-9) << c.x << ", " << c.y;
+        EXPECT_NEAR(asCurve.DistanceTo(c.x, c.y), c.distance, 1e-9) << c.x << ", " << c.y;
+    }
 }
 
 TEST(CurveLine, FewerThanTwoPointsOrEqualPointsGiveNoLine)

@@ -12,6 +12,11 @@
 #include <QPrinter>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 namespace
 {
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -297,6 +302,81 @@ TEST_F(QZX2202CompressionTest, TheReadoutSlidesAlongALineAndTheTooltipNamesIt)
     Apply();
     Paint(view);
     EXPECT_EQ(view->m_CoordDisplay.GetState(), CCoordDisplay::kOff);
+}
+
+// The tooltip names a line only where that line is drawn near the pointer: every line is
+// drawn from the threshold point one way only (the thresholds to the left and down, the
+// ratios above and below it), and the pointer far from a line, on the way it would run on
+// past its end, names nothing. Checked for every pixel of the view against the line's own
+// pixels, from a picture of it drawn alone, at two sizes of the window. (The distance was
+// taken to the lines through the points, drawn or not: the empty plot above the threshold
+// named "Vert Threshold", that right of it "Horz Threshold", a band through the upper plot
+// the expansion line, and a click there read out a line that was not there.)
+TEST_F(QZX2202CompressionTest, TheTooltipNamesALineOnlyWhereItIsDrawn)
+{
+    CCurveLine* lines[] = {&view->m_RatioLine, &view->m_CRLine, &view->m_ERLine,
+                           &view->m_VertThresholdLine, &view->m_HorzThresholdLine};
+    for (const QSize& size : {QSize(800, 600), QSize(520, 380)})
+    {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        view->resize(size);
+        const CBasicGraph& graph = view->GetGraph();
+        // The pixels within the tooltip's reach of each line (50 canvas units, and the
+        // pen's width), from its own picture.
+        std::vector<std::vector<bool>> nearLine;
+        for (CCurveLine* pDrawn : lines)
+        {
+            for (CCurveLine* pLine : lines)
+                (pLine == pDrawn) ? pLine->Show() : pLine->Hide();
+            view->Redraw(true);
+            const QImage& picture = view->RetainedImage();
+            ASSERT_EQ(picture.size(), size);
+            const int reach = int(std::ceil(50.0 * graph.GetDeviceWidth() / graph.GetWidth())) + 3;
+            const COLORREF c = pDrawn->GetColor();
+            std::vector<bool> near(std::size_t(size.width() * size.height()), false);
+            int nDrawn = 0;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                {
+                    const QRgb rgb = picture.pixel(x, y);
+                    if (qRed(rgb) != GetRValue(c) || qGreen(rgb) != GetGValue(c) ||
+                        qBlue(rgb) != GetBValue(c))
+                        continue;
+                    ++nDrawn;
+                    for (int ny = std::max(0, y - reach);
+                         ny <= std::min(size.height() - 1, y + reach); ++ny)
+                        for (int nx = std::max(0, x - reach);
+                             nx <= std::min(size.width() - 1, x + reach); ++nx)
+                            near[std::size_t(ny * size.width() + nx)] = true;
+                }
+            EXPECT_GT(nDrawn, 20) << pDrawn->GetName() << " is hardly drawn";
+            nearLine.push_back(std::move(near));
+        }
+        for (CCurveLine* pLine : lines)
+            pLine->Show();
+        view->Redraw(true);
+        std::vector<std::string> wrong;
+        int nNamed = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+            {
+                view->OnMouseMove({x, y});
+                const std::string named = view->GetToolTipText({x, y});
+                if (named.empty())
+                    continue;
+                ++nNamed;
+                const auto line =
+                    std::find_if(std::begin(lines), std::end(lines),
+                                 [&named](const CCurveLine* l) { return l->GetName() == named; });
+                ASSERT_NE(line, std::end(lines)) << named;
+                const std::size_t k = std::size_t(line - std::begin(lines));
+                if (!nearLine[k][std::size_t(y * size.width() + x)] && wrong.size() < 10)
+                    wrong.push_back("(" + std::to_string(x) + ", " + std::to_string(y) +
+                                    ") names \"" + named + "\"");
+            }
+        EXPECT_GT(nNamed, 1000);
+        EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
+    }
 }
 
 TEST_F(QZX2202CompressionTest, PrintingDrawsTheWholeViewOnThePage)

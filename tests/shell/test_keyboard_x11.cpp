@@ -12,6 +12,7 @@
 #include "drc/ui/ControlDialog.h"
 #include "drc/ui/QZX2410_DRC_GUI.h"
 #include "filters/DigEQFilter.h"
+#include "framework/ui/KeyboardReach.h"
 #include "graph/MatrixUtilities.h"
 #include "loudness/CreateLoudnessPage.h"
 #include "loudness/LoudnessDoc.h"
@@ -1268,7 +1269,8 @@ TEST_F(KeyboardTest, AFreeHandPathGivenUpInTheMiddleOfItsDragLeavesNothingDrawn)
 // main window), the modal dialogs and sheets, a file dialog and the help window. Where the
 // window has a box that takes typing, the keyboard is in its first one, its text selected:
 // digits typed at once land there (the QZX2410/QZX6060 compression dialog opened with the
-// keyboard on its first slider, and the digits were lost).
+// keyboard on its first slider, and the digits were lost). A read-only box is never where
+// the keyboard goes.
 TEST_F(KeyboardTest, EveryWindowThatACommandOpensTakesTheKeyboard)
 {
     const auto modal = [] { return QApplication::activeModalWidget(); };
@@ -1359,6 +1361,7 @@ TEST_F(KeyboardTest, EveryWindowThatACommandOpensTakesTheKeyboard)
         ClickMainWindow();
         QPointer<QWidget> shown;
         std::string focus;
+        bool bReadOnly = false;
         QString landed;
         CKeyScript script;
         script.ThenKeys(c.name, kNoQuestion, c.keys)
@@ -1376,6 +1379,8 @@ TEST_F(KeyboardTest, EveryWindowThatACommandOpensTakesTheKeyboard)
                     const QWidget* pFocus = QApplication::focusWidget();
                     focus = std::string(pFocus->metaObject()->className()) + " \"" +
                             pFocus->objectName().toStdString() + "\"";
+                    const auto* edit = qobject_cast<const QLineEdit*>(pFocus);
+                    bReadOnly = edit && edit->isReadOnly();
                     if (c.typed)
                         Type(c.typed);
                 },
@@ -1400,6 +1405,8 @@ TEST_F(KeyboardTest, EveryWindowThatACommandOpensTakesTheKeyboard)
             },
             300);
         EXPECT_TRUE(script.Run()) << "the keyboard is in " << focus;
+        // A box shown to be read (the QZX2202 threshold) takes no typing: never chosen.
+        EXPECT_FALSE(bReadOnly) << "the keyboard is in the read-only " << focus;
         if (c.box)
         {
             EXPECT_EQ(landed.toStdString(), c.typed) << "the keyboard was in " << focus;
@@ -1415,6 +1422,70 @@ TEST_F(KeyboardTest, EveryWindowThatACommandOpensTakesTheKeyboard)
         {
             ASSERT_TRUE(app->ExecuteCommand(CMorvaneApp::ID_DESIGN_EQ_FILTERS));
         }
+    }
+}
+
+// Qt's own dialogs that commands open keep the keyboard where they put it, on their first
+// control: File > Print on its printer list, the page setup of File > Print Setup on its
+// paper size. (The keyboard went into the first box that takes typing: the printer's
+// output file, its whole name selected for the next key to type over, and the top margin.)
+TEST_F(KeyboardTest, QtsOwnDialogsKeepTheKeyboardOnTheirFirstControl)
+{
+    const struct
+    {
+        const char* name;
+        QStringList keys;  // the command
+        QStringList inner; // then, in the dialog it opened, the keys that open Qt's own
+        const char* dialog;
+    } cases[] = {
+        {"File > Print", {"ctrl+p"}, {}, "QPrintDialog"},
+        {"File > Print Setup > Page Setup", {"alt+f", "r"}, {"alt+p"}, "QPageSetupDialog"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ClickMainWindow();
+        const auto shown = [&c]() -> QWidget*
+        {
+            QWidget* modal = QApplication::activeModalWidget();
+            return modal && modal->inherits(c.dialog) && HasKeyboard(*modal) ? modal : nullptr;
+        };
+        std::string focus, first;
+        bool bTyping = true;
+        CKeyScript script;
+        script.ThenKeys(c.name, kNoQuestion, c.keys);
+        if (!c.inner.isEmpty())
+            script.ThenKeys(
+                "its button", [] { return QApplication::activeModalWidget() != nullptr; }, c.inner,
+                300);
+        script.Then(
+            "the dialog with the keyboard",
+            [&shown] { return shown() && QApplication::focusWidget(); },
+            [&]
+            {
+                QWidget* dialog = shown();
+                const QWidget* pFocus = QApplication::focusWidget();
+                focus = std::string(pFocus->metaObject()->className()) + " \"" +
+                        pFocus->objectName().toStdString() + "\"";
+                bTyping = TakesTypedText(*pFocus);
+                // Its first control, in the order Tab goes, that takes the keyboard.
+                for (QWidget* w = dialog->nextInFocusChain(); w != dialog;
+                     w = w->nextInFocusChain())
+                    if (w->isVisibleTo(dialog) && w->isEnabled() &&
+                        (w->focusPolicy() & Qt::TabFocus))
+                    {
+                        first = std::string(w->metaObject()->className()) + " \"" +
+                                w->objectName().toStdString() + "\"";
+                        break;
+                    }
+                Picture(*dialog, c.dialog);
+                CloseQuestions();
+            },
+            300);
+        EXPECT_TRUE(script.Run());
+        EXPECT_FALSE(bTyping) << "the keyboard is in the box " << focus;
+        EXPECT_EQ(focus, first);
+        CloseQuestions();
     }
 }
 } // namespace
