@@ -2,7 +2,7 @@
 
 #include "device/CoefficientWords.h"
 #include "device/DeviceDataReadBack.h"
-#include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataRecords.h"
 #include "device/FilterBlock.h"
 #include "device/QZX2410_Manager.h"
 #include "filters/FilterDesignCheck.h"
@@ -53,7 +53,7 @@ struct CItem
 // The data's text lines and what they program.
 struct CData
 {
-    std::vector<std::string> text;
+    const CDeviceDataReading& reading;
     std::vector<CPlace> places;
     std::vector<CItem> repeats;
     std::vector<std::size_t> filterLines;
@@ -74,7 +74,7 @@ std::string EntryKey(int nChannel, int nEntry)
 
 std::string Line(const CData& data, std::size_t i)
 {
-    return NamedLine(i, data.text[i]);
+    return data.reading.Named(i);
 }
 
 void AddPlace(CData& data, CPlace place)
@@ -107,25 +107,27 @@ CWords EqWords(const std::vector<std::string>& fields)
     return words;
 }
 
-// The QZX2410/QZX6060 words of an entry's word lines, in the chip's order.
-CWords FamilyWords(const std::vector<std::string>& wordLines, bool bQZX6060)
+// The QZX2410/QZX6060 words of an entry's word lines (their digits), in the chip's order.
+CWords FamilyWords(const std::vector<std::string>& digits, bool bQZX6060)
 {
     const char* const* order = CQZX2410_Manager::WordOrder(bQZX6060);
     CWords words;
-    for (std::size_t w = 0; w < wordLines.size() && w < kWordsOfASection; ++w)
-        words.push_back(CQZX2410_Manager::HexToCoefficient(WordLineDigits(wordLines[w]), order[w]));
+    for (std::size_t w = 0; w < digits.size() && w < kWordsOfASection; ++w)
+        words.push_back(CQZX2410_Manager::HexToCoefficient(digits[w], order[w]));
     return words;
 }
 
 void GatherEqPlaces(CData& data)
 {
-    for (std::size_t i = 0; i < data.text.size(); ++i)
+    for (std::size_t i = 0; i < data.reading.Size(); ++i)
     {
-        const CChipRegister* reg = RegisterOfLine(data.text[i], EqRegisters());
-        const std::vector<std::string> fields = SplitRegisterFields(data.text[i]);
-        if (!reg || !FindWordOutOfRange(fields, &IsHex24WordInRange).empty())
+        const CDataLine& line = data.reading[i];
+        if (line.kind != EDataLine::kRegister || !line.bWordsInRange)
             continue;
+        const CChipRegister* reg = line.reg;
         const bool bFilter = reg->kind != ERegisterKind::kLoudness;
+        std::vector<std::string> fields{reg->name};
+        fields.insert(fields.end(), line.words.begin(), line.words.end());
         AddPlace(data, {reg->name, std::string("register ") + reg->name, bFilter ? reg->index : -1,
                         bFilter, i, EqWords(fields)});
     }
@@ -133,43 +135,30 @@ void GatherEqPlaces(CData& data)
 
 void GatherFamilyPlaces(CData& data, bool bQZX6060)
 {
-    std::vector<const CFamilyEntry*> entryAt(data.text.size(), nullptr);
-    const std::vector<CFamilyEntry> entries = FamilyEntries(data.text);
-    for (const CFamilyEntry& entry : entries)
-        entryAt[entry.head] = &entry;
-    int nChannel = 1;
-    for (std::size_t i = 0; i < data.text.size(); ++i)
+    const CDeviceDataReading& reading = data.reading;
+    for (std::size_t i = 0; i < reading.Size(); ++i)
     {
-        const std::string& line = data.text[i];
-        nChannel = ChannelNumberOf(line).value_or(nChannel);
-        if (const CFamilyEntry* entry = entryAt[i];
-            entry && !entry->bLoudness && IsFamilyEntryHead(line) &&
-            entry->words.size() == kWordsOfASection &&
-            std::all_of(entry->words.begin(), entry->words.end(),
-                        [&](std::size_t k) { return IsFamilyWordLineInRange(data.text[k]); }))
+        const CDataLine& line = reading[i];
+        if (line.kind == EDataLine::kEntryHead && line.entry >= 0 &&
+            reading.Entries()[std::size_t(line.entry)].bRead)
         {
-            const std::string head = SeenText(SplitAtFilterMarker(line).before);
+            const std::string head = SeenText(line.join.before);
             std::vector<std::string> wordLines;
-            for (const std::size_t k : entry->words)
-                wordLines.push_back(data.text[k]);
-            data.channels.insert(nChannel);
-            const int n = int(std::strtol(head.c_str() + 1, nullptr, 16));
-            AddPlace(data, {EntryKey(nChannel, n),
-                            "entry \"" + head + "\" of channel " + std::to_string(nChannel), n - 1,
-                            true, i, FamilyWords(wordLines, bQZX6060)});
+            for (const std::size_t k : reading.Entries()[std::size_t(line.entry)].words)
+                wordLines.push_back(reading[k].words[0]);
+            data.channels.insert(line.nChannel);
+            AddPlace(data, {EntryKey(line.nChannel, line.nEntry),
+                            "entry \"" + head + "\" of channel " + std::to_string(line.nChannel),
+                            line.nEntry - 1, true, i, FamilyWords(wordLines, bQZX6060)});
             continue;
         }
-        const CChipRegister* reg = RegisterOfLine(line, FamilyRegisters());
-        if (!reg ||
-            (reg->kind == ERegisterKind::kSection &&
-             !FindWordOutOfRange(SplitRegisterFields(line), &CQZX2410_Manager::IsWordInRange)
-                  .empty()))
+        if (line.kind != EDataLine::kRegister || !line.bWordsInRange)
             continue;
         // A register line beside the entries holds a section no filter line is written for.
-        AddPlace(data, {reg->name,
-                        std::string("register ") + reg->name,
+        AddPlace(data, {line.reg->name,
+                        std::string("register ") + line.reg->name,
                         -1,
-                        reg->kind == ERegisterKind::kSection,
+                        line.reg->kind == ERegisterKind::kSection,
                         i,
                         {}});
     }
@@ -188,38 +177,34 @@ CWords WordsOfFilter(int k, const CMatrixPtrArray& listA, const CMatrixPtrArray&
     }
     std::string block;
     CQZX2410_Manager::FormatWords(block, k, listA, listB, rules.bQZX6060, nullptr);
-    return FamilyWords(SplitDeviceDataText(block), rules.bQZX6060);
+    std::vector<std::string> digits;
+    for (const std::string& line : SplitDeviceDataText(block))
+    {
+        digits.emplace_back();
+        for (const char c : SeenText(line))
+            if (c != ' ')
+                digits.back() += c;
+    }
+    return FamilyWords(digits, rules.bQZX6060);
 }
 
-CData GatherData(const std::vector<std::string>& lines, const CDeviceDataRules& rules)
+CData GatherData(const CDeviceDataReading& reading, const CDeviceDataRules& rules)
 {
-    CData data;
-    for (std::string line : SplitDeviceDataText(JoinDeviceDataLines(lines)))
-    {
-        line.resize(line.size() - 2);
-        data.text.push_back(std::move(line));
-    }
+    CData data{reading, {}, {}, {}, {}, {}, {}};
     if (rules.bEntries)
         GatherFamilyPlaces(data, rules.bQZX6060);
     else
         GatherEqPlaces(data);
-    std::map<int, std::pair<std::size_t, CWords>> notes;
-    for (std::size_t i = 0; i < data.text.size(); ++i)
-    {
-        if (NamesAFilterKind(data.text[i]))
+    for (std::size_t i = 0; i < reading.Size(); ++i)
+        if (reading[i].bNamesFilterKind)
             data.filterLines.push_back(i);
-        if (const std::optional<CRestartNote> note = ReadRestartSectionNote(data.text[i]))
-        {
-            CMatrixPtrArray listA, listB;
-            listA.Add(note->a);
-            listB.Add(note->b);
-            notes.emplace(note->nSection, std::pair{i, WordsOfFilter(0, listA, listB, rules)});
-        }
-    }
-    for (int n = 0; notes.count(n); ++n)
+    for (const std::size_t i : reading.SectionNotes())
     {
-        data.sectionNotes.push_back(notes[n].first);
-        data.sectionWords.push_back(notes[n].second);
+        CMatrixPtrArray listA, listB;
+        listA.Add(reading[i].section->a);
+        listB.Add(reading[i].section->b);
+        data.sectionNotes.push_back(i);
+        data.sectionWords.push_back(WordsOfFilter(0, listA, listB, rules));
     }
     return data;
 }
@@ -240,35 +225,14 @@ struct CFilterLines
     std::vector<std::size_t> inactive; // filter lines of filters that are not active
 };
 
-std::vector<int> ListSizes(CFilterLists& lists)
-{
-    std::vector<int> sizes;
-    lists.ForEach([&sizes](EFilterKind, auto& list) { sizes.push_back(list.GetSize()); });
-    return sizes;
-}
-
-// The filter the last read added to lists (sizes before it); null for none.
-CDigFilterBase* AddedFilter(CFilterLists& lists, const std::vector<int>& before)
-{
-    CDigFilterBase* added = nullptr;
-    std::size_t i = 0;
-    lists.ForEach(
-        [&](EFilterKind, auto& list)
-        {
-            if (list.GetSize() > before[i++])
-                added = list.GetAt(list.GetSize() - 1);
-        });
-    return added;
-}
-
 void ReadFilterLines(const CData& data, int nRateHz, CFilterLines& filters)
 {
     std::vector<std::pair<CDigFilterBase*, std::size_t>> lineOf;
     for (const std::size_t i : data.filterLines)
     {
-        const std::vector<int> before = ListSizes(filters.lists);
-        ParameterLinesToFilters({data.text[i] + "\r\n"}, filters.lists, nRateHz);
-        if (CDigFilterBase* pFilter = AddedFilter(filters.lists, before); !pFilter)
+        std::string why;
+        CDigFilterBase* pFilter = TakeFilterLine(data.reading[i], filters.lists, nRateHz, why);
+        if (!pFilter)
             continue;
         else if (pFilter->m_ActiveMode.IsOn())
             lineOf.emplace_back(pFilter, i);
@@ -422,13 +386,9 @@ std::string SetApartLines(const CData& data,
                           const std::vector<std::pair<std::string, std::string>>& keys)
 {
     std::vector<std::string> named;
-    for (std::size_t i = 0; i < data.text.size(); ++i)
+    for (std::size_t i = 0; i < data.reading.Size(); ++i)
     {
-        const std::string line = SeenText(data.text[i]);
-        const std::string after = TextAfterMarks(line);
-        if (after == line)
-            continue;
-        const CChipRegister* reg = RegisterOfLine(after, EqRegisters());
+        const CChipRegister* reg = data.reading[i].setApart;
         if (reg && std::any_of(keys.begin(), keys.end(),
                                [reg](const auto& key) { return key.first == reg->name; }))
             named.push_back(Line(data, i));
@@ -550,18 +510,19 @@ void RateItems(const CData& data, const CDataAgreement& a, int nSet, std::vector
 
 void FilterLineItems(const CData& data, bool bWords, std::vector<CItem>& items)
 {
+    const CDeviceDataReading& reading = data.reading;
     bool bHeading = false;
     bool bFilters = !data.filterLines.empty();
-    for (std::size_t i = 0; i < data.text.size(); ++i)
+    for (std::size_t i = 0; i < reading.Size(); ++i)
     {
-        const std::string& line = data.text[i];
-        bHeading = bHeading || line.find(kFilterSectionTitle) != std::string::npos;
-        if (BeginsAsRestartSectionNote(line) && !ReadRestartSectionNote(line))
+        const CDataLine& line = reading[i];
+        bHeading = bHeading || line.bHeading;
+        if (line.kind == EDataLine::kSectionNote && !line.section)
             items.push_back({i, Line(data, i) +
                                     " names a section of the additive restart, but its "
                                     "coefficients do not read as the program writes them: its "
                                     "section's words are given by no line."});
-        if (IsFilterLineWrittenOtherwise(line))
+        if (line.bFilterOtherwise)
         {
             bFilters = true;
             items.push_back({i, Line(data, i) +
@@ -573,8 +534,8 @@ void FilterLineItems(const CData& data, bool bWords, std::vector<CItem>& items)
     // The heading matters where filter lines and words stand beside each other.
     if (!bFilters || !bWords)
         return;
-    for (std::size_t i = 0; i < data.text.size(); ++i)
-        if (IsHeadingWrittenOtherwise(data.text[i]))
+    for (std::size_t i = 0; i < reading.Size(); ++i)
+        if (reading[i].bHeadingOtherwise)
         {
             items.push_back({i, Line(data, i) +
                                     " is the heading \"!# Filter Parameters\" written otherwise: " +
@@ -587,12 +548,12 @@ void FilterLineItems(const CData& data, bool bWords, std::vector<CItem>& items)
                                 kReadBack + " read the filter lines wherever they stand, and " +
                                 kReplaceData + " writes one before the new block."});
 }
-CDataAgreement ReadAgreementOf(const std::vector<std::string>& lines, const CDeviceDataRules& rules)
+CDataAgreement ReadAgreementOf(const CDeviceDataReading& reading, const CDeviceDataRules& rules)
 {
     std::vector<CItem> items;
-    const CData data = GatherData(lines, rules);
+    const CData data = GatherData(reading, rules);
     CDataAgreement agreement;
-    agreement.rateLine = ReadSampleRateLine(data.text);
+    agreement.rateLine = reading.RateLine();
     items.insert(items.end(), data.repeats.begin(), data.repeats.end());
     const bool bWords = std::any_of(data.places.begin(), data.places.end(),
                                     [](const CPlace& place) { return place.bCompared; });
@@ -600,11 +561,8 @@ CDataAgreement ReadAgreementOf(const std::vector<std::string>& lines, const CDev
     // Words alone, or filter lines alone, are compared with nothing; words beside the heading
     // the program writes before its filter lines are words its filter lines give.
     const bool bHeading =
-        std::any_of(data.text.begin(), data.text.end(),
-                    [](const std::string& line) {
-                        return line.find(kFilterSectionTitle) != std::string::npos ||
-                               IsHeadingWrittenOtherwise(line);
-                    });
+        std::any_of(reading.Lines().begin(), reading.Lines().end(),
+                    [](const CDataLine& line) { return line.bHeading || line.bHeadingOtherwise; });
     if ((!data.filterLines.empty() || bHeading) && bWords)
     {
         // The rate the words fit best, the earliest of the most words; where none gives a
@@ -665,25 +623,13 @@ CDataAgreement ReadAgreementOf(const std::vector<std::string>& lines, const CDev
 }
 } // namespace
 
-CDataAgreement ReadDataAgreement(const std::vector<std::string>& lines,
-                                 const CDeviceDataRules& rules)
+CDataAgreement ReadDataAgreement(const CDeviceDataReading& reading, const CDeviceDataRules& rules)
 {
-    // A command asks of the same lines more than once (its notice, the rate it refuses).
-    thread_local std::pair<std::string, CDataAgreement> last;
-    std::string key =
-        FormatC("%d %d %d\n", int(rules.bEntries), int(rules.bQZX6060), rules.nSampleRate) +
-        JoinDeviceDataLines(lines);
-    if (key == last.first)
-        return last.second;
-    last.first = std::move(key);
-    last.second = ReadAgreementOf(lines, rules);
-    return last.second;
+    return ReadAgreementOf(reading, rules);
 }
 
-std::string DataAgreementNotice(const std::vector<std::string>& lines,
-                                const CDeviceDataRules& rules)
+std::string DataAgreementNotice(const CDataAgreement& agreement)
 {
-    const CDataAgreement agreement = ReadDataAgreement(lines, rules);
     if (agreement.disagreements.empty())
         return {};
     std::string notice = "The device data does not agree with itself:";
@@ -692,13 +638,26 @@ std::string DataAgreementNotice(const std::vector<std::string>& lines,
     return notice;
 }
 
+std::string DataAgreementNotice(const std::vector<std::string>& lines,
+                                const CDeviceDataRules& rules)
+{
+    return DataAgreementNotice(ReadDataAgreement(CDeviceDataReading(lines, rules.bEntries), rules));
+}
+
+std::string DeviceDataNotices(const CDeviceDataReading& reading, const CDataAgreement& agreement,
+                              const CDeviceDataRules& rules, const std::string& what)
+{
+    std::string notices = RegisterLikeNotesNotice(reading, rules, what);
+    if (const std::string said = DataAgreementNotice(agreement); !said.empty())
+        notices += (notices.empty() ? "" : "\n\n") + said;
+    return notices;
+}
+
 std::string DeviceDataNotices(const std::vector<std::string>& lines, const CDeviceDataRules& rules,
                               const std::string& what)
 {
-    std::string notices = RegisterLikeNotesNotice(lines, rules, what);
-    if (const std::string agreement = DataAgreementNotice(lines, rules); !agreement.empty())
-        notices += (notices.empty() ? "" : "\n\n") + agreement;
-    return notices;
+    const CDeviceDataReading reading(lines, rules.bEntries);
+    return DeviceDataNotices(reading, ReadDataAgreement(reading, rules), rules, what);
 }
 
 void TellDeviceDataNotices(const std::vector<std::string>& lines, const CDeviceDataRules& rules,
@@ -708,10 +667,8 @@ void TellDeviceDataNotices(const std::vector<std::string>& lines, const CDeviceD
         Services::MessageBox().Show(notices);
 }
 
-std::optional<CDataRate> DataSampleRate(const std::vector<std::string>& lines,
-                                        const CDeviceDataRules& rules)
+std::optional<CDataRate> DataSampleRate(const CDataAgreement& a)
 {
-    const CDataAgreement a = ReadDataAgreement(lines, rules);
     const std::optional<CRateClaim>& claim = a.rateLine.claim;
     if (a.bWordsFit && (!claim || !claim->Holds(a.nWordsRateHz)))
     {
@@ -729,10 +686,16 @@ std::optional<CDataRate> DataSampleRate(const std::vector<std::string>& lines,
                                      claim->nKHz)};
 }
 
-std::string DataRateMessage(const std::vector<std::string>& lines, const CDeviceDataRules& rules,
-                            int nSampleRate, const std::string& what)
+std::optional<CDataRate> DataSampleRate(const std::vector<std::string>& lines,
+                                        const CDeviceDataRules& rules)
 {
-    const std::optional<CDataRate> rate = DataSampleRate(lines, rules);
+    return DataSampleRate(ReadDataAgreement(CDeviceDataReading(lines, rules.bEntries), rules));
+}
+
+std::string DataRateMessage(const CDataAgreement& agreement, int nSampleRate,
+                            const std::string& what)
+{
+    const std::optional<CDataRate> rate = DataSampleRate(agreement);
     if (!rate || rate->rate.Holds(nSampleRate))
         return {};
     std::string how = rate->how;

@@ -23,19 +23,23 @@ bool CDeviceDataSession::Open(const std::string& path, EDeviceId selected,
                               ILoudnessLineMerger* pLoudness)
 {
     std::vector<std::string> lines;
-    if (!CEqFile::ReadDeviceData(path, m_Rules, lines, error))
+    std::optional<CDeviceDataReading> reading;
+    if (!CEqFile::ReadDeviceData(path, m_Rules, lines, error, &reading))
         return false;
     // As the file holds it, before any loudness line is merged.
-    const CMadeFor made = EqDataMadeFor(lines);
+    const CMadeFor made = EqDataMadeFor(*reading);
     if (const std::string notice = OpenedForOtherChipNotice(path, made, selected); !notice.empty())
         Services::MessageBox().Show(notice);
-    TellDeviceDataNotices(lines, m_Rules);
+    if (const std::string notices =
+            DeviceDataNotices(*reading, ReadDataAgreement(*reading, m_Rules), m_Rules);
+        !notices.empty())
+        Services::MessageBox().Show(notices);
     m_Lines = std::move(lines);
     m_Status.SetName(path);
     m_Status.m_nDevice = made.device ? made.device : selected;
     m_Status.m_OpenedFromFileMode.TurnOn();
     m_Status.m_GeneratedMode.TurnOff();
-    if (HoldsFilterLines(m_Lines))
+    if (reading->HoldsFilterLines())
         m_Status.m_HasFilterSectionMode.TurnOn();
     else
         m_Status.m_HasFilterSectionMode.TurnOff();

@@ -19,8 +19,10 @@
 #include <string>
 #include <vector>
 
+class CDeviceDataReading;
 class CMorvaneDoc;
-struct CFamilyEntry;
+struct CDataEntry;
+struct CDataLine;
 
 class CQZX2410_Manager : public IFamilyDataFileNames
 {
@@ -71,7 +73,7 @@ public:
     // the block is refused (WriteChannelBlock) or the data is for another sample rate than
     // the document's (DataRateMessage).
     bool ReplaceFilterBlock();
-    // Appends every line that holds "!#".
+    // Appends every text line that holds "!#", with its line end.
     bool GetCommentLines(std::vector<std::string>& lines) const;
     // One pair [1 A1 A2], [B0 B1 B2] per register and per entry "Q<n>" of a channel (its five
     // words in the order of the device the data was made for, DataDevice), in the order of
@@ -81,6 +83,10 @@ public:
     // range, are not taken; refused (when given) gets a message naming the text line. An
     // entry of more than five words is not taken either (RegisterLikeNotesNotice names it).
     int ImportCoefficients(CMatrixPtrArray& listA, CMatrixPtrArray& listB,
+                           std::vector<std::string>* refused = nullptr) const;
+    // As ImportCoefficients, of the lines as read (the data lines, read as this family's).
+    int ImportCoefficients(const CDeviceDataReading& reading, CMatrixPtrArray& listA,
+                           CMatrixPtrArray& listB,
                            std::vector<std::string>* refused = nullptr) const;
 
     // The word of one coefficient; name "B0" ... "A2" ("A8": sixteen digits). A value
@@ -131,15 +137,16 @@ public:
     bool FormatCoefficientWords(std::string& out, int k, const CMatrixPtrArray& listA,
                                 const CMatrixPtrArray& listB,
                                 std::vector<std::string>* saturated) const;
-    // False, nothing added, when a word of the line is outside the range.
-    bool ParseRegisterLine(const std::string& line, CMatrixPtrArray& listA,
+    // A register line read whole (CDataLine of a register): its five words. False, nothing
+    // added, for another line or when a word of the line is outside the range.
+    bool ParseRegisterLine(const CDataLine& line, CMatrixPtrArray& listA,
                            CMatrixPtrArray& listB) const;
-    // The entry (of text in the one form, SplitDeviceDataText; FamilyEntries): its five
-    // words. False, nothing added, when one of them is a word out of range, or it holds
-    // other than five.
-    bool ParseEntry(const std::vector<std::string>& text, const CFamilyEntry& entry,
+    // The entry of the reading: its five words. False, nothing added, when one of them is a
+    // word out of range, or it holds other than five.
+    bool ParseEntry(const CDeviceDataReading& reading, const CDataEntry& entry,
                     CMatrixPtrArray& listA, CMatrixPtrArray& listB) const;
-    // The lines hold filter lines to read back, or the heading (HoldsFilterLines).
+    // The lines hold filter lines to read back, or the heading
+    // (CDeviceDataReading::HoldsFilterLines).
     bool HasFilterParameterSection() const;
     bool GridHasFilters() const;
     static const char* RegisterName(int row, int i);

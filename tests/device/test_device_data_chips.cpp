@@ -6,7 +6,7 @@
 #include "device/DeviceDataChip.h"
 #include "device/DeviceDataCommands.h"
 #include "device/DeviceDataReadBack.h"
-#include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataRecords.h"
 #include "device/DeviceDataText.h"
 #include "device/FilterBlock.h"
 #include "device/GenericDspHeader.h"

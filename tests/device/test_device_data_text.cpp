@@ -1,5 +1,5 @@
 #include "device/DeviceDataCheck.h"
-#include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataRecords.h"
 #include "device/DeviceDataText.h"
 #include "device/EqFile.h"
 
@@ -31,6 +31,15 @@ CFilterBlock GoldenBlock()
 }
 
 const CDeviceDataHeader kHeader{"test.eq", "3/7/26", 44100};
+} // namespace
+
+namespace
+{
+// The line (with or without its line end) read alone, as data of the family (bEntries).
+CDataLine Read(const std::string& line, bool bEntries)
+{
+    return ReadDataLine(line.substr(0, line.find_first_of("\r\n")), bEntries);
+}
 } // namespace
 
 TEST(DeviceDataText, GeneratesTheGoldenFilesAndNamesTheFiltersLeftOut)
@@ -196,7 +205,7 @@ TEST(EqFile, FailuresAreReportedAndChangeNothing)
     EXPECT_FALSE(error.empty());
 }
 
-TEST(DeviceDataRecognition, OnlyTheLinesAChipIsProgrammedFromCount)
+TEST(DeviceDataRecords, OnlyTheLinesAChipIsProgrammedFromCount)
 {
     const struct
     {
@@ -253,15 +262,15 @@ TEST(DeviceDataRecognition, OnlyTheLinesAChipIsProgrammedFromCount)
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(IsEqDataLine(c.line), c.eq) << c.line;
-        EXPECT_EQ(IsFamilyDataLine(c.line), c.family) << c.line;
+        EXPECT_EQ(Read(c.line, false).IsData(), c.eq) << c.line;
+        EXPECT_EQ(Read(c.line, true).IsData(), c.family) << c.line;
     }
 }
 
 // A fixed setting's value is read whole as one level: read from the front, "-6.0dB" was
 // -6, and "-99999999999999999999999.0" a volume no chip holds. Each such line is named;
 // a line of another shape is none of the settings'.
-TEST(DeviceDataRecognition, AFixedSettingHoldsALevelReadWhole)
+TEST(DeviceDataRecords, AFixedSettingHoldsALevelReadWhole)
 {
     const struct
     {
@@ -293,7 +302,8 @@ TEST(DeviceDataRecognition, AFixedSettingHoldsALevelReadWhole)
     };
     for (const auto& c : cases)
     {
-        const std::string fault = FixedSettingFault(c.line);
+        const CDataLine read = Read(c.line, false);
+        const std::string fault = read.kind == EDataLine::kSetting ? read.settingFault : "";
         if (!c.value)
         {
             EXPECT_EQ(fault, "") << c.line;
@@ -307,7 +317,7 @@ TEST(DeviceDataRecognition, AFixedSettingHoldsALevelReadWhole)
                              "alone, such as -6.0")
             << c.line;
         // It is still a line of device data: the text holds data, and the fault is named.
-        EXPECT_TRUE(IsEqDataLine(c.line)) << c.line;
+        EXPECT_TRUE(read.IsData()) << c.line;
     }
 }
 
@@ -316,7 +326,7 @@ TEST(DeviceDataRecognition, AFixedSettingHoldsALevelReadWhole)
 // case, then coefficient words whatever parts them, or a line of data with a filter joined
 // to it. Notes that begin with a number or a register's name stay notes, however many
 // numbers they hold; lines that read whole are no damaged lines.
-TEST(DeviceDataRecognition, ALineAPersonReadsAsTheChipsDataReadsWholeOrIsDamaged)
+TEST(DeviceDataRecords, ALineAPersonReadsAsTheChipsDataReadsWholeOrIsDamaged)
 {
     const struct
     {
@@ -405,8 +415,8 @@ TEST(DeviceDataRecognition, ALineAPersonReadsAsTheChipsDataReadsWholeOrIsDamaged
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(IsEqDamagedDataLine(c.line), c.eq) << c.line;
-        EXPECT_EQ(IsFamilyDamagedDataLine(c.line), c.family) << c.line;
+        EXPECT_EQ(Read(c.line, false).bDamaged, c.eq) << c.line;
+        EXPECT_EQ(Read(c.line, true).bDamaged, c.family) << c.line;
     }
 }
 
@@ -418,7 +428,7 @@ TEST(DeviceDataRecognition, ALineAPersonReadsAsTheChipsDataReadsWholeOrIsDamaged
 // its head and every word are named, the one written twice among them (the sixth alone was
 // named, which is the entry's intact fifth word). In QZX2201/QZX2202 data such lines are
 // notes.
-TEST(DeviceDataRecognition, AnEntrysWordsWithoutItsHeadAreNamed)
+TEST(DeviceDataRecords, AnEntrysWordsWithoutItsHeadAreNamed)
 {
     std::vector<std::string> lines = {"! Channel Number 1\r\n", "Q1\r\n"};
     const auto words = [&lines](int n)
@@ -449,8 +459,11 @@ TEST(DeviceDataRecognition, AnEntrysWordsWithoutItsHeadAreNamed)
               0u)
         << notice;
     EXPECT_EQ(RegisterLikeNotesNotice(lines, EqDataRules(48000)), "");
-    const std::vector<bool> lone = LoneWordLines(SplitDeviceDataText(JoinDeviceDataLines(lines)));
-    EXPECT_EQ(std::count(lone.begin(), lone.end(), true), 6);
+    const CDeviceDataReading reading(lines, true);
+    EXPECT_EQ(std::count_if(reading.Lines().begin(), reading.Lines().end(),
+                            [](const CDataLine& line)
+                            { return line.kind == EDataLine::kWord && line.entry < 0; }),
+              6);
 }
 
 // The bound of a device data file counts the bytes of the file as it is: 999,999 bytes with

@@ -47,7 +47,7 @@
 #include "device/CoefficientWords.h"
 #include "device/DeviceDataCommands.h"
 #include "device/DeviceDataReadBack.h"
-#include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataRecords.h"
 #include "device/DeviceDataText.h"
 #include "device/GenericDspHeader.h"
 #include "device/QZX2410_Manager.h"
@@ -188,11 +188,10 @@ bool HoldsOnlyWordsAndNumbers(const std::vector<std::string>& lines, bool eq,
             parameterLines.push_back(line);
     // Every parameter line naming a kind is taken (filters that 48000 Hz cannot design are
     // taken too, as written), and every fixed setting holds a level.
-    for (const std::string& line : parameterLines)
-        if (!FindParameterLineRefusal(line, 48000).empty())
-            return false;
-    for (const std::string& line : text)
-        if (eq && !FixedSettingFault(line).empty())
+    const CDeviceDataReading reading(lines, !eq);
+    for (const CDataLine& line : reading.Lines())
+        if (!FilterLineRefusal(line, 48000).empty() ||
+            (line.kind == EDataLine::kSetting && !line.settingFault.empty()))
             return false;
     CFilterLists filters;
     ParameterLinesToFilters(parameterLines, filters, 48000);
