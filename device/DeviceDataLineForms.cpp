@@ -253,9 +253,32 @@ std::optional<std::string> AfterRateName(const std::string& text)
     return std::nullopt;
 }
 
-// What the words after the rate's name say: "48 K Hz", "48000 Hz", "48.0 KHz", "48kHz" (the
-// colon or equals sign before them aside). Nothing in claim for a text that holds no number;
-// false for one that does not read.
+// The readings of a rate's number as a person writes it, with a decimal point and without
+// thousands separators (CommaReadings, the one reading of a number's commas): its comma a
+// decimal comma ("44,1"), or its commas, or its points where no comma stands, separating
+// thousands ("48,000", "48.000"); a number of points and one decimal comma ("48.000,0") the
+// other way round.
+CCommaReadings RateNumberReadings(const std::string& number)
+{
+    const auto swapped = [](std::string text)
+    {
+        for (char& c : text)
+            c = c == ',' ? '.' : c == '.' ? ',' : c;
+        return text;
+    };
+    if (number.find(',') == std::string::npos)
+        return {number, CommaReadings(swapped(number)).thousands};
+    const CCommaReadings readings = CommaReadings(number);
+    if (!readings.decimal.empty() || !readings.thousands.empty())
+        return readings;
+    return {std::string(), CommaReadings(swapped(number)).thousands};
+}
+
+// What the words after the rate's name say: "48 K Hz", "48000 Hz", "48.0 KHz", "48kHz", "48,000
+// Hz" (the colon or equals sign before them aside). A number in Hz is read with its commas or
+// points separating thousands where they can ("48,000 Hz" and "48.000 Hz" are 48000 Hz, no one
+// writes a rate of 48 Hz so), one in kHz with its comma as a decimal comma ("44,1 kHz").
+// Nothing in claim for a text that holds no number; false for one that does not read.
 bool ReadRateWords(std::string text, std::optional<CRateClaim>& claim)
 {
     std::erase(text, ' ');
@@ -264,18 +287,23 @@ bool ReadRateWords(std::string text, std::optional<CRateClaim>& claim)
     std::size_t end = 0;
     while (end < text.size() && (IsDigit(text[end]) || text[end] == '.' || text[end] == ','))
         ++end;
-    std::string number = text.substr(0, end);
-    std::replace(number.begin(), number.end(), ',', '.');
+    const std::string written = text.substr(0, end);
     std::string unit = text.substr(end);
     std::transform(unit.begin(), unit.end(), unit.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
     const bool bKHz = unit == "khz" || unit == "k";
     if (!bKHz && unit != "hz" && !unit.empty())
         return false;
-    if (number.empty())
+    if (written.empty())
         return unit.empty() || unit == "khz" || unit == "hz";
+    if (!IsDigit(written[0]) || !IsDigit(written.back()))
+        return false;
+    const CCommaReadings readings = RateNumberReadings(written);
+    const std::string& number = unit == "hz" && !readings.thousands.empty() ? readings.thousands
+                                : !readings.decimal.empty()                 ? readings.decimal
+                                                                            : readings.thousands;
     const std::optional<double> value = ParseWholeDouble(number);
-    if (!value || !IsDigit(number[0]) || !IsDigit(number.back()) || *value > 1e9)
+    if (number.empty() || !value || *value > 1e9)
         return false;
     const bool bWhole = number.find('.') == std::string::npos;
     CRateClaim c;

@@ -186,6 +186,14 @@ std::vector<CEdit> Edits()
          false, 0, 5, true},
         {"the rate in KHz", kAllChips, replaceRate("! Sample Rate         : 48 KHz"), false, 0, 5,
          true},
+        // Its thousands separated by a comma or a point: read as 48 Hz, the data was refused
+        // or every filter line named as made at 48 Hz.
+        {"the rate in Hz with a thousands comma", kAllChips,
+         replaceRate("! Sample Rate         : 48,000 Hz"), false, 0, 5, true},
+        {"the rate in Hz with a thousands point", kAllChips,
+         replaceRate("! Sample Rate         : 48.000 Hz"), false, 0, 5, true},
+        {"the rate in kHz with a decimal comma", kAllChips,
+         replaceRate("! Sample Rate         : 48,0 kHz"), false, 0, 5, true},
         {"the rate in kHz without a blank", kAllChips, replaceRate("! Sample Rate : 48kHz"), false,
          0, 5, true},
         {"the rate line in small letters", kAllChips, replaceRate("! sample rate : 48 k hz"), false,
@@ -353,8 +361,8 @@ TEST_F(DataAgreementTest, EachEditIsReadAsTheProgramWroteItOrNamed)
                 at != kNone && std::find(after.begin(), after.end(), lines[at]) != after.end();
             for (const std::string& text : Said())
             {
-                EXPECT_TRUE(bStays && text.find("(\"" + WithoutEnd(lines[at]) + "\")") !=
-                                          std::string::npos)
+                EXPECT_TRUE(bStays &&
+                            text.find("(\"" + WithoutEnd(lines[at]) + "\")") != std::string::npos)
                     << text;
                 for (const char* disagreement :
                      {"no filter line gives", "other words", "stand on no line", "again, after",
@@ -369,10 +377,11 @@ TEST_F(DataAgreementTest, EachEditIsReadAsTheProgramWroteItOrNamed)
 
 // Data written while an additive restart is applied holds the restart's sections first in the
 // chain, each as its words and the note that names it in the filter lines' place (it has no
-// parameters to write, only its coefficients). Such data agrees with itself: it opens without a word, its restart
-// programs every section it holds, and Replace QZX2xxx Data with Data from the Filter
-// Parameters Grid writes the notes once, in place of the old ones. The note holds the section's
-// coefficients: a note deleted or written otherwise, or words edited, is named at the open.
+// parameters to write, only its coefficients). Such data agrees with itself: it opens without a
+// word, its restart programs every section it holds, and Replace QZX2xxx Data with Data from the
+// Filter Parameters Grid writes the notes once, in place of the old ones. The note holds the
+// section's coefficients: a note deleted or written otherwise, or words edited, is named at the
+// open.
 TEST_F(DataAgreementTest, DataWrittenAfterARestartAgreesWithItself)
 {
     const char kTwoGrids[] = "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1\n"
@@ -417,7 +426,8 @@ TEST_F(DataAgreementTest, DataWrittenAfterARestartAgreesWithItself)
         commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
         EXPECT_EQ(Said(), std::vector<std::string>{});
         const CLines replaced = Text();
-        EXPECT_EQ(std::count_if(replaced.begin(), replaced.end(), [](const std::string& line)
+        EXPECT_EQ(std::count_if(replaced.begin(), replaced.end(),
+                                [](const std::string& line)
                                 { return line.find("additive restart") != std::string::npos; }),
                   0);
         EXPECT_EQ(RestartedSections(), 2u);
@@ -430,8 +440,7 @@ TEST_F(DataAgreementTest, DataWrittenAfterARestartAgreesWithItself)
             {"note in small letters", [&](CLines& l) { l[note][2] = 's'; }},
             {"a coefficient of the note edited",
              [&](CLines& l) { l[note].insert(l[note].find(" a ") - 1, "1"); }},
-            {"the section's words edited",
-             [&](CLines& l) { l[words][l[words].size() - 3] ^= 1; }},
+            {"the section's words edited", [&](CLines& l) { l[words][l[words].size() - 3] ^= 1; }},
         };
         for (const auto& [what, edit] : edits)
         {

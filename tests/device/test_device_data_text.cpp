@@ -267,6 +267,47 @@ TEST(DeviceDataRecords, OnlyTheLinesAChipIsProgrammedFromCount)
     }
 }
 
+// The Sample Rate line is read as a person writes the rate: in Hz with a comma or a point
+// between its thousands ("48,000 Hz", "48.000 Hz", as a spreadsheet or another locale writes
+// them) it is that rate, not 48 Hz; in kHz with a decimal comma ("44,1 kHz") the rate itself.
+TEST(DeviceDataRecords, TheSampleRateLineReadsAsAPersonWritesTheRate)
+{
+    const struct
+    {
+        const char* line;
+        int nFromHz, nToHz;
+    } cases[] = {
+        {"! Sample Rate         : 48 K Hz", 48000, 49000},
+        {"! Sample Rate         : 44 K Hz", 44000, 45000},
+        {"! Sample Rate         : 48000 Hz", 48000, 48001},
+        {"! Sample Rate         : 48,000 Hz", 48000, 48001},
+        {"! Sample Rate         : 48.000 Hz", 48000, 48001},
+        {"! Sample Rate         : 44,100 Hz", 44100, 44101},
+        {"! Sample Rate         : 44.100 Hz", 44100, 44101},
+        {"! Sample Rate         : 192.000 Hz", 192000, 192001},
+        {"! Sample Rate         : 48.000,0 Hz", 48000, 48001},
+        {"! Sample Rate         : 48,000.0 Hz", 48000, 48001},
+        {"! Sample Rate         : 44,1 kHz", 44100, 44101},
+        {"! Sample Rate         : 44.1 kHz", 44100, 44101},
+        {"! Sample Rate         : 48,0 K Hz", 48000, 48001},
+        {"! Sample Rate         : 48,000", 48000, 48001},
+        {"! Sample Rate         : 48.000", 48000, 48001},
+    };
+    for (const auto& c : cases)
+    {
+        const CRateLine rate = CDeviceDataReading({std::string(c.line) + "\r\n"}, false).RateLine();
+        ASSERT_TRUE(rate.claim) << c.line;
+        EXPECT_EQ(rate.claim->nFromHz, c.nFromHz) << c.line;
+        EXPECT_EQ(rate.claim->nToHz, c.nToHz) << c.line;
+    }
+    // A number that reads neither way says no rate: the line does not read.
+    for (const char* line : {"! Sample Rate : 4,8,0 Hz", "! Sample Rate : 4.8,0,0 Hz"})
+    {
+        const CRateLine rate = CDeviceDataReading({std::string(line) + "\r\n"}, false).RateLine();
+        EXPECT_TRUE(rate.bFound && !rate.bRead && !rate.claim) << line;
+    }
+}
+
 // A fixed setting's value is read whole as one level: read from the front, "-6.0dB" was
 // -6, and "-99999999999999999999999.0" a volume no chip holds. Each such line is named;
 // a line of another shape is none of the settings'.
