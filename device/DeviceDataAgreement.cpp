@@ -41,7 +41,21 @@ struct CPlace
     bool bCompared;   // its words are a filter's (not a loudness line's)
     std::size_t line; // the line of its last words
     CWords words;
+    // The additive restart reads its words: of the QZX2201/QZX2202, a register of the second
+    // bank within the device's count; of the QZX2410/QZX6060, every entry and register.
+    bool bRestart = true;
 };
+
+// What the additive restart does with the words of a place, after "the additive restart ...":
+// taken (as given, "them once"), or, for a place it does not read (the first bank of the
+// QZX2201/QZX2202), that it takes those of the second bank instead.
+std::string RestartTakes(const CPlace& place, const std::string& taken)
+{
+    if (place.bRestart)
+        return std::string(kRestartTakes) + " " + taken;
+    return "the additive restart reads no words of " + place.what +
+           ": it takes those of the second bank";
+}
 
 // A line named, where it stands.
 struct CItem
@@ -54,6 +68,8 @@ struct CItem
 struct CData
 {
     const CDeviceDataReading& reading;
+    // The QZX2201/QZX2202 registers of each bank the additive restart reads.
+    int nRestartRegisters;
     std::vector<CPlace> places;
     std::vector<CItem> repeats;
     std::vector<std::size_t> filterLines;
@@ -89,7 +105,7 @@ void AddPlace(CData& data, CPlace place)
     data.repeats.push_back({place.line, Line(data, place.line) + " programs " + place.what +
                                             " again, after " + Line(data, same->line) +
                                             ": the chip keeps the last words, and " +
-                                            kRestartTakes + " them once."});
+                                            RestartTakes(place, "them once") + "."});
     same->line = place.line;
     same->words = std::move(place.words);
 }
@@ -128,8 +144,10 @@ void GatherEqPlaces(CData& data)
         const bool bFilter = reg->kind != ERegisterKind::kLoudness;
         std::vector<std::string> fields{reg->name};
         fields.insert(fields.end(), line.words.begin(), line.words.end());
-        AddPlace(data, {reg->name, std::string("register ") + reg->name, bFilter ? reg->index : -1,
-                        bFilter, i, EqWords(fields)});
+        AddPlace(data,
+                 {reg->name, std::string("register ") + reg->name, bFilter ? reg->index : -1,
+                  bFilter, i, EqWords(fields),
+                  reg->kind == ERegisterKind::kSecondBank && reg->index < data.nRestartRegisters});
     }
 }
 
@@ -190,7 +208,7 @@ CWords WordsOfFilter(int k, const CMatrixPtrArray& listA, const CMatrixPtrArray&
 
 CData GatherData(const CDeviceDataReading& reading, const CDeviceDataRules& rules)
 {
-    CData data{reading, {}, {}, {}, {}, {}, {}};
+    CData data{reading, rules.nRestartRegisters, {}, {}, {}, {}, {}, {}};
     if (rules.bEntries)
         GatherFamilyPlaces(data, rules.bQZX6060);
     else
@@ -409,21 +427,24 @@ void CompareItems(const CData& data, const std::vector<CWords>& slots,
         if (!place.bCompared)
             continue;
         // Words of no filter: past the filters, or where the filter of its place stands
-        // elsewhere (its line lost, the others moved up).
+        // elsewhere (its line lost, the others moved up): in a place of another filter. The
+        // other bank's register of its own place holding them tells nothing of that.
         const bool bPast = place.slot < 0 || std::size_t(place.slot) >= slots.size();
         const bool bSection = IsSectionSlot(data, place.slot);
         if (!SlotOfWords(place, slots) && !bSection &&
             (bPast || std::any_of(data.places.begin(), data.places.end(),
-                                  [&](const CPlace& other)
-                                  { return other.words == slots[std::size_t(place.slot)]; })))
+                                  [&](const CPlace& other) {
+                                      return other.slot != place.slot &&
+                                             other.words == slots[std::size_t(place.slot)];
+                                  })))
         {
-            items.push_back({place.line, Line(data, place.line) + " holds words of " + place.what +
-                                             " that no filter line gives: " + kRestartTakes +
-                                             " them; " + kReadBack +
-                                             " take no filter of them, and " + kReplaceData +
-                                             (place.slot < 0 ? " keeps the line."
-                                                             : " writes the grids' "
-                                                               "filters in their place.")});
+            items.push_back(
+                {place.line, Line(data, place.line) + " holds words of " + place.what +
+                                 " that no filter line gives: " + RestartTakes(place, "them") +
+                                 "; " + kReadBack + " take no filter of them, and " + kReplaceData +
+                                 (place.slot < 0 ? " keeps the line."
+                                                 : " writes the grids' "
+                                                   "filters in their place.")});
             continue;
         }
         const std::optional<std::size_t> slot = SlotOfWords(place, slots);
@@ -437,8 +458,8 @@ void CompareItems(const CData& data, const std::vector<CWords>& slots,
             items.push_back({place.line, Line(data, place.line) + " holds in " + place.what +
                                              " the words that " + Line(data, slotLines[*slot]) +
                                              " gives at " + std::to_string(nRateHz) + " Hz" + own +
-                                             ": " + kRestartTakes + " them as they stand; " +
-                                             kReadBack + " take the filter lines, and " +
+                                             ": " + RestartTakes(place, "them as they stand") +
+                                             "; " + kReadBack + " take the filter lines, and " +
                                              kReplaceData +
                                              " writes each filter's words in its "
                                              "place."});
@@ -447,27 +468,31 @@ void CompareItems(const CData& data, const std::vector<CWords>& slots,
         const std::size_t filter = slotLines[std::size_t(place.slot)];
         if (bSection)
         {
-            items.push_back({place.line, Line(data, place.line) + " holds other words of " +
-                                             place.what + " than the coefficients of " +
-                                             Line(data, filter) + ": " + kRestartTakes +
-                                             " the words as they stand, tuned by hand, and " +
-                                             kReplaceData + " writes the section's words."});
+            items.push_back(
+                {place.line, Line(data, place.line) + " holds other words of " + place.what +
+                                 " than the coefficients of " + Line(data, filter) + ": " +
+                                 RestartTakes(place, "the words as they stand, tuned "
+                                                     "by hand") +
+                                 ", and " + kReplaceData + " writes the section's words."});
             continue;
         }
         items.push_back({place.line, Line(data, place.line) + " holds other words of " +
                                          place.what + " than " + Line(data, filter) + " gives at " +
-                                         std::to_string(nRateHz) + " Hz: " + kRestartTakes +
-                                         " the words as they stand, tuned by hand; " + kReadBack +
-                                         " take the filter line, and " + kReplaceData +
-                                         " writes the filter's words."});
+                                         std::to_string(nRateHz) + " Hz: " +
+                                         RestartTakes(place, "the words as they stand, tuned by "
+                                                             "hand") +
+                                         "; " + kReadBack + " take the filter line, and " +
+                                         kReplaceData + " writes the filter's words."});
     }
     for (std::size_t j = 0; j < slots.size(); ++j)
     {
-        std::vector<std::string> missing;
+        std::vector<std::string> missing, read;
         const auto keys = PlacesOfSlot(data, int(j), rules);
         for (const auto& [key, what] : keys)
-            if (!FindPlace(data, key))
+            if (const CPlace* place = FindPlace(data, key); !place)
                 missing.push_back(what);
+            else if (place->bRestart)
+                read.push_back(what);
         if (missing.empty() && !keys.empty())
             continue;
         const std::size_t filter = slotLines[j];
@@ -477,7 +502,8 @@ void CompareItems(const CData& data, const std::vector<CWords>& slots,
                          " whose words " +
                          (keys.empty() ? std::string("no register or entry of the chip holds")
                                        : "stand on no line of " + JoinAsList(missing)) +
-                         SetApartLines(data, keys) + ": " + kRestartTakes + " no words of it" +
+                         SetApartLines(data, keys) + ": " + kRestartTakes +
+                         (read.empty() ? " no words of it" : " its words of " + JoinAsList(read)) +
                          (bSection ? "." : std::string("; ") + kReadBack + " take it.")});
     }
 }

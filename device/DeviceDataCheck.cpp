@@ -78,19 +78,22 @@ CLineFault FindEntryFault(const CDeviceDataReading& reading, const CDeviceDataRu
 }
 } // namespace
 
-CDeviceDataRules EqDataRules(int nSampleRate)
+CDeviceDataRules EqDataRules(int nSampleRate, int nRegisters)
 {
-    return {"QZX2201/QZX2202",
-            &IsHex24WordInRange,
-            "one to six hexadecimal digits, such as 0FFF5A",
-            false,
-            nSampleRate,
-            "",
-            "register lines or settings",
-            "a register line holds its name, first on its line and in capitals, and its "
-            "coefficient words, each after one blank; a setting its register first on its line, "
-            "then its level and its name as in \"4 -6.0 Volume\", and a blank before anything "
-            "after them"};
+    CDeviceDataRules rules{
+        "QZX2201/QZX2202",
+        &IsHex24WordInRange,
+        "one to six hexadecimal digits, such as 0FFF5A",
+        false,
+        nSampleRate,
+        "",
+        "register lines or settings",
+        "a register line holds its name, first on its line and in capitals, and its "
+        "coefficient words, each after one blank; a setting its register first on its line, "
+        "then its level and its name as in \"4 -6.0 Volume\", and a blank before anything "
+        "after them"};
+    rules.nRestartRegisters = nRegisters;
+    return rules;
 }
 
 CDeviceDataRules FamilyDataRules(bool bQZX6060, int nSampleRate)

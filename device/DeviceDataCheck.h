@@ -32,9 +32,14 @@ struct CDeviceDataRules
     // QZX2410/QZX6060: the words of an entry in the QZX6060's order (B0 B1 B2 A1 A2), else
     // in the QZX2410's (A1 A2 B0 B1 B2).
     bool bQZX6060 = false;
+    // QZX2201/QZX2202: the registers of the second bank the additive restart reads ("13" on):
+    // six of the QZX2201's data, seven of the QZX2202's (RegisterCountOf).
+    int nRestartRegisters = 7;
 };
-// QZX2201/QZX2202: words of one to six hexadecimal digits (IsHex24WordInRange).
-CDeviceDataRules EqDataRules(int nSampleRate);
+// QZX2201/QZX2202: words of one to six hexadecimal digits (IsHex24WordInRange), of the data of
+// the device whose banks hold nRegisters registers each (RegisterCountOf: the QZX2202's seven
+// unless told).
+CDeviceDataRules EqDataRules(int nSampleRate, int nRegisters = 7);
 // QZX2410/QZX6060: words of the 28-bit word sign-filled to eight digits
 // (CQZX2410_Manager::IsWordInRange), in register lines and in the entries' word lines.
 CDeviceDataRules FamilyDataRules(bool bQZX6060, int nSampleRate);

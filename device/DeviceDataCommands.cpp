@@ -114,7 +114,8 @@ bool CDeviceDataCommands::RefusesNonFinite(const std::vector<std::string>& nonFi
 
 CDeviceDataRules CDeviceDataCommands::SelectedDataRules() const
 {
-    return IsFamilyDevice() ? m_Family.DataRules() : EqDataRules(m_Doc.m_nSamplingFrequency);
+    return IsFamilyDevice() ? m_Family.DataRules()
+                            : EqDataRules(m_Doc.m_nSamplingFrequency, GetRegisterCount());
 }
 
 const std::vector<std::string>& CDeviceDataCommands::SelectedLines() const

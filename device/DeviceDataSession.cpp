@@ -9,9 +9,16 @@
 
 #include <utility>
 
+CDeviceDataRules CDeviceDataSession::RulesOf(int nDevice) const
+{
+    CDeviceDataRules rules = m_Rules;
+    rules.nRestartRegisters = RegisterCountOf(nDevice != kDeviceQZX2201);
+    return rules;
+}
+
 bool CDeviceDataSession::ShowEditor(IDeviceDataEditor& editor)
 {
-    if (!EditDeviceDataChecked(editor, m_Lines, m_Rules))
+    if (!EditDeviceDataChecked(editor, m_Lines, RulesOf(m_Status.m_nDevice)))
         return false;
     m_Status.m_AcceptedMode.TurnOn();
     m_Status.m_SavedMode.TurnOff();
@@ -30,8 +37,9 @@ bool CDeviceDataSession::Open(const std::string& path, EDeviceId selected,
     const CMadeFor made = EqDataMadeFor(*reading);
     if (const std::string notice = OpenedForOtherChipNotice(path, made, selected); !notice.empty())
         Services::MessageBox().Show(notice);
+    const CDeviceDataRules rules = RulesOf(made.device ? made.device : selected);
     if (const std::string notices =
-            DeviceDataNotices(*reading, ReadDataAgreement(*reading, m_Rules), m_Rules);
+            DeviceDataNotices(*reading, ReadDataAgreement(*reading, rules), rules);
         !notices.empty())
         Services::MessageBox().Show(notices);
     m_Lines = std::move(lines);

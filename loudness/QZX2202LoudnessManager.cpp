@@ -5,6 +5,7 @@
 #include "device/DeviceDataCheck.h"
 #include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataRecords.h"
+#include "device/DeviceDataText.h"
 #include "framework/core/Services.h"
 
 namespace
@@ -22,7 +23,9 @@ CQZX2202LoudnessManager::CQZX2202LoudnessManager(ILoudnessSectionDesigner* pDesi
 
 CDeviceDataRules CQZX2202LoudnessManager::DeviceDataRules() const
 {
-    return EqDataRules(0);
+    // The restart reads the registers of the device the data was made for.
+    const bool bQZX2201 = m_pDeviceData && m_pDeviceData->DataDevice() == kDeviceQZX2201;
+    return EqDataRules(0, RegisterCountOf(!bQZX2201));
 }
 
 bool CQZX2202LoudnessManager::AddToDataFile(int nKind, const std::string& name)

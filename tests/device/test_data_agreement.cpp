@@ -458,3 +458,77 @@ TEST_F(DataAgreementTest, DataWrittenAfterARestartAgreesWithItself)
         Forget();
     }
 }
+
+// What a notice says the additive restart takes is what it takes. The QZX2201/QZX2202 restart
+// reads the second bank alone ("13" on): words edited in the first bank ("0A" on), or a line of
+// it deleted, leave the restart the filters' own words, and the notice says so; it said the
+// restart takes the edited words, or no words of the filter. The same edits in the second bank
+// are what the restart takes, and the notice says that.
+TEST_F(DataAgreementTest, WhatANoticeSaysTheRestartTakesItTakes)
+{
+    const struct
+    {
+        const char* what;
+        const char* lead; // the register line edited
+        bool bDelete;     // deleted, else its last word edited
+        const char* said; // what the notice says the restart does
+        int nSame;        // the restart's sections the generated ones, of 5
+    } cases[] = {
+        {"a word of the first bank edited", "0B ", false,
+         "the additive restart reads no words of register 0B: it takes those of the second bank",
+         5},
+        {"a line of the first bank deleted", "0B ", true,
+         "the additive restart takes its words of register 14", 5},
+        {"a word of the second bank edited", "14 ", false,
+         "the additive restart takes the words as they stand", 4},
+        {"a line of the second bank deleted", "14 ", true,
+         "the additive restart takes no words of it", 4},
+    };
+    for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202})
+    {
+        SetGridsTo(kFiveGrids);
+        const std::vector<CSection> generated = GridSections(5);
+        const CLines written = SplitDeviceDataText(ReadFileBytes(SaveDataOf(id, "written")));
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(std::string(DeviceNameOf(id)) + ": " + c.what);
+            CLines lines = written;
+            const std::size_t at = Find(lines, c.lead);
+            ASSERT_LT(at, lines.size());
+            // The line the notice names: the edited one, or the filter line of the deleted one.
+            std::string named =
+                c.bDelete ? WithoutEnd(lines[Find(lines, "!# LPB-1,")]) : WithoutEnd(lines[at]);
+            if (!c.bDelete)
+                named.back() = named.back() == '0' ? '1' : '0';
+            if (c.bDelete)
+                lines.erase(lines.begin() + std::ptrdiff_t(at));
+            else
+                lines[at] = named + "\r\n";
+            const std::string path = Path("edited") + DataFileExtensionOf(id);
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(lines);
+            Open(id, path);
+            const std::vector<std::string> said = Said();
+            ASSERT_EQ(said.size(), 1u);
+            // The item that names the line says what the restart takes.
+            const std::size_t item = said[0].find("(\"" + named + "\")");
+            ASSERT_NE(item, std::string::npos) << said[0];
+            const std::string text = said[0].substr(item, said[0].find('\n', item) - item);
+            EXPECT_NE(text.find(c.said), std::string::npos) << text;
+            const std::vector<CSection> restarted = Restarted();
+            ASSERT_EQ(restarted.size(), std::size_t(c.bDelete ? c.nSame : 5));
+            int nSame = 0;
+            for (const CSection& section : restarted)
+                nSame += std::any_of(generated.begin(), generated.end(),
+                                     [&](const CSection& g)
+                                     {
+                                         for (std::size_t i = 0; i < 6; ++i)
+                                             if (std::abs(g[i] - section[i]) > 2e-6)
+                                                 return false;
+                                         return true;
+                                     });
+            EXPECT_EQ(nSame, c.nSame);
+            Said();
+            Forget();
+        }
+    }
+}
