@@ -548,6 +548,14 @@ void FilterLineItems(const CData& data, bool bWords, std::vector<CItem>& items)
                                     " names a section of the additive restart, but its "
                                     "coefficients do not read as the program writes them: its "
                                     "section's words are given by no line."});
+        if (line.bFilterSetApart)
+        {
+            bFilters = true;
+            items.push_back({i, Line(data, i) +
+                                    " holds a filter line behind a mark that sets it apart as a "
+                                    "comment: it gives no filter, and " +
+                                    std::string(kReadBack) + " take none of it."});
+        }
         if (line.bFilterOtherwise)
         {
             bFilters = true;

@@ -532,6 +532,26 @@ bool IsLoudnessBlockHead(const std::string& line)
     return TextBeforeMarker(line) == kLoudnessBlockHead;
 }
 
+bool IsCommentMarksAlone(std::string_view text)
+{
+    static constexpr std::string_view kMarks = ";#'!%*/-:";
+    bool bMark = false;
+    for (std::size_t p = text.find_first_not_of(kSeenBlanks); p < text.size();
+         p = text.find_first_not_of(kSeenBlanks, p))
+    {
+        if (kMarks.find(text[p]) != std::string_view::npos)
+            ++p;
+        else if (text.size() - p >= 3 && EqualNoCase(text.substr(p, 3), "REM") &&
+                 (text.size() == p + 3 || std::strchr(kSeenBlanks, text[p + 3]) ||
+                  kMarks.find(text[p + 3]) != std::string_view::npos))
+            p += 3;
+        else
+            return false;
+        bMark = true;
+    }
+    return bMark;
+}
+
 bool IsFilterLineWrittenOtherwise(const std::string& line)
 {
     if (line.find(kFilterMarker) != std::string::npos)

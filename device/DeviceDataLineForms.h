@@ -92,6 +92,10 @@ bool IsEntryHeadText(const std::string& line);
 // The QZX2410 loudness block's first line "L", before a filter marker.
 bool IsLoudnessBlockHead(const std::string& line);
 
+// The text (before a filter marker) is marks alone that set a line apart as a comment, one at
+// least, after blanks and between them: ";", "#", "'", "!", "%", "*", "//", "/*", "--", "::", or
+// "REM" as a word (any letters). "; !# HPB-1, ..." is a filter line commented out.
+bool IsCommentMarksAlone(std::string_view text);
 // A line without a filter marker that holds a filter line's fields after the marks that may
 // lead it ("#! EQ-1, ...", "! # EQ-1, ...", "EQ-1, ...", a label in other letters).
 bool IsFilterLineWrittenOtherwise(const std::string& line);

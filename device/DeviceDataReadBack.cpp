@@ -52,7 +52,8 @@ CDigFilterBase* TakeFilterLine(const CDataLine& line, CFilterLists& lists, int n
                                std::string& why, std::string* pNamed)
 {
     using EMeaning = CFilterLineReading::EMeaning;
-    if (!line.join.bMarker)
+    // A filter line commented out gives nothing (the agreement names it).
+    if (!line.join.bMarker || line.bMarkerSetApart)
         return nullptr;
     const CFilterLineReading reading = ReadFilterLine(line.join.filter);
     if (reading.meaning == EMeaning::kFieldsNotTaken)
@@ -80,7 +81,7 @@ CDigFilterBase* TakeFilterLine(const CDataLine& line, CFilterLists& lists, int n
 
 std::string FilterLineRefusal(const CDataLine& line, int nSampleRate)
 {
-    if (!line.join.bMarker)
+    if (!line.join.bMarker || line.bMarkerSetApart)
         return {};
     CFilterLists scratch;
     std::string why;
@@ -104,7 +105,7 @@ int ParameterLinesToFilters(const CDeviceDataReading& reading, CFilterLists& lis
     std::vector<CDigFilterBase*> undesigned;
     for (const CDataLine& line : reading.Lines())
     {
-        if (!line.join.bMarker)
+        if (!line.join.bMarker || line.bMarkerSetApart)
             continue;
         std::string why;
         std::string named;

@@ -4,6 +4,7 @@
 #include "device/DeviceDataLineForms.h"
 #include "device/QZX2410_Manager.h"
 #include "filters/FilterKinds.h"
+#include "filters/FilterLineReading.h"
 #include "graph/Convert.h"
 #include "graph/StringUtility.h"
 #include "graph/TextLines.h"
@@ -227,7 +228,17 @@ CDataLine ReadDataLine(const std::string& text, bool bEntries)
     CDataLine line;
     line.text = text;
     line.join = SplitAtFilterMarker(text);
-    line.bNamesFilterKind = line.join.bMarker && FindLabelKind(line.join.filter) >= 0;
+    line.bMarkerSetApart = line.join.bMarker && IsCommentMarksAlone(line.join.before);
+    const bool bKind = line.join.bMarker && FindLabelKind(line.join.filter) >= 0;
+    line.bNamesFilterKind = bKind && !line.bMarkerSetApart;
+    if (line.bMarkerSetApart)
+    {
+        using EMeaning = CFilterLineReading::EMeaning;
+        const EMeaning meaning = ReadFilterLine(line.join.filter).meaning;
+        line.bFilterSetApart = bKind || meaning == EMeaning::kFilter ||
+                               meaning == EMeaning::kFieldsNotTaken ||
+                               meaning == EMeaning::kLabelNotTaken;
+    }
     line.bHeading = text.find(kFilterSectionTitle) != std::string::npos;
     const std::string seen = SeenText(text);
     if (seen.empty())

@@ -75,8 +75,14 @@ struct CDataLine
     // joined to a line of another kind, as a lost line end leaves it.
     CFilterJoin join;
     // A filter's label after the marker names a kind: Add and Replace read a filter from it
-    // (or name why not). "!# Filter Parameters" and "!# note" name none.
+    // (or name why not). "!# Filter Parameters" and "!# note" name none, nor does a marker set
+    // apart (bMarkerSetApart).
     bool bNamesFilterKind = false;
+    // The marker stands behind marks alone that set the line apart as a comment ("; !# HPB-1,
+    // ...", "# !# ...", "REM !# ..."): a filter line commented out, from which Add and Replace
+    // read nothing; bFilterSetApart where what follows the marker holds a filter (named).
+    bool bMarkerSetApart = false;
+    bool bFilterSetApart = false;
     // The text before the marker alone would be a line the chip is programmed from ("4 -6.0
     // Volume!#EQ-9, ..."): a writer that parts the filter from it keeps it a note.
     bool bDataBeforeMarker = false;

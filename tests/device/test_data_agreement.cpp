@@ -252,6 +252,15 @@ std::vector<CEdit> Edits()
         {"the marker written ! #", kAllChips,
          rewrite(kFirstFilter, [](const std::string& t) { return "! #" + t.substr(2); }), true, 5,
          4},
+        // A filter line commented out: Add and Replace took it as live, in silence.
+        {"a filter line commented out with a semicolon", kAllChips,
+         rewrite(kFirstFilter, [](const std::string& t) { return "; " + t; }), true, 5, 4},
+        {"a filter line commented out with a hash", kAllChips,
+         rewrite(kFirstFilter, [](const std::string& t) { return "# " + t; }), true, 5, 4},
+        {"a filter line commented out with REM", kAllChips,
+         rewrite(kFirstFilter, [](const std::string& t) { return "REM " + t; }), true, 5, 4},
+        {"a filter line commented out with two slashes", kAllChips,
+         rewrite(kFirstFilter, [](const std::string& t) { return "//" + t; }), true, 5, 4},
         // A filter line tuned by hand: its words are the others.
         {"a filter's gain edited", kAllChips,
          rewrite(kFirstFilter,
