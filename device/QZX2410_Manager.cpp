@@ -518,6 +518,25 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
             continue;
         to.push_back(kept);
     }
+    // Word lines of no entry (a person's, named) stand where they stood among the lines kept:
+    // right after the new block, its last entry would take them as words of its own, and the
+    // next Replace would take them away with it. The block goes after them.
+    const auto byBlock = [&tail]
+    {
+        std::size_t n = 0;
+        for (std::size_t k = 0; k < tail.size(); ++k)
+        {
+            const CDataLine line =
+                ReadDataLine(tail[k].substr(0, tail[k].find_first_of("\r\n")), true);
+            if (line.kind == EDataLine::kWord && tail[k].find('\n') + 1 == tail[k].size())
+                n = k + 1;
+            else if (line.kind != EDataLine::kBlank)
+                break;
+        }
+        return n;
+    }();
+    head.insert(head.end(), tail.begin(), tail.begin() + std::ptrdiff_t(byBlock));
+    tail.erase(tail.begin(), tail.begin() + std::ptrdiff_t(byBlock));
     m_DataLines = std::move(head);
     m_DataLines.insert(m_DataLines.end(), block.begin(), block.end());
     m_DataLines.insert(m_DataLines.end(), tail.begin(), tail.end());

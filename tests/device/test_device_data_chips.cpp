@@ -831,3 +831,63 @@ TEST_F(ChipDataTest, FiltersTheRateCannotDesignAreNamedByTheirLabelsNumberedApar
         Forget();
     }
 }
+
+// A word line of QZX2410/QZX6060 data that no entry holds (a person's, named) keeps its place
+// among the lines Replace QZX2xxx Data with Data from the Filter Parameters Grid keeps: the new
+// block goes after it. Kept after the block, the block's last entry read it as a sixth word,
+// so that the chip read that entry no more, and the next Replace took it away with the entry.
+TEST_F(ChipDataTest, AWordLineOfNoEntryKeepsItsPlaceThroughReplace)
+{
+    const std::string kStray = " FF 81 AA 27\r\n";
+    const std::vector<std::string> kData = {
+        "!# Filter Parameters\r\n",
+        "!# HPB-2, 25.000000, Yes, 4\r\n",
+        "!# HPB-1, 35.000000, Yes, 4\r\n",
+        "!# EQ-3, -1.250000, 80.000000, 900.000000, Yes, Yes, 5\r\n",
+        "!# EQ-1, -2.000000, 100.000000, 300.000000, No, Yes, 5\r\n",
+        "!# BS-1, 3.500000, 200.000000, Yes, 10\r\n",
+        kStray};
+    for (const EDeviceId id : {kDeviceQZX2410, kDeviceQZX6060})
+    {
+        SCOPED_TRACE(DeviceNameOf(id));
+        const std::string path = Path("stray") + DataFileExtensionOf(id);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(kData);
+        Open(id, path);
+        Said();
+        commands->Execute(Cmd::kReplaceGridWithDeviceData);
+        const std::size_t nFilters = GridTexts().size();
+        ASSERT_EQ(nFilters, 5u);
+        Said();
+        std::vector<std::string> previous;
+        for (int cycle = 0; cycle < 3; ++cycle)
+        {
+            SCOPED_TRACE(cycle);
+            commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+            const std::vector<std::string> said = Said();
+            const std::vector<std::string> text = Text();
+            // Kept once, and named as a line that programs nothing.
+            ASSERT_EQ(std::count(text.begin(), text.end(), kStray), 1);
+            const std::size_t at =
+                std::size_t(std::find(text.begin(), text.end(), kStray) - text.begin());
+            EXPECT_TRUE(std::any_of(said.begin(), said.end(),
+                                    [&](const std::string& s) {
+                                        return s.find("line " + std::to_string(at + 1) +
+                                                      " (\" FF 81 AA 27\")") != std::string::npos;
+                                    }))
+                << (said.empty() ? "" : said[0]);
+            // Every filter's entry is one the chip reads.
+            commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+            EXPECT_EQ(TakeRestartSections().size(), nFilters);
+            Said();
+            if (cycle > 0)
+            {
+                EXPECT_EQ(text, previous);
+            }
+            previous = text;
+            commands->Execute(Cmd::kReplaceGridWithDeviceData);
+            ASSERT_EQ(GridTexts().size(), nFilters);
+            Said();
+        }
+        Forget();
+    }
+}
