@@ -960,3 +960,15 @@ for chip, chip_name in FAMILY_CHIPS:
     edit_seed('loudness_word_%s' % chip_name, chip, 3, 48, loudness=True)
     edit_seed('register_line_%s' % chip_name, chip, 0, 15, 0, 0,
               b'34 00800000 FF800000 00400000 FFC00000 00000000\r\n')
+
+# Filters of shared output orders and a word line of no entry: Replace keeps the word line
+# where it stands, before the new block, and Replace after Replace changes nothing.
+STRAY_WORD = (b'!# Filter Parameters\r\n'
+              b'!# HPB-2, 25.000000, Yes, 4\r\n'
+              b'!# HPB-1, 35.000000, Yes, 4\r\n'
+              b'!# EQ-3, -1.250000, 80.000000, 900.000000, Yes, Yes, 5\r\n'
+              b'!# EQ-1, -2.000000, 100.000000, 300.000000, No, Yes, 5\r\n'
+              b'!# BS-1, 3.500000, 200.000000, Yes, 10\r\n'
+              b' FF 81 AA 27\r\n')
+write('fuzz_device_data_open', 'stray_word_shared_orders.EQ241X', bytes([2 | 1 << 3]) + STRAY_WORD)
+write('fuzz_device_data_open', 'stray_word_shared_orders.EQ606X', bytes([3 | 2 << 3]) + STRAY_WORD)
