@@ -289,16 +289,17 @@ std::vector<CWords> Expect(CFilterLines& filters, int nRateHz, const CDeviceData
     return slots;
 }
 
-// The filter lines whose filters the rate cannot design (FilterDesignFault).
-std::vector<CItem> DesignFaults(CFilterLines& filters, int nRateHz)
+// The filters (their places in output order) that the rate cannot design, and why
+// (FilterDesignFault).
+std::vector<std::pair<std::size_t, std::string>> DesignFaults(CFilterLines& filters, int nRateHz)
 {
-    std::vector<CItem> faults;
+    std::vector<std::pair<std::size_t, std::string>> faults;
     for (std::size_t j = 0; j < filters.ordered.size(); ++j)
     {
         filters.ordered[j]->SetSampleRate(nRateHz);
         filters.ordered[j]->Calculate();
         if (std::string fault = FilterDesignFault(*filters.ordered[j]); !fault.empty())
-            faults.push_back({filters.orderedLines[j], std::move(fault)});
+            faults.emplace_back(j, std::move(fault));
     }
     return faults;
 }
@@ -431,6 +432,10 @@ void CompareItems(const CData& data, const std::vector<CWords>& slots,
         // other bank's register of its own place holding them tells nothing of that.
         const bool bPast = place.slot < 0 || std::size_t(place.slot) >= slots.size();
         const bool bSection = IsSectionSlot(data, place.slot);
+        // The words of its place's filter are none the program writes (a filter the rate
+        // cannot design): nothing to compare them with.
+        if (!bPast && slots[std::size_t(place.slot)].empty())
+            continue;
         if (!SlotOfWords(place, slots) && !bSection &&
             (bPast || std::any_of(data.places.begin(), data.places.end(),
                                   [&](const CPlace& other) {
@@ -530,8 +535,12 @@ void RateItems(const CData& data, const CDataAgreement& a, int nSet, std::vector
         items.push_back({rate.nLine, Line(data, rate.nLine) + " says " + SaidRate(*rate.claim) +
                                          ", and " + fit + ": the data is taken as data of " +
                                          std::to_string(a.nWordsRateHz) + " Hz."});
-    else if (!rate.claim && a.bWordsFit && nSet > 0 && a.nWordsRateHz != nSet)
-        items.push_back({0, "The data says no sample rate, and " + fit + "."});
+    else if (!rate.claim && a.nWordsRateHz > 0 && nSet > 0 && a.nWordsRateHz != nSet)
+        items.push_back({0, "The data says no sample rate, and " +
+                                (a.bWordsFit ? fit
+                                             : "most of its words fit a sample rate of " +
+                                                   std::to_string(a.nWordsRateHz) + " Hz") +
+                                "."});
 }
 
 void FilterLineItems(const CData& data, bool bWords, std::vector<CItem>& items)
@@ -625,28 +634,29 @@ CDataAgreement ReadAgreementOf(const CDeviceDataReading& reading, const CDeviceD
             if (score.bAll && score.nSame > 0)
                 break;
         }
-        // The filters are the data's at that rate only where it designs them all, as the
-        // program writes data of no other.
-        if (const std::vector<CItem> faults = DesignFaults(filters, nCompared); !faults.empty())
-            for (const CItem& fault : faults)
-                items.push_back({fault.line, Line(data, fault.line) +
-                                                 " gives a filter that cannot be designed at " +
-                                                 std::to_string(nCompared) +
-                                                 " Hz, the rate of the data: " + fault.text + "."});
-        else
+        // A filter that rate cannot design gives no words to compare (the program writes no
+        // data of it): its place holds whatever a person wrote there, and every other filter
+        // is compared as it is.
+        const std::size_t nSections = data.sectionNotes.size();
+        for (const auto& [j, fault] : DesignFaults(filters, nCompared))
         {
-            const std::size_t nBefore = items.size();
-            std::vector<std::size_t> slotLines = data.sectionNotes;
-            slotLines.insert(slotLines.end(), filters.orderedLines.begin(),
-                             filters.orderedLines.end());
-            CompareItems(data, compared, slotLines, nCompared, rules, items);
-            if (items.size() > nBefore)
-                for (const std::size_t i : filters.inactive)
-                    items.push_back({i, Line(data, i) +
-                                            " gives a filter that is not active: no "
-                                            "words stand for it, and " +
-                                            kReadBack + " take it inactive."});
+            const std::size_t line = filters.orderedLines[j];
+            items.push_back({line, Line(data, line) +
+                                       " gives a filter that cannot be designed at " +
+                                       std::to_string(nCompared) +
+                                       " Hz, the rate of the data: " + fault + "."});
+            compared[nSections + j].clear();
         }
+        const std::size_t nBefore = items.size();
+        std::vector<std::size_t> slotLines = data.sectionNotes;
+        slotLines.insert(slotLines.end(), filters.orderedLines.begin(), filters.orderedLines.end());
+        CompareItems(data, compared, slotLines, nCompared, rules, items);
+        if (items.size() > nBefore)
+            for (const std::size_t i : filters.inactive)
+                items.push_back({i, Line(data, i) +
+                                        " gives a filter that is not active: no "
+                                        "words stand for it, and " +
+                                        kReadBack + " take it inactive."});
     }
     RateItems(data, agreement, rules.nSampleRate, items);
     std::stable_sort(items.begin(), items.end(),
@@ -704,11 +714,15 @@ void TellDeviceDataNotices(const std::vector<std::string>& lines, const CDeviceD
 std::optional<CDataRate> DataSampleRate(const CDataAgreement& a)
 {
     const std::optional<CRateClaim>& claim = a.rateLine.claim;
-    if (a.bWordsFit && (!claim || !claim->Holds(a.nWordsRateHz)))
+    // Without a Sample Rate line, the rate most of its words fit: a word edited by hand does
+    // not make data of any rate.
+    if ((a.bWordsFit && claim && !claim->Holds(a.nWordsRateHz)) || (!claim && a.nWordsRateHz > 0))
     {
         CRateClaim fit{a.nWordsRateHz, a.nWordsRateHz + 1, a.nWordsRateHz / 1000};
-        std::string how =
-            FormatC("the device data's words fit a sample rate of %d Hz", a.nWordsRateHz);
+        std::string how = FormatC("%s a sample rate of %d Hz",
+                                  a.bWordsFit ? "the device data's words fit"
+                                              : "most of the device data's words fit",
+                                  a.nWordsRateHz);
         if (claim)
             how += ", while its Sample Rate line says " + SaidRate(*claim);
         return CDataRate{fit, how};

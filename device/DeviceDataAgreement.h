@@ -71,7 +71,9 @@ void TellDeviceDataNotices(const std::vector<std::string>& lines, const CDeviceD
 // that its Sample Rate line does not say ("the device data's words fit a sample rate of 48000
 // Hz", ", while its Sample Rate line says 44 kHz" where it says another); else the rates its
 // Sample Rate line says ("the device data is for a sample rate of 48 kHz, as its Sample Rate
-// line says"); nothing where neither tells.
+// line says"); without a Sample Rate line, the rate most of its words fit ("most of the device
+// data's words fit ...": a word edited by hand makes no data of every rate); nothing where
+// neither tells.
 struct CDataRate
 {
     CRateClaim rate;

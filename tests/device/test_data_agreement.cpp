@@ -541,3 +541,84 @@ TEST_F(DataAgreementTest, WhatANoticeSaysTheRestartTakesItTakes)
         }
     }
 }
+
+// The rate of data without a Sample Rate line is the one most of its words fit: one word edited
+// by hand no longer makes data of every rate (48 kHz words were restarted at 44.1 kHz). And a
+// filter line the data's rate cannot design is named beside every other comparison, which it
+// turned off: a filter whose words were deleted beside it went unnamed, while the restart took
+// none of its words and Add took it.
+TEST_F(DataAgreementTest, ALineThatBreaksOneComparisonLeavesTheOthers)
+{
+    const char kThreeGrids[] = "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1\n"
+                               "EQ-2, 4.000000, 100.000000, 150.000000, No, Yes, 2\n"
+                               "EQ-3, -6.000000, 400.000000, 2500.000000, No, Yes, 3\n";
+    for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060})
+    {
+        SCOPED_TRACE(DeviceNameOf(id));
+        SetGridsTo(kThreeGrids);
+        const std::vector<CSection> generated = GridSections(3);
+        const CLines written = SplitDeviceDataText(ReadFileBytes(SaveDataOf(id, "written")));
+        const std::string path = Path("edited") + DataFileExtensionOf(id);
+
+        // No Sample Rate line, a word of EQ-2 edited.
+        CLines lines = written;
+        lines.erase(lines.begin() + std::ptrdiff_t(Find(lines, kSampleRate)));
+        std::string& word = lines[IsEq(id) ? Find(lines, "14 ") : Find(lines, "Q2") + 1];
+        word[word.size() - 3] = word[word.size() - 3] == '0' ? '1' : '0';
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(lines);
+        Open(id, path);
+        Said();
+        ASSERT_NO_FATAL_FAILURE(SetRateInSettings(44100));
+        Said();
+        EXPECT_EQ(RestartedSections(), 0u);
+        const std::vector<std::string> refused = Said();
+        ASSERT_EQ(refused.size(), 1u);
+        EXPECT_EQ(refused[0].rfind("The additive restart was not made.  Most of the device data's "
+                                   "words fit a sample rate of 48000 Hz",
+                                   0),
+                  0u)
+            << refused[0];
+        ASSERT_NO_FATAL_FAILURE(SetRateInSettings(48000));
+        Said();
+        Forget();
+
+        // EQ-2's words deleted, EQ-3 written 30 kHz wide: no rate designs it at 48 kHz.
+        lines = written;
+        if (IsEq(id))
+            for (const char* lead : {"0B ", "14 "})
+                lines.erase(lines.begin() + std::ptrdiff_t(Find(lines, lead)));
+        else
+        {
+            const auto q2 = lines.begin() + std::ptrdiff_t(Find(lines, "Q2"));
+            lines.erase(q2, q2 + 6);
+        }
+        const std::size_t eq3 = Find(lines, "!# EQ-3,");
+        lines[eq3] = "!# EQ-3, -6.000000, 30000.000000, 20000.000000, No, Yes, 3\r\n";
+        const std::string eq2 = WithoutEnd(lines[Find(lines, "!# EQ-2,")]);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(lines);
+        Open(id, path);
+        const std::vector<std::string> said = Said();
+        ASSERT_EQ(said.size(), 1u);
+        // Both lines named, and what each command then does with EQ-2.
+        EXPECT_NE(said[0].find("(\"" + WithoutEnd(lines[eq3]) +
+                               "\") gives a filter that cannot be designed at 48000 Hz"),
+                  std::string::npos)
+            << said[0];
+        EXPECT_NE(said[0].find("(\"" + eq2 + "\") gives a filter whose words stand on no line"),
+                  std::string::npos)
+            << said[0];
+        EXPECT_NE(said[0].find("the additive restart takes no words of it; Add and Replace Filter "
+                               "Parameters Grid Data take it."),
+                  std::string::npos)
+            << said[0];
+        // The restart takes EQ-1's and EQ-3's words, none of EQ-2's; Add takes all three.
+        const std::vector<CSection> restarted = Restarted();
+        ASSERT_EQ(restarted.size(), 2u);
+        ExpectSameSections({restarted[0]}, {generated[0]});
+        Said();
+        commands->Execute(Cmd::kReplaceGridWithDeviceData);
+        EXPECT_EQ(GridTexts().size(), 3u);
+        Said();
+        Forget();
+    }
+}
