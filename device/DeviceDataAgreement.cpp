@@ -591,6 +591,36 @@ void FilterLineItems(const CData& data, bool bWords, std::vector<CItem>& items)
                                 kReadBack + " read the filter lines wherever they stand, and " +
                                 kReplaceData + " writes one before the new block."});
 }
+// Of QZX2410/QZX6060 data of more channels than one, the line that begins each other channel's
+// entries than the first's: the chip programs each channel with its own, the design is the
+// first channel's.
+void ChannelItems(const CData& data, std::vector<CItem>& items)
+{
+    const CDeviceDataReading& reading = data.reading;
+    const std::vector<int>& channels = reading.EntryChannels();
+    for (std::size_t c = 1; c < channels.size(); ++c)
+    {
+        std::size_t begins = reading.Size();
+        for (std::size_t i = 0; i < reading.Size(); ++i)
+        {
+            if (reading[i].kind == EDataLine::kChannel && reading[i].nChannel == channels[c])
+                begins = i;
+            if (reading[i].kind == EDataLine::kEntryHead && reading[i].nChannel == channels[c])
+                break;
+        }
+        if (begins == reading.Size())
+            continue;
+        const std::string first = std::to_string(channels[0]);
+        items.push_back({begins, Line(data, begins) + " begins the entries of channel " +
+                                     std::to_string(channels[c]) +
+                                     ", another channel of the chip than " + "channel " + first +
+                                     " of the first entries: " + kRestartTakes +
+                                     " the entries of channel " + first + " alone, " + kReadBack +
+                                     " take each filter line once, and " + kReplaceData +
+                                     " writes the grids' filters for each channel."});
+    }
+}
+
 CDataAgreement ReadAgreementOf(const CDeviceDataReading& reading, const CDeviceDataRules& rules)
 {
     std::vector<CItem> items;
@@ -658,6 +688,7 @@ CDataAgreement ReadAgreementOf(const CDeviceDataReading& reading, const CDeviceD
                                         "words stand for it, and " +
                                         kReadBack + " take it inactive."});
     }
+    ChannelItems(data, items);
     RateItems(data, agreement, rules.nSampleRate, items);
     std::stable_sort(items.begin(), items.end(),
                      [](const CItem& a, const CItem& b) { return a.line < b.line; });

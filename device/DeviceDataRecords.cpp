@@ -307,6 +307,11 @@ CDeviceDataReading::CDeviceDataReading(const std::vector<std::string>& lines, bo
         }
         ReadEntries();
         NameLostEntries();
+        for (const CDataLine& line : m_Lines)
+            if (line.kind == EDataLine::kEntryHead &&
+                std::find(m_EntryChannels.begin(), m_EntryChannels.end(), line.nChannel) ==
+                    m_EntryChannels.end())
+                m_EntryChannels.push_back(line.nChannel);
     }
     ReadRate();
 }

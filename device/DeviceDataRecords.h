@@ -189,6 +189,9 @@ public:
     // or the heading stands in it, as written or written otherwise. Add and Replace read the
     // filter lines wherever they stand.
     bool HoldsFilterLines() const;
+    // QZX2410/QZX6060: the channels that hold entries read whole (kEntryHead), each once, in the
+    // order their first entry stands; the first is the one the design is programmed to.
+    const std::vector<int>& EntryChannels() const { return m_EntryChannels; }
     // The notes of the sections of an additive restart that read, as the program writes them
     // in the filter lines' place: the line of each of sections 1, 2, ... in turn, up to the
     // first missing.
@@ -206,6 +209,7 @@ private:
     std::vector<CDataLine> m_Lines;
     std::vector<CDataEntry> m_Entries;
     std::vector<std::size_t> m_ElementStarts;
+    std::vector<int> m_EntryChannels;
     CRateLine m_Rate;
 };
 

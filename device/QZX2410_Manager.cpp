@@ -233,6 +233,12 @@ bool CQZX2410_Manager::CollectFilterWords(std::vector<std::string>& comments,
 
 int CQZX2410_Manager::WriteChannelBlock(std::vector<std::string>& lines, int start)
 {
+    return WriteChannelBlock(lines, start, {m_nChannelNumber});
+}
+
+int CQZX2410_Manager::WriteChannelBlock(std::vector<std::string>& lines, int start,
+                                        const std::vector<int>& channels)
+{
     std::vector<std::string> comments, words, nonFinite;
     int n = 0;
     CollectFilterWords(comments, words, n, &nonFinite);
@@ -243,21 +249,26 @@ int CQZX2410_Manager::WriteChannelBlock(std::vector<std::string>& lines, int sta
     }
     // Each filter's line, or the note that names a section of an additive restart (it has no
     // parameters, its entry alone carries it), in the order of the entries.
+    // Then each channel's line and its entries: the same entries for every channel.
     const std::size_t s = std::size_t(start);
     const std::size_t m = comments.size();
-    if (lines.size() < s + m + std::size_t(n) + 1)
-        lines.resize(s + m + std::size_t(n) + 1);
+    const std::size_t end = s + m + channels.size() * (std::size_t(n) + 1);
+    if (lines.size() < end)
+        lines.resize(end);
     for (std::size_t i = 0; i < m; ++i)
         lines[s + i] = comments[i];
-    lines[s + m] = kChannelLinePrefix + std::to_string(m_nChannelNumber) + "\r\n";
-    for (int k = 1; k <= n; ++k)
-        lines[s + m + std::size_t(k)] =
-            FormatC("Q%.0X\r\n", unsigned(k)) + words[std::size_t(k - 1)];
+    std::size_t at = s + m;
+    for (const int nChannel : channels)
+    {
+        lines[at++] = kChannelLinePrefix + std::to_string(nChannel) + "\r\n";
+        for (int k = 1; k <= n; ++k)
+            lines[at++] = FormatC("Q%.0X\r\n", unsigned(k)) + words[std::size_t(k - 1)];
+    }
     m_FileStatus.m_AcceptedMode.TurnOff();
     m_FileStatus.m_OpenedFromFileMode.TurnOff();
     m_FileStatus.m_GeneratedMode.TurnOn();
     m_FileStatus.m_HasFilterSectionMode.TurnOn();
-    return start + int(m) + n + 1;
+    return int(end);
 }
 
 void CQZX2410_Manager::ShowWarnings()
@@ -442,7 +453,12 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
         ShowWarnings();
         return false;
     }
-    const int end = WriteChannelBlock(block, 0);
+    // The grids' filters for every channel the old data programmed (each the same entries,
+    // as the chip takes one set per channel): a channel's entries are not dropped in silence.
+    std::vector<int> channels = reading.EntryChannels();
+    if (channels.empty())
+        channels.push_back(m_nChannelNumber);
+    const int end = WriteChannelBlock(block, 0, channels);
     if (end < 0)
     {
         ShowWarnings();
@@ -635,7 +651,10 @@ int CQZX2410_Manager::ImportCoefficients(const CDeviceDataReading& reading, CMat
                     nLine,
                     *std::find_if_not(line.words.begin(), line.words.end(), &IsWordInRange)));
         }
-        else if (line.kind == EDataLine::kEntryHead && line.entry >= 0)
+        // The entries of the channel the design is programmed to, the first the data holds;
+        // another channel's are those of another audio channel (RestartChannelItems names them).
+        else if (line.kind == EDataLine::kEntryHead && line.entry >= 0 &&
+                 line.nChannel == reading.EntryChannels().front())
         {
             const CDataEntry& entry = reading.Entries()[std::size_t(line.entry)];
             // An entry of more than five words is named as no entry the chip reads.

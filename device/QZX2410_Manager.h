@@ -68,19 +68,22 @@ public:
     // (GenerateDeviceData) shows no editor: false.
     bool EditDeviceData(bool bRegenerate);
     // Writes the grids' filters in place of the old channel block (every entry with its words)
-    // after the heading (PlaceHeading); every other line stays. What the old data does not
-    // agree with (DataAgreementNotice) is told. False, the lines and modes as they were, when
-    // the block is refused (WriteChannelBlock) or the data is for another sample rate than
-    // the document's (DataRateMessage).
+    // after the heading (PlaceHeading), for every channel the old data held entries of (the
+    // same entries in each), channel 1 where it held none; every other line stays. What the old
+    // data does not agree with (DataAgreementNotice) is told. False, the lines and modes as they
+    // were, when the block is refused (WriteChannelBlock) or the data is for another sample rate
+    // than the document's (DataRateMessage).
     bool ReplaceFilterBlock();
     // Appends every text line that holds "!#", with its line end.
     bool GetCommentLines(std::vector<std::string>& lines) const;
-    // One pair [1 A1 A2], [B0 B1 B2] per register and per entry "Q<n>" of a channel (its five
-    // words in the order of the device the data was made for, DataDevice), in the order of
-    // the text; a register or an entry programmed twice gives one pair, of its last words, as
-    // the chip keeps them. Returns the number of pairs. A register line holding a word
-    // outside the word's range, and an entry not followed by five word lines of words in
-    // range, are not taken; refused (when given) gets a message naming the text line. An
+    // One pair [1 A1 A2], [B0 B1 B2] per register and per entry "Q<n>" (its five words in the
+    // order of the device the data was made for, DataDevice), in the order of the text; a
+    // register or an entry programmed twice gives one pair, of its last words, as the chip
+    // keeps them. The entries are those of the first channel the data holds entries of, where
+    // the design is programmed: another channel's entries program another audio channel, and
+    // applied after them would apply every filter twice. Returns the number of pairs. A register
+    // line holding a word outside the word's range, and an entry not followed by five word lines of
+    // words in range, are not taken; refused (when given) gets a message naming the text line. An
     // entry of more than five words is not taken either (RegisterLikeNotesNotice names it).
     int ImportCoefficients(CMatrixPtrArray& listA, CMatrixPtrArray& listB,
                            std::vector<std::string>* refused = nullptr) const;
@@ -120,6 +123,10 @@ public:
     // when active filters cannot be designed: their words would be no number, limits the
     // filters never had or an unstable section.
     int WriteChannelBlock(std::vector<std::string>& lines, int start);
+    // As WriteChannelBlock, the filters' comment lines once, then the channel line and the
+    // entries of each of the channels, in their order.
+    int WriteChannelBlock(std::vector<std::string>& lines, int start,
+                          const std::vector<int>& channels);
     // The filters' comment lines and word blocks in output order (at most 16); false,
     // count 0, while the filter editor has never been opened or there is no document, and
     // when active filters cannot be designed (their faults in nonFinite, when given).

@@ -891,3 +891,72 @@ TEST_F(ChipDataTest, AWordLineOfNoEntryKeepsItsPlaceThroughReplace)
         Forget();
     }
 }
+
+// QZX2410/QZX6060 data of two channels, each its entries under its channel line, programs each
+// audio channel of the chip with its own: the additive restart applies the first channel's (it
+// applied every filter twice in series, -3 dB becoming -6 dB), the open names the second
+// channel's line and what each command takes, and Replace QZX2xxx Data with Data from the
+// Filter Parameters Grid writes the grids' filters for both channels (channel 2 was gone in
+// silence), again and again alike.
+TEST_F(ChipDataTest, DataOfTwoChannelsProgramsEachAndTheRestartTakesTheFirst)
+{
+    const std::string kSecond = "! Channel Number 2\r\n";
+    for (const EDeviceId id : {kDeviceQZX2410, kDeviceQZX6060})
+    {
+        SCOPED_TRACE(DeviceNameOf(id));
+        SetGridsTo(kFiveGrids);
+        const std::vector<CSection> generated = GridSections(5);
+        std::vector<std::string> lines = SplitDeviceDataText(ReadFileBytes(SaveDataOf(id, "two")));
+        const auto first = std::find(lines.begin(), lines.end(), "Q1\r\n");
+        ASSERT_NE(first, lines.end());
+        const std::vector<std::string> entries(first, lines.end());
+        ASSERT_EQ(entries.size(), 30u);
+        lines.push_back(kSecond);
+        lines.insert(lines.end(), entries.begin(), entries.end());
+        const std::string path = Path("two") + DataFileExtensionOf(id);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(lines);
+        Open(id, path);
+        const std::vector<std::string> said = Said();
+        ASSERT_EQ(said.size(), 1u);
+        const std::size_t at =
+            std::size_t(std::find(lines.begin(), lines.end(), kSecond) - lines.begin());
+        EXPECT_NE(said[0].find("line " + std::to_string(at + 1) +
+                               " (\"! Channel Number 2\") begins the entries of channel 2"),
+                  std::string::npos)
+            << said[0];
+        EXPECT_NE(said[0].find("the additive restart takes the entries of channel 1 alone"),
+                  std::string::npos)
+            << said[0];
+        commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+        ExpectSameSections(TakeRestartSections(), generated);
+        Said();
+        std::vector<std::string> previous;
+        for (int cycle = 0; cycle < 3; ++cycle)
+        {
+            SCOPED_TRACE(cycle);
+            commands->Execute(Cmd::kReplaceGridWithDeviceData);
+            ASSERT_EQ(GridTexts().size(), 5u);
+            commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+            Said();
+            const std::vector<std::string> text = Text();
+            // Each channel's line once, the same five entries after each.
+            const auto one = std::find(text.begin(), text.end(), "! Channel Number 1\r\n");
+            const auto two = std::find(text.begin(), text.end(), kSecond);
+            ASSERT_NE(one, text.end());
+            ASSERT_NE(two, text.end());
+            EXPECT_EQ(std::count(text.begin(), text.end(), kSecond), 1);
+            EXPECT_EQ(std::vector<std::string>(one + 1, one + 31),
+                      std::vector<std::string>(two + 1, two + 31));
+            EXPECT_EQ(std::vector<std::string>(one + 1, one + 31), entries);
+            commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+            ExpectSameSections(TakeRestartSections(), generated);
+            Said();
+            if (cycle > 0)
+            {
+                EXPECT_EQ(text, previous);
+            }
+            previous = text;
+        }
+        Forget();
+    }
+}
