@@ -523,6 +523,15 @@ std::string SaidRate(const CRateClaim& claim)
 void RateItems(const CData& data, const CDataAgreement& a, int nSet, std::vector<CItem>& items)
 {
     const CRateLine& rate = a.rateLine;
+    // A Sample Rate line after the one read that says another rate.
+    for (std::size_t i = 0; rate.claim && i < data.reading.Size(); ++i)
+        if (const CDataLine& line = data.reading[i];
+            i != rate.nLine && line.kind == EDataLine::kRate && line.rate &&
+            (line.rate->nFromHz != rate.claim->nFromHz || line.rate->nToHz != rate.claim->nToHz))
+            items.push_back({i, Line(data, i) + " says another sample rate, " +
+                                    SaidRate(*line.rate) + ", than " + Line(data, rate.nLine) +
+                                    ": every command takes the data as data of " +
+                                    SaidRate(*rate.claim) + ", as the first says."});
     const std::string fit =
         a.bWordsFit ? "the words fit a sample rate of " + std::to_string(a.nWordsRateHz) + " Hz"
                     : std::string();
@@ -552,6 +561,12 @@ void FilterLineItems(const CData& data, bool bWords, std::vector<CItem>& items)
     {
         const CDataLine& line = reading[i];
         bHeading = bHeading || line.bHeading;
+        if (!line.joinedSetting.empty())
+            items.push_back({i, Line(data, i) + " holds the setting \"" + line.joinedSetting +
+                                    "\" joined to the words of register " + line.reg->name +
+                                    ", as a lost line end leaves it: the chip takes no setting "
+                                    "from the line, and " +
+                                    kReplaceData + " writes the setting on a line of its own."});
         if (line.kind == EDataLine::kSectionNote && !line.section)
             items.push_back({i, Line(data, i) +
                                     " names a section of the additive restart, but its "

@@ -373,12 +373,59 @@ bool BeginsAsEntryHead(const std::string& text)
 // The data text begins as one of the chip's fixed settings does, as a person reads it: the
 // setting's register as a word of its own, then its level and its name in either case, a unit
 // "dB" between them or none, whatever parts them ("4,-6.0,Volume", "4: -6.0 Volume", "4 -6.0
-// volume", "4 -6.0 dB Volume", a level with a decimal comma: "4 -6,0 volume"). "5 inch Woofer"
-// and "7 Mixer1 setting, see manual" do not.
+// volume", "4 -6.0 dB Volume", a level with a decimal comma: "4 -6,0 volume"), or with a slip
+// (IsSettingWithASlip: "4 - 6.0 Volume", "4 -6.0 Vol", "Volume -6.0", cut short "4 -6.0").
+// "5 inch Woofer", "4 Volume" and "7 Mixer1 setting, see manual" do not.
+namespace
+{
+// From words[at]: a level as a person types it, a number (a decimal comma in it or not), its
+// sign a word of its own or not ("-6.0", "-6,0", "- 6.0"), then a unit "dB" or none: the
+// index after them; npos for no level.
+std::size_t AfterLevel(const std::vector<std::string>& words, std::size_t at)
+{
+    const auto isNumber = [](std::string word)
+    {
+        std::replace(word.begin(), word.end(), ',', '.');
+        return std::any_of(word.begin(), word.end(), [](char c) { return IsDigit(c); }) &&
+               ParseWholeDouble(word).has_value();
+    };
+    if (at < words.size() && (words[at] == "-" || words[at] == "+"))
+        ++at;
+    if (at >= words.size() || !isNumber(words[at]))
+        return std::string::npos;
+    ++at;
+    return at < words.size() && EqualNoCase(words[at], "dB") ? at + 1 : at;
+}
+
+// The text is one of the chip's fixed settings with a slip, and nothing more: its register,
+// its level and its name cut short or lost ("4 -6.0 Vol", "4 -6.0"), its level's sign parted
+// from it ("4 - 6.0 Volume"), or its name first and its level after it ("Volume -6.0",
+// "Volume: -6.0 dB").
+bool IsSettingWithASlip(const std::string& text, const CFixedSetting& setting)
+{
+    const std::string separators = std::string(kSeparatorsButComma) + "=";
+    const std::vector<std::string> words = WordsOf(text, separators.c_str());
+    if (words.empty())
+        return false;
+    if (EqualNoCase(words[0], setting.name))
+        return AfterLevel(words, 1) == words.size();
+    if (words[0] != setting.reg)
+        return false;
+    const std::size_t at = AfterLevel(words, 1);
+    if (at == words.size())
+        return true;
+    const std::string name = setting.name;
+    return at + 1 == words.size() && words[at].size() <= name.size() &&
+           EqualNoCase(words[at], std::string_view(name).substr(0, words[at].size()));
+}
+} // namespace
+
 bool BeginsAsSetting(const std::string& text)
 {
     for (const CFixedSetting& setting : kFixedSettings)
     {
+        if (IsSettingWithASlip(text, setting))
+            return true;
         const std::size_t after = std::strlen(setting.reg);
         if (text.compare(0, after, setting.reg) != 0 || after >= text.size() ||
             !IsWordSeparator(text[after]))

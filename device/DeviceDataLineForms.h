@@ -61,7 +61,9 @@ bool BeginsAsEntryHead(const std::string& dataText);
 // The data text begins as one of the chip's fixed settings does: the setting's register as a
 // word of its own, then its level and its name in either case, a unit "dB" between them or
 // none, whatever parts them ("4,-6.0,Volume", "4: -6.0 Volume", "4 -6.0 dB Volume", "4 -6,0
-// volume"). "5 inch Woofer" and "7 Mixer1 setting, see manual" do not.
+// volume"), or with one slip and nothing more: its level's sign parted from it ("4 - 6.0
+// Volume"), its name cut short or lost ("4 -6.0 Vol", "4 -6.0"), its name first ("Volume -6.0").
+// "5 inch Woofer", "4 Volume", "Bass 6 dB boost" and "7 Mixer1 setting, see manual" do not.
 bool BeginsAsSetting(const std::string& dataText);
 // The data text holds the chip's coefficient words, as a register line whose name is lost or
 // mistyped holds them (QZX2201/QZX2202), or as an entry's word line or a register line of the

@@ -268,7 +268,10 @@ bool ReplaceFilterBlockInPlace(std::vector<std::string>& lines, const CDeviceDat
             const CDataLine& line = reading[reading.FirstLineOf(i - shift)];
             if (i == section)
                 kept = SectionLineBeforeNewBlock(line, false);
-            else if (IsBankRegisterLine(line) || line.kind == EDataLine::kSectionNote)
+            // A setting joined to a register line of the old block stays, on a line of its own.
+            else if (IsBankRegisterLine(line))
+                kept = line.joinedSetting.empty() ? std::string() : line.joinedSetting + "\r\n";
+            else if (line.kind == EDataLine::kSectionNote)
                 kept.clear();
             else if (line.bNamesFilterKind)
                 kept = LineBeforeNewBlock(line, false);

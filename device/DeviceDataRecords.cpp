@@ -110,6 +110,17 @@ bool ReadAsData(const std::string& text, bool bEntries, CDataLine& line)
                                                   ? &CQZX2410_Manager::IsWordInRange
                                                   : nullptr;
         line.bWordsInRange = !inRange || std::all_of(line.words.begin(), line.words.end(), inRange);
+        // What the line says after the words: a setting joined to it.
+        std::size_t after = fields[0].size();
+        for (const std::string& word : line.words)
+            after += 1 + word.size();
+        if (!bEntries && after + 1 < seen.size())
+        {
+            const std::string rest = seen.substr(after + 1);
+            std::string value;
+            if (FixedSettingOf(rest, value) || BeginsAsSetting(DataText(rest)))
+                line.joinedSetting = rest;
+        }
         return true;
     }
     if (bEntries && IsLoudnessValueLine(seen))

@@ -95,6 +95,10 @@ struct CDataLine
     const CChipRegister* reg = nullptr;
     std::vector<std::string> words;
     bool bWordsInRange = true;
+    // QZX2201/QZX2202 kRegister: a setting of the chip joined after its words, as a lost line
+    // end leaves it ("17 ... 0F75B2 4 -6.0 Volume"): the setting's text; the chip takes no
+    // setting from the line (named), and Replace writes it on a line of its own.
+    std::string joinedSetting;
     // kWord: four pairs, a word of an entry (eight pairs are the loudness value "A8").
     bool bEntryWord = false;
     // kEntryHead: its number (Q1 ... Q10).

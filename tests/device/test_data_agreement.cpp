@@ -219,6 +219,36 @@ std::vector<CEdit> Edits()
         {"a level with a decimal comma and a unit", kEqChips,
          rewrite("4 -6.0 Volume", [](const std::string&) { return "4 -6,5 dB Volume"; }), true, 5,
          5},
+        // A fixed setting with one slip, or cut short: a silent note, the setting lost.
+        {"the Volume line with its sign parted from its level", kEqChips,
+         rewrite("4 -6.0 Volume", [](const std::string&) { return "4 - 6.0 Volume"; }), true, 5, 5},
+        {"the Volume line's name cut short", kEqChips,
+         rewrite("4 -6.0 Volume", [](const std::string&) { return "4 -6.0 Vol"; }), true, 5, 5},
+        {"the Volume line with its name first", kEqChips,
+         rewrite("4 -6.0 Volume", [](const std::string&) { return "Volume -6.0"; }), true, 5, 5},
+        {"the Volume line cut short", kEqChips,
+         rewrite("4 -6.0 Volume", [](const std::string&) { return "4 -6.0"; }), true, 5, 5},
+        // The Volume line joined to the register line above it: it read whole as the register's
+        // line, the setting lost in silence, and Replace dropped it with the register.
+        {"the Volume line joined to the register line above it", kEqChips,
+         [](CLines& lines)
+         {
+             const std::size_t at = Find(lines, "4 -6.0 Volume");
+             lines[at - 1] = WithoutEnd(lines[at - 1]) + " " + lines[at];
+             lines.erase(lines.begin() + std::ptrdiff_t(at));
+             return at - 1;
+         },
+         true, 5, 5},
+        // A second Sample Rate line of another rate: dropped in silence.
+        {"a second Sample Rate line of another rate", kAllChips,
+         [](CLines& lines)
+         {
+             const std::size_t at = Find(lines, kSampleRate) + 1;
+             lines.insert(lines.begin() + std::ptrdiff_t(at),
+                          "! Sample Rate         : 44 K Hz\r\n");
+             return at;
+         },
+         true, 5, 5},
         // A channel line of other than twenty pairs read whole.
         {"a channel line of three pairs", kFamilyChips,
          [](CLines& lines)
@@ -362,6 +392,13 @@ TEST_F(DataAgreementTest, EachEditIsReadAsTheProgramWroteItOrNamed)
             }
             EXPECT_EQ(RestartedSections(), std::size_t(e.nReadBack));
             const CLines after = Data();
+            // The fixed settings the data held stay, each once.
+            for (const char* setting : {"5 0.0 Treble\r\n", "$8 -70.0 Mixer2\r\n"})
+                EXPECT_EQ(std::count(after.begin(), after.end(), setting), IsEq(id) ? 1 : 0);
+            if (std::string(e.what) == "the Volume line joined to the register line above it")
+            {
+                EXPECT_EQ(std::count(after.begin(), after.end(), "4 -6.0 Volume\r\n"), 1);
+            }
             Forget();
             std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(after);
             Open(id, path);

@@ -412,6 +412,13 @@ TEST(DeviceDataRecords, ALineAPersonReadsAsTheChipsDataReadsWholeOrIsDamaged)
         {"4 -6.0 Volume;\r\n", true, false},
         {"4, abc, Volume\r\n", true, false},
         {" 4 -6.0 volume!#EQ-9, -3.5, 200.0, 1000.0, No, Yes, 8\r\n", true, false},
+        // A fixed setting with one slip, or cut short.
+        {"4 - 6.0 Volume\r\n", true, false},
+        {"4 -6.0 Vol\r\n", true, false},
+        {"Volume -6.0\r\n", true, false},
+        {"Volume: -6.0 dB\r\n", true, false},
+        {"4 -6.0\r\n", true, false},
+        {"$8 -70.0 Mix\r\n", true, false},
         // Read whole: words in small letters, a filter joined after a blank or to an entry's
         // head, blanks and tabs that end a line (which no one sees).
         {"13 1041f8 e278b3 0eecfd e278b3 0f2ef5\r\n", false, false},
@@ -451,6 +458,9 @@ TEST(DeviceDataRecords, ALineAPersonReadsAsTheChipsDataReadsWholeOrIsDamaged)
         {"4 -6.0 Bass\r\n", false, false},
         {"44 -6.0 volume\r\n", false, false},
         {"4 Volume\r\n", false, false},
+        {"Bass 6 dB boost below 80 Hz\r\n", false, false},
+        {"Volume knob at -6.0\r\n", false, false},
+        {"4 -6.0 Vol knob\r\n", false, false},
         {"! 4 -6.0 volume\r\n", false, false},
         {"150 Hz port tuning \r\n", false, false},
     };
