@@ -738,8 +738,9 @@ std::string DeviceDataNotices(const CDeviceDataReading& reading, const CDataAgre
                               const CDeviceDataRules& rules, const std::string& what)
 {
     std::string notices = RegisterLikeNotesNotice(reading, rules, what);
-    if (const std::string said = DataAgreementNotice(agreement); !said.empty())
-        notices += (notices.empty() ? "" : "\n\n") + said;
+    for (const std::string& said : {SkippedTextNotice(reading), DataAgreementNotice(agreement)})
+        if (!said.empty())
+            notices += (notices.empty() ? "" : "\n\n") + said;
     return notices;
 }
 

@@ -181,6 +181,29 @@ std::string RegisterLikeNotesNotice(const CDeviceDataReading& reading,
            DamagedLinesClause(rules) + ". They are kept as notes and program nothing:" + named;
 }
 
+std::string SkippedTextNotice(const CDeviceDataReading& reading)
+{
+    std::string named;
+    for (std::size_t i = 0; i < reading.Size(); ++i)
+    {
+        const CDataLine& line = reading[i];
+        if (line.kind == EDataLine::kWord && line.bWordOtherwise)
+            named += "\n" + reading.Named(i) + ": the word " + line.words[0] +
+                     (line.wordNote.empty()
+                          ? std::string()
+                          : ", the note \"" + line.wordNote + "\" after it programming nothing");
+        else if (line.bInEntry)
+            named += "\n" + reading.Named(i) + ": a note among the word lines of the entry " +
+                     reading.Named(reading.Entries()[std::size_t(line.entry)].head) +
+                     ", which programs nothing";
+    }
+    if (named.empty())
+        return named;
+    return "These lines are read as a person reads them, what they hold beside the chip's data "
+           "skipped:" +
+           named;
+}
+
 bool EditDeviceDataChecked(IDeviceDataEditor& editor, std::vector<std::string>& lines,
                            const CDeviceDataRules& rules)
 {

@@ -79,6 +79,12 @@ std::string RegisterLikeNotesNotice(const CDeviceDataReading& reading,
                                     const CDeviceDataRules& rules, const std::string& what = {});
 std::string RegisterLikeNotesNotice(const std::vector<std::string>& lines,
                                     const CDeviceDataRules& rules, const std::string& what = {});
+// What a command says of the lines it reads with what a person wrote beside the chip's data
+// skipped (QZX2410/QZX6060): a word line written otherwise than the program writes it (tabs,
+// blanks, a note after its word: CDataLine::bWordOtherwise) and a note among an entry's word
+// lines (CDataLine::bInEntry), each named with what it gives and what is skipped ("These lines
+// are read as a person reads them: ..."); empty for none.
+std::string SkippedTextNotice(const CDeviceDataReading& reading);
 // What the commands that leave damaged register lines out say (RegisterLikeNotesNotice).
 inline constexpr char kRestartLeavesOut[] = "The additive restart";
 inline constexpr char kReadBackLeavesOut[] = "Reading the device data back into the grids";

@@ -553,6 +553,29 @@ bool IsWordLine(const std::string& seen)
     return true;
 }
 
+std::optional<CWordLineRead> ReadWordLineWrittenOtherwise(const std::string& seen)
+{
+    const std::string text = PersonText(seen);
+    if (text.empty() || text[0] != ' ')
+        return std::nullopt;
+    const std::vector<CTextWord> words = SplitWords(text, " ");
+    if (words.size() < 4 ||
+        !std::all_of(words.begin(), words.begin() + 4,
+                     [](const CTextWord& w) { return IsHexPair(std::string(w.text)); }))
+        return std::nullopt;
+    CWordLineRead read;
+    for (std::size_t w = 0; w < 4; ++w)
+        read.digits += words[w].text;
+    // A note after the word: no hexadecimal word first, which would be one more of the data.
+    if (words.size() > 4)
+    {
+        if (IsHexWord(std::string(words[4].text)))
+            return std::nullopt;
+        read.note = text.substr(words[4].at);
+    }
+    return read;
+}
+
 bool IsLoudnessValueLine(const std::string& seen)
 {
     if (seen.size() < 3 || seen[0] != 'x' || !IsHexPair(seen.substr(1, 2)))

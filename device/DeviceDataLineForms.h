@@ -84,6 +84,17 @@ std::string SettingLevelFault(const CFixedSetting& setting, const std::string& v
 
 // " 00 80 00 00": blank-led pairs of hexadecimal digits, four of them (eight for "A8").
 bool IsWordLine(const std::string& seen);
+// An entry's word line written otherwise than the program writes it, as a person reads it
+// (PersonText): after a blank or a tab, four pairs of hexadecimal digits parted by blanks or
+// tabs, and after them nothing or a note that begins with no hexadecimal word ("\t00\t80\t00\t00",
+// " 00  80 00 00", " 00 80 00 00 ! woofer"): the word's digits and the note; nothing for another
+// line.
+struct CWordLineRead
+{
+    std::string digits;
+    std::string note;
+};
+std::optional<CWordLineRead> ReadWordLineWrittenOtherwise(const std::string& seen);
 // A line of the QZX6060's loudness block as the program writes it: "x" and the value's
 // register in two hexadecimal digits, then its word of blank-led pairs, a blank before them or
 // none ("x91  00 80 00 00", "x95 00 80 ... 00").

@@ -97,6 +97,17 @@ bool ReadAsData(const std::string& text, bool bEntries, CDataLine& line)
         line.words = {std::move(digits)};
         return true;
     }
+    if (bEntries)
+        if (const std::optional<CWordLineRead> word = ReadWordLineWrittenOtherwise(seen))
+        {
+            line.kind = EDataLine::kWord;
+            line.bEntryWord = true;
+            line.bWordOtherwise = true;
+            line.wordNote = word->note;
+            line.bWordsInRange = CQZX2410_Manager::IsWordInRange(word->digits);
+            line.words = {word->digits};
+            return true;
+        }
     if (const CChipRegister* reg = RegisterOfText(seen, RegistersOf(bEntries)))
     {
         line.kind = EDataLine::kRegister;
@@ -345,11 +356,17 @@ void CDeviceDataReading::ReadEntries()
             !BeginsAsEntryHead(DataText(head.text)))
             continue;
         CDataEntry entry{i, {}, bLoudness};
-        // Its words: the word lines right after it, blank lines between them aside.
+        // Its words: the word lines right after it, blank lines between them aside, and notes
+        // of the user's among them where the word lines after them complete its five.
+        std::vector<std::size_t> notes;
         for (std::size_t k = i + 1; k < m_Lines.size(); ++k)
         {
             if (isEntryWord(m_Lines[k]))
                 entry.words.push_back(k);
+            else if (m_Lines[k].kind == EDataLine::kNote && !m_Lines[k].join.bMarker &&
+                     entry.words.size() < kWordsOfAnEntry &&
+                     entry.words.size() + WordsAfter(k) == kWordsOfAnEntry)
+                notes.push_back(k);
             else if (m_Lines[k].kind != EDataLine::kBlank)
                 break;
         }
@@ -362,6 +379,11 @@ void CDeviceDataReading::ReadEntries()
                       std::all_of(entry.words.begin(), entry.words.end(),
                                   [this](std::size_t k) { return m_Lines[k].bWordsInRange; });
         const int n = int(m_Entries.size());
+        for (const std::size_t k : notes)
+        {
+            m_Lines[k].bInEntry = true;
+            m_Lines[k].entry = n;
+        }
         m_Lines[i].entry = n;
         for (const std::size_t k : entry.words)
             m_Lines[k].entry = n;
@@ -375,6 +397,20 @@ void CDeviceDataReading::ReadEntries()
         }
         m_Entries.push_back(std::move(entry));
     }
+}
+
+std::size_t CDeviceDataReading::WordsAfter(std::size_t note) const
+{
+    std::size_t n = 0;
+    for (std::size_t k = note + 1; k < m_Lines.size(); ++k)
+    {
+        const CDataLine& line = m_Lines[k];
+        if (line.kind == EDataLine::kWord && line.bEntryWord)
+            ++n;
+        else if (line.kind != EDataLine::kBlank && line.kind != EDataLine::kNote)
+            break;
+    }
+    return n;
 }
 
 void CDeviceDataReading::NameLostEntries()

@@ -101,13 +101,21 @@ struct CDataLine
     std::string joinedSetting;
     // kWord: four pairs, a word of an entry (eight pairs are the loudness value "A8").
     bool bEntryWord = false;
+    // kWord written otherwise than the program writes it, read as a person reads it
+    // (ReadWordLineWrittenOtherwise: tabs, blanks, a note after the word): named, with the
+    // note it holds after the word (wordNote), which programs nothing.
+    bool bWordOtherwise = false;
+    std::string wordNote;
+    // A note of the user's among the word lines of an entry (kNote): skipped, the entry read
+    // around it (named).
+    bool bInEntry = false;
     // kEntryHead: its number (Q1 ... Q10).
     int nEntry = 0;
     // QZX2410/QZX6060: the channel the line stands in (the last channel line before it, else 1);
     // kChannel: its number.
     int nChannel = 1;
-    // The entry of the reading (CDeviceDataReading::Entries) the line is the head or a word of;
-    // -1 for none.
+    // The entry of the reading (CDeviceDataReading::Entries) the line is the head, a word or a
+    // note among the words of (bInEntry); -1 for none.
     int entry = -1;
     // kSetting: the setting, the text where its level belongs and why it is no level (empty
     // for a level).
@@ -206,6 +214,9 @@ public:
 
 private:
     void ReadEntries();
+    // The entry word lines after a note, up to the next line of another kind than a word line,
+    // a blank line or a note.
+    std::size_t WordsAfter(std::size_t note) const;
     void NameLostEntries();
     void ReadRate();
 

@@ -519,6 +519,11 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
         {
             if (line.kind == EDataLine::kEntryHead && line.join.bMarker && !line.bNamesFilterKind)
                 to.push_back(line.text.substr(line.join.before.size()) + "\r\n");
+            // What a person wrote among the old entries' words stays, a note of its own.
+            else if (line.bInEntry)
+                to.push_back(kept);
+            else if (!line.wordNote.empty())
+                to.push_back((line.wordNote[0] == '!' ? "" : "! ") + line.wordNote + "\r\n");
             continue;
         }
         if (reading.LinesOf(e) == 1 && line.bNamesFilterKind)

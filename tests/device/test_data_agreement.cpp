@@ -249,6 +249,32 @@ std::vector<CEdit> Edits()
              return at;
          },
          true, 5, 5},
+        // A word line as a person writes it, or a note among an entry's words: the whole file
+        // was refused.
+        {"a word line written with tabs", kFamilyChips,
+         [](CLines& lines)
+         {
+             const std::size_t at = Find(lines, "Q2") + 3;
+             std::replace(lines[at].begin(), lines[at].end(), ' ', '\t');
+             return at;
+         },
+         true, 5, 5},
+        {"a note after a word line", kFamilyChips,
+         [](CLines& lines)
+         {
+             const std::size_t at = Find(lines, "Q2") + 3;
+             lines[at] = WithoutEnd(lines[at]) + " ! woofer\r\n";
+             return at;
+         },
+         true, 5, 5},
+        {"a note line among an entry's words", kFamilyChips,
+         [](CLines& lines)
+         {
+             const std::size_t at = Find(lines, "Q2") + 3;
+             lines.insert(lines.begin() + std::ptrdiff_t(at), "! woofer, measured again\r\n");
+             return at;
+         },
+         true, 5, 5},
         // A channel line of other than twenty pairs read whole.
         {"a channel line of three pairs", kFamilyChips,
          [](CLines& lines)
