@@ -407,8 +407,29 @@ bool CDeviceDataCommands::CanReadBack() const
     return (IsQZX2201Or2202Device() || IsFamilyDevice()) && !m_Doc.IsCalculationCommandActive();
 }
 
-void CDeviceDataCommands::ParameterLinesToGrid(bool bReplace)
+bool CDeviceDataCommands::ParameterLinesToGrid(bool bReplace)
 {
+    const CDeviceDataRules rules = SelectedDataRules();
+    const CDeviceDataReading reading(SelectedLines(), rules.bEntries);
+    const std::vector<CDataLine>& records = reading.Lines();
+    const bool bFilterLines =
+        std::any_of(records.begin(), records.end(),
+                    [](const CDataLine& line) { return line.bNamesFilterKind; });
+    // Data whose sections are an additive restart's alone (their notes in the filter lines'
+    // place) gives the grids nothing: a section has no parameters. The grids stay as they are.
+    std::string sections;
+    for (std::size_t i = 0; i < reading.Size(); ++i)
+        if (records[i].kind == EDataLine::kSectionNote)
+            sections += "\n" + reading.Named(i);
+    if (!bFilterLines && !sections.empty())
+    {
+        ShowMessages({std::string(bReplace ? "The filter grids were kept"
+                                           : "No filter was added to the filter grids") +
+                      ": the device data holds no filter lines, only the notes of the sections "
+                      "of an additive restart, which have no parameters to go into the grids:" +
+                      sections + "\nAdditive Restart Using QZX2xxx File applies them."});
+        return false;
+    }
     // The lines go into the lists as the grids hold them, an edit open in one taken into
     // its cell first as a command that reads the grids takes it (a refused one told once):
     // a page writes its grid into its list only when it is left, and every page is
@@ -418,8 +439,9 @@ void CDeviceDataCommands::ParameterLinesToGrid(bool bReplace)
         m_Doc.m_FilterLists.RemoveAll();
     std::vector<std::string> refused;
     std::vector<CDigFilterBase*> undesigned;
-    const CDeviceDataRules rules = SelectedDataRules();
-    const CDeviceDataReading reading(SelectedLines(), rules.bEntries);
+    // Not in silence: the grids the data empties.
+    if (bReplace && !bFilterLines)
+        refused.push_back("The device data holds no filter lines: the filter grids are empty.");
     ParameterLinesToFilters(reading, m_Doc.m_FilterLists, m_Doc.m_nSamplingFrequency, &refused,
                             &undesigned);
     if (std::string notice =
@@ -439,6 +461,7 @@ void CDeviceDataCommands::ParameterLinesToGrid(bool bReplace)
     m_Doc.App().OpenFilterEditor();
     if (!undesignedNotice.empty())
         ShowMessages({undesignedNotice});
+    return true;
 }
 
 void CDeviceDataCommands::OnEditAddDeviceDataToGrid()
@@ -451,8 +474,8 @@ void CDeviceDataCommands::OnReplaceGridWithDeviceData()
 {
     if (!CanReadBack())
         return;
-    ParameterLinesToGrid(true);
-    m_Doc.m_FiltersInGridMode.TurnOn();
+    if (ParameterLinesToGrid(true))
+        m_Doc.m_FiltersInGridMode.TurnOn();
 }
 
 void CDeviceDataCommands::OnReplaceDeviceDataWithGrid()

@@ -141,8 +141,9 @@ private:
     // entries and register lines.
     std::string RestartReadsFrom() const;
     // The "!#" lines into the filter lists, added to the filters the grids hold or, when
-    // bReplace, in their place; every page then shows its list again.
-    void ParameterLinesToGrid(bool bReplace);
+    // bReplace, in their place; every page then shows its list again. Data whose sections are
+    // an additive restart's alone gives nothing: the grids are kept, it is said why; false.
+    bool ParameterLinesToGrid(bool bReplace);
     // A device with data to read back, and no calculation running.
     bool CanReadBack() const;
     bool HasEqFilterSection() const;

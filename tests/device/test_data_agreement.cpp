@@ -685,3 +685,54 @@ TEST_F(DataAgreementTest, ALineThatBreaksOneComparisonLeavesTheOthers)
         Forget();
     }
 }
+
+// Data written while an additive restart was applied and the grids held no filter holds the
+// restart's sections alone, each its note in the filter lines' place. Replace Filter Parameters
+// Grid Data with it emptied the grids with no word; it keeps them and says why, naming each
+// note, and Add adds nothing and says so. The restart from it applies the sections.
+TEST_F(DataAgreementTest, DataOfRestartSectionsAloneKeepsTheGrids)
+{
+    const char kTwoGrids[] = "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1\n"
+                             "LPB-1, 3000.000000, Yes, 2\n";
+    for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060})
+    {
+        SCOPED_TRACE(DeviceNameOf(id));
+        SetGridsTo(kTwoGrids);
+        const std::vector<CSection> grid = GridSections(2);
+        Open(id, SaveDataOf(id, "first"));
+        commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+        ASSERT_EQ(RestartSections().size(), 2u);
+        doc->m_FilterLists.RemoveAll();
+        commands->Execute(Cmd::kGenerateDeviceData);
+        const CLines text = Text();
+        ASSERT_EQ(std::count_if(text.begin(), text.end(),
+                                [](const std::string& line) {
+                                    return line.rfind("!# ", 0) == 0 && line.find(',') != line.npos;
+                                }),
+                  0);
+        std::vector<std::string> notes;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (text[i].rfind("! Section ", 0) == 0)
+                notes.push_back("line " + std::to_string(i + 1) + " (\"" + WithoutEnd(text[i]) +
+                                "\")");
+        ASSERT_EQ(notes.size(), 2u);
+        Said();
+        SetGridsTo(kFiveGrids);
+        const std::vector<std::string> grids = GridTexts();
+        for (const auto& [command, lead] :
+             {std::pair{Cmd::kReplaceGridWithDeviceData, "The filter grids were kept: "},
+              std::pair{Cmd::kAddDeviceDataToGrid, "No filter was added to the filter grids: "}})
+        {
+            commands->Execute(command);
+            EXPECT_EQ(GridTexts(), grids);
+            const std::vector<std::string> said = Said();
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_EQ(said[0].rfind(lead, 0), 0u) << said[0];
+            for (const std::string& note : notes)
+                EXPECT_NE(said[0].find("\n" + note), std::string::npos) << said[0];
+        }
+        TakeRestartSections();
+        ExpectSameSections(Restarted(), grid);
+        Forget();
+    }
+}
