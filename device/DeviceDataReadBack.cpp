@@ -45,7 +45,12 @@ std::string Clause(std::string text)
     return text;
 }
 
-const char kCannotBeTaken[] = "gives a filter that cannot be taken as the line gives it: ";
+// Why a line's filter is not taken, a clause: the one text of every refusal of a filter a
+// line gives (its fields, or the filter they give), the reason's own full stop dropped.
+std::string CannotBeTaken(const std::string& reason)
+{
+    return "gives a filter that cannot be taken as the line gives it: " + Clause(reason);
+}
 } // namespace
 
 CDigFilterBase* TakeFilterLine(const CDataLine& line, CFilterLists& lists, int nSampleRate,
@@ -58,7 +63,7 @@ CDigFilterBase* TakeFilterLine(const CDataLine& line, CFilterLists& lists, int n
     const CFilterLineReading reading = ReadFilterLine(line.join.filter);
     if (reading.meaning == EMeaning::kFieldsNotTaken)
     {
-        why = kCannotBeTaken + Clause(reading.reason);
+        why = CannotBeTaken(reading.reason);
         return nullptr;
     }
     CDigFilterBase* pFilter = lists.AddFilterOfLine(reading, nSampleRate);
@@ -70,7 +75,7 @@ CDigFilterBase* TakeFilterLine(const CDataLine& line, CFilterLists& lists, int n
     }
     if (const std::string problem = IncomingLineProblem(*pFilter); !problem.empty())
     {
-        why = kCannotBeTaken + Clause(problem);
+        why = CannotBeTaken(problem);
         lists.RemoveLast(reading.kind);
         return nullptr;
     }
