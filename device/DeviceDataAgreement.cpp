@@ -53,8 +53,7 @@ std::string RestartTakes(const CPlace& place, const std::string& taken)
 {
     if (place.bRestart)
         return std::string(kRestartTakes) + " " + taken;
-    return "the additive restart reads no words of " + place.what +
-           ": it takes those of the second bank";
+    return "the additive restart takes the second bank's words, not those of " + place.what;
 }
 
 // A line named, where it stands.

@@ -547,8 +547,7 @@ TEST_F(DataAgreementTest, WhatANoticeSaysTheRestartTakesItTakes)
         int nSame;        // the restart's sections the generated ones, of 5
     } cases[] = {
         {"a word of the first bank edited", "0B ", false,
-         "the additive restart reads no words of register 0B: it takes those of the second bank",
-         5},
+         "the additive restart takes the second bank's words, not those of register 0B", 5},
         {"a line of the first bank deleted", "0B ", true,
          "the additive restart takes its words of register 14", 5},
         {"a word of the second bank edited", "14 ", false,

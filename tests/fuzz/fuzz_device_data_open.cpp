@@ -292,8 +292,9 @@ bool SameRow(const mwMatrix& row, const mwMatrix& expected)
 
 // Only the notice of filters the sample rate cannot design, that of labels of one number
 // numbered apart, those naming lines that hold a filter's fields under a label no kind
-// takes, that of damaged lines the read-back leaves out and that of what the data does not
-// agree with.
+// takes, that of damaged lines the read-back leaves out, that of lines read with a note
+// skipped, that of what the data does not agree with, and Replace's of data that holds no
+// filter line (the grids it empties, or keeps beside an additive restart's sections).
 bool OnlyRateNotices(const std::vector<std::string>& texts)
 {
     return std::all_of(
@@ -307,7 +308,13 @@ bool OnlyRateNotices(const std::vector<std::string>& texts)
                    text.rfind("Reading the device data back into the grids leaves out these "
                               "lines, which begin with a register name of the ",
                               0) == 0 ||
-                   text.rfind("The device data does not agree with itself:", 0) == 0;
+                   text.rfind("The device data does not agree with itself:", 0) == 0 ||
+                   text.rfind("These lines are read as a person reads them", 0) == 0 ||
+                   text.rfind("The device data holds no filter lines: the filter grids are empty.",
+                              0) == 0 ||
+                   text.rfind("The filter grids were kept: the device data holds no filter "
+                              "lines, only the notes of the sections of an additive restart",
+                              0) == 0;
         });
 }
 
@@ -378,8 +385,12 @@ void CheckReadBack(CDeviceDataCommands& commands, CMorvaneDoc& doc, CQZX2410_Man
     commands.Execute(CDeviceDataCommands::kReplaceGridWithDeviceData);
     // With no "!# Filter Parameters" line opened data has nothing to read back: the
     // command is disabled and does nothing.
+    // Data of an additive restart's sections alone keeps the grids as they were, and says so.
+    const bool bKept = std::any_of(messages.texts.begin(), messages.texts.end(),
+                                   [](const std::string& text)
+                                   { return text.rfind("The filter grids were kept", 0) == 0; });
     if (section && (FilterTexts(doc.m_FilterLists) != filters || !OnlyRateNotices(messages.texts) ||
-                    doc.m_FiltersInGridMode.IsOff()))
+                    (doc.m_FiltersInGridMode.IsOff() && !bKept) || (bKept && !filters.empty())))
         std::abort();
     if (section)
     {
