@@ -529,8 +529,7 @@ void RateItems(const CData& data, const CDataAgreement& a, int nSet, std::vector
             (line.rate->nFromHz != rate.claim->nFromHz || line.rate->nToHz != rate.claim->nToHz))
             items.push_back({i, Line(data, i) + " says another sample rate, " +
                                     SaidRate(*line.rate) + ", than " + Line(data, rate.nLine) +
-                                    ": every command takes the data as data of " +
-                                    SaidRate(*rate.claim) + ", as the first says."});
+                                    ", the Sample Rate line every command reads."});
     const std::string fit =
         a.bWordsFit ? "the words fit a sample rate of " + std::to_string(a.nWordsRateHz) + " Hz"
                     : std::string();
@@ -563,8 +562,8 @@ void FilterLineItems(const CData& data, bool bWords, std::vector<CItem>& items)
         if (!line.joinedSetting.empty())
             items.push_back({i, Line(data, i) + " holds the setting \"" + line.joinedSetting +
                                     "\" joined to the words of register " + line.reg->name +
-                                    ", as a lost line end leaves it: the chip takes no setting "
-                                    "from the line, and " +
+                                    ", as a lost line end leaves it: the line programs no "
+                                    "setting, and " +
                                     kReplaceData + " writes the setting on a line of its own."});
         if (line.kind == EDataLine::kSectionNote && !line.section)
             items.push_back({i, Line(data, i) +

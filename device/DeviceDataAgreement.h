@@ -43,8 +43,17 @@ struct CDataAgreement
 //   cannot design;
 // - the heading "!# Filter Parameters" written otherwise (CDataLine::bHeadingOtherwise), or none
 //   beside filter lines; a filter line written otherwise (CDataLine::bFilterOtherwise);
-// - a Sample Rate line that does not read, or that says another rate than the words fit; no
-//   Sample Rate line where the words fit another rate than the one set.
+// - a Sample Rate line that does not read, or that says another rate than the words fit; a
+//   second one that says another rate; no Sample Rate line where the words fit another rate
+//   than the one set;
+// - a filter line set apart behind a comment mark (CDataLine::bFilterSetApart); a setting
+//   joined to a register line (CDataLine::joinedSetting);
+// - of the QZX2410/QZX6060, the line that begins another channel's entries than the first's
+//   (the restart takes the first channel's alone).
+// A filter the data's rate cannot design is named, and its place's words are compared with
+// nothing; every other filter is compared as it is. What each item says the additive restart
+// takes is what it takes: of the QZX2201/QZX2202 the second bank alone
+// (CDeviceDataRules::nRestartRegisters).
 // Data holding words only, no filter line and no heading "!# Filter Parameters", or filter
 // lines only, no words, is compared with nothing: only a section programmed twice, a Sample
 // Rate line that does not read and filter lines written otherwise are named.
