@@ -397,10 +397,11 @@ std::size_t AfterLevel(const std::vector<std::string>& words, std::size_t at)
     return at < words.size() && EqualNoCase(words[at], "dB") ? at + 1 : at;
 }
 
-// The text is one of the chip's fixed settings with a slip, and nothing more: its register,
-// its level and its name cut short or lost ("4 -6.0 Vol", "4 -6.0"), its level's sign parted
-// from it ("4 - 6.0 Volume"), or its name first and its level after it ("Volume -6.0",
-// "Volume: -6.0 dB").
+// The text is one of the chip's fixed settings with a slip: its register, its level and its
+// name cut short or lost, and nothing more ("4 -6.0 Vol", "4 -6.0"); its register and its name
+// one word or two after it, where the level belongs ("4 - 6.0 Volume", "7 - 0F6B4512.0 Mixer1");
+// or its name first and its level after it, and nothing more ("Volume -6.0", "Volume: -6.0
+// dB").
 bool IsSettingWithASlip(const std::string& text, const CFixedSetting& setting)
 {
     const std::string separators = std::string(kSeparatorsButComma) + "=";
@@ -411,6 +412,11 @@ bool IsSettingWithASlip(const std::string& text, const CFixedSetting& setting)
         return AfterLevel(words, 1) == words.size();
     if (words[0] != setting.reg)
         return false;
+    // Its name where it belongs after the level, one word or two of a level garbled before it
+    // ("7 - 0F6B4512.0 Mixer1"), whatever follows.
+    for (std::size_t name = 2; name <= 3 && name < words.size(); ++name)
+        if (EqualNoCase(words[name], setting.name))
+            return true;
     const std::size_t at = AfterLevel(words, 1);
     if (at == words.size())
         return true;

@@ -97,7 +97,8 @@ bool ReadAsData(const std::string& text, bool bEntries, CDataLine& line)
         line.words = {std::move(digits)};
         return true;
     }
-    if (bEntries)
+    // A filter joined to a word line is another thing: the word line damaged by it.
+    if (bEntries && seen.find("!#") == std::string::npos)
         if (const std::optional<CWordLineRead> word = ReadWordLineWrittenOtherwise(seen))
         {
             line.kind = EDataLine::kWord;

@@ -419,6 +419,7 @@ TEST(DeviceDataRecords, ALineAPersonReadsAsTheChipsDataReadsWholeOrIsDamaged)
         {"Volume: -6.0 dB\r\n", true, false},
         {"4 -6.0\r\n", true, false},
         {"$8 -70.0 Mix\r\n", true, false},
+        {"7 - 0F6B4512.0 Mixer1\r\n", true, false},
         // Read whole: words in small letters, a filter joined after a blank or to an entry's
         // head, blanks and tabs that end a line (which no one sees).
         {"13 1041f8 e278b3 0eecfd e278b3 0f2ef5\r\n", false, false},

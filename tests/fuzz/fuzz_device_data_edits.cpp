@@ -545,8 +545,9 @@ const char* const kSettings[][3] = {{"4", "-6.0", "Volume"},
                                     {"$8", "-70.0", "Mixer2"}};
 
 // A setting line the edit touched that a person still reads as that setting (its register first
-// and its name as a word of its own), but not as written (its register, its level and its name
-// alone, parted by blanks or tabs): the lines (numbers from 1) that a message must name.
+// and its name where its level stood or right after it), but not as written (its register, its
+// level and its name, parted by blanks or tabs, a note after them): the lines (numbers from 1)
+// that a message must name.
 std::vector<int> SettingsToName(const CEdited& e, const std::vector<std::string>& written)
 {
     const std::vector<std::string> edited = PlainLines(e.text);
@@ -579,10 +580,15 @@ std::vector<int> SettingsToName(const CEdited& e, const std::vector<std::string>
                                       [](char a, char b)
                                       { return std::tolower(a) == std::tolower(b); });
                 };
-                const bool bPersonReads = line.rfind(std::string(setting[0]) + " ", 0) == 0 &&
-                                          std::any_of(words.begin(), words.end(), isName);
+                // Its register first and its name where the level stood or after it.
+                const bool bPersonReads =
+                    line.rfind(std::string(setting[0]) + " ", 0) == 0 &&
+                    std::any_of(words.begin() + std::min<std::ptrdiff_t>(2, std::ssize(words)),
+                                words.begin() + std::min<std::ptrdiff_t>(4, std::ssize(words)),
+                                isName);
+                // Read as written: its register, a level and its name, a note after them.
                 char* end = nullptr;
-                const bool bAsWritten = words.size() == 3 && words[0] == setting[0] &&
+                const bool bAsWritten = words.size() >= 3 && words[0] == setting[0] &&
                                         words[2] == setting[2] && !words[1].empty() &&
                                         (std::strtod(words[1].c_str(), &end), *end == '\0');
                 if (bPersonReads && !bAsWritten)

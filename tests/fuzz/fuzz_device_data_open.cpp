@@ -603,6 +603,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!messages.texts.empty() &&
                 (messages.texts.back().rfind("These lines begin with a register name of the ", 0) ==
                      0 ||
+                 messages.texts.back().rfind("These lines are read as a person reads them", 0) ==
+                     0 ||
                  messages.texts.back().rfind("The device data does not agree with itself:", 0) ==
                      0))
                 messages.texts.pop_back();

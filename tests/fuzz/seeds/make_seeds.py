@@ -999,6 +999,7 @@ for chip, chip_name in EQ_CHIPS:
                        ('name_first', b'Volume -6.0'), ('cut_short', b'4 -6.0')]:
         edit_seed('setting_%s_%s' % (name, chip_name), chip, 2, 25, 0, 0, text + b'\r\n')
     edit_seed('setting_joined_%s' % chip_name, chip, 7, 24)
+    edit_seed('setting_level_garbled_%s' % chip_name, chip, 0, 28, 3, 0, b' 0F6B45')
 for chip, chip_name in FAMILY_CHIPS:
     edit_seed('two_channels_%s' % chip_name, chip, 0, 3, two_channels=True)
     edit_seed('two_channels_word_%s' % chip_name, chip, 2, 47, 5, 0, b'7', two_channels=True)
