@@ -2,7 +2,7 @@
 
 #include "device/CoefficientWords.h"
 #include "device/DeviceDataReadBack.h"
-#include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataRecords.h"
 #include "device/FilterBlock.h"
 #include "device/QZX2410_Manager.h"
 #include "filters/FilterDesignCheck.h"
@@ -41,7 +41,20 @@ struct CPlace
     bool bCompared;   // its words are a filter's (not a loudness line's)
     std::size_t line; // the line of its last words
     CWords words;
+    // The additive restart reads its words: of the QZX2201/QZX2202, a register of the second
+    // bank within the device's count; of the QZX2410/QZX6060, every entry and register.
+    bool bRestart = true;
 };
+
+// What the additive restart does with the words of a place, after "the additive restart ...":
+// taken (as given, "them once"), or, for a place it does not read (the first bank of the
+// QZX2201/QZX2202), that it takes those of the second bank instead.
+std::string RestartTakes(const CPlace& place, const std::string& taken)
+{
+    if (place.bRestart)
+        return std::string(kRestartTakes) + " " + taken;
+    return "the additive restart takes the second bank's words, not those of " + place.what;
+}
 
 // A line named, where it stands.
 struct CItem
@@ -53,7 +66,9 @@ struct CItem
 // The data's text lines and what they program.
 struct CData
 {
-    std::vector<std::string> text;
+    const CDeviceDataReading& reading;
+    // The QZX2201/QZX2202 registers of each bank the additive restart reads.
+    int nRestartRegisters;
     std::vector<CPlace> places;
     std::vector<CItem> repeats;
     std::vector<std::size_t> filterLines;
@@ -74,7 +89,7 @@ std::string EntryKey(int nChannel, int nEntry)
 
 std::string Line(const CData& data, std::size_t i)
 {
-    return NamedLine(i, data.text[i]);
+    return data.reading.Named(i);
 }
 
 void AddPlace(CData& data, CPlace place)
@@ -89,7 +104,7 @@ void AddPlace(CData& data, CPlace place)
     data.repeats.push_back({place.line, Line(data, place.line) + " programs " + place.what +
                                             " again, after " + Line(data, same->line) +
                                             ": the chip keeps the last words, and " +
-                                            kRestartTakes + " them once."});
+                                            RestartTakes(place, "them once") + "."});
     same->line = place.line;
     same->words = std::move(place.words);
 }
@@ -107,69 +122,60 @@ CWords EqWords(const std::vector<std::string>& fields)
     return words;
 }
 
-// The QZX2410/QZX6060 words of an entry's word lines, in the chip's order.
-CWords FamilyWords(const std::vector<std::string>& wordLines, bool bQZX6060)
+// The QZX2410/QZX6060 words of an entry's word lines (their digits), in the chip's order.
+CWords FamilyWords(const std::vector<std::string>& digits, bool bQZX6060)
 {
     const char* const* order = CQZX2410_Manager::WordOrder(bQZX6060);
     CWords words;
-    for (std::size_t w = 0; w < wordLines.size() && w < kWordsOfASection; ++w)
-        words.push_back(CQZX2410_Manager::HexToCoefficient(WordLineDigits(wordLines[w]), order[w]));
+    for (std::size_t w = 0; w < digits.size() && w < kWordsOfASection; ++w)
+        words.push_back(CQZX2410_Manager::HexToCoefficient(digits[w], order[w]));
     return words;
 }
 
 void GatherEqPlaces(CData& data)
 {
-    for (std::size_t i = 0; i < data.text.size(); ++i)
+    for (std::size_t i = 0; i < data.reading.Size(); ++i)
     {
-        const CChipRegister* reg = RegisterOfLine(data.text[i], EqRegisters());
-        const std::vector<std::string> fields = SplitRegisterFields(data.text[i]);
-        if (!reg || !FindWordOutOfRange(fields, &IsHex24WordInRange).empty())
+        const CDataLine& line = data.reading[i];
+        if (line.kind != EDataLine::kRegister || !line.bWordsInRange)
             continue;
+        const CChipRegister* reg = line.reg;
         const bool bFilter = reg->kind != ERegisterKind::kLoudness;
-        AddPlace(data, {reg->name, std::string("register ") + reg->name, bFilter ? reg->index : -1,
-                        bFilter, i, EqWords(fields)});
+        std::vector<std::string> fields{reg->name};
+        fields.insert(fields.end(), line.words.begin(), line.words.end());
+        AddPlace(data,
+                 {reg->name, std::string("register ") + reg->name, bFilter ? reg->index : -1,
+                  bFilter, i, EqWords(fields),
+                  reg->kind == ERegisterKind::kSecondBank && reg->index < data.nRestartRegisters});
     }
 }
 
 void GatherFamilyPlaces(CData& data, bool bQZX6060)
 {
-    std::vector<const CFamilyEntry*> entryAt(data.text.size(), nullptr);
-    const std::vector<CFamilyEntry> entries = FamilyEntries(data.text);
-    for (const CFamilyEntry& entry : entries)
-        entryAt[entry.head] = &entry;
-    int nChannel = 1;
-    for (std::size_t i = 0; i < data.text.size(); ++i)
+    const CDeviceDataReading& reading = data.reading;
+    for (std::size_t i = 0; i < reading.Size(); ++i)
     {
-        const std::string& line = data.text[i];
-        nChannel = ChannelNumberOf(line).value_or(nChannel);
-        if (const CFamilyEntry* entry = entryAt[i];
-            entry && !entry->bLoudness && IsFamilyEntryHead(line) &&
-            entry->words.size() == kWordsOfASection &&
-            std::all_of(entry->words.begin(), entry->words.end(),
-                        [&](std::size_t k) { return IsFamilyWordLineInRange(data.text[k]); }))
+        const CDataLine& line = reading[i];
+        if (line.kind == EDataLine::kEntryHead && line.entry >= 0 &&
+            reading.Entries()[std::size_t(line.entry)].bRead)
         {
-            const std::string head = SeenText(SplitAtFilterMarker(line).before);
+            const std::string head = SeenText(line.join.before);
             std::vector<std::string> wordLines;
-            for (const std::size_t k : entry->words)
-                wordLines.push_back(data.text[k]);
-            data.channels.insert(nChannel);
-            const int n = int(std::strtol(head.c_str() + 1, nullptr, 16));
-            AddPlace(data, {EntryKey(nChannel, n),
-                            "entry \"" + head + "\" of channel " + std::to_string(nChannel), n - 1,
-                            true, i, FamilyWords(wordLines, bQZX6060)});
+            for (const std::size_t k : reading.Entries()[std::size_t(line.entry)].words)
+                wordLines.push_back(reading[k].words[0]);
+            data.channels.insert(line.nChannel);
+            AddPlace(data, {EntryKey(line.nChannel, line.nEntry),
+                            "entry \"" + head + "\" of channel " + std::to_string(line.nChannel),
+                            line.nEntry - 1, true, i, FamilyWords(wordLines, bQZX6060)});
             continue;
         }
-        const CChipRegister* reg = RegisterOfLine(line, FamilyRegisters());
-        if (!reg ||
-            (reg->kind == ERegisterKind::kSection &&
-             !FindWordOutOfRange(SplitRegisterFields(line), &CQZX2410_Manager::IsWordInRange)
-                  .empty()))
+        if (line.kind != EDataLine::kRegister || !line.bWordsInRange)
             continue;
         // A register line beside the entries holds a section no filter line is written for.
-        AddPlace(data, {reg->name,
-                        std::string("register ") + reg->name,
+        AddPlace(data, {line.reg->name,
+                        std::string("register ") + line.reg->name,
                         -1,
-                        reg->kind == ERegisterKind::kSection,
+                        line.reg->kind == ERegisterKind::kSection,
                         i,
                         {}});
     }
@@ -188,38 +194,34 @@ CWords WordsOfFilter(int k, const CMatrixPtrArray& listA, const CMatrixPtrArray&
     }
     std::string block;
     CQZX2410_Manager::FormatWords(block, k, listA, listB, rules.bQZX6060, nullptr);
-    return FamilyWords(SplitDeviceDataText(block), rules.bQZX6060);
+    std::vector<std::string> digits;
+    for (const std::string& line : SplitDeviceDataText(block))
+    {
+        digits.emplace_back();
+        for (const char c : SeenText(line))
+            if (c != ' ')
+                digits.back() += c;
+    }
+    return FamilyWords(digits, rules.bQZX6060);
 }
 
-CData GatherData(const std::vector<std::string>& lines, const CDeviceDataRules& rules)
+CData GatherData(const CDeviceDataReading& reading, const CDeviceDataRules& rules)
 {
-    CData data;
-    for (std::string line : SplitDeviceDataText(JoinDeviceDataLines(lines)))
-    {
-        line.resize(line.size() - 2);
-        data.text.push_back(std::move(line));
-    }
+    CData data{reading, rules.nRestartRegisters, {}, {}, {}, {}, {}, {}};
     if (rules.bEntries)
         GatherFamilyPlaces(data, rules.bQZX6060);
     else
         GatherEqPlaces(data);
-    std::map<int, std::pair<std::size_t, CWords>> notes;
-    for (std::size_t i = 0; i < data.text.size(); ++i)
-    {
-        if (NamesAFilterKind(data.text[i]))
+    for (std::size_t i = 0; i < reading.Size(); ++i)
+        if (reading[i].bNamesFilterKind)
             data.filterLines.push_back(i);
-        if (const std::optional<CRestartNote> note = ReadRestartSectionNote(data.text[i]))
-        {
-            CMatrixPtrArray listA, listB;
-            listA.Add(note->a);
-            listB.Add(note->b);
-            notes.emplace(note->nSection, std::pair{i, WordsOfFilter(0, listA, listB, rules)});
-        }
-    }
-    for (int n = 0; notes.count(n); ++n)
+    for (const std::size_t i : reading.SectionNotes())
     {
-        data.sectionNotes.push_back(notes[n].first);
-        data.sectionWords.push_back(notes[n].second);
+        CMatrixPtrArray listA, listB;
+        listA.Add(reading[i].section->a);
+        listB.Add(reading[i].section->b);
+        data.sectionNotes.push_back(i);
+        data.sectionWords.push_back(WordsOfFilter(0, listA, listB, rules));
     }
     return data;
 }
@@ -240,35 +242,14 @@ struct CFilterLines
     std::vector<std::size_t> inactive; // filter lines of filters that are not active
 };
 
-std::vector<int> ListSizes(CFilterLists& lists)
-{
-    std::vector<int> sizes;
-    lists.ForEach([&sizes](EFilterKind, auto& list) { sizes.push_back(list.GetSize()); });
-    return sizes;
-}
-
-// The filter the last read added to lists (sizes before it); null for none.
-CDigFilterBase* AddedFilter(CFilterLists& lists, const std::vector<int>& before)
-{
-    CDigFilterBase* added = nullptr;
-    std::size_t i = 0;
-    lists.ForEach(
-        [&](EFilterKind, auto& list)
-        {
-            if (list.GetSize() > before[i++])
-                added = list.GetAt(list.GetSize() - 1);
-        });
-    return added;
-}
-
 void ReadFilterLines(const CData& data, int nRateHz, CFilterLines& filters)
 {
     std::vector<std::pair<CDigFilterBase*, std::size_t>> lineOf;
     for (const std::size_t i : data.filterLines)
     {
-        const std::vector<int> before = ListSizes(filters.lists);
-        ParameterLinesToFilters({data.text[i] + "\r\n"}, filters.lists, nRateHz);
-        if (CDigFilterBase* pFilter = AddedFilter(filters.lists, before); !pFilter)
+        std::string why;
+        CDigFilterBase* pFilter = TakeFilterLine(data.reading[i], filters.lists, nRateHz, why);
+        if (!pFilter)
             continue;
         else if (pFilter->m_ActiveMode.IsOn())
             lineOf.emplace_back(pFilter, i);
@@ -307,16 +288,17 @@ std::vector<CWords> Expect(CFilterLines& filters, int nRateHz, const CDeviceData
     return slots;
 }
 
-// The filter lines whose filters the rate cannot design (FilterDesignFault).
-std::vector<CItem> DesignFaults(CFilterLines& filters, int nRateHz)
+// The filters (their places in output order) that the rate cannot design, and why
+// (FilterDesignFault).
+std::vector<std::pair<std::size_t, std::string>> DesignFaults(CFilterLines& filters, int nRateHz)
 {
-    std::vector<CItem> faults;
+    std::vector<std::pair<std::size_t, std::string>> faults;
     for (std::size_t j = 0; j < filters.ordered.size(); ++j)
     {
         filters.ordered[j]->SetSampleRate(nRateHz);
         filters.ordered[j]->Calculate();
         if (std::string fault = FilterDesignFault(*filters.ordered[j]); !fault.empty())
-            faults.push_back({filters.orderedLines[j], std::move(fault)});
+            faults.emplace_back(j, std::move(fault));
     }
     return faults;
 }
@@ -422,13 +404,9 @@ std::string SetApartLines(const CData& data,
                           const std::vector<std::pair<std::string, std::string>>& keys)
 {
     std::vector<std::string> named;
-    for (std::size_t i = 0; i < data.text.size(); ++i)
+    for (std::size_t i = 0; i < data.reading.Size(); ++i)
     {
-        const std::string line = SeenText(data.text[i]);
-        const std::string after = TextAfterMarks(line);
-        if (after == line)
-            continue;
-        const CChipRegister* reg = RegisterOfLine(after, EqRegisters());
+        const CChipRegister* reg = data.reading[i].setApart;
         if (reg && std::any_of(keys.begin(), keys.end(),
                                [reg](const auto& key) { return key.first == reg->name; }))
             named.push_back(Line(data, i));
@@ -449,21 +427,28 @@ void CompareItems(const CData& data, const std::vector<CWords>& slots,
         if (!place.bCompared)
             continue;
         // Words of no filter: past the filters, or where the filter of its place stands
-        // elsewhere (its line lost, the others moved up).
+        // elsewhere (its line lost, the others moved up): in a place of another filter. The
+        // other bank's register of its own place holding them tells nothing of that.
         const bool bPast = place.slot < 0 || std::size_t(place.slot) >= slots.size();
         const bool bSection = IsSectionSlot(data, place.slot);
+        // The words of its place's filter are none the program writes (a filter the rate
+        // cannot design): nothing to compare them with.
+        if (!bPast && slots[std::size_t(place.slot)].empty())
+            continue;
         if (!SlotOfWords(place, slots) && !bSection &&
             (bPast || std::any_of(data.places.begin(), data.places.end(),
-                                  [&](const CPlace& other)
-                                  { return other.words == slots[std::size_t(place.slot)]; })))
+                                  [&](const CPlace& other) {
+                                      return other.slot != place.slot &&
+                                             other.words == slots[std::size_t(place.slot)];
+                                  })))
         {
-            items.push_back({place.line, Line(data, place.line) + " holds words of " + place.what +
-                                             " that no filter line gives: " + kRestartTakes +
-                                             " them; " + kReadBack +
-                                             " take no filter of them, and " + kReplaceData +
-                                             (place.slot < 0 ? " keeps the line."
-                                                             : " writes the grids' "
-                                                               "filters in their place.")});
+            items.push_back(
+                {place.line, Line(data, place.line) + " holds words of " + place.what +
+                                 " that no filter line gives: " + RestartTakes(place, "them") +
+                                 "; " + kReadBack + " take no filter of them, and " + kReplaceData +
+                                 (place.slot < 0 ? " keeps the line."
+                                                 : " writes the grids' "
+                                                   "filters in their place.")});
             continue;
         }
         const std::optional<std::size_t> slot = SlotOfWords(place, slots);
@@ -477,8 +462,8 @@ void CompareItems(const CData& data, const std::vector<CWords>& slots,
             items.push_back({place.line, Line(data, place.line) + " holds in " + place.what +
                                              " the words that " + Line(data, slotLines[*slot]) +
                                              " gives at " + std::to_string(nRateHz) + " Hz" + own +
-                                             ": " + kRestartTakes + " them as they stand; " +
-                                             kReadBack + " take the filter lines, and " +
+                                             ": " + RestartTakes(place, "them as they stand") +
+                                             "; " + kReadBack + " take the filter lines, and " +
                                              kReplaceData +
                                              " writes each filter's words in its "
                                              "place."});
@@ -487,27 +472,31 @@ void CompareItems(const CData& data, const std::vector<CWords>& slots,
         const std::size_t filter = slotLines[std::size_t(place.slot)];
         if (bSection)
         {
-            items.push_back({place.line, Line(data, place.line) + " holds other words of " +
-                                             place.what + " than the coefficients of " +
-                                             Line(data, filter) + ": " + kRestartTakes +
-                                             " the words as they stand, tuned by hand, and " +
-                                             kReplaceData + " writes the section's words."});
+            items.push_back(
+                {place.line, Line(data, place.line) + " holds other words of " + place.what +
+                                 " than the coefficients of " + Line(data, filter) + ": " +
+                                 RestartTakes(place, "the words as they stand, tuned "
+                                                     "by hand") +
+                                 ", and " + kReplaceData + " writes the section's words."});
             continue;
         }
         items.push_back({place.line, Line(data, place.line) + " holds other words of " +
                                          place.what + " than " + Line(data, filter) + " gives at " +
-                                         std::to_string(nRateHz) + " Hz: " + kRestartTakes +
-                                         " the words as they stand, tuned by hand; " + kReadBack +
-                                         " take the filter line, and " + kReplaceData +
-                                         " writes the filter's words."});
+                                         std::to_string(nRateHz) + " Hz: " +
+                                         RestartTakes(place, "the words as they stand, tuned by "
+                                                             "hand") +
+                                         "; " + kReadBack + " take the filter line, and " +
+                                         kReplaceData + " writes the filter's words."});
     }
     for (std::size_t j = 0; j < slots.size(); ++j)
     {
-        std::vector<std::string> missing;
+        std::vector<std::string> missing, read;
         const auto keys = PlacesOfSlot(data, int(j), rules);
         for (const auto& [key, what] : keys)
-            if (!FindPlace(data, key))
+            if (const CPlace* place = FindPlace(data, key); !place)
                 missing.push_back(what);
+            else if (place->bRestart)
+                read.push_back(what);
         if (missing.empty() && !keys.empty())
             continue;
         const std::size_t filter = slotLines[j];
@@ -517,7 +506,8 @@ void CompareItems(const CData& data, const std::vector<CWords>& slots,
                          " whose words " +
                          (keys.empty() ? std::string("no register or entry of the chip holds")
                                        : "stand on no line of " + JoinAsList(missing)) +
-                         SetApartLines(data, keys) + ": " + kRestartTakes + " no words of it" +
+                         SetApartLines(data, keys) + ": " + kRestartTakes +
+                         (read.empty() ? " no words of it" : " its words of " + JoinAsList(read)) +
                          (bSection ? "." : std::string("; ") + kReadBack + " take it.")});
     }
 }
@@ -532,6 +522,14 @@ std::string SaidRate(const CRateClaim& claim)
 void RateItems(const CData& data, const CDataAgreement& a, int nSet, std::vector<CItem>& items)
 {
     const CRateLine& rate = a.rateLine;
+    // A Sample Rate line after the one read that says another rate.
+    for (std::size_t i = 0; rate.claim && i < data.reading.Size(); ++i)
+        if (const CDataLine& line = data.reading[i];
+            i != rate.nLine && line.kind == EDataLine::kRate && line.rate &&
+            (line.rate->nFromHz != rate.claim->nFromHz || line.rate->nToHz != rate.claim->nToHz))
+            items.push_back({i, Line(data, i) + " says another sample rate, " +
+                                    SaidRate(*line.rate) + ", than " + Line(data, rate.nLine) +
+                                    ", the Sample Rate line every command reads."});
     const std::string fit =
         a.bWordsFit ? "the words fit a sample rate of " + std::to_string(a.nWordsRateHz) + " Hz"
                     : std::string();
@@ -544,24 +542,43 @@ void RateItems(const CData& data, const CDataAgreement& a, int nSet, std::vector
         items.push_back({rate.nLine, Line(data, rate.nLine) + " says " + SaidRate(*rate.claim) +
                                          ", and " + fit + ": the data is taken as data of " +
                                          std::to_string(a.nWordsRateHz) + " Hz."});
-    else if (!rate.claim && a.bWordsFit && nSet > 0 && a.nWordsRateHz != nSet)
-        items.push_back({0, "The data says no sample rate, and " + fit + "."});
+    else if (!rate.claim && a.nWordsRateHz > 0 && nSet > 0 && a.nWordsRateHz != nSet)
+        items.push_back({0, "The data says no sample rate, and " +
+                                (a.bWordsFit ? fit
+                                             : "most of its words fit a sample rate of " +
+                                                   std::to_string(a.nWordsRateHz) + " Hz") +
+                                "."});
 }
 
 void FilterLineItems(const CData& data, bool bWords, std::vector<CItem>& items)
 {
+    const CDeviceDataReading& reading = data.reading;
     bool bHeading = false;
     bool bFilters = !data.filterLines.empty();
-    for (std::size_t i = 0; i < data.text.size(); ++i)
+    for (std::size_t i = 0; i < reading.Size(); ++i)
     {
-        const std::string& line = data.text[i];
-        bHeading = bHeading || line.find(kFilterSectionTitle) != std::string::npos;
-        if (BeginsAsRestartSectionNote(line) && !ReadRestartSectionNote(line))
+        const CDataLine& line = reading[i];
+        bHeading = bHeading || line.bHeading;
+        if (!line.joinedSetting.empty())
+            items.push_back({i, Line(data, i) + " holds the setting \"" + line.joinedSetting +
+                                    "\" joined to the words of register " + line.reg->name +
+                                    ", as a lost line end leaves it: the line programs no "
+                                    "setting, and " +
+                                    kReplaceData + " writes the setting on a line of its own."});
+        if (line.kind == EDataLine::kSectionNote && !line.section)
             items.push_back({i, Line(data, i) +
                                     " names a section of the additive restart, but its "
                                     "coefficients do not read as the program writes them: its "
                                     "section's words are given by no line."});
-        if (IsFilterLineWrittenOtherwise(line))
+        if (line.bFilterSetApart)
+        {
+            bFilters = true;
+            items.push_back({i, Line(data, i) +
+                                    " holds a filter line behind a mark that sets it apart as a "
+                                    "comment: it gives no filter, and " +
+                                    std::string(kReadBack) + " take none of it."});
+        }
+        if (line.bFilterOtherwise)
         {
             bFilters = true;
             items.push_back({i, Line(data, i) +
@@ -573,8 +590,8 @@ void FilterLineItems(const CData& data, bool bWords, std::vector<CItem>& items)
     // The heading matters where filter lines and words stand beside each other.
     if (!bFilters || !bWords)
         return;
-    for (std::size_t i = 0; i < data.text.size(); ++i)
-        if (IsHeadingWrittenOtherwise(data.text[i]))
+    for (std::size_t i = 0; i < reading.Size(); ++i)
+        if (reading[i].bHeadingOtherwise)
         {
             items.push_back({i, Line(data, i) +
                                     " is the heading \"!# Filter Parameters\" written otherwise: " +
@@ -587,12 +604,42 @@ void FilterLineItems(const CData& data, bool bWords, std::vector<CItem>& items)
                                 kReadBack + " read the filter lines wherever they stand, and " +
                                 kReplaceData + " writes one before the new block."});
 }
-CDataAgreement ReadAgreementOf(const std::vector<std::string>& lines, const CDeviceDataRules& rules)
+// Of QZX2410/QZX6060 data of more channels than one, the line that begins each other channel's
+// entries than the first's: the chip programs each channel with its own, the design is the
+// first channel's.
+void ChannelItems(const CData& data, std::vector<CItem>& items)
+{
+    const CDeviceDataReading& reading = data.reading;
+    const std::vector<int>& channels = reading.EntryChannels();
+    for (std::size_t c = 1; c < channels.size(); ++c)
+    {
+        std::size_t begins = reading.Size();
+        for (std::size_t i = 0; i < reading.Size(); ++i)
+        {
+            if (reading[i].kind == EDataLine::kChannel && reading[i].nChannel == channels[c])
+                begins = i;
+            if (reading[i].kind == EDataLine::kEntryHead && reading[i].nChannel == channels[c])
+                break;
+        }
+        if (begins == reading.Size())
+            continue;
+        const std::string first = std::to_string(channels[0]);
+        items.push_back({begins, Line(data, begins) + " begins the entries of channel " +
+                                     std::to_string(channels[c]) +
+                                     ", another channel of the chip than " + "channel " + first +
+                                     " of the first entries: " + kRestartTakes +
+                                     " the entries of channel " + first + " alone, " + kReadBack +
+                                     " take each filter line once, and " + kReplaceData +
+                                     " writes the grids' filters for each channel."});
+    }
+}
+
+CDataAgreement ReadAgreementOf(const CDeviceDataReading& reading, const CDeviceDataRules& rules)
 {
     std::vector<CItem> items;
-    const CData data = GatherData(lines, rules);
+    const CData data = GatherData(reading, rules);
     CDataAgreement agreement;
-    agreement.rateLine = ReadSampleRateLine(data.text);
+    agreement.rateLine = reading.RateLine();
     items.insert(items.end(), data.repeats.begin(), data.repeats.end());
     const bool bWords = std::any_of(data.places.begin(), data.places.end(),
                                     [](const CPlace& place) { return place.bCompared; });
@@ -600,11 +647,8 @@ CDataAgreement ReadAgreementOf(const std::vector<std::string>& lines, const CDev
     // Words alone, or filter lines alone, are compared with nothing; words beside the heading
     // the program writes before its filter lines are words its filter lines give.
     const bool bHeading =
-        std::any_of(data.text.begin(), data.text.end(),
-                    [](const std::string& line) {
-                        return line.find(kFilterSectionTitle) != std::string::npos ||
-                               IsHeadingWrittenOtherwise(line);
-                    });
+        std::any_of(reading.Lines().begin(), reading.Lines().end(),
+                    [](const CDataLine& line) { return line.bHeading || line.bHeadingOtherwise; });
     if ((!data.filterLines.empty() || bHeading) && bWords)
     {
         // The rate the words fit best, the earliest of the most words; where none gives a
@@ -633,29 +677,31 @@ CDataAgreement ReadAgreementOf(const std::vector<std::string>& lines, const CDev
             if (score.bAll && score.nSame > 0)
                 break;
         }
-        // The filters are the data's at that rate only where it designs them all, as the
-        // program writes data of no other.
-        if (const std::vector<CItem> faults = DesignFaults(filters, nCompared); !faults.empty())
-            for (const CItem& fault : faults)
-                items.push_back({fault.line, Line(data, fault.line) +
-                                                 " gives a filter that cannot be designed at " +
-                                                 std::to_string(nCompared) +
-                                                 " Hz, the rate of the data: " + fault.text + "."});
-        else
+        // A filter that rate cannot design gives no words to compare (the program writes no
+        // data of it): its place holds whatever a person wrote there, and every other filter
+        // is compared as it is.
+        const std::size_t nSections = data.sectionNotes.size();
+        for (const auto& [j, fault] : DesignFaults(filters, nCompared))
         {
-            const std::size_t nBefore = items.size();
-            std::vector<std::size_t> slotLines = data.sectionNotes;
-            slotLines.insert(slotLines.end(), filters.orderedLines.begin(),
-                             filters.orderedLines.end());
-            CompareItems(data, compared, slotLines, nCompared, rules, items);
-            if (items.size() > nBefore)
-                for (const std::size_t i : filters.inactive)
-                    items.push_back({i, Line(data, i) +
-                                            " gives a filter that is not active: no "
-                                            "words stand for it, and " +
-                                            kReadBack + " take it inactive."});
+            const std::size_t line = filters.orderedLines[j];
+            items.push_back({line, Line(data, line) +
+                                       " gives a filter that cannot be designed at " +
+                                       std::to_string(nCompared) +
+                                       " Hz, the rate of the data: " + fault + "."});
+            compared[nSections + j].clear();
         }
+        const std::size_t nBefore = items.size();
+        std::vector<std::size_t> slotLines = data.sectionNotes;
+        slotLines.insert(slotLines.end(), filters.orderedLines.begin(), filters.orderedLines.end());
+        CompareItems(data, compared, slotLines, nCompared, rules, items);
+        if (items.size() > nBefore)
+            for (const std::size_t i : filters.inactive)
+                items.push_back({i, Line(data, i) +
+                                        " gives a filter that is not active: no "
+                                        "words stand for it, and " +
+                                        kReadBack + " take it inactive."});
     }
+    ChannelItems(data, items);
     RateItems(data, agreement, rules.nSampleRate, items);
     std::stable_sort(items.begin(), items.end(),
                      [](const CItem& a, const CItem& b) { return a.line < b.line; });
@@ -665,25 +711,13 @@ CDataAgreement ReadAgreementOf(const std::vector<std::string>& lines, const CDev
 }
 } // namespace
 
-CDataAgreement ReadDataAgreement(const std::vector<std::string>& lines,
-                                 const CDeviceDataRules& rules)
+CDataAgreement ReadDataAgreement(const CDeviceDataReading& reading, const CDeviceDataRules& rules)
 {
-    // A command asks of the same lines more than once (its notice, the rate it refuses).
-    thread_local std::pair<std::string, CDataAgreement> last;
-    std::string key =
-        FormatC("%d %d %d\n", int(rules.bEntries), int(rules.bQZX6060), rules.nSampleRate) +
-        JoinDeviceDataLines(lines);
-    if (key == last.first)
-        return last.second;
-    last.first = std::move(key);
-    last.second = ReadAgreementOf(lines, rules);
-    return last.second;
+    return ReadAgreementOf(reading, rules);
 }
 
-std::string DataAgreementNotice(const std::vector<std::string>& lines,
-                                const CDeviceDataRules& rules)
+std::string DataAgreementNotice(const CDataAgreement& agreement)
 {
-    const CDataAgreement agreement = ReadDataAgreement(lines, rules);
     if (agreement.disagreements.empty())
         return {};
     std::string notice = "The device data does not agree with itself:";
@@ -692,13 +726,27 @@ std::string DataAgreementNotice(const std::vector<std::string>& lines,
     return notice;
 }
 
+std::string DataAgreementNotice(const std::vector<std::string>& lines,
+                                const CDeviceDataRules& rules)
+{
+    return DataAgreementNotice(ReadDataAgreement(CDeviceDataReading(lines, rules.bEntries), rules));
+}
+
+std::string DeviceDataNotices(const CDeviceDataReading& reading, const CDataAgreement& agreement,
+                              const CDeviceDataRules& rules, const std::string& what)
+{
+    std::string notices = RegisterLikeNotesNotice(reading, rules, what);
+    for (const std::string& said : {SkippedTextNotice(reading), DataAgreementNotice(agreement)})
+        if (!said.empty())
+            notices += (notices.empty() ? "" : "\n\n") + said;
+    return notices;
+}
+
 std::string DeviceDataNotices(const std::vector<std::string>& lines, const CDeviceDataRules& rules,
                               const std::string& what)
 {
-    std::string notices = RegisterLikeNotesNotice(lines, rules, what);
-    if (const std::string agreement = DataAgreementNotice(lines, rules); !agreement.empty())
-        notices += (notices.empty() ? "" : "\n\n") + agreement;
-    return notices;
+    const CDeviceDataReading reading(lines, rules.bEntries);
+    return DeviceDataNotices(reading, ReadDataAgreement(reading, rules), rules, what);
 }
 
 void TellDeviceDataNotices(const std::vector<std::string>& lines, const CDeviceDataRules& rules,
@@ -708,16 +756,18 @@ void TellDeviceDataNotices(const std::vector<std::string>& lines, const CDeviceD
         Services::MessageBox().Show(notices);
 }
 
-std::optional<CDataRate> DataSampleRate(const std::vector<std::string>& lines,
-                                        const CDeviceDataRules& rules)
+std::optional<CDataRate> DataSampleRate(const CDataAgreement& a)
 {
-    const CDataAgreement a = ReadDataAgreement(lines, rules);
     const std::optional<CRateClaim>& claim = a.rateLine.claim;
-    if (a.bWordsFit && (!claim || !claim->Holds(a.nWordsRateHz)))
+    // Without a Sample Rate line, the rate most of its words fit: a word edited by hand does
+    // not make data of any rate.
+    if ((a.bWordsFit && claim && !claim->Holds(a.nWordsRateHz)) || (!claim && a.nWordsRateHz > 0))
     {
         CRateClaim fit{a.nWordsRateHz, a.nWordsRateHz + 1, a.nWordsRateHz / 1000};
-        std::string how =
-            FormatC("the device data's words fit a sample rate of %d Hz", a.nWordsRateHz);
+        std::string how = FormatC("%s a sample rate of %d Hz",
+                                  a.bWordsFit ? "the device data's words fit"
+                                              : "most of the device data's words fit",
+                                  a.nWordsRateHz);
         if (claim)
             how += ", while its Sample Rate line says " + SaidRate(*claim);
         return CDataRate{fit, how};
@@ -729,10 +779,16 @@ std::optional<CDataRate> DataSampleRate(const std::vector<std::string>& lines,
                                      claim->nKHz)};
 }
 
-std::string DataRateMessage(const std::vector<std::string>& lines, const CDeviceDataRules& rules,
-                            int nSampleRate, const std::string& what)
+std::optional<CDataRate> DataSampleRate(const std::vector<std::string>& lines,
+                                        const CDeviceDataRules& rules)
 {
-    const std::optional<CDataRate> rate = DataSampleRate(lines, rules);
+    return DataSampleRate(ReadDataAgreement(CDeviceDataReading(lines, rules.bEntries), rules));
+}
+
+std::string DataRateMessage(const CDataAgreement& agreement, int nSampleRate,
+                            const std::string& what)
+{
+    const std::optional<CDataRate> rate = DataSampleRate(agreement);
     if (!rate || rate->rate.Holds(nSampleRate))
         return {};
     std::string how = rate->how;

@@ -3,7 +3,7 @@
 #include "device/CoefficientWords.h"
 #include "device/DeviceDataAgreement.h"
 #include "device/DeviceDataReadBack.h"
-#include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataRecords.h"
 #include "device/DeviceDataText.h"
 #include "device/EqFile.h"
 #include "device/QZX2410_Manager.h"
@@ -13,16 +13,6 @@ namespace
 {
 constexpr std::size_t kWordsPerEntry = 5;
 
-// The text lines of a file of the lines, as the reader takes them back, without their
-// line ends.
-std::vector<std::string> WrittenTextLines(const std::vector<std::string>& lines)
-{
-    std::vector<std::string> text = SplitDeviceDataText(JoinDeviceDataLines(lines));
-    for (std::string& line : text)
-        line.resize(line.size() - 2);
-    return text;
-}
-
 std::string WordFault(std::size_t i, const std::string& line, const std::string& word,
                       const CDeviceDataRules& rules)
 {
@@ -30,42 +20,14 @@ std::string WordFault(std::size_t i, const std::string& line, const std::string&
            " where a coefficient word of the " + rules.family + " belongs: " + rules.wordForm;
 }
 
-// The first of a register line's five words that is no word of the chip; none: false.
-bool FindBadWord(const std::string& line, const CDeviceDataRules& rules, std::string& word)
-{
-    const std::vector<std::string> fields = SplitRegisterFields(line);
-    for (std::size_t w = 1; w <= kWordsPerEntry; ++w)
-    {
-        word = w < fields.size() ? fields[w] : std::string();
-        if (!IsHexWord(word) || !rules.isWordInRange(word))
-            return true;
-    }
-    return false;
-}
-
-// The lines of the text that begin as lines of the chip's data but do not read as such,
+// The lines of the reading that begin as lines of the chip's data but do not read as such,
 // each "\nline <n> (...)"; empty for none.
-std::string DamagedLineList(const std::vector<std::string>& text, const CDeviceDataRules& rules)
+std::string DamagedLineList(const CDeviceDataReading& reading)
 {
-    // Words of an entry whose head is lost read as data only where the data has entries; so
-    // does an entry of more words than five (a word line written twice), which the chip is
-    // not programmed from: its head and every word.
-    std::vector<bool> named(text.size(), false);
-    if (rules.bEntries)
-    {
-        named = LostEntryLines(text);
-        for (const CFamilyEntry& entry : FamilyEntries(text))
-            if (!entry.bLoudness && entry.words.size() > kWordsPerEntry)
-            {
-                named[entry.head] = true;
-                for (const std::size_t k : entry.words)
-                    named[k] = true;
-            }
-    }
     std::string list;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (named[i] || (rules.isDamagedDataLine && rules.isDamagedDataLine(text[i])))
-            list += "\n" + NamedLine(i, text[i]);
+    for (std::size_t i = 0; i < reading.Size(); ++i)
+        if (reading[i].bDamaged)
+            list += "\n" + reading.Named(i);
     return list;
 }
 
@@ -90,63 +52,58 @@ struct CLineFault
 // The first entry "Q<n>" (read whole) whose five words are not all word lines of words in
 // range, told at its head: the first of its five lines that is none (blank lines between
 // them aside), or the head of an entry that the text ends before its fifth word.
-CLineFault FindEntryFault(const std::vector<std::string>& text, const CDeviceDataRules& rules)
+CLineFault FindEntryFault(const CDeviceDataReading& reading, const CDeviceDataRules& rules)
 {
-    for (const CFamilyEntry& entry : FamilyEntries(text))
+    for (const CDataEntry& entry : reading.Entries())
     {
-        if (entry.bLoudness || !IsFamilyEntryHead(text[entry.head]))
+        if (entry.bLoudness || reading[entry.head].kind != EDataLine::kEntryHead)
             continue;
         for (std::size_t w = 0; w < kWordsPerEntry && w < entry.words.size(); ++w)
-            if (const std::size_t k = entry.words[w]; !IsFamilyWordLineInRange(text[k]))
-                return {entry.head, NamedLine(k, text[k]) + " is no coefficient word of the " +
+            if (const std::size_t k = entry.words[w]; !reading[k].bWordsInRange)
+                return {entry.head, reading.Named(k) + " is no coefficient word of the " +
                                         rules.family + ": " + kFamilyWordLineForm};
         if (entry.words.size() >= kWordsPerEntry)
             continue;
         // The line where its next word belongs.
         std::size_t k = entry.words.empty() ? entry.head + 1 : entry.words.back() + 1;
-        while (k < text.size() && SeenText(text[k]).empty())
+        while (k < reading.Size() && reading[k].kind == EDataLine::kBlank)
             ++k;
-        if (k >= text.size())
-            return {entry.head, NamedLine(entry.head, text[entry.head]) +
-                                    " begins an entry of fewer than five words"};
-        return {entry.head, NamedLine(k, text[k]) + " is no coefficient word of the " +
-                                rules.family + ": " + kFamilyWordLineForm};
+        if (k >= reading.Size())
+            return {entry.head,
+                    reading.Named(entry.head) + " begins an entry of fewer than five words"};
+        return {entry.head, reading.Named(k) + " is no coefficient word of the " + rules.family +
+                                ": " + kFamilyWordLineForm};
     }
     return {};
 }
 } // namespace
 
-CDeviceDataRules EqDataRules(int nSampleRate)
+CDeviceDataRules EqDataRules(int nSampleRate, int nRegisters)
 {
-    return {"QZX2201/QZX2202",
-            &IsEqDataLine,
-            &IsEqRegisterLine,
-            &IsHex24WordInRange,
-            "one to six hexadecimal digits, such as 0FFF5A",
-            false,
-            nSampleRate,
-            &FixedSettingFault,
-            &IsEqDamagedDataLine,
-            "",
-            "register lines or settings",
-            "a register line holds its name, first on its line and in capitals, and its "
-            "coefficient words, each after one blank; a setting its register first on its line, "
-            "then its level and its name as in \"4 -6.0 Volume\", and a blank before anything "
-            "after them"};
+    CDeviceDataRules rules{
+        "QZX2201/QZX2202",
+        &IsHex24WordInRange,
+        "one to six hexadecimal digits, such as 0FFF5A",
+        false,
+        nSampleRate,
+        "",
+        "register lines or settings",
+        "a register line holds its name, first on its line and in capitals, and its "
+        "coefficient words, each after one blank; a setting its register first on its line, "
+        "then its level and its name as in \"4 -6.0 Volume\", and a blank before anything "
+        "after them"};
+    rules.nRestartRegisters = nRegisters;
+    return rules;
 }
 
 CDeviceDataRules FamilyDataRules(bool bQZX6060, int nSampleRate)
 {
     return {bQZX6060 ? "QZX606X" : "QZX241X",
-            &IsFamilyDataLine,
-            &IsFamilyRegisterLine,
             &CQZX2410_Manager::IsWordInRange,
             "eight hexadecimal digits of a 28-bit word filled with its sign, such as 00800000 "
             "or FF800000",
             true,
             nSampleRate,
-            nullptr,
-            &IsFamilyDamagedDataLine,
             ", an entry head \"Q<n>\", an entry's word or the channel line",
             "such lines",
             "a register line holds its name, first on its line and in capitals, and its "
@@ -170,32 +127,39 @@ std::string FindWrittenDeviceDataFault(const std::vector<std::string>& lines,
 std::string FindDeviceDataFault(const std::vector<std::string>& lines,
                                 const CDeviceDataRules& rules)
 {
-    const std::vector<std::string> text = WrittenTextLines(lines);
-    if (!HoldsDeviceData(text, rules.isDataLine))
+    return FindDeviceDataFault(CDeviceDataReading(lines, rules.bEntries), rules);
+}
+
+std::string FindDeviceDataFault(const CDeviceDataReading& reading, const CDeviceDataRules& rules)
+{
+    if (!reading.HoldsData())
     {
         std::string why =
             std::string("it holds no ") + rules.family +
             " device data (none of its lines is one that the chip is programmed from)";
         // Lines written by hand that the user takes for the chip's own are why: name them.
-        if (const std::string named = DamagedLineList(text, rules); !named.empty())
+        if (const std::string named = DamagedLineList(reading); !named.empty())
             why += ".  These lines begin" + DamagedLinesClause(rules) + ":" + named;
         return why;
     }
     // An entry's fault is told where its head stands.
-    const CLineFault entryFault = rules.bEntries ? FindEntryFault(text, rules) : CLineFault{};
-    for (std::size_t i = 0; i < text.size(); ++i)
+    const CLineFault entryFault = rules.bEntries ? FindEntryFault(reading, rules) : CLineFault{};
+    for (std::size_t i = 0; i < reading.Size(); ++i)
     {
-        const std::string& line = text[i];
+        const CDataLine& line = reading[i];
         if (i == entryFault.nLine && !entryFault.why.empty())
             return entryFault.why;
-        std::string word;
-        if (rules.isRegisterLine(line) && FindBadWord(line, rules, word))
-            return WordFault(i, line, word, rules);
-        if (const std::string why = FindParameterLineRefusal(line, rules.nSampleRate); !why.empty())
-            return NamedLine(i, line) + " " + why;
-        if (const std::string why = rules.findSettingFault ? rules.findSettingFault(line) : "";
-            !why.empty())
-            return NamedLine(i, line) + " " + why;
+        // The words of a filter's section (QZX2410/QZX6060: a section register's, not a
+        // loudness channel's pairs).
+        if (line.kind == EDataLine::kRegister &&
+            (!rules.bEntries || line.reg->kind == ERegisterKind::kSection))
+            for (const std::string& word : line.words)
+                if (!rules.isWordInRange(word))
+                    return WordFault(i, line.text, word, rules);
+        if (const std::string why = FilterLineRefusal(line, rules.nSampleRate); !why.empty())
+            return reading.Named(i) + " " + why;
+        if (line.kind == EDataLine::kSetting && !line.settingFault.empty())
+            return reading.Named(i) + " " + line.settingFault;
     }
     return {};
 }
@@ -203,12 +167,41 @@ std::string FindDeviceDataFault(const std::vector<std::string>& lines,
 std::string RegisterLikeNotesNotice(const std::vector<std::string>& lines,
                                     const CDeviceDataRules& rules, const std::string& what)
 {
-    const std::string named = DamagedLineList(WrittenTextLines(lines), rules);
+    return RegisterLikeNotesNotice(CDeviceDataReading(lines, rules.bEntries), rules, what);
+}
+
+std::string RegisterLikeNotesNotice(const CDeviceDataReading& reading,
+                                    const CDeviceDataRules& rules, const std::string& what)
+{
+    const std::string named = DamagedLineList(reading);
     if (named.empty())
         return named;
     return (what.empty() ? std::string("These lines begin")
                          : what + " leaves out these lines, which begin") +
            DamagedLinesClause(rules) + ". They are kept as notes and program nothing:" + named;
+}
+
+std::string SkippedTextNotice(const CDeviceDataReading& reading)
+{
+    std::string named;
+    for (std::size_t i = 0; i < reading.Size(); ++i)
+    {
+        const CDataLine& line = reading[i];
+        if (line.kind == EDataLine::kWord && line.bWordOtherwise)
+            named += "\n" + reading.Named(i) + ": the word " + line.words[0] +
+                     (line.wordNote.empty()
+                          ? std::string()
+                          : ", the note \"" + line.wordNote + "\" after it programming nothing");
+        else if (line.bInEntry)
+            named += "\n" + reading.Named(i) + ": a note among the word lines of the entry " +
+                     reading.Named(reading.Entries()[std::size_t(line.entry)].head) +
+                     ", which programs nothing";
+    }
+    if (named.empty())
+        return named;
+    return "These lines are read as a person reads them, what they hold beside the chip's data "
+           "skipped:" +
+           named;
 }
 
 bool EditDeviceDataChecked(IDeviceDataEditor& editor, std::vector<std::string>& lines,
@@ -219,15 +212,19 @@ bool EditDeviceDataChecked(IDeviceDataEditor& editor, std::vector<std::string>& 
     { return FindDeviceDataFault(text, rules); };
     if (!editor.EditChecked(edited, findFault))
         return false;
-    if (const std::string fault = findFault(edited); !fault.empty())
+    const CDeviceDataReading reading(edited, rules.bEntries);
+    if (const std::string fault = FindDeviceDataFault(reading, rules); !fault.empty())
     {
         Services::MessageBox().Show("The edited device data was not taken: " + fault + ".");
         return false;
     }
-    // Told once: an opened file's notes were told when it was opened.
-    if (const std::string notice = DeviceDataNotices(edited, rules);
-        !notice.empty() && notice != DeviceDataNotices(lines, rules))
-        Services::MessageBox().Show(notice);
+    // Told once: an opened file's notes were told when it was opened, and lines the editor
+    // gives back as they were say what they said.
+    if (edited != lines)
+        if (const std::string notice =
+                DeviceDataNotices(reading, ReadDataAgreement(reading, rules), rules);
+            !notice.empty() && notice != DeviceDataNotices(lines, rules))
+            Services::MessageBox().Show(notice);
     lines = std::move(edited);
     return true;
 }

@@ -1,6 +1,6 @@
 #include "device/DeviceDataChip.h"
 
-#include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataRecords.h"
 #include "device/DeviceDataText.h"
 #include "device/EqFile.h"
 #include "device/QZX2410EqFile.h"
@@ -98,12 +98,11 @@ bool FamilyDataMadeFor(const std::string& path, const std::vector<std::string>& 
     return true;
 }
 
-CMadeFor EqDataMadeFor(const std::vector<std::string>& lines)
+CMadeFor EqDataMadeFor(const CDeviceDataReading& reading)
 {
-    for (const std::string& line : lines)
-        if (const CChipRegister* reg = RegisterOfLine(line, EqRegisters());
-            reg && IsQZX2202Register(*reg))
-            return {kDeviceQZX2202, std::string("it holds a line of register ") + reg->name +
+    for (const CDataLine& line : reading.Lines())
+        if (line.kind == EDataLine::kRegister && IsQZX2202Register(*line.reg))
+            return {kDeviceQZX2202, std::string("it holds a line of register ") + line.reg->name +
                                         ", which only the QZX2202 has"};
     return {};
 }

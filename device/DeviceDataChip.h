@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class CDeviceDataReading;
+
 // The chip a text was made for and how the text tells it ("its name ends in .EQ241X");
 // device 0 when the text does not tell (data either chip of its holder reads).
 struct CMadeFor
@@ -31,10 +33,10 @@ std::string NameLineName(const std::vector<std::string>& lines);
 // different chips.
 bool FamilyDataMadeFor(const std::string& path, const std::vector<std::string>& lines,
                        CMadeFor& made, std::string& refusal);
-// The QZX2202 when the lines hold a register line (read whole) that only its data holds: a
-// register of a seventh filter ("10", "19") or a loudness register ("21", "22"); device 0 (data
-// the QZX2201 and the QZX2202 read alike) otherwise.
-CMadeFor EqDataMadeFor(const std::vector<std::string>& lines);
+// The QZX2202 when the data (read as QZX2201/QZX2202 data) holds a register line (read whole) that
+// only its data holds: a register of a seventh filter ("10", "19") or a loudness register ("21",
+// "22"); device 0 (data the QZX2201 and the QZX2202 read alike) otherwise.
+CMadeFor EqDataMadeFor(const CDeviceDataReading& reading);
 
 // What opening a file of data made for one chip says while the other chip of its holder is
 // selected: that it is read, restarted from and saved as the data of the chip it was made

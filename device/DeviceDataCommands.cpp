@@ -4,7 +4,7 @@
 #include "device/DeviceDataCheck.h"
 #include "device/DeviceDataChip.h"
 #include "device/DeviceDataReadBack.h"
-#include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataRecords.h"
 #include "device/DeviceDataSession.h"
 #include "device/DeviceDataSnapshot.h"
 #include "device/DeviceTextFile.h"
@@ -114,14 +114,19 @@ bool CDeviceDataCommands::RefusesNonFinite(const std::vector<std::string>& nonFi
 
 CDeviceDataRules CDeviceDataCommands::SelectedDataRules() const
 {
-    return IsFamilyDevice() ? m_Family.DataRules() : EqDataRules(m_Doc.m_nSamplingFrequency);
+    return IsFamilyDevice() ? m_Family.DataRules()
+                            : EqDataRules(m_Doc.m_nSamplingFrequency, GetRegisterCount());
 }
 
-bool CDeviceDataCommands::RefusesOtherSampleRate(const std::vector<std::string>& lines,
+const std::vector<std::string>& CDeviceDataCommands::SelectedLines() const
+{
+    return IsFamilyDevice() ? m_Family.m_DataLines : m_Doc.m_DeviceDataLines;
+}
+
+bool CDeviceDataCommands::RefusesOtherSampleRate(const CDataAgreement& agreement,
                                                  const char* what) const
 {
-    const std::string message =
-        DataRateMessage(lines, SelectedDataRules(), m_Doc.m_nSamplingFrequency, what);
+    const std::string message = DataRateMessage(agreement, m_Doc.m_nSamplingFrequency, what);
     if (!message.empty())
         Services::MessageBox().Show(message);
     return !message.empty();
@@ -388,25 +393,13 @@ void CDeviceDataCommands::OnFileSaveAsLoudnessData()
         saver->SaveAsLD241X();
 }
 
-std::vector<std::string> CDeviceDataCommands::GatherParameterLines() const
+std::string CDeviceDataCommands::DamagedLinesNotice(const CDeviceDataReading& reading,
+                                                    const CDataAgreement& agreement,
+                                                    const char* what) const
 {
-    std::vector<std::string> lines;
-    if (IsFamilyDevice())
-        m_Family.GetCommentLines(lines);
-    else if (IsQZX2201Or2202Device())
-        for (const std::string& line : m_Doc.m_DeviceDataLines)
-            if (line.find("!#") != std::string::npos)
-                lines.push_back(line);
-    return lines;
-}
-
-std::string CDeviceDataCommands::DamagedLinesNotice(const char* what) const
-{
-    if (IsFamilyDevice())
-        return DeviceDataNotices(m_Family.m_DataLines, SelectedDataRules(), what);
-    if (IsQZX2201Or2202Device())
-        return DeviceDataNotices(m_Doc.m_DeviceDataLines, SelectedDataRules(), what);
-    return {};
+    if (!IsFamilyDevice() && !IsQZX2201Or2202Device())
+        return {};
+    return DeviceDataNotices(reading, agreement, SelectedDataRules(), what);
 }
 
 bool CDeviceDataCommands::CanReadBack() const
@@ -414,8 +407,29 @@ bool CDeviceDataCommands::CanReadBack() const
     return (IsQZX2201Or2202Device() || IsFamilyDevice()) && !m_Doc.IsCalculationCommandActive();
 }
 
-void CDeviceDataCommands::ParameterLinesToGrid(bool bReplace)
+bool CDeviceDataCommands::ParameterLinesToGrid(bool bReplace)
 {
+    const CDeviceDataRules rules = SelectedDataRules();
+    const CDeviceDataReading reading(SelectedLines(), rules.bEntries);
+    const std::vector<CDataLine>& records = reading.Lines();
+    const bool bFilterLines =
+        std::any_of(records.begin(), records.end(),
+                    [](const CDataLine& line) { return line.bNamesFilterKind; });
+    // Data whose sections are an additive restart's alone (their notes in the filter lines'
+    // place) gives the grids nothing: a section has no parameters. The grids stay as they are.
+    std::string sections;
+    for (std::size_t i = 0; i < reading.Size(); ++i)
+        if (records[i].kind == EDataLine::kSectionNote)
+            sections += "\n" + reading.Named(i);
+    if (!bFilterLines && !sections.empty())
+    {
+        ShowMessages({std::string(bReplace ? "The filter grids were kept"
+                                           : "No filter was added to the filter grids") +
+                      ": the device data holds no filter lines, only the notes of the sections "
+                      "of an additive restart, which have no parameters to go into the grids:" +
+                      sections + "\nAdditive Restart Using QZX2xxx File applies them."});
+        return false;
+    }
     // The lines go into the lists as the grids hold them, an edit open in one taken into
     // its cell first as a command that reads the grids takes it (a refused one told once):
     // a page writes its grid into its list only when it is left, and every page is
@@ -425,9 +439,14 @@ void CDeviceDataCommands::ParameterLinesToGrid(bool bReplace)
         m_Doc.m_FilterLists.RemoveAll();
     std::vector<std::string> refused;
     std::vector<CDigFilterBase*> undesigned;
-    ParameterLinesToFilters(GatherParameterLines(), m_Doc.m_FilterLists, m_Doc.m_nSamplingFrequency,
-                            &refused, &undesigned);
-    if (std::string notice = DamagedLinesNotice(kReadBackLeavesOut); !notice.empty())
+    // Not in silence: the grids the data empties.
+    if (bReplace && !bFilterLines)
+        refused.push_back("The device data holds no filter lines: the filter grids are empty.");
+    ParameterLinesToFilters(reading, m_Doc.m_FilterLists, m_Doc.m_nSamplingFrequency, &refused,
+                            &undesigned);
+    if (std::string notice =
+            DamagedLinesNotice(reading, ReadDataAgreement(reading, rules), kReadBackLeavesOut);
+        !notice.empty())
         refused.push_back(std::move(notice));
     ShowMessages(refused);
     m_Doc.m_ParameterFile.m_ChangedMode.TurnOn();
@@ -442,6 +461,7 @@ void CDeviceDataCommands::ParameterLinesToGrid(bool bReplace)
     m_Doc.App().OpenFilterEditor();
     if (!undesignedNotice.empty())
         ShowMessages({undesignedNotice});
+    return true;
 }
 
 void CDeviceDataCommands::OnEditAddDeviceDataToGrid()
@@ -454,8 +474,8 @@ void CDeviceDataCommands::OnReplaceGridWithDeviceData()
 {
     if (!CanReadBack())
         return;
-    ParameterLinesToGrid(true);
-    m_Doc.m_FiltersInGridMode.TurnOn();
+    if (ParameterLinesToGrid(true))
+        m_Doc.m_FiltersInGridMode.TurnOn();
 }
 
 void CDeviceDataCommands::OnReplaceDeviceDataWithGrid()
@@ -476,17 +496,21 @@ void CDeviceDataCommands::OnReplaceDeviceDataWithGrid()
 bool CDeviceDataCommands::ReplaceEqFilterBlock()
 {
     CEqFileStatus& status = m_Doc.m_EqFileStatus;
-    if (RefusesOtherSampleRate(m_Doc.m_DeviceDataLines, kDeviceDataKept))
+    const CDeviceDataRules rules = SelectedDataRules();
+    const CDeviceDataReading reading(m_Doc.m_DeviceDataLines, rules.bEntries);
+    const CDataAgreement agreement = ReadDataAgreement(reading, rules);
+    if (RefusesOtherSampleRate(agreement, kDeviceDataKept))
         return false;
     const CFilterBlock block = CollectFilterBlock();
     if (RefusesNonFinite(block.nonFinite, kDeviceDataKept))
         return false;
     std::vector<std::string> warnings;
     // What the old data does not agree with, the new block writes the grids' filters over.
-    std::string disagreement = DataAgreementNotice(m_Doc.m_DeviceDataLines, SelectedDataRules());
-    ReplaceFilterBlockInPlace(m_Doc.m_DeviceDataLines, block, GetRegisterCount(), warnings);
-    if (std::string notice = RegisterLikeNotesNotice(m_Doc.m_DeviceDataLines, SelectedDataRules(),
-                                                     kNewBlockLeavesOut);
+    std::string disagreement = DataAgreementNotice(agreement);
+    ReplaceFilterBlockInPlace(m_Doc.m_DeviceDataLines, reading, block, GetRegisterCount(),
+                              warnings);
+    if (std::string notice =
+            RegisterLikeNotesNotice(m_Doc.m_DeviceDataLines, rules, kNewBlockLeavesOut);
         !notice.empty())
         warnings.insert(warnings.begin(), std::move(notice));
     if (!disagreement.empty())
@@ -514,17 +538,19 @@ std::string CDeviceDataCommands::RestartReadsFrom() const
 
 void CDeviceDataCommands::OnAdditiveRestartFromDeviceData()
 {
-    if (RefusesOtherSampleRate(IsFamilyDevice() ? m_Family.m_DataLines : m_Doc.m_DeviceDataLines,
-                               "The additive restart was not made"))
+    const CDeviceDataRules rules = SelectedDataRules();
+    const CDeviceDataReading reading(SelectedLines(), rules.bEntries);
+    const CDataAgreement agreement = ReadDataAgreement(reading, rules);
+    if (RefusesOtherSampleRate(agreement, "The additive restart was not made"))
         return;
     CMatrixPtrArray listA, listB;
     std::vector<std::string> refused;
     if (IsFamilyDevice())
-        m_Family.ImportCoefficients(listA, listB, &refused);
+        m_Family.ImportCoefficients(reading, listA, listB, &refused);
     else if (IsQZX2201Or2202Device())
-        CollectCoefficientLines(m_Doc.m_DeviceDataLines, GetRegisterCount(), listA, listB,
-                                &refused);
-    if (std::string notice = DamagedLinesNotice(kRestartLeavesOut); !notice.empty())
+        CollectCoefficientLines(reading, GetRegisterCount(), listA, listB, &refused);
+    if (std::string notice = DamagedLinesNotice(reading, agreement, kRestartLeavesOut);
+        !notice.empty())
         refused.push_back(std::move(notice));
     // Nothing to restart from: the curves and the restart filters stay as they are.
     if (listA.IsEmpty())

@@ -21,8 +21,10 @@
 #include <string>
 #include <vector>
 
+class CDeviceDataReading;
 class CMorvaneDoc;
 class CQZX2410_Manager;
+struct CDataAgreement;
 class GenericDspHeader;
 struct CCommandState;
 struct CFilterBlock;
@@ -126,18 +128,22 @@ private:
     EDeviceId EqDataDevice() const;
     // The registers of each bank of the ".eq" lines' device.
     int GetRegisterCount() const;
-    // The "!#" lines of the selected device's data.
-    std::vector<std::string> GatherParameterLines() const;
-    // What the command (what) says of the selected device's data: the damaged lines it leaves
-    // out and what the data does not agree with (DeviceDataNotices); empty when there is none.
-    std::string DamagedLinesNotice(const char* what) const;
+    // The lines of the selected device's data (the ".eq" lines for the QZX2201/QZX2202 and
+    // for a device of neither holder).
+    const std::vector<std::string>& SelectedLines() const;
+    // What the command (what) says of the selected device's data, read as reading: the damaged
+    // lines it leaves out and what the data does not agree with (DeviceDataNotices); empty
+    // when there is none, or the device holds no device data.
+    std::string DamagedLinesNotice(const CDeviceDataReading& reading,
+                                   const CDataAgreement& agreement, const char* what) const;
     // What the additive restart reads a filter's coefficients from, for the message that
     // tells it found none: the second bank's register lines of the device, or the family's
     // entries and register lines.
     std::string RestartReadsFrom() const;
     // The "!#" lines into the filter lists, added to the filters the grids hold or, when
-    // bReplace, in their place; every page then shows its list again.
-    void ParameterLinesToGrid(bool bReplace);
+    // bReplace, in their place; every page then shows its list again. Data whose sections are
+    // an additive restart's alone gives nothing: the grids are kept, it is said why; false.
+    bool ParameterLinesToGrid(bool bReplace);
     // A device with data to read back, and no calculation running.
     bool CanReadBack() const;
     bool HasEqFilterSection() const;
@@ -146,11 +152,11 @@ private:
     // True, with a message naming the filters and saying what, when nonFinite names any:
     // those filters cannot be designed, and the command writes nothing.
     bool RefusesNonFinite(const std::vector<std::string>& nonFinite, const char* what) const;
-    // True, with a message saying what, when the lines are for another sample rate than the
-    // one set, the rate their words fit or their Sample Rate line says (DataRateMessage):
-    // their words and the grids' filters would not go together, nor would their words and
-    // the raw response at the rate set.
-    bool RefusesOtherSampleRate(const std::vector<std::string>& lines, const char* what) const;
+    // True, with a message saying what, when the data (what it says of itself) is for another
+    // sample rate than the one set, the rate its words fit or its Sample Rate line says
+    // (DataRateMessage): its words and the grids' filters would not go together, nor would its
+    // words and the raw response at the rate set.
+    bool RefusesOtherSampleRate(const CDataAgreement& agreement, const char* what) const;
     // The rules of the selected device's data, at the rate set.
     CDeviceDataRules SelectedDataRules() const;
 

@@ -1,7 +1,7 @@
 #include "device/DeviceDataReadBack.h"
 
 #include "device/CoefficientWords.h"
-#include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataRecords.h"
 #include "device/DeviceDataText.h"
 #include "filters/FilterDesignCheck.h"
 #include "filters/FilterLineReading.h"
@@ -15,13 +15,11 @@
 
 namespace
 {
-
 // A register line of either bank, read whole (the loudness registers are not the block's).
-bool IsBankRegisterLine(const std::string& line)
+bool IsBankRegisterLine(const CDataLine& line)
 {
-    const CChipRegister* reg = RegisterOfLine(line, EqRegisters());
-    return reg &&
-           (reg->kind == ERegisterKind::kFirstBank || reg->kind == ERegisterKind::kSecondBank);
+    return line.kind == EDataLine::kRegister && (line.reg->kind == ERegisterKind::kFirstBank ||
+                                                 line.reg->kind == ERegisterKind::kSecondBank);
 }
 
 // Blanks and tabs alone.
@@ -30,99 +28,111 @@ bool IsBlank(const std::string& text)
     return text.find_first_not_of(kSeenBlanks) == std::string::npos;
 }
 
-double Word(const std::vector<std::string>& fields, std::size_t i)
+double Word(const std::vector<std::string>& words, std::size_t i)
 {
     double value = 0.0;
-    if (i < fields.size() && !Hex24ToCoefficient(fields[i], &value))
+    if (i < words.size() && !Hex24ToCoefficient(words[i], &value))
         value = 0.0;
     return value;
 }
 
-// Why a line's filter is not taken ("gives a filter that cannot be taken ..."), a clause
-// without a full stop; empty when it is taken.
-std::string RefusalOf(CDigFilterBase& filter)
+// A reason of the filter line reading, as a clause that the message goes on after: without its
+// full stop.
+std::string Clause(std::string text)
 {
-    std::string problem = IncomingLineProblem(filter);
-    if (problem.empty())
-        return problem;
-    problem.pop_back(); // its full stop: the reason goes on
-    return "gives a filter that cannot be taken as the line gives it: " + problem;
+    if (!text.empty())
+        text.pop_back();
+    return text;
 }
 
-// Adds the filter of a "!#" line, as the reading takes it (ReadFilterLine), to the list of
-// its kind: true when it was added. why says why a line whose label a kind takes was not
-// (empty otherwise); a filter added that its sample rate cannot design is named in
-// undesigned. pNamed (when given) receives, as a clause without a full stop, what a person
-// should know of how a filter taken was read (IncomingLineNotice), or why a line that holds a
-// filter's fields or values gives none.
-bool TakeParameterLine(const std::string& raw, CFilterLists& lists, int nSampleRate,
-                       std::string& why, std::vector<CDigFilterBase*>& undesigned,
-                       std::string* pNamed = nullptr)
+// Why a line's filter is not taken, a clause: the one text of every refusal of a filter a
+// line gives (its fields, or the filter they give), the reason's own full stop dropped.
+std::string CannotBeTaken(const std::string& reason)
+{
+    return "gives a filter that cannot be taken as the line gives it: " + Clause(reason);
+}
+} // namespace
+
+CDigFilterBase* TakeFilterLine(const CDataLine& line, CFilterLists& lists, int nSampleRate,
+                               std::string& why, std::string* pNamed)
 {
     using EMeaning = CFilterLineReading::EMeaning;
-    const CFilterLineReading reading = ReadFilterLine(SplitAtFilterMarker(raw).filter);
-    const auto clause = [](std::string text)
-    {
-        if (!text.empty())
-            text.pop_back(); // its full stop: the message goes on
-        return text;
-    };
+    // A filter line commented out gives nothing (the agreement names it).
+    if (!line.join.bMarker || line.bMarkerSetApart)
+        return nullptr;
+    const CFilterLineReading reading = ReadFilterLine(line.join.filter);
     if (reading.meaning == EMeaning::kFieldsNotTaken)
     {
-        why = "gives a filter that cannot be taken as the line gives it: " + clause(reading.reason);
-        return false;
+        why = CannotBeTaken(reading.reason);
+        return nullptr;
     }
     CDigFilterBase* pFilter = lists.AddFilterOfLine(reading, nSampleRate);
     if (!pFilter)
     {
         if (pNamed)
-            *pNamed = clause(reading.reason);
-        return false;
+            *pNamed = Clause(reading.reason);
+        return nullptr;
     }
-    why = RefusalOf(*pFilter);
-    if (!why.empty())
+    if (const std::string problem = IncomingLineProblem(*pFilter); !problem.empty())
     {
+        why = CannotBeTaken(problem);
         lists.RemoveLast(reading.kind);
-        return false;
+        return nullptr;
     }
-    if (!FilterDesignFault(*pFilter).empty())
-        undesigned.push_back(pFilter);
     if (pNamed)
         *pNamed = IncomingLineNotice(*pFilter);
-    return true;
+    return pFilter;
 }
-} // namespace
+
+std::string FilterLineRefusal(const CDataLine& line, int nSampleRate)
+{
+    if (!line.join.bMarker || line.bMarkerSetApart)
+        return {};
+    CFilterLists scratch;
+    std::string why;
+    TakeFilterLine(line, scratch, nSampleRate, why);
+    return why;
+}
 
 int ParameterLinesToFilters(const std::vector<std::string>& lines, CFilterLists& lists,
                             int nSampleRate, std::vector<std::string>* messages,
                             std::vector<CDigFilterBase*>* undesignedOut)
 {
+    return ParameterLinesToFilters(CDeviceDataReading(lines, false), lists, nSampleRate, messages,
+                                   undesignedOut);
+}
+
+int ParameterLinesToFilters(const CDeviceDataReading& reading, CFilterLists& lists, int nSampleRate,
+                            std::vector<std::string>* messages,
+                            std::vector<CDigFilterBase*>* undesignedOut)
+{
     int added = 0;
     std::vector<CDigFilterBase*> undesigned;
-    for (const std::string& raw : lines)
+    for (const CDataLine& line : reading.Lines())
     {
-        if (raw.find("!#") == std::string::npos)
+        if (!line.join.bMarker || line.bMarkerSetApart)
             continue;
         std::string why;
         std::string named;
-        const bool bTaken = TakeParameterLine(raw, lists, nSampleRate, why, undesigned, &named);
-        added += bTaken ? 1 : 0;
+        CDigFilterBase* pFilter = TakeFilterLine(line, lists, nSampleRate, why, &named);
+        if (pFilter)
+        {
+            ++added;
+            if (!FilterDesignFault(*pFilter).empty())
+                undesigned.push_back(pFilter);
+        }
         if (!messages)
             continue;
+        const std::string text = CTextLines::WithoutByteOrderMarks(line.text);
         if (!why.empty())
-            messages->push_back(ParameterLineNotTakenMessage(raw, why));
+            messages->push_back(ParameterLineNotTakenMessage(line.text, why));
         // A filter taken otherwise than as written, or a filter's fields or values that give
         // none: named, not taken or dropped in silence.
-        else if (!named.empty() && !bTaken)
-            messages->push_back(
-                ParameterLineNotTakenMessage(CTextLines::WithoutByteOrderMarks(raw), named));
+        else if (!named.empty() && !pFilter)
+            messages->push_back(ParameterLineNotTakenMessage(text, named));
         else if (!named.empty())
-        {
-            std::string text = CTextLines::WithoutByteOrderMarks(raw);
-            text.erase(text.find_last_not_of("\r\n") + 1);
             messages->push_back("The device data line \"" + text + "\" " + named +
                                 "; the filter was taken.");
-        }
     }
     if (undesignedOut)
         undesignedOut->insert(undesignedOut->end(), undesigned.begin(), undesigned.end());
@@ -140,114 +150,95 @@ std::string UndesignedFiltersNotice(const std::vector<CDigFilterBase*>& filters,
     return faults.empty() ? std::string() : FiltersAboveSampleRateMessage(faults, nSampleRate);
 }
 
-bool NamesAFilterKind(const std::string& raw)
+std::string LineBeforeNewBlock(const CDataLine& line, bool bEntries)
 {
-    const CFilterJoin join = SplitAtFilterMarker(raw);
-    return join.bMarker && FindLabelKind(join.filter) >= 0;
-}
-
-std::string LineBeforeNewBlock(const std::string& line, bool (*isDataLine)(const std::string&))
-{
-    if (!NamesAFilterKind(line))
-        return line;
-    const std::string before = SplitAtFilterMarker(line).before;
+    if (!line.bNamesFilterKind)
+        return line.text + "\r\n";
+    const std::string& before = line.join.before;
     if (IsBlank(before))
         return {};
     // Joined to the filter it programmed nothing: alone it stays a note.
-    std::string kept = isDataLine(before) && !isDataLine(line) ? "! " + before : before;
+    std::string kept = line.bDataBeforeMarker ? "! " + before : before;
     // Nor did it give a filter: where a section title in it would lead a filter's text alone,
     // the marker stays after it, with nothing after the marker.
-    if (NamesAFilterKind(kept))
+    if (ReadDataLine(kept, bEntries).bNamesFilterKind)
         kept += "!#";
     return kept + "\r\n";
 }
 
-std::string JoinedFilterLine(const std::string& line)
+std::string JoinedFilterLine(const CDataLine& line)
 {
-    if (!NamesAFilterKind(line))
+    if (!line.bNamesFilterKind)
         return {};
-    std::string filter = SplitAtFilterMarker(line).filter;
-    if (filter.find('\n') == std::string::npos)
-        filter += "\r\n";
-    return "!# " + filter;
+    return "!# " + line.join.filter + "\r\n";
 }
 
-std::string SectionLineBeforeNewBlock(const std::string& line,
-                                      bool (*isDataLine)(const std::string&))
+std::string SectionLineBeforeNewBlock(const CDataLine& line, bool bEntries)
 {
-    const std::string kept = LineBeforeNewBlock(line, isDataLine);
+    const std::string kept = LineBeforeNewBlock(line, bEntries);
     if (kept.find(kFilterSectionTitle) != std::string::npos)
         return kept;
     // The title after what the line says before the filter ("! Sample Rate ...").
     return kept.substr(0, kept.find_first_of("\r\n")) + kFilterSectionTitle + "\r\n";
 }
 
-std::string FindParameterLineRefusal(const std::string& line, int nSampleRate)
+int CollectCoefficientLines(const std::vector<std::string>& lines, int registerCount,
+                            CMatrixPtrArray& listA, CMatrixPtrArray& listB,
+                            std::vector<std::string>* refused)
 {
-    if (line.find("!#") == std::string::npos)
-        return {};
-    CFilterLists scratch;
-    std::string why;
-    std::vector<CDigFilterBase*> undesigned;
-    TakeParameterLine(line, scratch, nSampleRate, why, undesigned);
-    return why;
+    return CollectCoefficientLines(CDeviceDataReading(lines, false), registerCount, listA, listB,
+                                   refused);
 }
 
-int CollectCoefficientLines(const std::vector<std::string>& lines, int registerCount,
+int CollectCoefficientLines(const CDeviceDataReading& reading, int registerCount,
                             CMatrixPtrArray& listA, CMatrixPtrArray& listB,
                             std::vector<std::string>* refused)
 {
     // A register programmed twice keeps the last words, as the chip does: one pair each.
     std::vector<int> pairOf(std::size(EqRegisters()), -1);
-    for (std::size_t k = 0; k < lines.size(); ++k)
+    for (std::size_t k = 0; k < reading.Size(); ++k)
     {
-        const CChipRegister* reg = RegisterOfLine(lines[k], EqRegisters());
-        if (!reg || reg->kind != ERegisterKind::kSecondBank || reg->index >= registerCount)
+        const CDataLine& line = reading[k];
+        if (line.kind != EDataLine::kRegister || line.reg->kind != ERegisterKind::kSecondBank ||
+            line.reg->index >= registerCount)
             continue;
-        const std::vector<std::string> f = SplitRegisterFields(lines[k]);
-        const std::string outOfRange = FindWordOutOfRange(f, &IsHex24WordInRange);
-        if (!outOfRange.empty())
+        const std::vector<std::string>& w = line.words;
+        if (!line.bWordsInRange)
         {
             if (refused)
-                refused->push_back(WordOutOfRangeMessage(TextLineOfEntry(lines, k), outOfRange));
+                refused->push_back(WordOutOfRangeMessage(
+                    int(k) + 1, *std::find_if_not(w.begin(), w.end(), &IsHex24WordInRange)));
             continue;
         }
-        int& pair = pairOf[std::size_t(reg->index)];
+        int& pair = pairOf[std::size_t(line.reg->index)];
         if (pair < 0)
         {
             pair = listA.GetSize();
-            listA.Add(CoefficientRow(1.0, Word(f, 4), Word(f, 5)));
-            listB.Add(CoefficientRow(Word(f, 1), Word(f, 2), Word(f, 3)));
+            listA.Add(CoefficientRow(1.0, Word(w, 3), Word(w, 4)));
+            listB.Add(CoefficientRow(Word(w, 0), Word(w, 1), Word(w, 2)));
             continue;
         }
-        listA.GetAt(pair) = CoefficientRow(1.0, Word(f, 4), Word(f, 5));
-        listB.GetAt(pair) = CoefficientRow(Word(f, 1), Word(f, 2), Word(f, 3));
+        listA.GetAt(pair) = CoefficientRow(1.0, Word(w, 3), Word(w, 4));
+        listB.GetAt(pair) = CoefficientRow(Word(w, 0), Word(w, 1), Word(w, 2));
     }
     return listA.GetSize();
 }
 
-bool HoldsFilterLines(const std::vector<std::string>& lines)
+std::size_t PlaceHeading(std::vector<std::string>& lines, const CDeviceDataReading& reading)
 {
-    return std::any_of(lines.begin(), lines.end(),
-                       [](const std::string& line)
-                       {
-                           return line.find(kFilterSectionTitle) != std::string::npos ||
-                                  NamesAFilterKind(line) || IsHeadingWrittenOtherwise(line);
-                       });
-}
-
-std::size_t PlaceHeading(std::vector<std::string>& lines)
-{
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find(kFilterSectionTitle) != std::string::npos)
-            return i;
+    const auto first = [&reading](bool CDataLine::*flag)
+    {
+        return std::find_if(reading.Lines().begin(), reading.Lines().end(),
+                            [flag](const CDataLine& line) { return line.*flag; });
+    };
+    if (const auto heading = first(&CDataLine::bHeading); heading != reading.Lines().end())
+        return heading->nElement;
     // The heading written otherwise is the heading: written as the program writes it.
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (IsHeadingWrittenOtherwise(lines[i]))
-        {
-            lines[i] = std::string(kFilterSectionTitle) + "\r\n";
-            return i;
-        }
+    if (const auto heading = first(&CDataLine::bHeadingOtherwise); heading != reading.Lines().end())
+    {
+        lines[heading->nElement] = std::string(kFilterSectionTitle) + "\r\n";
+        return heading->nElement;
+    }
     lines.insert(lines.begin(), std::string(kFilterSectionTitle) + "\r\n");
     return 0;
 }
@@ -255,7 +246,18 @@ std::size_t PlaceHeading(std::vector<std::string>& lines)
 bool ReplaceFilterBlockInPlace(std::vector<std::string>& lines, const CFilterBlock& block,
                                int registerCount, std::vector<std::string>& warnings)
 {
-    const std::size_t start = PlaceHeading(lines) + 1;
+    return ReplaceFilterBlockInPlace(lines, CDeviceDataReading(lines, false), block, registerCount,
+                                     warnings);
+}
+
+bool ReplaceFilterBlockInPlace(std::vector<std::string>& lines, const CDeviceDataReading& reading,
+                               const CFilterBlock& block, int registerCount,
+                               std::vector<std::string>& warnings)
+{
+    // The elements read; a heading put at the start moves every other one on.
+    const std::size_t nRead = lines.size();
+    const std::size_t section = PlaceHeading(lines, reading);
+    const std::size_t shift = lines.size() - nRead;
     // The old block is every line the read-back takes a filter or a section from, wherever
     // a line of the user's own stands among them: none of them may stay beside the new one.
     // The section line stays, without a filter it named: that one is in the new block; so
@@ -265,14 +267,22 @@ bool ReplaceFilterBlockInPlace(std::vector<std::string>& lines, const CFilterBlo
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
         std::string kept = lines[i];
-        if (i + 1 == start)
-            kept = SectionLineBeforeNewBlock(kept, &IsEqDataLine);
-        else if (IsBankRegisterLine(kept) || BeginsAsRestartSectionNote(kept))
-            kept.clear();
-        else
-            kept = LineBeforeNewBlock(kept, &IsEqDataLine);
+        // An element of the reading, of one text line: as that line reads.
+        if (i >= shift && reading.LinesOf(i - shift) == 1)
+        {
+            const CDataLine& line = reading[reading.FirstLineOf(i - shift)];
+            if (i == section)
+                kept = SectionLineBeforeNewBlock(line, false);
+            // A setting joined to a register line of the old block stays, on a line of its own.
+            else if (IsBankRegisterLine(line))
+                kept = line.joinedSetting.empty() ? std::string() : line.joinedSetting + "\r\n";
+            else if (line.kind == EDataLine::kSectionNote)
+                kept.clear();
+            else if (line.bNamesFilterKind)
+                kept = LineBeforeNewBlock(line, false);
+        }
         if (!kept.empty())
-            (i < start ? head : tail).push_back(std::move(kept));
+            (i <= section ? head : tail).push_back(std::move(kept));
     }
     lines = std::move(head);
     WriteFilterBlock(lines, int(lines.size()), block, registerCount, warnings);

@@ -9,9 +9,16 @@
 
 #include <utility>
 
+CDeviceDataRules CDeviceDataSession::RulesOf(int nDevice) const
+{
+    CDeviceDataRules rules = m_Rules;
+    rules.nRestartRegisters = RegisterCountOf(nDevice != kDeviceQZX2201);
+    return rules;
+}
+
 bool CDeviceDataSession::ShowEditor(IDeviceDataEditor& editor)
 {
-    if (!EditDeviceDataChecked(editor, m_Lines, m_Rules))
+    if (!EditDeviceDataChecked(editor, m_Lines, RulesOf(m_Status.m_nDevice)))
         return false;
     m_Status.m_AcceptedMode.TurnOn();
     m_Status.m_SavedMode.TurnOff();
@@ -23,19 +30,24 @@ bool CDeviceDataSession::Open(const std::string& path, EDeviceId selected,
                               ILoudnessLineMerger* pLoudness)
 {
     std::vector<std::string> lines;
-    if (!CEqFile::ReadDeviceData(path, m_Rules, lines, error))
+    std::optional<CDeviceDataReading> reading;
+    if (!CEqFile::ReadDeviceData(path, m_Rules, lines, error, &reading))
         return false;
     // As the file holds it, before any loudness line is merged.
-    const CMadeFor made = EqDataMadeFor(lines);
+    const CMadeFor made = EqDataMadeFor(*reading);
     if (const std::string notice = OpenedForOtherChipNotice(path, made, selected); !notice.empty())
         Services::MessageBox().Show(notice);
-    TellDeviceDataNotices(lines, m_Rules);
+    const CDeviceDataRules rules = RulesOf(made.device ? made.device : selected);
+    if (const std::string notices =
+            DeviceDataNotices(*reading, ReadDataAgreement(*reading, rules), rules);
+        !notices.empty())
+        Services::MessageBox().Show(notices);
     m_Lines = std::move(lines);
     m_Status.SetName(path);
     m_Status.m_nDevice = made.device ? made.device : selected;
     m_Status.m_OpenedFromFileMode.TurnOn();
     m_Status.m_GeneratedMode.TurnOff();
-    if (HoldsFilterLines(m_Lines))
+    if (reading->HoldsFilterLines())
         m_Status.m_HasFilterSectionMode.TurnOn();
     else
         m_Status.m_HasFilterSectionMode.TurnOff();

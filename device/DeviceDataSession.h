@@ -55,6 +55,9 @@ public:
     bool ShowEditor(IDeviceDataEditor& editor);
 
 private:
+    // The rules of the data of the device (EDeviceId; 0 for none known, read as the QZX2202's).
+    CDeviceDataRules RulesOf(int nDevice) const;
+
     std::vector<std::string> m_OwnLines;
     CEqFileStatus m_OwnStatus;
     CDeviceDataRules m_Rules;

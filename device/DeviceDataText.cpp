@@ -1,12 +1,13 @@
 #include "device/DeviceDataText.h"
 
-#include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataRecords.h"
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
 #include "graph/StringUtility.h"
 #include "graph/TextLines.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -130,109 +131,6 @@ void GenerateDeviceDataLines(std::vector<std::string>& lines, const CDeviceDataH
                         "\r\n");
 }
 
-namespace
-{
-// How a person names the sample rate at the start of a line, in any letters.
-const char* const kRateNames[] = {"sample rate",   "samplerate",   "sample-rate",
-                                  "sampling rate", "samplingrate", "sampling-rate"};
-constexpr int kHzPerKHz = 1000;
-
-// The text of a line as a person reads it for its words, after the marks that may lead it and
-// before the first "!#" (a filter or the section title joined to it).
-std::string ReadText(const std::string& line)
-{
-    return TextAfterMarks(SeenText(line.substr(0, line.find(kFilterMarker))));
-}
-
-// The text after a rate's name at its start; nothing when it names no rate.
-std::optional<std::string> AfterRateName(const std::string& text)
-{
-    for (const char* name : kRateNames)
-        if (text.size() >= std::strlen(name) &&
-            EqualNoCase(std::string_view(text).substr(0, std::strlen(name)), name))
-            return text.substr(std::strlen(name));
-    return std::nullopt;
-}
-
-// What the words after the rate's name say: "48 K Hz", "48000 Hz", "48.0 KHz", "48kHz" (the
-// colon or equals sign before them aside). Nothing in claim for a text that holds no number;
-// false for one that does not read.
-bool ReadRateWords(std::string text, std::optional<CRateClaim>& claim)
-{
-    std::erase(text, ' ');
-    if (!text.empty() && (text[0] == ':' || text[0] == '='))
-        text.erase(0, 1);
-    std::size_t end = 0;
-    while (end < text.size() && (IsDigit(text[end]) || text[end] == '.' || text[end] == ','))
-        ++end;
-    std::string number = text.substr(0, end);
-    std::replace(number.begin(), number.end(), ',', '.');
-    std::string unit = text.substr(end);
-    std::transform(unit.begin(), unit.end(), unit.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    const bool bKHz = unit == "khz" || unit == "k";
-    if (!bKHz && unit != "hz" && !unit.empty())
-        return false;
-    if (number.empty())
-        return unit.empty() || unit == "khz" || unit == "hz";
-    const std::optional<double> value = ParseWholeDouble(number);
-    if (!value || !IsDigit(number[0]) || !IsDigit(number.back()) || *value > 1e9)
-        return false;
-    const bool bWhole = number.find('.') == std::string::npos;
-    CRateClaim c;
-    if (bKHz || (unit.empty() && *value < kHzPerKHz))
-    {
-        // A whole number of kHz is the rate with the remainder dropped, as the program
-        // writes it; a decimal one is the rate itself ("44.1 kHz").
-        c.nFromHz = int(std::lround(*value * kHzPerKHz));
-        c.nToHz = c.nFromHz + (bWhole ? kHzPerKHz : 1);
-    }
-    else
-    {
-        c.nFromHz = int(std::lround(*value));
-        c.nToHz = c.nFromHz + 1;
-    }
-    c.nKHz = c.nFromHz / kHzPerKHz;
-    claim = c;
-    return true;
-}
-} // namespace
-
-CRateLine ReadSampleRateLine(const std::vector<std::string>& text)
-{
-    // The first line that says a rate; else the first that reads, else the first that names
-    // one: a note that only begins as a rate's line ("! Sample rate converter off") hides
-    // no rate said after it.
-    CRateLine first;
-    for (std::size_t i = 0; i < text.size(); ++i)
-    {
-        const std::optional<std::string> after = AfterRateName(ReadText(text[i]));
-        if (!after)
-            continue;
-        CRateLine rate{i, true, false, std::nullopt};
-        rate.bRead = ReadRateWords(*after, rate.claim);
-        if (rate.claim)
-            return rate;
-        if (!first.bFound || (rate.bRead && !first.bRead))
-            first = rate;
-    }
-    return first;
-}
-
-std::optional<long> ClaimedSampleRateKHz(const std::vector<std::string>& lines)
-{
-    const CRateLine rate = ReadSampleRateLine(SplitDeviceDataText(JoinDeviceDataLines(lines)));
-    if (!rate.claim)
-        return std::nullopt;
-    return rate.claim->nKHz;
-}
-
-bool ClaimsOtherSampleRate(const std::vector<std::string>& lines, int nSampleRate)
-{
-    const CRateLine rate = ReadSampleRateLine(SplitDeviceDataText(JoinDeviceDataLines(lines)));
-    return rate.claim && !rate.claim->Holds(nSampleRate);
-}
-
 bool SetNameLine(const std::string& name, std::vector<std::string>& lines)
 {
     // A filter's line is read back as a filter: rewritten, it would mean another.
@@ -256,14 +154,6 @@ bool SetDateLine(const std::string& date, std::vector<std::string>& lines)
             line = kDatePrefix + date + "\r\n";
             return true;
         }
-    return false;
-}
-
-bool HasFilterParameterSection(const std::vector<std::string>& lines)
-{
-    for (const std::string& line : lines)
-        if (line.find(kFilterSectionTitle) != std::string::npos)
-            return true;
     return false;
 }
 
@@ -311,21 +201,15 @@ std::vector<std::string> SplitRegisterFields(const std::string& line)
     return fields;
 }
 
-std::string FindWordOutOfRange(const std::vector<std::string>& fields,
-                               bool (*inRange)(const std::string&))
+bool IsHexWord(const std::string& text)
 {
-    for (std::size_t i = 1; i <= 5 && i < fields.size(); ++i)
-        if (!inRange(fields[i]))
-            return fields[i];
-    return std::string();
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
-int TextLineOfEntry(const std::vector<std::string>& lines, std::size_t i)
+bool IsHexPair(const std::string& word)
 {
-    int nLine = 1;
-    for (std::size_t k = 0; k < i && k < lines.size(); ++k)
-        nLine += std::max(1, int(std::count(lines[k].begin(), lines[k].end(), '\n')));
-    return nLine;
+    return word.size() == 2 && IsHexWord(word);
 }
 
 std::string NamedLine(std::size_t i, const std::string& text)

@@ -38,8 +38,8 @@ inline constexpr char kFilterSectionTitle[] = "!# Filter Parameters";
 inline constexpr char kSeenBlanks[] = " \t";
 
 // A line split at its filter marker: the one rule by which the read-back takes a filter
-// from a line, Replace keeps what else the line says, and the recognizers read the line's
-// own text.
+// from a line, Replace keeps what else the line says, and the reading of the data
+// (DeviceDataRecords) reads the line's own text.
 struct CFilterJoin
 {
     std::string before; // the text before the marker (the whole line when it has none)
@@ -73,7 +73,7 @@ void GenerateDeviceDataLines(std::vector<std::string>& lines, const CDeviceDataH
                              const CFilterBlock& block, int registerCount,
                              std::vector<std::string>& warnings);
 
-// What the Sample Rate line says, read as a person reads it: the rates it stands for, from
+// What a Sample Rate line says, read as a person reads it: the rates it stands for, from
 // nFromHz up to below nToHz ("48 K Hz", as the program writes it, stands for 48000 Hz up to
 // below 49000 Hz; "48000 Hz", "48.0 kHz" and "44.1 kHz" for one rate each), and in kHz with the
 // remainder dropped.
@@ -84,36 +84,12 @@ struct CRateClaim
     long nKHz = 0;
     bool Holds(int nRateHz) const { return nRateHz >= nFromHz && nRateHz < nToHz; }
 };
-// The first line that names the sample rate (after the marks that may lead it, in any letters:
-// "Sample Rate", "SampleRate", "Sample-Rate", "Sampling Rate", the text before a filter joined
-// to it), and what it says: a number and its unit after an optional colon or equals sign ("48
-// K Hz", "48000 Hz", "48.0 K Hz", "48 KHz", "48kHz", "48000"; a number below 1000 without a
-// unit is kHz). A line that holds no number ("! Sample Rate         :  K Hz", as the program
-// writes it without a design) says none and reads; any other text does not read.
-struct CRateLine
-{
-    std::size_t nLine = 0; // its text line index, when bFound
-    bool bFound = false;
-    bool bRead = false;
-    std::optional<CRateClaim> claim;
-};
-// Of the text lines (one line each, SplitDeviceDataText).
-CRateLine ReadSampleRateLine(const std::vector<std::string>& text);
-// The sample rate the lines' Sample Rate line claims (ReadSampleRateLine), in kHz with the
-// remainder dropped, as DeviceDataHeaderLines writes it; nothing when no line claims one.
-std::optional<long> ClaimedSampleRateKHz(const std::vector<std::string>& lines);
-// True when the lines claim a sample rate (ReadSampleRateLine) that nSampleRate (Hz) is not
-// among: words made at nSampleRate give other filters in them.
-bool ClaimsOtherSampleRate(const std::vector<std::string>& lines, int nSampleRate);
 // Line 0 from "NAME:" on becomes "NAME: " + name. False, nothing changed, when there is no
 // line 0, it holds no "NAME:", or it holds "!#" (a filter's line, read back as one).
 bool SetNameLine(const std::string& name, std::vector<std::string>& lines);
 // The first line that begins with the date prefix gets the date. False when there is none,
 // or when it holds "!#" (a filter joined to it would be lost).
 bool SetDateLine(const std::string& date, std::vector<std::string>& lines);
-// True when a line holds "!# Filter Parameters".
-bool HasFilterParameterSection(const std::vector<std::string>& lines);
-
 // Splits text (a file's, the editor's) into the one form every holder of device data keeps:
 // lines that each end in "\r\n" and hold no other carriage return or line feed. The lines
 // are those every text reader takes (CTextLines): a line ends at "\r\n", at "\n" and at a
@@ -134,13 +110,10 @@ std::string SeenText(const std::string& line);
 // name; two blanks give an empty field).
 std::vector<std::string> SplitRegisterFields(const std::string& line);
 
-// The first of the five words of a register line's fields (fields 1 to 5) that inRange
-// refuses; empty when every word is in range.
-std::string FindWordOutOfRange(const std::vector<std::string>& fields,
-                               bool (*inRange)(const std::string&));
-// The 1-based text line on which entry i of the lines starts: an entry holds as many text
-// lines as it has line feeds, and at least one.
-int TextLineOfEntry(const std::vector<std::string>& lines, std::size_t i);
+// A text of hexadecimal digits only, at least one.
+bool IsHexWord(const std::string& text);
+// Two hexadecimal digits: a pair of a word line or of a loudness channel line.
+bool IsHexPair(const std::string& word);
 // A text line as the messages name it: "line <n> ("<text>")", i counted from 0 and n from 1.
 std::string NamedLine(std::size_t i, const std::string& text);
 // The message for a register line that is not taken because of the word.

@@ -71,8 +71,8 @@ public:
 };
 
 // The QZX2202 loudness manager's register lines "21" and "22": replaces the register lines
-// of those registers (read whole, IsRegisterLineOf) or appends them. False, nothing changed, while
-// the manager has no loudness filter chosen for the data file.
+// of those registers (read whole: CDataLine of the register) or appends them. False, nothing
+// changed, while the manager has no loudness filter chosen for the data file.
 class ILoudnessLineMerger
 {
 public:

@@ -19,17 +19,21 @@ bool CEqFile::ReadLines(const std::string& path, std::vector<std::string>& lines
 }
 
 bool CEqFile::ReadDeviceData(const std::string& path, const CDeviceDataRules& rules,
-                             std::vector<std::string>& lines, std::string& error)
+                             std::vector<std::string>& lines, std::string& error,
+                             std::optional<CDeviceDataReading>* pReading)
 {
     std::vector<std::string> read;
     if (!ReadLines(path, read, error))
         return false;
-    if (const std::string fault = FindDeviceDataFault(read, rules); !fault.empty())
+    CDeviceDataReading reading(read, rules.bEntries);
+    if (const std::string fault = FindDeviceDataFault(reading, rules); !fault.empty())
     {
         error = "The file \"" + path + "\" was not opened: " + fault + ".";
         return false;
     }
     lines = std::move(read);
+    if (pReading)
+        pReading->emplace(std::move(reading));
     return true;
 }
 

@@ -2,7 +2,10 @@
 // line, nothing but the lines.
 #pragma once
 
+#include "device/DeviceDataRecords.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +29,10 @@ public:
     // As ReadLines (the file's own bytes bounded, whatever its line ends), and refused
     // (lines unchanged, the file and the fault named in error, "The file "<path>" was not
     // opened: <fault>.") when the lines are no device data of the rules' family
-    // (FindDeviceDataFault).
+    // (FindDeviceDataFault). pReading (when given) receives the lines as read.
     static bool ReadDeviceData(const std::string& path, const CDeviceDataRules& rules,
-                               std::vector<std::string>& lines, std::string& error);
+                               std::vector<std::string>& lines, std::string& error,
+                               std::optional<CDeviceDataReading>* pReading = nullptr);
     // Writes DeviceDataFileText of the lines (every line end as CR LF) through a temporary
     // file renamed into place. False with a message in error; an older file then keeps
     // its bytes.

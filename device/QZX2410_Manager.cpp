@@ -5,7 +5,7 @@
 #include "device/DeviceDataCheck.h"
 #include "device/DeviceDataChip.h"
 #include "device/DeviceDataReadBack.h"
-#include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataRecords.h"
 #include "device/DeviceDataSnapshot.h"
 #include "device/DeviceDataText.h"
 #include "device/DeviceTextFile.h"
@@ -52,38 +52,10 @@ std::string BlankLedPairs(const std::string& digits)
     return out;
 }
 
-std::string WithoutLineEnd(const std::string& line)
-{
-    const std::size_t end = line.find_last_not_of("\r\n");
-    return end == std::string::npos ? std::string() : line.substr(0, end + 1);
-}
-
 // The names of an entry's five words in the order of the chip's data.
 const char* const kQZX6060WordOrder[] = {"B0", "B1", "B2", "A1", "A2"};
 const char* const kQZX2410WordOrder[] = {"A1", "A2", "B0", "B1", "B2"};
 
-// Of the elements of lines (an element may hold several text lines, as a generated entry
-// does), those that belong to the old channel block's entries: a head, its words and the
-// blank lines between them (FamilyEntries); the loudness block is none of them.
-std::vector<bool> OldEntryLines(const std::vector<std::string>& lines)
-{
-    std::vector<std::size_t> elementOf;
-    for (std::size_t e = 0; e < lines.size(); ++e)
-        elementOf.insert(elementOf.end(),
-                         std::size_t(TextLineOfEntry(lines, e + 1) - TextLineOfEntry(lines, e)), e);
-    const std::vector<std::string> text = SplitDeviceDataText(JoinDeviceDataLines(lines));
-    elementOf.resize(text.size(), lines.empty() ? 0 : lines.size() - 1);
-    std::vector<bool> old(lines.size(), false);
-    for (const CFamilyEntry& entry : FamilyEntries(text))
-    {
-        if (entry.bLoudness || !IsFamilyEntryHead(text[entry.head]))
-            continue;
-        const std::size_t last = entry.words.empty() ? entry.head : entry.words.back();
-        for (std::size_t t = entry.head; t <= last; ++t)
-            old[elementOf[t]] = true;
-    }
-    return old;
-}
 } // namespace
 
 CQZX2410_Manager::CQZX2410_Manager(const CDeviceServices& services) : m_Services(services) {}
@@ -147,7 +119,7 @@ bool CQZX2410_Manager::HasFilterParameters() const
 
 bool CQZX2410_Manager::HasFilterParameterSection() const
 {
-    return HoldsFilterLines(m_DataLines);
+    return CDeviceDataReading(m_DataLines, true).HoldsFilterLines();
 }
 
 bool CQZX2410_Manager::GridHasFilters() const
@@ -261,6 +233,12 @@ bool CQZX2410_Manager::CollectFilterWords(std::vector<std::string>& comments,
 
 int CQZX2410_Manager::WriteChannelBlock(std::vector<std::string>& lines, int start)
 {
+    return WriteChannelBlock(lines, start, {m_nChannelNumber});
+}
+
+int CQZX2410_Manager::WriteChannelBlock(std::vector<std::string>& lines, int start,
+                                        const std::vector<int>& channels)
+{
     std::vector<std::string> comments, words, nonFinite;
     int n = 0;
     CollectFilterWords(comments, words, n, &nonFinite);
@@ -271,21 +249,26 @@ int CQZX2410_Manager::WriteChannelBlock(std::vector<std::string>& lines, int sta
     }
     // Each filter's line, or the note that names a section of an additive restart (it has no
     // parameters, its entry alone carries it), in the order of the entries.
+    // Then each channel's line and its entries: the same entries for every channel.
     const std::size_t s = std::size_t(start);
     const std::size_t m = comments.size();
-    if (lines.size() < s + m + std::size_t(n) + 1)
-        lines.resize(s + m + std::size_t(n) + 1);
+    const std::size_t end = s + m + channels.size() * (std::size_t(n) + 1);
+    if (lines.size() < end)
+        lines.resize(end);
     for (std::size_t i = 0; i < m; ++i)
         lines[s + i] = comments[i];
-    lines[s + m] = kChannelLinePrefix + std::to_string(m_nChannelNumber) + "\r\n";
-    for (int k = 1; k <= n; ++k)
-        lines[s + m + std::size_t(k)] =
-            FormatC("Q%.0X\r\n", unsigned(k)) + words[std::size_t(k - 1)];
+    std::size_t at = s + m;
+    for (const int nChannel : channels)
+    {
+        lines[at++] = kChannelLinePrefix + std::to_string(nChannel) + "\r\n";
+        for (int k = 1; k <= n; ++k)
+            lines[at++] = FormatC("Q%.0X\r\n", unsigned(k)) + words[std::size_t(k - 1)];
+    }
     m_FileStatus.m_AcceptedMode.TurnOff();
     m_FileStatus.m_OpenedFromFileMode.TurnOff();
     m_FileStatus.m_GeneratedMode.TurnOn();
     m_FileStatus.m_HasFilterSectionMode.TurnOn();
-    return start + int(m) + n + 1;
+    return int(end);
 }
 
 void CQZX2410_Manager::ShowWarnings()
@@ -361,7 +344,8 @@ bool CQZX2410_Manager::OpenDeviceData()
         return false;
     std::vector<std::string> lines;
     std::string error;
-    if (!CEqFile::ReadDeviceData(path, Rules(IsQZX6060()), lines, error))
+    std::optional<CDeviceDataReading> reading;
+    if (!CEqFile::ReadDeviceData(path, Rules(IsQZX6060()), lines, error, &reading))
     {
         Services::MessageBox().Show(error);
         return false;
@@ -378,13 +362,17 @@ bool CQZX2410_Manager::OpenDeviceData()
         !notice.empty())
         Services::MessageBox().Show(notice);
     // Read in the order of the chip it was made for.
-    TellDeviceDataNotices(lines, Rules(made.device ? made.device == kDeviceQZX6060 : IsQZX6060()));
+    const CDeviceDataRules rules = Rules(made.device ? made.device == kDeviceQZX6060 : IsQZX6060());
+    if (const std::string notices =
+            DeviceDataNotices(*reading, ReadDataAgreement(*reading, rules), rules);
+        !notices.empty())
+        Services::MessageBox().Show(notices);
     m_FileStatus.SetName(path);
     m_FileStatus.m_nDevice = made.device ? made.device : SelectedFamilyDevice();
     m_DataLines = lines;
     m_FileStatus.m_OpenedFromFileMode.TurnOn();
     m_FileStatus.m_GeneratedMode.TurnOff();
-    if (HasFilterParameterSection())
+    if (reading->HoldsFilterLines())
         m_FileStatus.m_HasFilterSectionMode.TurnOn();
     else
         m_FileStatus.m_HasFilterSectionMode.TurnOff();
@@ -453,16 +441,24 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
 {
     std::vector<std::string> block;
     m_Warnings.clear();
-    if (std::string other = m_pDoc ? DataRateMessage(m_DataLines, DataRules(),
-                                                     m_pDoc->m_nSamplingFrequency, kDeviceDataKept)
-                                   : std::string();
+    const CDeviceDataRules rules = DataRules();
+    const CDeviceDataReading reading(m_DataLines, true);
+    const CDataAgreement agreement = ReadDataAgreement(reading, rules);
+    if (std::string other =
+            m_pDoc ? DataRateMessage(agreement, m_pDoc->m_nSamplingFrequency, kDeviceDataKept)
+                   : std::string();
         !other.empty())
     {
         m_Warnings.push_back(std::move(other));
         ShowWarnings();
         return false;
     }
-    const int end = WriteChannelBlock(block, 0);
+    // The grids' filters for every channel the old data programmed (each the same entries,
+    // as the chip takes one set per channel): a channel's entries are not dropped in silence.
+    std::vector<int> channels = reading.EntryChannels();
+    if (channels.empty())
+        channels.push_back(m_nChannelNumber);
+    const int end = WriteChannelBlock(block, 0, channels);
     if (end < 0)
     {
         ShowWarnings();
@@ -470,47 +466,102 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
     }
     block.resize(std::size_t(end));
     // What the old data does not agree with, the new block writes the grids' filters over.
-    std::string disagreement = DataAgreementNotice(m_DataLines, DataRules());
-    const std::size_t section = PlaceHeading(m_DataLines);
-    const std::vector<bool> old = OldEntryLines(m_DataLines);
+    std::string disagreement = DataAgreementNotice(agreement);
+    const std::size_t nRead = m_DataLines.size();
+    const std::size_t section = PlaceHeading(m_DataLines, reading);
+    const std::size_t shift = m_DataLines.size() - nRead;
     // The old channel block is every line the read-back takes a filter from, the channel
-    // line and every entry with its words, wherever a line of the user's own (or a loudness
-    // block) stands among them: none of them may stay beside the new one.
+    // line and every entry with its words (a head, its words and the blank lines between
+    // them), wherever a line of the user's own (or a loudness block) stands among them: none of
+    // them may stay beside the new one.
+    const auto inOldEntry = [&reading](std::size_t t)
+    {
+        for (std::size_t h = t + 1; h-- > 0;)
+        {
+            const CDataLine& line = reading[h];
+            if (line.entry >= 0)
+            {
+                const CDataEntry& entry = reading.Entries()[std::size_t(line.entry)];
+                const std::size_t last = entry.words.empty() ? entry.head : entry.words.back();
+                return !entry.bLoudness && reading[entry.head].kind == EDataLine::kEntryHead &&
+                       t <= last;
+            }
+            if (line.kind != EDataLine::kBlank)
+                return false;
+        }
+        return false;
+    };
     std::vector<std::string> head, tail;
     for (std::size_t i = 0; i < m_DataLines.size(); ++i)
     {
-        const std::string& line = m_DataLines[i];
-        if (i == section)
+        const std::string& kept = m_DataLines[i];
+        std::vector<std::string>& to = i <= section ? head : tail;
+        if (i < shift)
         {
-            head.push_back(SectionLineBeforeNewBlock(line, &IsFamilyDataLine));
+            to.push_back(kept);
             continue;
         }
+        const std::size_t e = i - shift;
+        const std::size_t first = reading.FirstLineOf(e);
+        const CDataLine& line = reading[first];
         // An entry with its words, in the one element of a generated entry or in the elements
         // after it as read from a file. A filter joined to the head is in the new block from
         // the grids; a note joined to it stays.
-        if (old[i])
+        bool bOld = false;
+        for (std::size_t t = first; t < first + reading.LinesOf(e); ++t)
+            bOld = bOld || inOldEntry(t);
+        if (i == section)
         {
-            if (const CFilterJoin join = SplitAtFilterMarker(line);
-                IsFamilyEntryHead(line) && join.bMarker && !NamesAFilterKind(line))
-                (i < section ? head : tail).push_back(line.substr(join.before.size()));
+            to.push_back(SectionLineBeforeNewBlock(line, true));
             continue;
         }
-        if (NamesAFilterKind(line))
+        if (bOld)
         {
-            if (std::string kept = LineBeforeNewBlock(line, &IsFamilyDataLine); !kept.empty())
-                (i < section ? head : tail).push_back(std::move(kept));
+            if (line.kind == EDataLine::kEntryHead && line.join.bMarker && !line.bNamesFilterKind)
+                to.push_back(line.text.substr(line.join.before.size()) + "\r\n");
+            // What a person wrote among the old entries' words stays, a note of its own.
+            else if (line.bInEntry)
+                to.push_back(kept);
+            else if (!line.wordNote.empty())
+                to.push_back((line.wordNote[0] == '!' ? "" : "! ") + line.wordNote + "\r\n");
+            continue;
+        }
+        if (reading.LinesOf(e) == 1 && line.bNamesFilterKind)
+        {
+            if (std::string stays = LineBeforeNewBlock(line, true); !stays.empty())
+                to.push_back(std::move(stays));
             continue;
         }
         // The channel line, and the notes of an additive restart's sections, which go with
         // their entries; a note that only begins as the channel line does stays.
-        if (ChannelNumberOf(line) || BeginsAsRestartSectionNote(line))
+        if (reading.LinesOf(e) == 1 &&
+            (line.kind == EDataLine::kChannel || line.kind == EDataLine::kSectionNote))
             continue;
-        (i <= section ? head : tail).push_back(line);
+        to.push_back(kept);
     }
+    // Word lines of no entry (a person's, named) stand where they stood among the lines kept:
+    // right after the new block, its last entry would take them as words of its own, and the
+    // next Replace would take them away with it. The block goes after them.
+    const auto byBlock = [&tail]
+    {
+        std::size_t n = 0;
+        for (std::size_t k = 0; k < tail.size(); ++k)
+        {
+            const CDataLine line =
+                ReadDataLine(tail[k].substr(0, tail[k].find_first_of("\r\n")), true);
+            if (line.kind == EDataLine::kWord && tail[k].find('\n') + 1 == tail[k].size())
+                n = k + 1;
+            else if (line.kind != EDataLine::kBlank)
+                break;
+        }
+        return n;
+    }();
+    head.insert(head.end(), tail.begin(), tail.begin() + std::ptrdiff_t(byBlock));
+    tail.erase(tail.begin(), tail.begin() + std::ptrdiff_t(byBlock));
     m_DataLines = std::move(head);
     m_DataLines.insert(m_DataLines.end(), block.begin(), block.end());
     m_DataLines.insert(m_DataLines.end(), tail.begin(), tail.end());
-    if (std::string notice = RegisterLikeNotesNotice(m_DataLines, DataRules(), kNewBlockLeavesOut);
+    if (std::string notice = RegisterLikeNotesNotice(m_DataLines, rules, kNewBlockLeavesOut);
         !notice.empty())
         m_Warnings.insert(m_Warnings.begin(), std::move(notice));
     if (!disagreement.empty())
@@ -521,26 +572,27 @@ bool CQZX2410_Manager::ReplaceFilterBlock()
 
 bool CQZX2410_Manager::GetCommentLines(std::vector<std::string>& lines) const
 {
-    for (const std::string& line : m_DataLines)
-        if (line.find("!#") != std::string::npos)
-            lines.push_back(line);
+    const CDeviceDataReading reading(m_DataLines, true);
+    for (const CDataLine& line : reading.Lines())
+        if (line.join.bMarker)
+            lines.push_back(line.text + "\r\n");
     return true;
 }
 
-bool CQZX2410_Manager::ParseRegisterLine(const std::string& line, CMatrixPtrArray& listA,
+bool CQZX2410_Manager::ParseRegisterLine(const CDataLine& line, CMatrixPtrArray& listA,
                                          CMatrixPtrArray& listB) const
 {
-    const std::vector<std::string> fields = SplitRegisterFields(line);
-    if (!FindWordOutOfRange(fields, &IsWordInRange).empty())
+    if (line.kind != EDataLine::kRegister || !line.bWordsInRange)
         return false;
-    auto word = [&fields](std::size_t i, const char* name)
-    { return i < fields.size() ? HexToCoefficient(fields[i], name) : 0.0; };
-    listA.Add(CoefficientRow(1.0, word(4, "A1"), word(5, "A2")));
-    listB.Add(CoefficientRow(word(1, "B0"), word(2, "B1"), word(3, "B2")));
+    const std::vector<std::string>& words = line.words;
+    auto word = [&words](std::size_t i, const char* name)
+    { return i < words.size() ? HexToCoefficient(words[i], name) : 0.0; };
+    listA.Add(CoefficientRow(1.0, word(3, "A1"), word(4, "A2")));
+    listB.Add(CoefficientRow(word(0, "B0"), word(1, "B1"), word(2, "B2")));
     return true;
 }
 
-bool CQZX2410_Manager::ParseEntry(const std::vector<std::string>& text, const CFamilyEntry& entry,
+bool CQZX2410_Manager::ParseEntry(const CDeviceDataReading& reading, const CDataEntry& entry,
                                   CMatrixPtrArray& listA, CMatrixPtrArray& listB) const
 {
     if (entry.words.size() != std::size_t(kWordsPerEntry))
@@ -550,11 +602,11 @@ bool CQZX2410_Manager::ParseEntry(const std::vector<std::string>& text, const CF
     const char* const* order = WordOrder(IsQZX6060Data());
     for (std::size_t w = 0; w < entry.words.size(); ++w)
     {
-        const std::string& line = text[entry.words[w]];
-        if (!IsFamilyWordLineInRange(line))
+        const CDataLine& line = reading[entry.words[w]];
+        if (!line.bWordsInRange)
             return false;
         const char* name = order[w];
-        (name[0] == 'A' ? a : b)[name[1] - '0'] = HexToCoefficient(WordLineDigits(line), name);
+        (name[0] == 'A' ? a : b)[name[1] - '0'] = HexToCoefficient(line.words[0], name);
     }
     listA.Add(CoefficientRow(a[0], a[1], a[2]));
     listB.Add(CoefficientRow(b[0], b[1], b[2]));
@@ -564,18 +616,16 @@ bool CQZX2410_Manager::ParseEntry(const std::vector<std::string>& text, const CF
 int CQZX2410_Manager::ImportCoefficients(CMatrixPtrArray& listA, CMatrixPtrArray& listB,
                                          std::vector<std::string>* refused) const
 {
-    // The lines as a file of them reads: an entry generated as one line of six text lines
-    // is its head and its five word lines, as when it was opened.
-    const std::vector<std::string> text = SplitDeviceDataText(DeviceDataFileText(m_DataLines));
-    std::vector<const CFamilyEntry*> entryAt(text.size(), nullptr);
-    const std::vector<CFamilyEntry> entries = FamilyEntries(text);
-    for (const CFamilyEntry& entry : entries)
-        if (!entry.bLoudness && IsFamilyEntryHead(text[entry.head]))
-            entryAt[entry.head] = &entry;
+    return ImportCoefficients(CDeviceDataReading(m_DataLines, true), listA, listB, refused);
+}
+
+int CQZX2410_Manager::ImportCoefficients(const CDeviceDataReading& reading, CMatrixPtrArray& listA,
+                                         CMatrixPtrArray& listB,
+                                         std::vector<std::string>* refused) const
+{
     // What the chip is programmed from, each once, with the last words it is given: a
     // register by its name, an entry by its channel and its number.
     std::map<std::string, int> pairOf;
-    int nChannel = m_nChannelNumber;
     CMatrixPtrArray a, b;
     const auto take = [&](const std::string& key)
     {
@@ -593,28 +643,30 @@ int CQZX2410_Manager::ImportCoefficients(CMatrixPtrArray& listA, CMatrixPtrArray
         a.RemoveAll();
         b.RemoveAll();
     };
-    for (std::size_t k = 0; k < text.size(); ++k)
+    for (std::size_t k = 0; k < reading.Size(); ++k)
     {
-        const std::string& line = text[k];
+        const CDataLine& line = reading[k];
         const int nLine = int(k) + 1;
-        nChannel = ChannelNumberOf(line).value_or(nChannel);
-        if (IsFamilyRegisterLine(line))
+        if (line.kind == EDataLine::kRegister && line.reg->kind == ERegisterKind::kSection)
         {
             if (ParseRegisterLine(line, a, b))
-                take(SplitRegisterFields(line)[0]);
+                take(line.reg->name);
             else if (refused)
                 refused->push_back(WordOutOfRangeMessage(
-                    nLine, FindWordOutOfRange(SplitRegisterFields(line), &IsWordInRange)));
+                    nLine,
+                    *std::find_if_not(line.words.begin(), line.words.end(), &IsWordInRange)));
         }
-        else if (entryAt[k])
+        // The entries of the channel the design is programmed to, the first the data holds;
+        // another channel's are those of another audio channel (RestartChannelItems names them).
+        else if (line.kind == EDataLine::kEntryHead && line.entry >= 0 &&
+                 line.nChannel == reading.EntryChannels().front())
         {
+            const CDataEntry& entry = reading.Entries()[std::size_t(line.entry)];
             // An entry of more than five words is named as no entry the chip reads.
-            if (ParseEntry(text, *entryAt[k], a, b))
-                take(FormatC("%d Q%lX", nChannel,
-                             std::strtoul(SeenText(SplitAtFilterMarker(line).before).c_str() + 1,
-                                          nullptr, 16)));
-            else if (refused && entryAt[k]->words.size() <= std::size_t(kWordsPerEntry))
-                refused->push_back(EntryNotTakenMessage(nLine, WithoutLineEnd(line)));
+            if (ParseEntry(reading, entry, a, b))
+                take(FormatC("%d Q%X", line.nChannel, unsigned(line.nEntry)));
+            else if (refused && entry.words.size() <= std::size_t(kWordsPerEntry))
+                refused->push_back(EntryNotTakenMessage(nLine, line.text));
         }
     }
     return listA.GetSize();

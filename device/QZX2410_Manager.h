@@ -19,8 +19,10 @@
 #include <string>
 #include <vector>
 
+class CDeviceDataReading;
 class CMorvaneDoc;
-struct CFamilyEntry;
+struct CDataEntry;
+struct CDataLine;
 
 class CQZX2410_Manager : public IFamilyDataFileNames
 {
@@ -66,21 +68,28 @@ public:
     // (GenerateDeviceData) shows no editor: false.
     bool EditDeviceData(bool bRegenerate);
     // Writes the grids' filters in place of the old channel block (every entry with its words)
-    // after the heading (PlaceHeading); every other line stays. What the old data does not
-    // agree with (DataAgreementNotice) is told. False, the lines and modes as they were, when
-    // the block is refused (WriteChannelBlock) or the data is for another sample rate than
-    // the document's (DataRateMessage).
+    // after the heading (PlaceHeading), for every channel the old data held entries of (the
+    // same entries in each), channel 1 where it held none; every other line stays. What the old
+    // data does not agree with (DataAgreementNotice) is told. False, the lines and modes as they
+    // were, when the block is refused (WriteChannelBlock) or the data is for another sample rate
+    // than the document's (DataRateMessage).
     bool ReplaceFilterBlock();
-    // Appends every line that holds "!#".
+    // Appends every text line that holds "!#", with its line end.
     bool GetCommentLines(std::vector<std::string>& lines) const;
-    // One pair [1 A1 A2], [B0 B1 B2] per register and per entry "Q<n>" of a channel (its five
-    // words in the order of the device the data was made for, DataDevice), in the order of
-    // the text; a register or an entry programmed twice gives one pair, of its last words, as
-    // the chip keeps them. Returns the number of pairs. A register line holding a word
-    // outside the word's range, and an entry not followed by five word lines of words in
-    // range, are not taken; refused (when given) gets a message naming the text line. An
+    // One pair [1 A1 A2], [B0 B1 B2] per register and per entry "Q<n>" (its five words in the
+    // order of the device the data was made for, DataDevice), in the order of the text; a
+    // register or an entry programmed twice gives one pair, of its last words, as the chip
+    // keeps them. The entries are those of the first channel the data holds entries of, where
+    // the design is programmed: another channel's entries program another audio channel, and
+    // applied after them would apply every filter twice. Returns the number of pairs. A register
+    // line holding a word outside the word's range, and an entry not followed by five word lines of
+    // words in range, are not taken; refused (when given) gets a message naming the text line. An
     // entry of more than five words is not taken either (RegisterLikeNotesNotice names it).
     int ImportCoefficients(CMatrixPtrArray& listA, CMatrixPtrArray& listB,
+                           std::vector<std::string>* refused = nullptr) const;
+    // As ImportCoefficients, of the lines as read (the data lines, read as this family's).
+    int ImportCoefficients(const CDeviceDataReading& reading, CMatrixPtrArray& listA,
+                           CMatrixPtrArray& listB,
                            std::vector<std::string>* refused = nullptr) const;
 
     // The word of one coefficient; name "B0" ... "A2" ("A8": sixteen digits). A value
@@ -114,6 +123,10 @@ public:
     // when active filters cannot be designed: their words would be no number, limits the
     // filters never had or an unstable section.
     int WriteChannelBlock(std::vector<std::string>& lines, int start);
+    // As WriteChannelBlock, the filters' comment lines once, then the channel line and the
+    // entries of each of the channels, in their order.
+    int WriteChannelBlock(std::vector<std::string>& lines, int start,
+                          const std::vector<int>& channels);
     // The filters' comment lines and word blocks in output order (at most 16); false,
     // count 0, while the filter editor has never been opened or there is no document, and
     // when active filters cannot be designed (their faults in nonFinite, when given).
@@ -131,15 +144,16 @@ public:
     bool FormatCoefficientWords(std::string& out, int k, const CMatrixPtrArray& listA,
                                 const CMatrixPtrArray& listB,
                                 std::vector<std::string>* saturated) const;
-    // False, nothing added, when a word of the line is outside the range.
-    bool ParseRegisterLine(const std::string& line, CMatrixPtrArray& listA,
+    // A register line read whole (CDataLine of a register): its five words. False, nothing
+    // added, for another line or when a word of the line is outside the range.
+    bool ParseRegisterLine(const CDataLine& line, CMatrixPtrArray& listA,
                            CMatrixPtrArray& listB) const;
-    // The entry (of text in the one form, SplitDeviceDataText; FamilyEntries): its five
-    // words. False, nothing added, when one of them is a word out of range, or it holds
-    // other than five.
-    bool ParseEntry(const std::vector<std::string>& text, const CFamilyEntry& entry,
+    // The entry of the reading: its five words. False, nothing added, when one of them is a
+    // word out of range, or it holds other than five.
+    bool ParseEntry(const CDeviceDataReading& reading, const CDataEntry& entry,
                     CMatrixPtrArray& listA, CMatrixPtrArray& listB) const;
-    // The lines hold filter lines to read back, or the heading (HoldsFilterLines).
+    // The lines hold filter lines to read back, or the heading
+    // (CDeviceDataReading::HoldsFilterLines).
     bool HasFilterParameterSection() const;
     bool GridHasFilters() const;
     static const char* RegisterName(int row, int i);

@@ -4,7 +4,8 @@
 #include "device/DeviceDataAgreement.h"
 #include "device/DeviceDataCheck.h"
 #include "device/DeviceDataReadBack.h"
-#include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataRecords.h"
+#include "device/DeviceDataText.h"
 #include "framework/core/Services.h"
 
 namespace
@@ -22,7 +23,9 @@ CQZX2202LoudnessManager::CQZX2202LoudnessManager(ILoudnessSectionDesigner* pDesi
 
 CDeviceDataRules CQZX2202LoudnessManager::DeviceDataRules() const
 {
-    return EqDataRules(0);
+    // The restart reads the registers of the device the data was made for.
+    const bool bQZX2201 = m_pDeviceData && m_pDeviceData->DataDevice() == kDeviceQZX2201;
+    return EqDataRules(0, RegisterCountOf(!bQZX2201));
 }
 
 bool CQZX2202LoudnessManager::AddToDataFile(int nKind, const std::string& name)
@@ -65,24 +68,26 @@ bool CQZX2202LoudnessManager::MergeIntoDataFile(std::vector<std::string>& lines)
         return false;
     bool bLeft = false;
     bool bRight = false;
-    for (std::size_t i = 0; i < lines.size(); ++i)
+    const CDeviceDataReading reading(lines, false);
+    std::vector<std::string> merged;
+    for (std::size_t e = 0; e < reading.Elements(); ++e)
     {
         // A line that only begins with a register's name ("220 V mains") is a note; a filter
         // joined to a register line goes on a line of its own after it.
-        const std::string joined = JoinedFilterLine(lines[i]);
-        if (IsRegisterLineOf(lines[i], "21"))
-        {
-            lines[i] = m_DataFileLines[0];
-            bLeft = true;
-        }
-        if (IsRegisterLineOf(lines[i], "22"))
-        {
-            lines[i] = m_DataFileLines[1];
-            bRight = true;
-        }
-        if (!joined.empty() && JoinedFilterLine(lines[i]).empty())
-            lines.insert(lines.begin() + std::ptrdiff_t(++i), joined);
+        const CDataLine& line = reading[reading.FirstLineOf(e)];
+        const bool bOne = reading.LinesOf(e) == 1 && line.kind == EDataLine::kRegister;
+        const bool bLeftLine = bOne && std::string(line.reg->name) == "21";
+        const bool bRightLine = bOne && std::string(line.reg->name) == "22";
+        merged.push_back(bLeftLine    ? m_DataFileLines[0]
+                         : bRightLine ? m_DataFileLines[1]
+                                      : lines[e]);
+        bLeft = bLeft || bLeftLine;
+        bRight = bRight || bRightLine;
+        if (const std::string joined = JoinedFilterLine(line);
+            (bLeftLine || bRightLine) && !joined.empty())
+            merged.push_back(joined);
     }
+    lines = std::move(merged);
     if (!bLeft)
         lines.push_back(m_DataFileLines[0]);
     if (!bRight)

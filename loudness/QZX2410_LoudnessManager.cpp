@@ -3,7 +3,7 @@
 #include "device/DeviceDataAgreement.h"
 #include "device/DeviceDataCheck.h"
 #include "device/DeviceDataReadBack.h"
-#include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataRecords.h"
 #include "device/DeviceDataText.h"
 #include "device/DeviceTextFile.h"
 #include "device/QZX2410_Manager.h"
@@ -325,6 +325,7 @@ bool CQZX2410_LoudnessManager::MergeIntoDataFile(std::vector<std::string>& lines
         int kind;
     };
     std::vector<CFound> found;
+    const CDeviceDataReading reading(lines, true);
     for (std::size_t i = 0; i < lines.size();)
     {
         CFound at{i, 0, 0};
@@ -334,7 +335,8 @@ bool CQZX2410_LoudnessManager::MergeIntoDataFile(std::vector<std::string>& lines
             at.kind = 1;
         // The channel's register line read whole (its tag, then blank-led pairs of hexadecimal
         // digits); a line that only begins with the tag ("AB listening test") is a note.
-        else if (ReadRegisterLine(lines[i], tag, kBytePairWords) == ERegisterLine::kWhole)
+        else if (const CDataLine& line = reading[reading.FirstLineOf(i)];
+                 line.kind == EDataLine::kRegister && line.reg->name == tag)
             at = {i, 1, 2};
         if (at.count == 0)
         {
@@ -363,9 +365,11 @@ bool CQZX2410_LoudnessManager::MergeIntoDataFile(std::vector<std::string>& lines
             continue;
         // A filter joined to a line of the block goes on a line of its own after it.
         std::vector<std::string> joined;
-        for (auto k = first; k != first + std::ptrdiff_t(it->count); ++k)
-            if (std::string filter = JoinedFilterLine(*k); !filter.empty())
-                joined.push_back(std::move(filter));
+        for (std::size_t e = it->first; e < it->first + it->count; ++e)
+            for (std::size_t t = reading.FirstLineOf(e);
+                 t < reading.FirstLineOf(e) + reading.LinesOf(e); ++t)
+                if (std::string filter = JoinedFilterLine(reading[t]); !filter.empty())
+                    joined.push_back(std::move(filter));
         if (bTarget)
         {
             *first = block;

@@ -186,6 +186,14 @@ std::vector<CEdit> Edits()
          false, 0, 5, true},
         {"the rate in KHz", kAllChips, replaceRate("! Sample Rate         : 48 KHz"), false, 0, 5,
          true},
+        // Its thousands separated by a comma or a point: read as 48 Hz, the data was refused
+        // or every filter line named as made at 48 Hz.
+        {"the rate in Hz with a thousands comma", kAllChips,
+         replaceRate("! Sample Rate         : 48,000 Hz"), false, 0, 5, true},
+        {"the rate in Hz with a thousands point", kAllChips,
+         replaceRate("! Sample Rate         : 48.000 Hz"), false, 0, 5, true},
+        {"the rate in kHz with a decimal comma", kAllChips,
+         replaceRate("! Sample Rate         : 48,0 kHz"), false, 0, 5, true},
         {"the rate in kHz without a blank", kAllChips, replaceRate("! Sample Rate : 48kHz"), false,
          0, 5, true},
         {"the rate line in small letters", kAllChips, replaceRate("! sample rate : 48 k hz"), false,
@@ -211,6 +219,62 @@ std::vector<CEdit> Edits()
         {"a level with a decimal comma and a unit", kEqChips,
          rewrite("4 -6.0 Volume", [](const std::string&) { return "4 -6,5 dB Volume"; }), true, 5,
          5},
+        // A fixed setting with one slip, or cut short: a silent note, the setting lost.
+        {"the Volume line with its sign parted from its level", kEqChips,
+         rewrite("4 -6.0 Volume", [](const std::string&) { return "4 - 6.0 Volume"; }), true, 5, 5},
+        {"the Volume line's name cut short", kEqChips,
+         rewrite("4 -6.0 Volume", [](const std::string&) { return "4 -6.0 Vol"; }), true, 5, 5},
+        {"the Volume line with its name first", kEqChips,
+         rewrite("4 -6.0 Volume", [](const std::string&) { return "Volume -6.0"; }), true, 5, 5},
+        {"the Volume line cut short", kEqChips,
+         rewrite("4 -6.0 Volume", [](const std::string&) { return "4 -6.0"; }), true, 5, 5},
+        // The Volume line joined to the register line above it: it read whole as the register's
+        // line, the setting lost in silence, and Replace dropped it with the register.
+        {"the Volume line joined to the register line above it", kEqChips,
+         [](CLines& lines)
+         {
+             const std::size_t at = Find(lines, "4 -6.0 Volume");
+             lines[at - 1] = WithoutEnd(lines[at - 1]) + " " + lines[at];
+             lines.erase(lines.begin() + std::ptrdiff_t(at));
+             return at - 1;
+         },
+         true, 5, 5},
+        // A second Sample Rate line of another rate: dropped in silence.
+        {"a second Sample Rate line of another rate", kAllChips,
+         [](CLines& lines)
+         {
+             const std::size_t at = Find(lines, kSampleRate) + 1;
+             lines.insert(lines.begin() + std::ptrdiff_t(at),
+                          "! Sample Rate         : 44 K Hz\r\n");
+             return at;
+         },
+         true, 5, 5},
+        // A word line as a person writes it, or a note among an entry's words: the whole file
+        // was refused.
+        {"a word line written with tabs", kFamilyChips,
+         [](CLines& lines)
+         {
+             const std::size_t at = Find(lines, "Q2") + 3;
+             std::replace(lines[at].begin(), lines[at].end(), ' ', '\t');
+             return at;
+         },
+         true, 5, 5},
+        {"a note after a word line", kFamilyChips,
+         [](CLines& lines)
+         {
+             const std::size_t at = Find(lines, "Q2") + 3;
+             lines[at] = WithoutEnd(lines[at]) + " ! woofer\r\n";
+             return at;
+         },
+         true, 5, 5},
+        {"a note line among an entry's words", kFamilyChips,
+         [](CLines& lines)
+         {
+             const std::size_t at = Find(lines, "Q2") + 3;
+             lines.insert(lines.begin() + std::ptrdiff_t(at), "! woofer, measured again\r\n");
+             return at;
+         },
+         true, 5, 5},
         // A channel line of other than twenty pairs read whole.
         {"a channel line of three pairs", kFamilyChips,
          [](CLines& lines)
@@ -244,6 +308,15 @@ std::vector<CEdit> Edits()
         {"the marker written ! #", kAllChips,
          rewrite(kFirstFilter, [](const std::string& t) { return "! #" + t.substr(2); }), true, 5,
          4},
+        // A filter line commented out: Add and Replace took it as live, in silence.
+        {"a filter line commented out with a semicolon", kAllChips,
+         rewrite(kFirstFilter, [](const std::string& t) { return "; " + t; }), true, 5, 4},
+        {"a filter line commented out with a hash", kAllChips,
+         rewrite(kFirstFilter, [](const std::string& t) { return "# " + t; }), true, 5, 4},
+        {"a filter line commented out with REM", kAllChips,
+         rewrite(kFirstFilter, [](const std::string& t) { return "REM " + t; }), true, 5, 4},
+        {"a filter line commented out with two slashes", kAllChips,
+         rewrite(kFirstFilter, [](const std::string& t) { return "//" + t; }), true, 5, 4},
         // A filter line tuned by hand: its words are the others.
         {"a filter's gain edited", kAllChips,
          rewrite(kFirstFilter,
@@ -345,6 +418,13 @@ TEST_F(DataAgreementTest, EachEditIsReadAsTheProgramWroteItOrNamed)
             }
             EXPECT_EQ(RestartedSections(), std::size_t(e.nReadBack));
             const CLines after = Data();
+            // The fixed settings the data held stay, each once.
+            for (const char* setting : {"5 0.0 Treble\r\n", "$8 -70.0 Mixer2\r\n"})
+                EXPECT_EQ(std::count(after.begin(), after.end(), setting), IsEq(id) ? 1 : 0);
+            if (std::string(e.what) == "the Volume line joined to the register line above it")
+            {
+                EXPECT_EQ(std::count(after.begin(), after.end(), "4 -6.0 Volume\r\n"), 1);
+            }
             Forget();
             std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(after);
             Open(id, path);
@@ -353,8 +433,8 @@ TEST_F(DataAgreementTest, EachEditIsReadAsTheProgramWroteItOrNamed)
                 at != kNone && std::find(after.begin(), after.end(), lines[at]) != after.end();
             for (const std::string& text : Said())
             {
-                EXPECT_TRUE(bStays && text.find("(\"" + WithoutEnd(lines[at]) + "\")") !=
-                                          std::string::npos)
+                EXPECT_TRUE(bStays &&
+                            text.find("(\"" + WithoutEnd(lines[at]) + "\")") != std::string::npos)
                     << text;
                 for (const char* disagreement :
                      {"no filter line gives", "other words", "stand on no line", "again, after",
@@ -369,10 +449,11 @@ TEST_F(DataAgreementTest, EachEditIsReadAsTheProgramWroteItOrNamed)
 
 // Data written while an additive restart is applied holds the restart's sections first in the
 // chain, each as its words and the note that names it in the filter lines' place (it has no
-// parameters to write, only its coefficients). Such data agrees with itself: it opens without a word, its restart
-// programs every section it holds, and Replace QZX2xxx Data with Data from the Filter
-// Parameters Grid writes the notes once, in place of the old ones. The note holds the section's
-// coefficients: a note deleted or written otherwise, or words edited, is named at the open.
+// parameters to write, only its coefficients). Such data agrees with itself: it opens without a
+// word, its restart programs every section it holds, and Replace QZX2xxx Data with Data from the
+// Filter Parameters Grid writes the notes once, in place of the old ones. The note holds the
+// section's coefficients: a note deleted or written otherwise, or words edited, is named at the
+// open.
 TEST_F(DataAgreementTest, DataWrittenAfterARestartAgreesWithItself)
 {
     const char kTwoGrids[] = "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1\n"
@@ -417,7 +498,8 @@ TEST_F(DataAgreementTest, DataWrittenAfterARestartAgreesWithItself)
         commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
         EXPECT_EQ(Said(), std::vector<std::string>{});
         const CLines replaced = Text();
-        EXPECT_EQ(std::count_if(replaced.begin(), replaced.end(), [](const std::string& line)
+        EXPECT_EQ(std::count_if(replaced.begin(), replaced.end(),
+                                [](const std::string& line)
                                 { return line.find("additive restart") != std::string::npos; }),
                   0);
         EXPECT_EQ(RestartedSections(), 2u);
@@ -430,8 +512,7 @@ TEST_F(DataAgreementTest, DataWrittenAfterARestartAgreesWithItself)
             {"note in small letters", [&](CLines& l) { l[note][2] = 's'; }},
             {"a coefficient of the note edited",
              [&](CLines& l) { l[note].insert(l[note].find(" a ") - 1, "1"); }},
-            {"the section's words edited",
-             [&](CLines& l) { l[words][l[words].size() - 3] ^= 1; }},
+            {"the section's words edited", [&](CLines& l) { l[words][l[words].size() - 3] ^= 1; }},
         };
         for (const auto& [what, edit] : edits)
         {
@@ -446,6 +527,211 @@ TEST_F(DataAgreementTest, DataWrittenAfterARestartAgreesWithItself)
             EXPECT_EQ(said[0].rfind("The device data does not agree with itself:", 0), 0u)
                 << said[0];
         }
+        Forget();
+    }
+}
+
+// What a notice says the additive restart takes is what it takes. The QZX2201/QZX2202 restart
+// reads the second bank alone ("13" on): words edited in the first bank ("0A" on), or a line of
+// it deleted, leave the restart the filters' own words, and the notice says so; it said the
+// restart takes the edited words, or no words of the filter. The same edits in the second bank
+// are what the restart takes, and the notice says that.
+TEST_F(DataAgreementTest, WhatANoticeSaysTheRestartTakesItTakes)
+{
+    const struct
+    {
+        const char* what;
+        const char* lead; // the register line edited
+        bool bDelete;     // deleted, else its last word edited
+        const char* said; // what the notice says the restart does
+        int nSame;        // the restart's sections the generated ones, of 5
+    } cases[] = {
+        {"a word of the first bank edited", "0B ", false,
+         "the additive restart takes the second bank's words, not those of register 0B", 5},
+        {"a line of the first bank deleted", "0B ", true,
+         "the additive restart takes its words of register 14", 5},
+        {"a word of the second bank edited", "14 ", false,
+         "the additive restart takes the words as they stand", 4},
+        {"a line of the second bank deleted", "14 ", true,
+         "the additive restart takes no words of it", 4},
+    };
+    for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202})
+    {
+        SetGridsTo(kFiveGrids);
+        const std::vector<CSection> generated = GridSections(5);
+        const CLines written = SplitDeviceDataText(ReadFileBytes(SaveDataOf(id, "written")));
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(std::string(DeviceNameOf(id)) + ": " + c.what);
+            CLines lines = written;
+            const std::size_t at = Find(lines, c.lead);
+            ASSERT_LT(at, lines.size());
+            // The line the notice names: the edited one, or the filter line of the deleted one.
+            std::string named =
+                c.bDelete ? WithoutEnd(lines[Find(lines, "!# LPB-1,")]) : WithoutEnd(lines[at]);
+            if (!c.bDelete)
+                named.back() = named.back() == '0' ? '1' : '0';
+            if (c.bDelete)
+                lines.erase(lines.begin() + std::ptrdiff_t(at));
+            else
+                lines[at] = named + "\r\n";
+            const std::string path = Path("edited") + DataFileExtensionOf(id);
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(lines);
+            Open(id, path);
+            const std::vector<std::string> said = Said();
+            ASSERT_EQ(said.size(), 1u);
+            // The item that names the line says what the restart takes.
+            const std::size_t item = said[0].find("(\"" + named + "\")");
+            ASSERT_NE(item, std::string::npos) << said[0];
+            const std::string text = said[0].substr(item, said[0].find('\n', item) - item);
+            EXPECT_NE(text.find(c.said), std::string::npos) << text;
+            const std::vector<CSection> restarted = Restarted();
+            ASSERT_EQ(restarted.size(), std::size_t(c.bDelete ? c.nSame : 5));
+            int nSame = 0;
+            for (const CSection& section : restarted)
+                nSame += std::any_of(generated.begin(), generated.end(),
+                                     [&](const CSection& g)
+                                     {
+                                         for (std::size_t i = 0; i < 6; ++i)
+                                             if (std::abs(g[i] - section[i]) > 2e-6)
+                                                 return false;
+                                         return true;
+                                     });
+            EXPECT_EQ(nSame, c.nSame);
+            Said();
+            Forget();
+        }
+    }
+}
+
+// The rate of data without a Sample Rate line is the one most of its words fit: one word edited
+// by hand no longer makes data of every rate (48 kHz words were restarted at 44.1 kHz). And a
+// filter line the data's rate cannot design is named beside every other comparison, which it
+// turned off: a filter whose words were deleted beside it went unnamed, while the restart took
+// none of its words and Add took it.
+TEST_F(DataAgreementTest, ALineThatBreaksOneComparisonLeavesTheOthers)
+{
+    const char kThreeGrids[] = "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1\n"
+                               "EQ-2, 4.000000, 100.000000, 150.000000, No, Yes, 2\n"
+                               "EQ-3, -6.000000, 400.000000, 2500.000000, No, Yes, 3\n";
+    for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060})
+    {
+        SCOPED_TRACE(DeviceNameOf(id));
+        SetGridsTo(kThreeGrids);
+        const std::vector<CSection> generated = GridSections(3);
+        const CLines written = SplitDeviceDataText(ReadFileBytes(SaveDataOf(id, "written")));
+        const std::string path = Path("edited") + DataFileExtensionOf(id);
+
+        // No Sample Rate line, a word of EQ-2 edited.
+        CLines lines = written;
+        lines.erase(lines.begin() + std::ptrdiff_t(Find(lines, kSampleRate)));
+        std::string& word = lines[IsEq(id) ? Find(lines, "14 ") : Find(lines, "Q2") + 1];
+        word[word.size() - 3] = word[word.size() - 3] == '0' ? '1' : '0';
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(lines);
+        Open(id, path);
+        Said();
+        ASSERT_NO_FATAL_FAILURE(SetRateInSettings(44100));
+        Said();
+        EXPECT_EQ(RestartedSections(), 0u);
+        const std::vector<std::string> refused = Said();
+        ASSERT_EQ(refused.size(), 1u);
+        EXPECT_EQ(refused[0].rfind("The additive restart was not made.  Most of the device data's "
+                                   "words fit a sample rate of 48000 Hz",
+                                   0),
+                  0u)
+            << refused[0];
+        ASSERT_NO_FATAL_FAILURE(SetRateInSettings(48000));
+        Said();
+        Forget();
+
+        // EQ-2's words deleted, EQ-3 written 30 kHz wide: no rate designs it at 48 kHz.
+        lines = written;
+        if (IsEq(id))
+            for (const char* lead : {"0B ", "14 "})
+                lines.erase(lines.begin() + std::ptrdiff_t(Find(lines, lead)));
+        else
+        {
+            const auto q2 = lines.begin() + std::ptrdiff_t(Find(lines, "Q2"));
+            lines.erase(q2, q2 + 6);
+        }
+        const std::size_t eq3 = Find(lines, "!# EQ-3,");
+        lines[eq3] = "!# EQ-3, -6.000000, 30000.000000, 20000.000000, No, Yes, 3\r\n";
+        const std::string eq2 = WithoutEnd(lines[Find(lines, "!# EQ-2,")]);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(lines);
+        Open(id, path);
+        const std::vector<std::string> said = Said();
+        ASSERT_EQ(said.size(), 1u);
+        // Both lines named, and what each command then does with EQ-2.
+        EXPECT_NE(said[0].find("(\"" + WithoutEnd(lines[eq3]) +
+                               "\") gives a filter that cannot be designed at 48000 Hz"),
+                  std::string::npos)
+            << said[0];
+        EXPECT_NE(said[0].find("(\"" + eq2 + "\") gives a filter whose words stand on no line"),
+                  std::string::npos)
+            << said[0];
+        EXPECT_NE(said[0].find("the additive restart takes no words of it; Add and Replace Filter "
+                               "Parameters Grid Data take it."),
+                  std::string::npos)
+            << said[0];
+        // The restart takes EQ-1's and EQ-3's words, none of EQ-2's; Add takes all three.
+        const std::vector<CSection> restarted = Restarted();
+        ASSERT_EQ(restarted.size(), 2u);
+        ExpectSameSections({restarted[0]}, {generated[0]});
+        Said();
+        commands->Execute(Cmd::kReplaceGridWithDeviceData);
+        EXPECT_EQ(GridTexts().size(), 3u);
+        Said();
+        Forget();
+    }
+}
+
+// Data written while an additive restart was applied and the grids held no filter holds the
+// restart's sections alone, each its note in the filter lines' place. Replace Filter Parameters
+// Grid Data with it emptied the grids with no word; it keeps them and says why, naming each
+// note, and Add adds nothing and says so. The restart from it applies the sections.
+TEST_F(DataAgreementTest, DataOfRestartSectionsAloneKeepsTheGrids)
+{
+    const char kTwoGrids[] = "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1\n"
+                             "LPB-1, 3000.000000, Yes, 2\n";
+    for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060})
+    {
+        SCOPED_TRACE(DeviceNameOf(id));
+        SetGridsTo(kTwoGrids);
+        const std::vector<CSection> grid = GridSections(2);
+        Open(id, SaveDataOf(id, "first"));
+        commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+        ASSERT_EQ(RestartSections().size(), 2u);
+        doc->m_FilterLists.RemoveAll();
+        commands->Execute(Cmd::kGenerateDeviceData);
+        const CLines text = Text();
+        ASSERT_EQ(std::count_if(text.begin(), text.end(),
+                                [](const std::string& line) {
+                                    return line.rfind("!# ", 0) == 0 && line.find(',') != line.npos;
+                                }),
+                  0);
+        std::vector<std::string> notes;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (text[i].rfind("! Section ", 0) == 0)
+                notes.push_back("line " + std::to_string(i + 1) + " (\"" + WithoutEnd(text[i]) +
+                                "\")");
+        ASSERT_EQ(notes.size(), 2u);
+        Said();
+        SetGridsTo(kFiveGrids);
+        const std::vector<std::string> grids = GridTexts();
+        for (const auto& [command, lead] :
+             {std::pair{Cmd::kReplaceGridWithDeviceData, "The filter grids were kept: "},
+              std::pair{Cmd::kAddDeviceDataToGrid, "No filter was added to the filter grids: "}})
+        {
+            commands->Execute(command);
+            EXPECT_EQ(GridTexts(), grids);
+            const std::vector<std::string> said = Said();
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_EQ(said[0].rfind(lead, 0), 0u) << said[0];
+            for (const std::string& note : notes)
+                EXPECT_NE(said[0].find("\n" + note), std::string::npos) << said[0];
+        }
+        TakeRestartSections();
+        ExpectSameSections(Restarted(), grid);
         Forget();
     }
 }

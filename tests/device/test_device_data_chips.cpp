@@ -6,7 +6,7 @@
 #include "device/DeviceDataChip.h"
 #include "device/DeviceDataCommands.h"
 #include "device/DeviceDataReadBack.h"
-#include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataRecords.h"
 #include "device/DeviceDataText.h"
 #include "device/FilterBlock.h"
 #include "device/GenericDspHeader.h"
@@ -828,6 +828,135 @@ TEST_F(ChipDataTest, FiltersTheRateCannotDesignAreNamedByTheirLabelsNumberedApar
         EXPECT_EQ(said[1].rfind("These filters were taken as they are written", 0), 0u) << said[1];
         EXPECT_NE(said[1].find("\nLPB-1: "), std::string::npos) << said[1];
         EXPECT_NE(said[1].find("\nLPB-2: "), std::string::npos) << said[1];
+        Forget();
+    }
+}
+
+// A word line of QZX2410/QZX6060 data that no entry holds (a person's, named) keeps its place
+// among the lines Replace QZX2xxx Data with Data from the Filter Parameters Grid keeps: the new
+// block goes after it. Kept after the block, the block's last entry read it as a sixth word,
+// so that the chip read that entry no more, and the next Replace took it away with the entry.
+TEST_F(ChipDataTest, AWordLineOfNoEntryKeepsItsPlaceThroughReplace)
+{
+    const std::string kStray = " FF 81 AA 27\r\n";
+    const std::vector<std::string> kData = {
+        "!# Filter Parameters\r\n",
+        "!# HPB-2, 25.000000, Yes, 4\r\n",
+        "!# HPB-1, 35.000000, Yes, 4\r\n",
+        "!# EQ-3, -1.250000, 80.000000, 900.000000, Yes, Yes, 5\r\n",
+        "!# EQ-1, -2.000000, 100.000000, 300.000000, No, Yes, 5\r\n",
+        "!# BS-1, 3.500000, 200.000000, Yes, 10\r\n",
+        kStray};
+    for (const EDeviceId id : {kDeviceQZX2410, kDeviceQZX6060})
+    {
+        SCOPED_TRACE(DeviceNameOf(id));
+        const std::string path = Path("stray") + DataFileExtensionOf(id);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(kData);
+        Open(id, path);
+        Said();
+        commands->Execute(Cmd::kReplaceGridWithDeviceData);
+        const std::size_t nFilters = GridTexts().size();
+        ASSERT_EQ(nFilters, 5u);
+        Said();
+        std::vector<std::string> previous;
+        for (int cycle = 0; cycle < 3; ++cycle)
+        {
+            SCOPED_TRACE(cycle);
+            commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+            const std::vector<std::string> said = Said();
+            const std::vector<std::string> text = Text();
+            // Kept once, and named as a line that programs nothing.
+            ASSERT_EQ(std::count(text.begin(), text.end(), kStray), 1);
+            const std::size_t at =
+                std::size_t(std::find(text.begin(), text.end(), kStray) - text.begin());
+            EXPECT_TRUE(std::any_of(said.begin(), said.end(),
+                                    [&](const std::string& s) {
+                                        return s.find("line " + std::to_string(at + 1) +
+                                                      " (\" FF 81 AA 27\")") != std::string::npos;
+                                    }))
+                << (said.empty() ? "" : said[0]);
+            // Every filter's entry is one the chip reads.
+            commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+            EXPECT_EQ(TakeRestartSections().size(), nFilters);
+            Said();
+            if (cycle > 0)
+            {
+                EXPECT_EQ(text, previous);
+            }
+            previous = text;
+            commands->Execute(Cmd::kReplaceGridWithDeviceData);
+            ASSERT_EQ(GridTexts().size(), nFilters);
+            Said();
+        }
+        Forget();
+    }
+}
+
+// QZX2410/QZX6060 data of two channels, each its entries under its channel line, programs each
+// audio channel of the chip with its own: the additive restart applies the first channel's (it
+// applied every filter twice in series, -3 dB becoming -6 dB), the open names the second
+// channel's line and what each command takes, and Replace QZX2xxx Data with Data from the
+// Filter Parameters Grid writes the grids' filters for both channels (channel 2 was gone in
+// silence), again and again alike.
+TEST_F(ChipDataTest, DataOfTwoChannelsProgramsEachAndTheRestartTakesTheFirst)
+{
+    const std::string kSecond = "! Channel Number 2\r\n";
+    for (const EDeviceId id : {kDeviceQZX2410, kDeviceQZX6060})
+    {
+        SCOPED_TRACE(DeviceNameOf(id));
+        SetGridsTo(kFiveGrids);
+        const std::vector<CSection> generated = GridSections(5);
+        std::vector<std::string> lines = SplitDeviceDataText(ReadFileBytes(SaveDataOf(id, "two")));
+        const auto first = std::find(lines.begin(), lines.end(), "Q1\r\n");
+        ASSERT_NE(first, lines.end());
+        const std::vector<std::string> entries(first, lines.end());
+        ASSERT_EQ(entries.size(), 30u);
+        lines.push_back(kSecond);
+        lines.insert(lines.end(), entries.begin(), entries.end());
+        const std::string path = Path("two") + DataFileExtensionOf(id);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(lines);
+        Open(id, path);
+        const std::vector<std::string> said = Said();
+        ASSERT_EQ(said.size(), 1u);
+        const std::size_t at =
+            std::size_t(std::find(lines.begin(), lines.end(), kSecond) - lines.begin());
+        EXPECT_NE(said[0].find("line " + std::to_string(at + 1) +
+                               " (\"! Channel Number 2\") begins the entries of channel 2"),
+                  std::string::npos)
+            << said[0];
+        EXPECT_NE(said[0].find("the additive restart takes the entries of channel 1 alone"),
+                  std::string::npos)
+            << said[0];
+        commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+        ExpectSameSections(TakeRestartSections(), generated);
+        Said();
+        std::vector<std::string> previous;
+        for (int cycle = 0; cycle < 3; ++cycle)
+        {
+            SCOPED_TRACE(cycle);
+            commands->Execute(Cmd::kReplaceGridWithDeviceData);
+            ASSERT_EQ(GridTexts().size(), 5u);
+            commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+            Said();
+            const std::vector<std::string> text = Text();
+            // Each channel's line once, the same five entries after each.
+            const auto one = std::find(text.begin(), text.end(), "! Channel Number 1\r\n");
+            const auto two = std::find(text.begin(), text.end(), kSecond);
+            ASSERT_NE(one, text.end());
+            ASSERT_NE(two, text.end());
+            EXPECT_EQ(std::count(text.begin(), text.end(), kSecond), 1);
+            EXPECT_EQ(std::vector<std::string>(one + 1, one + 31),
+                      std::vector<std::string>(two + 1, two + 31));
+            EXPECT_EQ(std::vector<std::string>(one + 1, one + 31), entries);
+            commands->Execute(Cmd::kAdditiveRestartFromDeviceData);
+            ExpectSameSections(TakeRestartSections(), generated);
+            Said();
+            if (cycle > 0)
+            {
+                EXPECT_EQ(text, previous);
+            }
+            previous = text;
+        }
         Forget();
     }
 }

@@ -1,6 +1,6 @@
 #include "device/DeviceDataCheck.h"
 #include "device/DeviceDataCommands.h"
-#include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataRecords.h"
 #include "device/DeviceDataText.h"
 #include "device/EqFile.h"
 #include "device/GenericDspHeader.h"
@@ -1467,7 +1467,8 @@ TEST_F(CommandsTest, ReplacingTheBlockLeavesNoOldFilterBesideTheNewOnes)
         {
             filters += line.rfind("!# ", 0) == 0 && line != "!# Filter Parameters\r\n";
             registers +=
-                IsEqRegisterLine(line) && line.rfind("21", 0) != 0 && line.rfind("22", 0) != 0;
+                ReadDataLine(line.substr(0, line.size() - 2), false).kind == EDataLine::kRegister &&
+                line.rfind("21", 0) != 0 && line.rfind("22", 0) != 0;
             entries += line.size() <= 5 && line[0] == 'Q';
             notes += line == "! woofer note\r\n";
         }

@@ -5,7 +5,7 @@
 // again means the same.
 #include "device/DeviceDataCheck.h"
 #include "device/DeviceDataCommands.h"
-#include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataRecords.h"
 #include "device/DeviceDataText.h"
 #include "device/EqFile.h"
 #include "device/GenericDspHeader.h"
@@ -81,7 +81,8 @@ std::vector<std::string> OutsideTheBlock(const std::vector<std::string>& lines, 
             for (const char* name : kEqRegisters)
                 block = block || line.rfind(name, 0) == 0;
         else
-            block = block || line.rfind("! Channel Number ", 0) == 0 || IsFamilyDataLine(line);
+            block = block || line.rfind("! Channel Number ", 0) == 0 ||
+                    ReadDataLine(line, true).IsData();
         if (!block)
             kept.push_back(line);
     }

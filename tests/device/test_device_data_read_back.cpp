@@ -1,5 +1,5 @@
 #include "device/DeviceDataReadBack.h"
-#include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataRecords.h"
 #include "device/DeviceDataText.h"
 #include "filters/FilterDesignCheck.h"
 #include "filters/FilterLists.h"
@@ -24,6 +24,15 @@ std::string NotTaken(const std::string& line, std::string problem)
     return "The device data line \"" + line.substr(0, line.find('\r')) +
            "\" gives a filter that cannot be taken as the line gives it: " + problem +
            "; the filter was not taken.";
+}
+} // namespace
+
+namespace
+{
+// The line (with or without its line end) read alone as QZX2201/QZX2202 data.
+CDataLine Read(const std::string& line)
+{
+    return ReadDataLine(line.substr(0, line.find_first_of("\r\n")), false);
 }
 } // namespace
 
@@ -341,7 +350,7 @@ TEST(DeviceDataReadBack, ParameterLineWithAFieldThatIsNotWhatItStandsForIsNamedA
         // The one check of the open and of the editor's OK says the same.
         std::string problem = c.problem;
         problem.pop_back();
-        EXPECT_EQ(FindParameterLineRefusal(c.line, 48000),
+        EXPECT_EQ(FilterLineRefusal(Read(c.line), 48000),
                   "gives a filter that cannot be taken as the line gives it: " + problem);
     }
 }
@@ -370,7 +379,7 @@ TEST(DeviceDataReadBack, AFilterAboveHalfOfTheSampleRateIsTakenAndNamedOnce)
         EXPECT_EQ(ParameterLinesToFilters(lines, lists, r.nRate, &messages), 3) << r.nRate;
         EXPECT_EQ(lists.m_LowPass_BFilters.GetSize(), 1) << r.nRate;
         for (std::size_t i = 2; i < lines.size() - 1; ++i)
-            EXPECT_EQ(FindParameterLineRefusal(lines[i], r.nRate), "") << r.nRate << lines[i];
+            EXPECT_EQ(FilterLineRefusal(Read(lines[i]), r.nRate), "") << r.nRate << lines[i];
         ASSERT_EQ(messages.size(), r.named.empty() ? 1u : 2u) << r.nRate;
         EXPECT_NE(messages[0].find("\"!# HPB-2, 0.000000, Yes, 4\" gives a filter that cannot be "
                                    "taken as the line gives it: it cannot be designed at any "
@@ -458,13 +467,13 @@ TEST(DeviceDataReadBack, AFilterJoinedToAnotherLineIsSplitOffByOneRule)
                     labels.push_back(list.GetAt(i)->GetLabel());
             });
         EXPECT_EQ(labels, c.label ? std::vector<std::string>{c.label} : std::vector<std::string>{});
-        EXPECT_EQ(LineBeforeNewBlock(c.line, &IsEqDataLine), c.kept);
+        EXPECT_EQ(LineBeforeNewBlock(Read(c.line), false), c.kept);
         // What stays of a line gives no filter.
         CFilterLists kept;
         EXPECT_EQ(ParameterLinesToFilters({c.kept}, kept, 48000), 0);
         if (c.section)
         {
-            EXPECT_EQ(SectionLineBeforeNewBlock(c.line, &IsEqDataLine), c.section);
+            EXPECT_EQ(SectionLineBeforeNewBlock(Read(c.line), false), c.section);
         }
     }
 }

@@ -1,5 +1,5 @@
 #include "device/DeviceDataCheck.h"
-#include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataRecords.h"
 #include "device/DeviceDataText.h"
 #include "device/EqFile.h"
 
@@ -31,6 +31,15 @@ CFilterBlock GoldenBlock()
 }
 
 const CDeviceDataHeader kHeader{"test.eq", "3/7/26", 44100};
+} // namespace
+
+namespace
+{
+// The line (with or without its line end) read alone, as data of the family (bEntries).
+CDataLine Read(const std::string& line, bool bEntries)
+{
+    return ReadDataLine(line.substr(0, line.find_first_of("\r\n")), bEntries);
+}
 } // namespace
 
 TEST(DeviceDataText, GeneratesTheGoldenFilesAndNamesTheFiltersLeftOut)
@@ -196,7 +205,7 @@ TEST(EqFile, FailuresAreReportedAndChangeNothing)
     EXPECT_FALSE(error.empty());
 }
 
-TEST(DeviceDataRecognition, OnlyTheLinesAChipIsProgrammedFromCount)
+TEST(DeviceDataRecords, OnlyTheLinesAChipIsProgrammedFromCount)
 {
     const struct
     {
@@ -253,15 +262,56 @@ TEST(DeviceDataRecognition, OnlyTheLinesAChipIsProgrammedFromCount)
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(IsEqDataLine(c.line), c.eq) << c.line;
-        EXPECT_EQ(IsFamilyDataLine(c.line), c.family) << c.line;
+        EXPECT_EQ(Read(c.line, false).IsData(), c.eq) << c.line;
+        EXPECT_EQ(Read(c.line, true).IsData(), c.family) << c.line;
+    }
+}
+
+// The Sample Rate line is read as a person writes the rate: in Hz with a comma or a point
+// between its thousands ("48,000 Hz", "48.000 Hz", as a spreadsheet or another locale writes
+// them) it is that rate, not 48 Hz; in kHz with a decimal comma ("44,1 kHz") the rate itself.
+TEST(DeviceDataRecords, TheSampleRateLineReadsAsAPersonWritesTheRate)
+{
+    const struct
+    {
+        const char* line;
+        int nFromHz, nToHz;
+    } cases[] = {
+        {"! Sample Rate         : 48 K Hz", 48000, 49000},
+        {"! Sample Rate         : 44 K Hz", 44000, 45000},
+        {"! Sample Rate         : 48000 Hz", 48000, 48001},
+        {"! Sample Rate         : 48,000 Hz", 48000, 48001},
+        {"! Sample Rate         : 48.000 Hz", 48000, 48001},
+        {"! Sample Rate         : 44,100 Hz", 44100, 44101},
+        {"! Sample Rate         : 44.100 Hz", 44100, 44101},
+        {"! Sample Rate         : 192.000 Hz", 192000, 192001},
+        {"! Sample Rate         : 48.000,0 Hz", 48000, 48001},
+        {"! Sample Rate         : 48,000.0 Hz", 48000, 48001},
+        {"! Sample Rate         : 44,1 kHz", 44100, 44101},
+        {"! Sample Rate         : 44.1 kHz", 44100, 44101},
+        {"! Sample Rate         : 48,0 K Hz", 48000, 48001},
+        {"! Sample Rate         : 48,000", 48000, 48001},
+        {"! Sample Rate         : 48.000", 48000, 48001},
+    };
+    for (const auto& c : cases)
+    {
+        const CRateLine rate = CDeviceDataReading({std::string(c.line) + "\r\n"}, false).RateLine();
+        ASSERT_TRUE(rate.claim) << c.line;
+        EXPECT_EQ(rate.claim->nFromHz, c.nFromHz) << c.line;
+        EXPECT_EQ(rate.claim->nToHz, c.nToHz) << c.line;
+    }
+    // A number that reads neither way says no rate: the line does not read.
+    for (const char* line : {"! Sample Rate : 4,8,0 Hz", "! Sample Rate : 4.8,0,0 Hz"})
+    {
+        const CRateLine rate = CDeviceDataReading({std::string(line) + "\r\n"}, false).RateLine();
+        EXPECT_TRUE(rate.bFound && !rate.bRead && !rate.claim) << line;
     }
 }
 
 // A fixed setting's value is read whole as one level: read from the front, "-6.0dB" was
 // -6, and "-99999999999999999999999.0" a volume no chip holds. Each such line is named;
 // a line of another shape is none of the settings'.
-TEST(DeviceDataRecognition, AFixedSettingHoldsALevelReadWhole)
+TEST(DeviceDataRecords, AFixedSettingHoldsALevelReadWhole)
 {
     const struct
     {
@@ -293,7 +343,8 @@ TEST(DeviceDataRecognition, AFixedSettingHoldsALevelReadWhole)
     };
     for (const auto& c : cases)
     {
-        const std::string fault = FixedSettingFault(c.line);
+        const CDataLine read = Read(c.line, false);
+        const std::string fault = read.kind == EDataLine::kSetting ? read.settingFault : "";
         if (!c.value)
         {
             EXPECT_EQ(fault, "") << c.line;
@@ -307,7 +358,7 @@ TEST(DeviceDataRecognition, AFixedSettingHoldsALevelReadWhole)
                              "alone, such as -6.0")
             << c.line;
         // It is still a line of device data: the text holds data, and the fault is named.
-        EXPECT_TRUE(IsEqDataLine(c.line)) << c.line;
+        EXPECT_TRUE(read.IsData()) << c.line;
     }
 }
 
@@ -316,7 +367,7 @@ TEST(DeviceDataRecognition, AFixedSettingHoldsALevelReadWhole)
 // case, then coefficient words whatever parts them, or a line of data with a filter joined
 // to it. Notes that begin with a number or a register's name stay notes, however many
 // numbers they hold; lines that read whole are no damaged lines.
-TEST(DeviceDataRecognition, ALineAPersonReadsAsTheChipsDataReadsWholeOrIsDamaged)
+TEST(DeviceDataRecords, ALineAPersonReadsAsTheChipsDataReadsWholeOrIsDamaged)
 {
     const struct
     {
@@ -361,6 +412,14 @@ TEST(DeviceDataRecognition, ALineAPersonReadsAsTheChipsDataReadsWholeOrIsDamaged
         {"4 -6.0 Volume;\r\n", true, false},
         {"4, abc, Volume\r\n", true, false},
         {" 4 -6.0 volume!#EQ-9, -3.5, 200.0, 1000.0, No, Yes, 8\r\n", true, false},
+        // A fixed setting with one slip, or cut short.
+        {"4 - 6.0 Volume\r\n", true, false},
+        {"4 -6.0 Vol\r\n", true, false},
+        {"Volume -6.0\r\n", true, false},
+        {"Volume: -6.0 dB\r\n", true, false},
+        {"4 -6.0\r\n", true, false},
+        {"$8 -70.0 Mix\r\n", true, false},
+        {"7 - 0F6B4512.0 Mixer1\r\n", true, false},
         // Read whole: words in small letters, a filter joined after a blank or to an entry's
         // head, blanks and tabs that end a line (which no one sees).
         {"13 1041f8 e278b3 0eecfd e278b3 0f2ef5\r\n", false, false},
@@ -400,13 +459,16 @@ TEST(DeviceDataRecognition, ALineAPersonReadsAsTheChipsDataReadsWholeOrIsDamaged
         {"4 -6.0 Bass\r\n", false, false},
         {"44 -6.0 volume\r\n", false, false},
         {"4 Volume\r\n", false, false},
+        {"Bass 6 dB boost below 80 Hz\r\n", false, false},
+        {"Volume knob at -6.0\r\n", false, false},
+        {"4 -6.0 Vol knob\r\n", false, false},
         {"! 4 -6.0 volume\r\n", false, false},
         {"150 Hz port tuning \r\n", false, false},
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(IsEqDamagedDataLine(c.line), c.eq) << c.line;
-        EXPECT_EQ(IsFamilyDamagedDataLine(c.line), c.family) << c.line;
+        EXPECT_EQ(Read(c.line, false).bDamaged, c.eq) << c.line;
+        EXPECT_EQ(Read(c.line, true).bDamaged, c.family) << c.line;
     }
 }
 
@@ -418,7 +480,7 @@ TEST(DeviceDataRecognition, ALineAPersonReadsAsTheChipsDataReadsWholeOrIsDamaged
 // its head and every word are named, the one written twice among them (the sixth alone was
 // named, which is the entry's intact fifth word). In QZX2201/QZX2202 data such lines are
 // notes.
-TEST(DeviceDataRecognition, AnEntrysWordsWithoutItsHeadAreNamed)
+TEST(DeviceDataRecords, AnEntrysWordsWithoutItsHeadAreNamed)
 {
     std::vector<std::string> lines = {"! Channel Number 1\r\n", "Q1\r\n"};
     const auto words = [&lines](int n)
@@ -449,8 +511,11 @@ TEST(DeviceDataRecognition, AnEntrysWordsWithoutItsHeadAreNamed)
               0u)
         << notice;
     EXPECT_EQ(RegisterLikeNotesNotice(lines, EqDataRules(48000)), "");
-    const std::vector<bool> lone = LoneWordLines(SplitDeviceDataText(JoinDeviceDataLines(lines)));
-    EXPECT_EQ(std::count(lone.begin(), lone.end(), true), 6);
+    const CDeviceDataReading reading(lines, true);
+    EXPECT_EQ(std::count_if(reading.Lines().begin(), reading.Lines().end(),
+                            [](const CDataLine& line)
+                            { return line.kind == EDataLine::kWord && line.entry < 0; }),
+              6);
 }
 
 // The bound of a device data file counts the bytes of the file as it is: 999,999 bytes with

@@ -1,29 +1,36 @@
 // Device data the program wrote, edited once as a person edits a file, read by the program's
 // commands. The target puts filters it knows into the grids, has the program generate the
-// device data of a chip at 48000 Hz (the QZX2202 and the QZX2410/QZX6060 with a loudness block
-// merged into it, or not) and save it. Data as the program writes it opens without a word;
-// the additive restart takes its sections and Replace Filter Parameters Grid Data its filters;
+// device data of a chip at 48000, 44100 or 96000 Hz (or at 48000 Hz and the Sample Rate line
+// deleted; the QZX2202 and the QZX2410/QZX6060 with a loudness block merged into it, or not;
+// the QZX2410/QZX6060 data with its entries written again for a second channel, or not) and
+// save it. Data as the program writes it opens without a word (data of two channels names its
+// second channel's line, and the data of no filter says the grids it empties are empty); the
+// additive restart takes its sections and Replace Filter Parameters Grid Data its filters;
 // written back from the grids (Replace QZX2xxx Data with Data from the Filter Parameters Grid)
-// and saved with a new NAME and date line, it opens again without a word.
+// and saved with a new NAME and date line, it opens again as before.
 //
 // Then one edit of the file: bytes inserted, deleted or changed, or a line written twice,
 // deleted, moved, split or joined. The edited file is opened, restarted from and read back
 // into the grids (Replace, then Add). Either the restart's sections are those of the data as
 // written (in any order: one product) and the read-back's filters are the filters written (a
 // label aside, which programs nothing), or a message of the open, the restart or the
-// read-back names the edited line, by its number ("line <n> (") or its text, or a line of the
-// filter whose lines the edit touched (the filter line whose words it took, the words whose
-// filter line it took: the target knows where the program writes each filter's lines); where a
-// whole line was deleted or moved, a message names a line. A file the open refuses names the
-// edited line.
+// read-back names the edited line, by "line <n> (" and its text, or a line of the filter whose
+// lines the edit touched (the filter line whose words it took, the words whose filter line it
+// took: the target knows where the program writes each filter's lines); where a whole line was
+// deleted or moved, a line of its filter or a line next to where it stood or now stands. A
+// file the open refuses names the edited line. A setting line the edit made other than a
+// person reads it as written, its register and its name still in it, is named. And what a
+// message says the commands take, they take: a filter line named as one whose words stand on
+// no line gives the restart no section of its words where the message says the restart takes
+// none, and the read-back its filter where the message says Add and Replace take it.
 // The oracle is what the target knows: what the program took from the file as written, and
 // the lines it edited. It calls no reader of the program's own on the lines.
 //
 // Input: a selector byte (the chip; a loudness block; the filters, of eight sets; a restart
-// applied before the data is generated, whose sections the data holds first), an edit
-// byte (the kind of edit), two bytes of the line (counted from the start, modulo the lines),
-// a byte of the place in the line and one of a length or another line, then the bytes
-// inserted or written.
+// applied before the data is generated, whose sections the data holds first; a second
+// channel), an edit byte (the kind of edit, and the rate), two bytes of the line (counted
+// from the start, modulo the lines), a byte of the place in the line and one of a length or
+// another line, then the bytes inserted or written.
 #include "device/DeviceDataCommands.h"
 #include "device/DeviceDataText.h"
 #include "device/GenericDspHeader.h"
@@ -38,9 +45,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -119,6 +128,7 @@ struct CTaken
 {
     bool bOpened = false;
     std::vector<CSection> sections;
+    std::vector<CSection> chain; // the restart's sections in the order it takes them
     std::vector<std::string> filters;
     std::vector<std::string> said;
     bool operator==(const CTaken& other) const
@@ -138,14 +148,30 @@ void Check(bool bHolds, const char* what, const std::vector<std::string>& said =
     std::abort();
 }
 
-// Of no filter, the restart says it has none to restart from; else nothing is said.
-bool Silent(const CTaken& taken)
+// What the commands say of data as the program writes it: of no filter, the restart that it
+// has none to restart from and Replace that the grids it empties are empty; of two channels,
+// the line that begins the second channel's entries; else nothing.
+bool Silent(const CTaken& taken, bool bTwoChannels)
 {
-    return taken.said.empty() ||
-           (taken.sections.empty() && taken.said.size() == 1 &&
-            taken.said[0].rfind("The additive restart was not made: the device data holds no "
-                                "coefficients",
-                                0) == 0);
+    return std::all_of(
+        taken.said.begin(), taken.said.end(),
+        [&](const std::string& text)
+        {
+            if (taken.sections.empty() &&
+                text.rfind("The additive restart was not made: the device data holds no "
+                           "coefficients",
+                           0) == 0)
+                return true;
+            if (taken.filters.empty() &&
+                text.rfind("The device data holds no filter lines: the filter grids are empty.",
+                           0) == 0)
+                return true;
+            const std::string lead = "The device data does not agree with itself:\nline ";
+            return bTwoChannels && text.rfind(lead, 0) == 0 &&
+                   text.find('\n', lead.size()) == std::string::npos &&
+                   text.find("(\"! Channel Number 2\") begins the entries of channel 2") !=
+                       std::string::npos;
+        });
 }
 
 // The filters of the lists as what they are to the chip: each its kind and its text after its
@@ -171,12 +197,12 @@ std::vector<std::string> FiltersOf(CFilterLists& lists)
 // The program's commands on a document, the chip selected.
 struct CProgram
 {
-    explicit CProgram(EDeviceId id)
+    CProgram(EDeviceId id, int nRate)
     {
         device.id = id;
         app.Settings().m_strKT47Directory = Folder();
         doc = std::make_unique<CMorvaneDoc>(app);
-        doc->m_nSamplingFrequency = 48000;
+        doc->m_nSamplingFrequency = nRate;
         if (!doc->CreateDefaultResponse())
             std::abort();
         family = std::make_unique<CQZX2410_Manager>(services);
@@ -238,7 +264,8 @@ void MergeLoudness(std::vector<std::string>& lines, EDeviceId id)
     lines = data.lines;
 }
 
-std::vector<CSection> Sections(const CMorvaneDoc& doc)
+// The restart's sections, in the order the restart takes them.
+std::vector<CSection> Chain(const CMorvaneDoc& doc)
 {
     std::vector<CSection> sections;
     for (int k = 0; k < doc.m_RestartNumerators.GetSize(); ++k)
@@ -251,7 +278,6 @@ std::vector<CSection> Sections(const CMorvaneDoc& doc)
         }
         sections.push_back(s);
     }
-    std::sort(sections.begin(), sections.end());
     return sections;
 }
 
@@ -289,7 +315,9 @@ CTaken TakeFrom(CProgram& p, CRecordingMessageBox& messages, CScriptedFileDialog
     p.doc->m_RestartNumerators.RemoveAll();
     p.doc->m_RestartDenominators.RemoveAll();
     p.commands->Execute(CDeviceDataCommands::kAdditiveRestartFromDeviceData);
-    taken.sections = Sections(*p.doc);
+    taken.chain = Chain(*p.doc);
+    taken.sections = taken.chain;
+    std::sort(taken.sections.begin(), taken.sections.end());
     p.commands->Execute(CDeviceDataCommands::kReplaceGridWithDeviceData);
     taken.filters = FiltersOf(p.doc->m_FilterLists);
     taken.said = messages.texts;
@@ -320,14 +348,16 @@ int LineOf(const std::vector<std::size_t>& starts, std::size_t at)
     return int(std::upper_bound(starts.begin(), starts.end(), at) - starts.begin());
 }
 
-// The file edited once, and the lines it touched (numbers of the edited text); none where a
-// whole line was deleted or moved: what it leaves may be named anywhere after it. written:
-// the lines of the file as written that the edit touched (indices from 0).
+// The file edited once, and the lines it touched (numbers of the edited text, from 1); where a
+// whole line was deleted or moved, the lines next to where it stood and where it now stands.
+// written: the lines of the file as written that the edit touched (indices from 0); at: for
+// each line as written, its index in the edited text (-1 for a line the edit touched).
 struct CEdited
 {
     std::string text;
     std::vector<int> lines;
     std::size_t writtenFrom = 0, writtenTo = 0;
+    std::vector<long> at;
 };
 
 // data: the edit byte, two bytes of the line, one of the place, one of a length, the bytes.
@@ -349,6 +379,39 @@ CEdited Edit(const std::string& written, const std::uint8_t* data, std::size_t s
     e.text = written;
     e.writtenFrom = e.writtenTo = nLine;
     std::size_t from = at, to = at;
+    // A whole line deleted (and put back at another place, moved): every other line keeps its
+    // text, one up after it (and one down from where it went in).
+    const auto wholeLine = [&](bool bMoved)
+    {
+        e.text.erase(starts[nLine], line.size());
+        const std::vector<std::size_t> left = LineStarts(e.text);
+        const std::size_t nLeft = e.text.empty() ? 0 : left.size();
+        std::size_t put = nLeft;
+        if (bMoved)
+        {
+            put = nLeft == 0 ? 0 : length % nLeft;
+            e.text.insert(nLeft == 0 ? 0 : left[put], line);
+        }
+        e.at.assign(starts.size(), -1);
+        for (std::size_t w = 0; w < starts.size(); ++w)
+            if (w != nLine)
+            {
+                const std::size_t after = w < nLine ? w : w - 1;
+                e.at[w] = long(after + (bMoved && after >= put ? 1 : 0));
+            }
+        // Next to where it stood, where it now stands and next to it (numbers from 1).
+        const long total = long(LineStarts(e.text).size());
+        std::vector<long> near = {long(nLine) - 1, long(nLine)};
+        if (bMoved)
+        {
+            for (long& n : near)
+                n += n >= long(put) ? 1 : 0;
+            near.insert(near.end(), {long(put) - 1, long(put), long(put) + 1});
+        }
+        for (const long n : near)
+            if (n >= 0 && n < total)
+                e.lines.push_back(int(n) + 1);
+    };
     switch (data[0] % 8)
     {
     case 0: // bytes inserted
@@ -370,15 +433,11 @@ CEdited Edit(const std::string& written, const std::uint8_t* data, std::size_t s
         from = to = starts[nLine] + line.size();
         break;
     case 4: // the line deleted
-        e.text.erase(starts[nLine], line.size());
+        wholeLine(false);
         return e;
-    case 5: // the line moved before another: deleted where it was, as case 4
-    {
-        e.text.erase(starts[nLine], line.size());
-        const std::vector<std::size_t> left = LineStarts(e.text);
-        e.text.insert(left.empty() ? 0 : left[length % left.size()], line);
+    case 5: // the line moved before another
+        wholeLine(true);
         return e;
-    }
     case 6: // the line split: both its parts
         e.text.insert(at, "\r\n");
         to = at + 3;
@@ -387,7 +446,7 @@ CEdited Edit(const std::string& written, const std::uint8_t* data, std::size_t s
     {
         const std::size_t end = line.find_first_of("\r\n");
         if (end == std::string::npos)
-            return e;
+            break;
         const std::size_t ends = line.compare(end, 2, "\r\n") == 0 ? 2 : 1;
         e.text.erase(starts[nLine] + end, ends);
         from = to = starts[nLine] + end;
@@ -398,91 +457,202 @@ CEdited Edit(const std::string& written, const std::uint8_t* data, std::size_t s
     const std::vector<std::size_t> edited = LineStarts(e.text);
     for (int n = LineOf(edited, from); n <= LineOf(edited, std::max(from, to ? to - 1 : 0)); ++n)
         e.lines.push_back(n);
+    const long shift = long(edited.size()) - long(starts.size());
+    e.at.assign(starts.size(), -1);
+    for (std::size_t w = 0; w < starts.size(); ++w)
+        if (w < e.writtenFrom)
+            e.at[w] = long(w);
+        else if (w > e.writtenTo)
+            e.at[w] = long(w) + shift;
     return e;
 }
 
-// The lines of each filter as the program writes the data of nFilters filters (indices from
-// 0): the ten header lines, the filter lines (a restart's section has its note in their
-// place), then of the QZX2201/QZX2202 a register line of
-// each bank, of the QZX2410/QZX6060 the channel line and an entry of six lines each.
-std::vector<std::vector<std::size_t>> FilterGroups(std::size_t nFilters, bool bEq)
+// The plain text lines of a text.
+std::vector<std::string> PlainLines(const std::string& text)
 {
-    constexpr std::size_t kHeader = 10;
-    std::vector<std::vector<std::size_t>> groups(nFilters);
-    for (std::size_t k = 0; k < nFilters; ++k)
+    std::vector<std::string> plain;
+    for (const std::string& line : SplitDeviceDataText(text))
+        plain.push_back(line.substr(0, line.size() - 2));
+    return plain;
+}
+
+// The lines of each of the n filters (or restart sections) as the program writes them (indices
+// from 0): the filter lines after the heading (a restart's section has its note in their place),
+// then of the QZX2201/QZX2202 a register line of each bank, of the QZX2410/QZX6060 an entry of
+// six lines after each channel line.
+std::vector<std::vector<std::size_t>> FilterGroups(const std::vector<std::string>& text,
+                                                   std::size_t n, bool bEq)
+{
+    const std::size_t h =
+        std::size_t(std::find(text.begin(), text.end(), "!# Filter Parameters") - text.begin());
+    std::vector<std::vector<std::size_t>> groups(n);
+    for (std::size_t k = 0; k < n; ++k)
     {
-        groups[k].push_back(kHeader + k);
+        groups[k].push_back(h + 1 + k);
         if (bEq)
         {
-            groups[k].push_back(kHeader + nFilters + k);
-            groups[k].push_back(kHeader + 2 * nFilters + k);
-            continue;
+            groups[k].push_back(h + 1 + n + k);
+            groups[k].push_back(h + 1 + 2 * n + k);
         }
-        for (std::size_t w = 0; w < 6; ++w)
-            groups[k].push_back(kHeader + nFilters + 1 + 6 * k + w);
     }
+    if (!bEq)
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (text[i].rfind("! Channel Number ", 0) == 0)
+                for (std::size_t k = 0; k < n; ++k)
+                    for (std::size_t w = 0; w < 6; ++w)
+                        groups[k].push_back(i + 1 + 6 * k + w);
     return groups;
 }
 
 // The edited lines and the lines of the filters the edit touched (numbers of the edited text):
 // a message that names the filter line whose words the edit took, or the words whose filter
 // line it took, names what the edit did.
-std::vector<int> LinesToName(const CEdited& e, const std::string& written, std::size_t nFilters,
-                             bool bEq)
+std::vector<int> LinesToName(const CEdited& e, const std::vector<std::string>& written,
+                             std::size_t nFilters, bool bEq)
 {
     std::vector<int> lines = e.lines;
-    if (lines.empty())
-        return lines;
-    const long shift = long(LineStarts(e.text).size()) - long(LineStarts(written).size());
-    for (const std::vector<std::size_t>& group : FilterGroups(nFilters, bEq))
+    for (const std::vector<std::size_t>& group : FilterGroups(written, nFilters, bEq))
     {
         if (std::none_of(group.begin(), group.end(),
                          [&e](std::size_t w) { return w >= e.writtenFrom && w <= e.writtenTo; }))
             continue;
         for (const std::size_t w : group)
-            if (w < e.writtenFrom)
-                lines.push_back(int(w) + 1);
-            else if (w > e.writtenTo)
-                lines.push_back(int(long(w) + shift) + 1);
+            if (w < e.at.size() && e.at[w] >= 0)
+                lines.push_back(int(e.at[w]) + 1);
     }
     return lines;
 }
 
-// A message names one of the lines of text (numbers from 1), by "line <n> (" or by its text in
-// quotes; with no line given, any line.
+// A message names one of the lines of text (numbers from 1): "line <n> (" and its text.
 bool NamesALine(const std::vector<std::string>& said, const std::string& text,
                 const std::vector<int>& lines)
 {
-    const std::vector<std::string> seen = [&]
-    {
-        std::vector<std::string> plain;
-        for (std::string line : SplitDeviceDataText(text))
-            plain.push_back(line.substr(0, line.size() - 2));
-        return plain;
-    }();
+    const std::vector<std::string> seen = PlainLines(text);
     for (const std::string& message : said)
-    {
-        if (lines.empty() && message.find("line ") != std::string::npos)
-            return true;
         for (const int n : lines)
-            if (message.find("line " + std::to_string(n) + " (") != std::string::npos ||
-                (n >= 1 && std::size_t(n) <= seen.size() && !seen[std::size_t(n - 1)].empty() &&
-                 message.find("\"" + seen[std::size_t(n - 1)] + "\"") != std::string::npos))
+            if (n >= 1 && std::size_t(n) <= seen.size() &&
+                message.find("line " + std::to_string(n) + " (\"" + seen[std::size_t(n - 1)] +
+                             "\")") != std::string::npos)
                 return true;
-    }
     return false;
+}
+
+// The fixed settings of the QZX2201/QZX2202 data as the program writes them.
+const char* const kSettings[][3] = {{"4", "-6.0", "Volume"},
+                                    {"5", "0.0", "Treble"},
+                                    {"6", "0.0", "Bass"},
+                                    {"7", "-12.0", "Mixer1"},
+                                    {"$8", "-70.0", "Mixer2"}};
+
+// A setting line the edit touched that a person still reads as that setting (its register first
+// and its name where its level stood or right after it), but not as written (its register, its
+// level and its name, parted by blanks or tabs, a note after them): the lines (numbers from 1)
+// that a message must name.
+std::vector<int> SettingsToName(const CEdited& e, const std::vector<std::string>& written)
+{
+    const std::vector<std::string> edited = PlainLines(e.text);
+    std::vector<int> toName;
+    for (std::size_t w = e.writtenFrom; w <= e.writtenTo && w < written.size(); ++w)
+        for (const auto& setting : kSettings)
+        {
+            if (written[w] != std::string(setting[0]) + " " + setting[1] + " " + setting[2])
+                continue;
+            for (const int n : e.lines)
+            {
+                if (n < 1 || std::size_t(n) > edited.size())
+                    continue;
+                const std::string& line = edited[std::size_t(n - 1)];
+                std::vector<std::string> words;
+                std::string word;
+                for (const char c : line + " ")
+                    if (c == ' ' || c == '\t' || c == ',' || c == ';' || c == ':')
+                    {
+                        if (!word.empty())
+                            words.push_back(word);
+                        word.clear();
+                    }
+                    else
+                        word += c;
+                const auto isName = [&](const std::string& w2)
+                {
+                    return w2.size() == std::strlen(setting[2]) &&
+                           std::equal(w2.begin(), w2.end(), setting[2],
+                                      [](char a, char b)
+                                      { return std::tolower(a) == std::tolower(b); });
+                };
+                // Its register first and its name where the level stood or after it.
+                const bool bPersonReads =
+                    line.rfind(std::string(setting[0]) + " ", 0) == 0 &&
+                    std::any_of(words.begin() + std::min<std::ptrdiff_t>(2, std::ssize(words)),
+                                words.begin() + std::min<std::ptrdiff_t>(4, std::ssize(words)),
+                                isName);
+                // Read as written: its register, a level and its name, a note after them.
+                char* end = nullptr;
+                const bool bAsWritten = words.size() >= 3 && words[0] == setting[0] &&
+                                        words[2] == setting[2] && !words[1].empty() &&
+                                        (std::strtod(words[1].c_str(), &end), *end == '\0');
+                if (bPersonReads && !bAsWritten)
+                    toName.push_back(n);
+            }
+        }
+    return toName;
+}
+
+// What the messages say the commands take of a filter line they name as one whose words stand
+// on no line, they take: no section of its words where the restart takes none, its filter
+// where Add and Replace take it. A line named is the filter line k of the data as written where
+// it holds its text (groups, written: the data as written). labels: each written filter's
+// label and what it is to the chip (FiltersOf); chain: the restart's sections of the data as
+// written, in the order of its filters.
+bool DoesWhatItSays(const CTaken& taken, const std::vector<CSection>& chain,
+                    const std::vector<std::vector<std::size_t>>& groups,
+                    const std::vector<std::string>& written,
+                    const std::map<std::string, std::string>& labels)
+{
+    const std::string lostWords = "\") gives a filter whose words stand on no line";
+    for (const std::string& message : taken.said)
+        for (std::size_t p = message.find(lostWords); p != std::string::npos;
+             p = message.find(lostWords, p + 1))
+        {
+            const std::size_t quote = message.rfind("(\"", p);
+            const std::size_t itemEnd = std::min(message.find('\n', p), message.size());
+            if (quote == std::string::npos)
+                continue;
+            const std::string line = message.substr(quote + 2, p - quote - 2);
+            const std::string item = message.substr(p, itemEnd - p);
+            for (std::size_t k = 0; k < groups.size() && k < chain.size(); ++k)
+            {
+                if (groups[k][0] >= written.size() || written[groups[k][0]] != line)
+                    continue;
+                if (item.find("the additive restart takes no words of it") != std::string::npos &&
+                    std::count(chain.begin(), chain.end(), chain[k]) == 1 &&
+                    std::count(taken.sections.begin(), taken.sections.end(), chain[k]) > 0)
+                    return false;
+                const std::size_t comma = line.find(',');
+                const auto label = labels.find(
+                    line.substr(3, comma == std::string::npos ? std::string::npos : comma - 3));
+                if (item.find("Add and Replace Filter Parameters Grid Data take it") !=
+                        std::string::npos &&
+                    label != labels.end() &&
+                    std::find(taken.filters.begin(), taken.filters.end(), label->second) ==
+                        taken.filters.end())
+                    return false;
+            }
+        }
+    return true;
 }
 } // namespace
 
 // The additive restart from the data of two filters, applied: its two sections go first in the
 // chain of every device data the program generates next.
 constexpr std::size_t kRestartSections = 2;
-void ApplyRestart(CProgram& program, CRecordingMessageBox& messages,
-                  CScriptedFileDialogs& dialogs, const std::string& path)
+void ApplyRestart(CProgram& program, CRecordingMessageBox& messages, CScriptedFileDialogs& dialogs,
+                  const std::string& path)
 {
     std::istringstream in("EQ-1, 6.000000, 300.000000, 3000.000000, No, Yes, 1\n"
                           "HPB-1, 60.000000, Yes, 2\n");
-    CFilterParameterFile::ReadFilters(program.doc->m_FilterLists, in, 48000);
+    CFilterParameterFile::ReadFilters(program.doc->m_FilterLists, in,
+                                      program.doc->m_nSamplingFrequency);
     program.commands->Execute(CDeviceDataCommands::kGenerateDeviceData);
     dialogs.requests.clear();
     dialogs.answers = {path};
@@ -497,6 +667,42 @@ void ApplyRestart(CProgram& program, CRecordingMessageBox& messages,
     program.Lines().clear();
 }
 
+// The data as generated, as a person varies what the program wrote: its Sample Rate line
+// deleted; of the QZX2410/QZX6060, its entries written again for a second channel.
+void Vary(std::vector<std::string>& lines, bool bNoRateLine, bool bTwoChannels)
+{
+    if (bNoRateLine)
+        std::erase_if(lines,
+                      [](const std::string& line) { return line.rfind("! Sample Rate", 0) == 0; });
+    if (!bTwoChannels)
+        return;
+    const auto channel = std::find(lines.begin(), lines.end(), "! Channel Number 1\r\n");
+    if (channel == lines.end())
+        return;
+    std::vector<std::string> second = {"! Channel Number 2\r\n"};
+    for (auto k = channel + 1; k != lines.end() && k->rfind("Q", 0) == 0; ++k)
+        second.push_back(*k);
+    lines.insert(lines.end(), second.begin(), second.end());
+}
+
+// Each filter of the lists by its label, as FiltersOf gives it.
+std::map<std::string, std::string> FiltersByLabel(CFilterLists& lists)
+{
+    std::map<std::string, std::string> labels;
+    lists.ForEach(
+        [&labels](EFilterKind kind, auto& list)
+        {
+            for (int i = 0; i < list.GetSize(); ++i)
+            {
+                std::string text;
+                list.GetAt(i)->FormatLine(text);
+                const std::size_t comma = std::min(text.find(','), text.size());
+                labels[text.substr(0, comma)] = std::to_string(int(kind)) + text.substr(comma);
+            }
+        });
+    return labels;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 6)
@@ -504,10 +710,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SilenceFuzzReports();
     const EDeviceId kChips[] = {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060};
     const EDeviceId id = kChips[data[0] & 3];
+    const bool bEq = id == kDeviceQZX2201 || id == kDeviceQZX2202;
     const bool bLoudness = (data[0] & 4) != 0 && id != kDeviceQZX2201;
     const char* filters = kFilterSets[(data[0] >> 3) & 7];
     const bool bRestart = (data[0] & 0x40) != 0;
-    const int selector = data[0] & 0x7F;
+    const bool bTwoChannels = (data[0] & 0x80) != 0 && !bEq;
+    // The rate: bits 3 and 4 of the edit byte.
+    const int kRates[] = {48000, 44100, 96000, 48000};
+    const int nVariant = (data[1] >> 3) & 3;
+    const int nRate = kRates[nVariant];
+    const bool bNoRateLine = nVariant == 3;
+    const int selector = (data[0] & 0x7F) | (bTwoChannels ? 0x80 : 0) | nVariant << 8;
     const std::string path = Folder() + "/written" +
                              (id == kDeviceQZX2410   ? ".EQ241X"
                               : id == kDeviceQZX6060 ? ".EQ606X"
@@ -520,40 +733,47 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CFuzzServices services(Folder());
     CRecordingMessageBox& messages = services.messages;
     CScriptedFileDialogs& dialogs = services.dialogs;
-    CProgram program(id);
+    CProgram program(id, nRate);
     const bool bFirst = !s_Written.contains(selector);
     if (bFirst && bRestart)
         ApplyRestart(program, messages, dialogs,
                      Folder() + "/restart" + path.substr(path.rfind('.')));
     std::istringstream in(filters);
-    CFilterParameterFile::ReadFilters(program.doc->m_FilterLists, in, 48000);
+    CFilterParameterFile::ReadFilters(program.doc->m_FilterLists, in, nRate);
+    const std::map<std::string, std::string> labels = FiltersByLabel(program.doc->m_FilterLists);
 
     if (bFirst)
     {
         program.commands->Execute(CDeviceDataCommands::kGenerateDeviceData);
         if (bLoudness)
             MergeLoudness(program.Lines(), id);
+        Vary(program.Lines(), bNoRateLine, bTwoChannels);
         dialogs.requests.clear();
         dialogs.answers = {path};
         Check(program.commands->OnFileSaveAsDeviceData(), "saved", messages.texts);
         messages.texts.clear();
         const CTaken asWritten = TakeFrom(program, messages, dialogs, path);
-        Check(asWritten.bOpened && Silent(asWritten) &&
+        Check(asWritten.bOpened && Silent(asWritten, bTwoChannels) &&
                   asWritten.sections.size() ==
                       asWritten.filters.size() + (bRestart ? kRestartSections : 0),
               "data as written", asWritten.said);
 
         // Written back from the grids and saved with a new NAME and date line: it opens
-        // again as written, without a word.
+        // again as written, and the commands say what they said of it.
         program.commands->Execute(CDeviceDataCommands::kReplaceDeviceDataWithGrid);
         const std::string resaved = Folder() + "/resaved" + path.substr(path.rfind('.'));
         dialogs.requests.clear();
         dialogs.answers = {resaved};
-        Check(messages.texts.empty(), "replaced", messages.texts);
+        CTaken replaced;
+        replaced.sections = asWritten.sections;
+        replaced.filters = asWritten.filters;
+        replaced.said = messages.texts;
+        Check(Silent(replaced, bTwoChannels), "replaced", messages.texts);
+        messages.texts.clear();
         Check(program.commands->OnFileSaveAsDeviceData() && messages.texts.empty(), "resaved",
               messages.texts);
         const CTaken again = TakeFrom(program, messages, dialogs, resaved);
-        Check(Silent(again) && again == asWritten, "opened again", again.said);
+        Check(Silent(again, bTwoChannels) && again == asWritten, "opened again", again.said);
         s_Written[selector] = {ReadFuzzFile(path), asWritten};
     }
     const auto& [written, asWritten] = s_Written.at(selector);
@@ -565,8 +785,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string edits = "edited, lines";
     for (const int n : e.lines)
         edits += " " + std::to_string(n);
-    const std::vector<int> toName = LinesToName(e, written, asWritten.sections.size(),
-                                                id == kDeviceQZX2201 || id == kDeviceQZX2202);
+    const std::vector<std::string> writtenLines = PlainLines(written);
+    const std::vector<int> toName = LinesToName(e, writtenLines, asWritten.chain.size(), bEq);
     Check(taken == asWritten || NamesALine(taken.said, e.text, toName), edits.c_str(), taken.said);
+    // A setting a person still reads as one, but not as written, is named.
+    if (const std::vector<int> settings = SettingsToName(e, writtenLines); !settings.empty())
+        Check(NamesALine(taken.said, e.text, settings), "a setting edited", taken.said);
+    Check(DoesWhatItSays(taken, asWritten.chain,
+                         FilterGroups(writtenLines, asWritten.chain.size(), bEq), writtenLines,
+                         labels),
+          "what is said is done", taken.said);
     return 0;
 }

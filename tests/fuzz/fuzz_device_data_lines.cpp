@@ -12,6 +12,7 @@
 #include "device/DeviceDataAgreement.h"
 #include "device/DeviceDataCheck.h"
 #include "device/DeviceDataReadBack.h"
+#include "device/DeviceDataRecords.h"
 #include "device/DeviceDataText.h"
 #include "tests/fuzz/PersonEdits.h"
 

@@ -47,7 +47,7 @@
 #include "device/CoefficientWords.h"
 #include "device/DeviceDataCommands.h"
 #include "device/DeviceDataReadBack.h"
-#include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataRecords.h"
 #include "device/DeviceDataText.h"
 #include "device/GenericDspHeader.h"
 #include "device/QZX2410_Manager.h"
@@ -189,11 +189,10 @@ bool HoldsOnlyWordsAndNumbers(const std::vector<std::string>& lines, bool eq,
             parameterLines.push_back(line);
     // Every parameter line naming a kind is taken (filters that 48000 Hz cannot design are
     // taken too, as written), and every fixed setting holds a level.
-    for (const std::string& line : parameterLines)
-        if (!FindParameterLineRefusal(line, 48000).empty())
-            return false;
-    for (const std::string& line : text)
-        if (eq && !FixedSettingFault(line).empty())
+    const CDeviceDataReading reading(lines, !eq);
+    for (const CDataLine& line : reading.Lines())
+        if (!FilterLineRefusal(line, 48000).empty() ||
+            (line.kind == EDataLine::kSetting && !line.settingFault.empty()))
             return false;
     CFilterLists filters;
     ParameterLinesToFilters(parameterLines, filters, 48000);
@@ -294,8 +293,9 @@ bool SameRow(const mwMatrix& row, const mwMatrix& expected)
 
 // Only the notice of filters the sample rate cannot design, that of labels of one number
 // numbered apart, those naming lines that hold a filter's fields under a label no kind
-// takes, that of damaged lines the read-back leaves out and that of what the data does not
-// agree with.
+// takes, that of damaged lines the read-back leaves out, that of lines read with a note
+// skipped, that of what the data does not agree with, and Replace's of data that holds no
+// filter line (the grids it empties, or keeps beside an additive restart's sections).
 bool OnlyRateNotices(const std::vector<std::string>& texts)
 {
     return std::all_of(
@@ -309,7 +309,13 @@ bool OnlyRateNotices(const std::vector<std::string>& texts)
                    text.rfind("Reading the device data back into the grids leaves out these "
                               "lines, which begin with a register name of the ",
                               0) == 0 ||
-                   text.rfind("The device data does not agree with itself:", 0) == 0;
+                   text.rfind("The device data does not agree with itself:", 0) == 0 ||
+                   text.rfind("These lines are read as a person reads them", 0) == 0 ||
+                   text.rfind("The device data holds no filter lines: the filter grids are empty.",
+                              0) == 0 ||
+                   text.rfind("The filter grids were kept: the device data holds no filter "
+                              "lines, only the notes of the sections of an additive restart",
+                              0) == 0;
         });
 }
 
@@ -380,8 +386,12 @@ void CheckReadBack(CDeviceDataCommands& commands, CMorvaneDoc& doc, CQZX2410_Man
     commands.Execute(CDeviceDataCommands::kReplaceGridWithDeviceData);
     // With no "!# Filter Parameters" line opened data has nothing to read back: the
     // command is disabled and does nothing.
+    // Data of an additive restart's sections alone keeps the grids as they were, and says so.
+    const bool bKept = std::any_of(messages.texts.begin(), messages.texts.end(),
+                                   [](const std::string& text)
+                                   { return text.rfind("The filter grids were kept", 0) == 0; });
     if (section && (FilterTexts(doc.m_FilterLists) != filters || !OnlyRateNotices(messages.texts) ||
-                    doc.m_FiltersInGridMode.IsOff()))
+                    (doc.m_FiltersInGridMode.IsOff() && !bKept) || (bKept && !filters.empty())))
         std::abort();
     if (section)
     {
@@ -612,6 +622,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // What the lines say of themselves is said once, before.
             if (!messages.texts.empty() &&
                 (messages.texts.back().rfind("These lines begin with a register name of the ", 0) ==
+                     0 ||
+                 messages.texts.back().rfind("These lines are read as a person reads them", 0) ==
                      0 ||
                  messages.texts.back().rfind("The device data does not agree with itself:", 0) ==
                      0))

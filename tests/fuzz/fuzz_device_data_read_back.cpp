@@ -20,6 +20,7 @@
 // Input: one selector byte (sample rate, family or not, register count), then the text.
 #include "device/DeviceDataCheck.h"
 #include "device/DeviceDataReadBack.h"
+#include "device/DeviceDataRecords.h"
 #include "device/DeviceDataText.h"
 #include "device/FilterBlock.h"
 #include "device/QZX2410_Manager.h"
@@ -112,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         manager.m_DataLines = lines;
         manager.GetCommentLines(parameterLines);
         if (parameterLines != LinesWithMarker(lines) ||
-            manager.HasFilterParameterSection() != HoldsFilterLines(lines))
+            manager.HasFilterParameterSection() !=
+                CDeviceDataReading(lines, true).HoldsFilterLines())
             std::abort();
     }
     else
@@ -142,9 +144,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         });
     // A filter taken otherwise than as its line is written is named too.
-    const std::size_t nTakenNamed =
-        std::size_t(std::count_if(messages.begin(), messages.end(), [](const std::string& m)
-                                  { return m.ends_with("; the filter was taken."); }));
+    const std::size_t nTakenNamed = std::size_t(
+        std::count_if(messages.begin(), messages.end(),
+                      [](const std::string& m) { return m.ends_with("; the filter was taken."); }));
     const std::size_t refused = messages.size() - nTakenNamed - (nUndesigned > 0 ? 1 : 0);
     if (added != lists.GetTotalCount() || (nUndesigned > 0 && messages.empty()) ||
         std::size_t(added) + refused > parameterLines.size() ||
@@ -209,7 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         !AllReadWhole(again))
         std::abort();
     for (const std::string& text : block.texts)
-        if (!FindParameterLineRefusal(text, fs).empty())
+        if (!FilterLineRefusal(ReadDataLine(text.substr(0, text.size() - 2), false), fs).empty())
             std::abort();
     // Collected again in the block's order, filters of one output order too: the lists keep
     // each kind's filters in the order of the lines, and equal orders keep the order the

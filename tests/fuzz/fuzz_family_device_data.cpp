@@ -9,7 +9,7 @@
 // person edits lines (PersonEdits.h); what a person's edit of data the program wrote must be
 // told is fuzz_device_data_edits'.
 #include "device/DeviceDataCheck.h"
-#include "device/DeviceDataRecognition.h"
+#include "device/DeviceDataRecords.h"
 #include "device/DeviceDataText.h"
 #include "device/QZX2410_Manager.h"
 #include "document/MorvaneSettings.h"
@@ -67,10 +67,10 @@ void CheckSectionsWriteBack(const CQZX2410_Manager& manager, const CMatrixPtrArr
     {
         std::string words;
         manager.FormatCoefficientWords(words, k, listA, listB, nullptr);
-        const std::vector<std::string> text = SplitDeviceDataText("Q1\r\n" + words);
+        const CDeviceDataReading reading(SplitDeviceDataText("Q1\r\n" + words), true);
         CMatrixPtrArray a, b;
-        const std::vector<CFamilyEntry> entries = FamilyEntries(text);
-        if (entries.size() != 1 || !manager.ParseEntry(text, entries[0], a, b))
+        if (reading.Entries().size() != 1 ||
+            !manager.ParseEntry(reading, reading.Entries()[0], a, b))
             std::abort();
         for (int i = 1; i <= 3; ++i)
             if (a.GetAt(0).RealElement(i) != listA.GetAt(k).RealElement(i) ||

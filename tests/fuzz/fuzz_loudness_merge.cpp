@@ -17,6 +17,7 @@
 // made for: none known, the QZX2410 or the QZX6060), five coefficient bytes (an odd last
 // one: an EQ based filter designed from them at 48000 Hz), then the device data text.
 #include "device/DeviceDataReadBack.h"
+#include "device/DeviceDataRecords.h"
 #include "device/DeviceDataText.h"
 #include "device/QZX2410_Manager.h"
 #include "framework/core/Services.h"

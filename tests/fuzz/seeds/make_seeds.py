@@ -911,10 +911,16 @@ write('fuzz_curve_file', 'backwards', curve_file([(DESIRED[::-1], 2)] + THREE_CU
 # the register lines of the first bank (15 to 19) and of the second (20 to 24) and the
 # settings; of the QZX2410/QZX6060 the channel line 15 and the entries from line 16, six lines
 # each.
-def edit_seed(name, chip, kind, line, place=0, length=0, data=b'', loudness=False, filters=0):
-    selector = chip | (4 if loudness else 0) | filters << 3
+# Bit 6 of the selector: a restart applied first; bit 7: a second channel (QZX2410/QZX6060).
+# Bits 3-4 of the edit: the rate (48000, 44100, 96000 Hz, or 48000 Hz without a Sample Rate
+# line).
+def edit_seed(name, chip, kind, line, place=0, length=0, data=b'', loudness=False, filters=0,
+              rate=0, two_channels=False, restart=False):
+    selector = (chip | (4 if loudness else 0) | filters << 3 | (0x40 if restart else 0) |
+                (0x80 if two_channels else 0))
     write('fuzz_device_data_edits', name,
-          bytes([selector, kind]) + struct.pack('>H', line) + bytes([place, length]) + data)
+          bytes([selector, kind | rate << 3]) + struct.pack('>H', line) + bytes([place, length]) +
+          data)
 
 
 EQ_CHIPS = [(0, 'qzx2201'), (1, 'qzx2202')]
@@ -972,3 +978,44 @@ for chip, chip_name in FAMILY_CHIPS:
     edit_seed('loudness_word_%s' % chip_name, chip, 3, 48, loudness=True)
     edit_seed('register_line_%s' % chip_name, chip, 0, 15, 0, 0,
               b'34 00800000 FF800000 00400000 FFC00000 00000000\r\n')
+
+# Filters of shared output orders and a word line of no entry: Replace keeps the word line
+# where it stands, before the new block, and Replace after Replace changes nothing.
+STRAY_WORD = (b'!# Filter Parameters\r\n'
+              b'!# HPB-2, 25.000000, Yes, 4\r\n'
+              b'!# HPB-1, 35.000000, Yes, 4\r\n'
+              b'!# EQ-3, -1.250000, 80.000000, 900.000000, Yes, Yes, 5\r\n'
+              b'!# EQ-1, -2.000000, 100.000000, 300.000000, No, Yes, 5\r\n'
+              b'!# BS-1, 3.500000, 200.000000, Yes, 10\r\n'
+              b' FF 81 AA 27\r\n')
+write('fuzz_device_data_open', 'stray_word_shared_orders.EQ241X', bytes([2 | 1 << 3]) + STRAY_WORD)
+write('fuzz_device_data_open', 'stray_word_shared_orders.EQ606X', bytes([3 | 2 << 3]) + STRAY_WORD)
+
+# Other rates, no Sample Rate line, a second channel; the rate written with its thousands
+# separated, a second Sample Rate line; a filter line commented out; settings with a slip.
+for chip, chip_name in EQ_CHIPS + FAMILY_CHIPS:
+    for rate, rate_name in [(1, '44100'), (2, '96000'), (3, 'no_rate_line')]:
+        edit_seed('rate_%s_%s' % (rate_name, chip_name), chip, 0, 3, rate=rate)
+        edit_seed('rate_%s_word_%s' % (rate_name, chip_name), chip, 2, 21, 5, 0, b'7',
+                  rate=rate)
+    edit_seed('rate_thousands_comma_%s' % chip_name, chip, 2, 5, 24, 0, b'48,000 Hz\r\n')
+    edit_seed('rate_thousands_point_%s' % chip_name, chip, 2, 5, 24, 0, b'48.000 Hz\r\n')
+    edit_seed('rate_twice_%s' % chip_name, chip, 3, 5)
+    edit_seed('rate_second_other_%s' % chip_name, chip, 0, 6, 0, 0,
+              b'! Sample Rate : 44 K Hz\r\n')
+    edit_seed('filter_commented_%s' % chip_name, chip, 0, 10, 0, 0, b'; ')
+    edit_seed('filter_rem_%s' % chip_name, chip, 0, 11, 0, 0, b'REM ')
+    edit_seed('restart_%s' % chip_name, chip, 0, 3, restart=True)
+for chip, chip_name in EQ_CHIPS:
+    for name, text in [('sign_parted', b'4 - 6.0 Volume'), ('name_short', b'4 -6.0 Vol'),
+                       ('name_first', b'Volume -6.0'), ('cut_short', b'4 -6.0')]:
+        edit_seed('setting_%s_%s' % (name, chip_name), chip, 2, 25, 0, 0, text + b'\r\n')
+    edit_seed('setting_joined_%s' % chip_name, chip, 7, 24)
+    edit_seed('setting_level_garbled_%s' % chip_name, chip, 0, 28, 3, 0, b' 0F6B45')
+for chip, chip_name in FAMILY_CHIPS:
+    edit_seed('two_channels_%s' % chip_name, chip, 0, 3, two_channels=True)
+    edit_seed('two_channels_word_%s' % chip_name, chip, 2, 47, 5, 0, b'7', two_channels=True)
+    edit_seed('two_channels_deleted_%s' % chip_name, chip, 4, 46, two_channels=True)
+    edit_seed('word_tabs_%s' % chip_name, chip, 2, 23, 0, 0, b'\t00\t80')
+    edit_seed('word_note_%s' % chip_name, chip, 0, 23, 12, 0, b' ! woofer')
+    edit_seed('note_in_entry_%s' % chip_name, chip, 0, 23, 0, 0, b'! woofer\r\n')
