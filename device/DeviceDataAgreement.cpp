@@ -1,6 +1,7 @@
 #include "device/DeviceDataAgreement.h"
 
 #include "device/CoefficientWords.h"
+#include "device/DeviceDataLoudness.h"
 #include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataRecords.h"
 #include "device/FilterBlock.h"
@@ -650,6 +651,8 @@ std::string DeviceDataNotices(const CDeviceDataReading& reading, const CDataAgre
     std::string notices = RegisterLikeNotesNotice(reading, rules, what);
     if (const std::string said = DataAgreementNotice(agreement); !said.empty())
         notices += (notices.empty() ? "" : "\n\n") + said;
+    if (const std::string loudness = LoudnessLinesNotice(reading, rules); !loudness.empty())
+        notices += (notices.empty() ? "" : "\n\n") + loudness;
     return notices;
 }
 

@@ -23,11 +23,15 @@ namespace
 const char kLeftLine[] = "21 000000 000000 000000 000000 000000    Left Loudness Biquad\r\n";
 const char kRightLine[] = "22 000000 000000 000000 000000 000000    Right Loudness Biquad\r\n";
 
-// Replaces the lines of registers 21 and 22, or appends them.
+// Replaces the lines of registers 21 and 22, or appends them, in data of the QZX2202 (or of
+// none known); the chip each merge was given is recorded.
 struct CLoudnessLines : ILoudnessLineMerger
 {
-    bool MergeIntoDataFile(std::vector<std::string>& lines) override
+    bool MergeIntoDataFile(std::vector<std::string>& lines, EDeviceId dataDevice) override
     {
+        devices.push_back(dataDevice);
+        if (dataDevice == kDeviceQZX2201)
+            return false;
         bool left = false, right = false;
         for (std::string& line : lines)
             for (auto [name, text, found] :
@@ -40,6 +44,7 @@ struct CLoudnessLines : ILoudnessLineMerger
             lines.push_back(kRightLine);
         return true;
     }
+    std::vector<EDeviceId> devices;
 };
 
 struct CRecordingLoudnessFiles : ILoudnessFileSaver
