@@ -301,7 +301,9 @@ void QZX6060Items(const CDeviceDataReading& reading, const CLoudnessBlock& block
         }
 }
 
-// Of the QZX2201/QZX2202: registers 21 and 22 each without the other, or with other words.
+// Of the QZX2201/QZX2202: registers 21 and 22 with other words. One of them alone is the
+// user's choice (the other channel without loudness); the two with other words are where a word
+// of one was edited, as the loudness design writes one filter into both.
 std::string EqLoudnessNotice(const CDeviceDataReading& reading)
 {
     std::map<std::string, std::size_t> last;
@@ -309,27 +311,16 @@ std::string EqLoudnessNotice(const CDeviceDataReading& reading)
         if (reading[i].kind == EDataLine::kRegister &&
             reading[i].reg->kind == ERegisterKind::kLoudness)
             last[reading[i].reg->name] = i;
-    if (last.empty())
-        return {};
-    std::string item;
     const auto left = last.find(kLeftLoudnessRegister);
     const auto right = last.find(kRightLoudnessRegister);
-    if (left == last.end() || right == last.end())
-    {
-        const bool bLeft = left != last.end();
-        item = reading.Named(bLeft ? left->second : right->second) + " holds register " +
-               (bLeft ? "21, the left loudness biquad," : "22, the right loudness biquad,") +
-               " and no line holds register " +
-               (bLeft ? "22, the right one" : "21, the left one");
-    }
-    else if (reading[left->second].words != reading[right->second].words)
-        item = reading.Named(left->second) + " and " + reading.Named(right->second) +
-               " hold other words: the loudness design writes one filter into both registers, "
-               "the left and the right loudness biquad";
-    if (item.empty())
+    if (left == last.end() || right == last.end() ||
+        reading[left->second].words == reading[right->second].words)
         return {};
-    return "The loudness registers 21 and 22 do not read as the program writes them:\n" + item +
-           ".\nMerging a loudness filter into the data writes its words into both.";
+    return "The loudness registers 21 and 22 do not read as the program writes them:\n" +
+           reading.Named(left->second) + " and " + reading.Named(right->second) +
+           " hold other words: the loudness design writes one filter into both registers, the "
+           "left and the right loudness biquad.\nMerging a loudness filter into the data writes "
+           "its words into both.";
 }
 } // namespace
 

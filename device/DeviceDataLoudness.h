@@ -67,6 +67,6 @@ inline constexpr char kRightLoudnessRegister[] = "22";
 //   pairs than its register takes or that does not read, a word outside the chip's word, or a
 //   scaling value (registers 0x91 to 0x94) whose word is not the value its note states;
 // - a block laid out for the other chip of the family than the data's (rules.bQZX6060);
-// - of the QZX2201/QZX2202, one of the registers 21 and 22 without the other, or the two with
-//   other words (the loudness designs write the same filter into both).
+// - of the QZX2201/QZX2202, the registers 21 and 22 with other words (the loudness design
+//   writes the same filter into both; one of them alone is the user's choice).
 std::string LoudnessLinesNotice(const CDeviceDataReading& reading, const CDeviceDataRules& rules);

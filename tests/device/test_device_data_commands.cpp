@@ -255,7 +255,8 @@ TEST_F(CommandsTest, RunAfterACancelledSaveAsStartsNothing)
 
 TEST_F(CommandsTest, OpenShowsTheFilesOwnLinesAndSaveWritesBack)
 {
-    AddGoldenSections(3); // the grids hold filters, yet the file's lines are shown
+    device.id = kDeviceQZX2202; // data of the chip with loudness registers
+    AddGoldenSections(3);       // the grids hold filters, yet the file's lines are shown
     const std::string copy = Path("opened.eq");
     std::filesystem::copy_file(Golden("qzx2201.eq"), copy);
     Answer(copy);
@@ -277,6 +278,27 @@ TEST_F(CommandsTest, OpenShowsTheFilesOwnLinesAndSaveWritesBack)
     EXPECT_EQ(back[0], "! NAME: opened.eq\r\n");
     EXPECT_EQ(back[2], "! Speaker Model #     : M\r\n");
     EXPECT_EQ(dialogs.requests.size(), 1u);
+}
+
+// The loudness registers go into the QZX2202's data alone: the merge is given the chip the
+// lines were made for, and the QZX2201's data opened or generated is shown without them.
+TEST_F(CommandsTest, TheLoudnessMergeIsGivenTheChipOfTheData)
+{
+    const std::string copy = Path("opened.eq");
+    std::filesystem::copy_file(Golden("qzx2201.eq"), copy);
+    Answer(copy);
+    commands->Execute(Cmd::kOpenDeviceData);
+    ASSERT_EQ(editor.seen.size(), 1u);
+    EXPECT_EQ(editor.seen[0], SplitDeviceDataText(ReadFile("qzx2201.eq")));
+    AddGoldenSections(2);
+    commands->Execute(Cmd::kGenerateDeviceData);
+    device.id = kDeviceQZX2202;
+    commands->Execute(Cmd::kGenerateDeviceData);
+    EXPECT_EQ(loudness.devices,
+              (std::vector<EDeviceId>{kDeviceQZX2201, kDeviceQZX2201, kDeviceQZX2202}));
+    ASSERT_EQ(editor.seen.size(), 3u);
+    EXPECT_EQ(std::count(editor.seen[1].begin(), editor.seen[1].end(), kLeftLine), 0);
+    EXPECT_EQ(std::count(editor.seen[2].begin(), editor.seen[2].end(), kLeftLine), 1);
 }
 
 TEST_F(CommandsTest, CancellingTheEditorInsideSaveCancelsTheSave)

@@ -461,24 +461,25 @@ TEST(LoudnessLinesNotice, QZX6060BlocksAsAPersonLeavesThem)
     CheckBlockCases(true, cases);
 }
 
-// Of the QZX2202's data, registers 21 and 22 each without the other, or with other words, are
-// named; the two as the program writes them say nothing.
+// Of the QZX2202's data, registers 21 and 22 with other words are named; the two as the program
+// writes them, and one of them alone (the other channel without loudness), say nothing.
 TEST(LoudnessLinesNotice, QZX2202RegistersAsAPersonLeavesThem)
 {
     const std::string left = "21 080000 000000 000000 FC0000 000000    Left Loudness Biquad\r\n";
     const std::string right = "22 080000 000000 000000 FC0000 000000    Right Loudness Biquad\r\n";
     const std::vector<std::string> head = {"! NAME: a.eq\r\n", "4 -6.0 Volume\r\n"};
     const CDeviceDataRules rules = EqDataRules(48000);
-    EXPECT_EQ(LoudnessLinesNotice(CDeviceDataReading(Joined(head, {left, right}), false), rules),
-              "");
+    for (const auto& lines : {Joined(head, {left, right}), Joined(head, {left}), Joined(head, {right})})
+        EXPECT_EQ(LoudnessLinesNotice(CDeviceDataReading(lines, false), rules), "");
     const struct
     {
         const char* what;
         std::vector<std::string> lines;
         std::vector<int> named;
     } cases[] = {
-        {"22 deleted", Joined(head, {left}), {3}},
-        {"21 deleted", Joined(head, {right}), {3}},
+        {"a word of 21 edited",
+         Joined(head, {"21 080000 000000 000100 FC0000 000000    Left Loudness Biquad\r\n", right}),
+         {3, 4}},
         {"a word of 22 edited",
          Joined(head, {left, "22 080000 000000 000000 FC0010 000000    Right Loudness Biquad\r\n"}),
          {3, 4}},
