@@ -16,6 +16,10 @@
 // filter line it took: the target knows where the program writes each filter's lines); where a
 // whole line was deleted or moved, a message names a line. A file the open refuses names the
 // edited line.
+// Then a loudness filter other than the one written is merged into the data opened, as the
+// loudness design of its chip merges it: the loudness lines are then the new ones (the family's
+// block once), in place of those written, every other line of the edited file as it was; or a
+// message names the edited line; the QZX2201's data takes none and says so.
 // The oracle is what the target knows: what the program took from the file as written, and
 // the lines it edited. It calls no reader of the program's own on the lines.
 //
@@ -695,9 +699,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t nLoudness =
             !bLoudness ? 0 : id == kDeviceQZX2202 ? 2 : id == kDeviceQZX2410 ? 6 : 14;
         const std::size_t start = nWritten - nLoudness;
-        const bool bInside = e.writtenTo >= start || e.lines.empty();
-        const std::size_t from =
-            bInside ? std::min(start, nEdited) : std::min(start + nEdited - nWritten, nEdited);
+        // An edit before them leaves them the last lines; one among them leaves the lines before
+        // them as they were. A line moved may have gone among them: one line more is theirs.
+        const bool bMoved = data[1] % 8 == 5;
+        const bool bInside = e.writtenTo >= start || bMoved;
+        const std::size_t from = std::min(
+            !bInside ? nEdited - std::min(nLoudness, nEdited)
+            : bMoved ? nEdited - std::min(nLoudness + 1, nEdited)
+                     : start,
+            nEdited);
         std::vector<std::size_t> region;
         for (std::size_t i = from; i < nEdited && nLoudness > 0; ++i)
             region.push_back(i);

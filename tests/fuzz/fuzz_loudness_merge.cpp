@@ -7,8 +7,9 @@
 // block instead of adding a second one. The family's channel holds one block after every
 // merge: in place of the block the data held (a block of the layout, as a file saved after
 // a merge reads, or the block placed before), or of the channel's register line, every
-// other block of the layout removed; and so after another filter is merged into the data
-// saved and opened again. Family data made for the other chip than the one the block is
+// other block removed (a line taken out is a line of a loudness block, of either layout, as a
+// person may leave it, or one the notice of the data names); and so after another filter is
+// merged into the data saved and opened again. Family data made for the other chip than the one the block is
 // laid out for takes no block, nor does data whose Sample Rate line claims another rate
 // than the one a designed filter's words were made at (and whose filter lines and words do
 // not fit a rate of their own): its lines stay as they were, however the merge is reached.
