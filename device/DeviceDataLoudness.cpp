@@ -31,6 +31,9 @@ constexpr double kWordMax = 16.0 - 1.0 / 8388608.0;
 constexpr double kWordMin = -16.0;
 
 const char kQZX2410BlockWords[] = "A1, A2, B0, B1 and B2";
+// What the QZX2202's loudness lines say of themselves after their words.
+const char kLeftLoudnessTail[] = "Left Loudness Biquad";
+const char kRightLoudnessTail[] = "Right Loudness Biquad";
 
 bool IsHexChar(char c)
 {
@@ -301,26 +304,49 @@ void QZX6060Items(const CDeviceDataReading& reading, const CLoudnessBlock& block
         }
 }
 
-// Of the QZX2201/QZX2202: registers 21 and 22 with other words. One of them alone is the
-// user's choice (the other channel without loudness); the two with other words are where a word
-// of one was edited, as the loudness design writes one filter into both.
+// Of the QZX2201/QZX2202: registers 21 and 22 with other words, and a line that says it holds
+// the left or right loudness biquad ("    Left Loudness Biquad", as the design writes it) but
+// does not read as the line of its register. One of the registers alone is the user's choice
+// (the other channel without loudness); the two with other words are where a word of one was
+// edited, as the loudness design writes one filter into both.
 std::string EqLoudnessNotice(const CDeviceDataReading& reading)
 {
     std::map<std::string, std::size_t> last;
+    std::vector<std::string> items;
     for (std::size_t i = 0; i < reading.Size(); ++i)
-        if (reading[i].kind == EDataLine::kRegister &&
-            reading[i].reg->kind == ERegisterKind::kLoudness)
-            last[reading[i].reg->name] = i;
+    {
+        const CDataLine& line = reading[i];
+        if (line.kind == EDataLine::kRegister && line.reg->kind == ERegisterKind::kLoudness)
+        {
+            last[line.reg->name] = i;
+            continue;
+        }
+        const std::string own = OwnText(line);
+        for (const auto& [tail, reg] : {std::pair{kLeftLoudnessTail, kLeftLoudnessRegister},
+                                        std::pair{kRightLoudnessTail, kRightLoudnessRegister}})
+            if (own.find(tail) != std::string::npos && line.kind != EDataLine::kRegister)
+                items.push_back(reading.Named(i) + " says it holds the " +
+                                (reg == kLeftLoudnessRegister ? "left" : "right") +
+                                " loudness biquad, but does not read as a line of register " +
+                                reg + ", its name first and five words of hexadecimal digits: "
+                                "it programs nothing, and merging a loudness filter keeps it and "
+                                "writes register " +
+                                reg + " on a line of its own");
+    }
     const auto left = last.find(kLeftLoudnessRegister);
     const auto right = last.find(kRightLoudnessRegister);
-    if (left == last.end() || right == last.end() ||
-        reading[left->second].words == reading[right->second].words)
+    if (left != last.end() && right != last.end() &&
+        reading[left->second].words != reading[right->second].words)
+        items.push_back(reading.Named(left->second) + " and " + reading.Named(right->second) +
+                        " hold other words: the loudness design writes one filter into both "
+                        "registers, the left and the right loudness biquad, and merging a "
+                        "loudness filter writes its words into both");
+    if (items.empty())
         return {};
-    return "The loudness registers 21 and 22 do not read as the program writes them:\n" +
-           reading.Named(left->second) + " and " + reading.Named(right->second) +
-           " hold other words: the loudness design writes one filter into both registers, the "
-           "left and the right loudness biquad.\nMerging a loudness filter into the data writes "
-           "its words into both.";
+    std::string notice = "The loudness registers 21 and 22 do not read as the program writes them:";
+    for (const std::string& item : items)
+        notice += "\n" + item + ".";
+    return notice;
 }
 } // namespace
 

@@ -499,7 +499,7 @@ std::vector<std::string> TextLines(const std::vector<std::string>& lines)
 // or moved one (touched: names, as the other checks take them).
 void CheckLoudnessMerge(CProgram& p, CRecordingMessageBox& messages, const CEdited& e,
                         const std::vector<std::size_t>& region, std::vector<std::string> said,
-                        std::vector<int> touched, bool bRegionTouched)
+                        std::vector<int> touched, bool bRegionTouched, bool bMoved)
 {
     const std::vector<std::string> opened = TextLines(p.Lines());
     const std::vector<std::string> edited = SplitDeviceDataText(e.text);
@@ -580,17 +580,31 @@ void CheckLoudnessMerge(CProgram& p, CRecordingMessageBox& messages, const CEdit
             ++k;
         else
             apart.push_back(line);
+    // A line moved among the loudness lines (one more is taken as theirs) may stay.
     const bool bAsWritten =
         (p.IsEq() ? blocks >= 2 : blocks == 1) && k == kept.size() &&
         std::all_of(apart.begin(), apart.end(),
-                    [](const std::string& line) { return line.rfind("!# ", 0) == 0; });
+                    [&](const std::string& line)
+                    {
+                        return line.rfind("!# ", 0) == 0 ||
+                               (bMoved && std::any_of(region.begin(), region.end(),
+                                                      [&](std::size_t i)
+                                                      { return edited[i] == line; }));
+                    });
     // Where the edit touched the loudness lines, a line of them is named with it.
     if (bRegionTouched)
         for (const std::size_t i : region)
             touched.push_back(int(i) + 1);
-    Check(bAsWritten || (!e.lines.empty() && NamesALine(said, e.text, touched)) ||
-              (e.lines.empty() && NamesALine(said, e.text, {})),
-          "the loudness merged after the edit", said);
+    if (!(bAsWritten || (!e.lines.empty() && NamesALine(said, e.text, touched)) ||
+          (e.lines.empty() && NamesALine(said, e.text, {}))))
+    {
+        // What the merge left, for the report.
+        for (const std::string& line : merged)
+            said.push_back("merged: " + line);
+        for (const std::size_t i : region)
+            said.push_back("written loudness: " + edited[i]);
+        Check(false, "the loudness merged after the edit", said);
+    }
     // Never two blocks.
     Check(p.IsEq() || blocks == 1, "one loudness block", said);
 }
@@ -711,7 +725,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<std::size_t> region;
         for (std::size_t i = from; i < nEdited && nLoudness > 0; ++i)
             region.push_back(i);
-        CheckLoudnessMerge(program, messages, e, region, taken.said, toName, bInside);
+        CheckLoudnessMerge(program, messages, e, region, taken.said, toName, bInside, bMoved);
     }
     return 0;
 }
