@@ -1,6 +1,7 @@
 #include "device/DeviceDataAgreement.h"
 
 #include "device/CoefficientWords.h"
+#include "device/DeviceDataLoudness.h"
 #include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataRecords.h"
 #include "device/FilterBlock.h"
@@ -736,7 +737,8 @@ std::string DeviceDataNotices(const CDeviceDataReading& reading, const CDataAgre
                               const CDeviceDataRules& rules, const std::string& what)
 {
     std::string notices = RegisterLikeNotesNotice(reading, rules, what);
-    for (const std::string& said : {SkippedTextNotice(reading), DataAgreementNotice(agreement)})
+    for (const std::string& said : {SkippedTextNotice(reading), DataAgreementNotice(agreement),
+                                    LoudnessLinesNotice(reading, rules)})
         if (!said.empty())
             notices += (notices.empty() ? "" : "\n\n") + said;
     return notices;

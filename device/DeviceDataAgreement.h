@@ -67,7 +67,8 @@ std::string DataAgreementNotice(const std::vector<std::string>& lines,
                                 const CDeviceDataRules& rules);
 
 // The notices a command gives of the lines, as one text: the lines that program nothing
-// (RegisterLikeNotesNotice, of what when given), then DataAgreementNotice; empty for none.
+// (RegisterLikeNotesNotice, of what when given), then DataAgreementNotice, then the loudness
+// lines that do not read as written (LoudnessLinesNotice); empty for none.
 std::string DeviceDataNotices(const CDeviceDataReading& reading, const CDataAgreement& agreement,
                               const CDeviceDataRules& rules, const std::string& what = {});
 std::string DeviceDataNotices(const std::vector<std::string>& lines, const CDeviceDataRules& rules,

@@ -259,8 +259,9 @@ bool CDeviceDataCommands::EditDeviceDataLines(bool bRegenerate)
     }
     else if (status.m_nDevice == 0)
         status.m_nDevice = SelectedEqDevice(); // lines typed into an empty editor
+    // The loudness registers go into the QZX2202's data alone (told where they are left out).
     if (m_Services.pQZX2202Loudness)
-        m_Services.pQZX2202Loudness->MergeIntoDataFile(m_Doc.m_DeviceDataLines);
+        m_Services.pQZX2202Loudness->MergeIntoDataFile(m_Doc.m_DeviceDataLines, EqDataDevice());
     CDeviceDataSession session(m_Doc.m_DeviceDataLines, status, m_Doc.m_nSamplingFrequency);
     return before.KeepIf(session.ShowEditor(m_Services.device.editor));
 }

@@ -112,8 +112,9 @@ public:
 private:
     // The editor on the ".eq" lines: regenerated from the grids first (for the device
     // selected) when asked to or when there are no lines yet, and with the QZX2202 loudness
-    // lines merged. True on OK; Cancel, or a generation refused, leaves the lines, their
-    // modes and their device as they were.
+    // lines merged into the QZX2202's data (none into the QZX2201's: told). True on OK;
+    // Cancel, or a generation refused, leaves the lines, their modes and their device as they
+    // were.
     bool EditDeviceDataLines(bool bRegenerate);
     // Writes to name; asks first when bAsk or when name has no folder.
     bool SaveEqLines(bool bAsk, const std::string& name);

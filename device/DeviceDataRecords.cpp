@@ -2,6 +2,7 @@
 
 #include "device/CoefficientWords.h"
 #include "device/DeviceDataLineForms.h"
+#include "device/DeviceDataLoudness.h"
 #include "device/QZX2410_Manager.h"
 #include "filters/FilterKinds.h"
 #include "filters/FilterLineReading.h"
@@ -329,6 +330,7 @@ CDeviceDataReading::CDeviceDataReading(const std::vector<std::string>& lines, bo
             line.nChannel = nChannel;
         }
         ReadEntries();
+        ReadLoudnessBlocks();
         NameLostEntries();
         for (const CDataLine& line : m_Lines)
             if (line.kind == EDataLine::kEntryHead &&
@@ -357,12 +359,15 @@ void CDeviceDataReading::ReadEntries()
             !BeginsAsEntryHead(DataText(head.text)))
             continue;
         CDataEntry entry{i, {}, bLoudness};
-        // Its words: the word lines right after it, blank lines between them aside, and notes
-        // of the user's among them where the word lines after them complete its five.
+        // Its words: the word lines right after it, blank lines between them aside, notes of the
+        // user's among them where the word lines after them complete its five, and of the
+        // loudness block also a word line written otherwise where one of its five belongs.
         std::vector<std::size_t> notes;
         for (std::size_t k = i + 1; k < m_Lines.size(); ++k)
         {
-            if (isEntryWord(m_Lines[k]))
+            if (isEntryWord(m_Lines[k]) ||
+                (bLoudness && entry.words.size() < kWordsOfAnEntry &&
+                 IsWordLineWrittenOtherwise(SeenText(m_Lines[k].text))))
                 entry.words.push_back(k);
             else if (m_Lines[k].kind == EDataLine::kNote && !m_Lines[k].join.bMarker &&
                      entry.words.size() < kWordsOfAnEntry &&
@@ -372,8 +377,8 @@ void CDeviceDataReading::ReadEntries()
                 break;
         }
         // Fewer than five more are its own, a word line written twice among them; five more
-        // and on are another entry's, whose head was lost. The loudness block holds five.
-        if (bLoudness || entry.words.size() >= 2 * kWordsOfAnEntry)
+        // and on are another entry's, whose head was lost.
+        if (entry.words.size() >= 2 * kWordsOfAnEntry)
             entry.words.resize(std::min(entry.words.size(), kWordsOfAnEntry));
         entry.bRead = !bLoudness && head.kind == EDataLine::kEntryHead &&
                       entry.words.size() == kWordsOfAnEntry &&

@@ -117,6 +117,9 @@ struct CDataLine
     // The entry of the reading (CDeviceDataReading::Entries) the line is the head, a word or a
     // note among the words of (bInEntry); -1 for none.
     int entry = -1;
+    // QZX2410/QZX6060: the loudness block of the reading (CDeviceDataReading::LoudnessBlocks)
+    // the line stands in; -1 for none.
+    int loudness = -1;
     // kSetting: the setting, the text where its level belongs and why it is no level (empty
     // for a level).
     const CFixedSetting* setting = nullptr;
@@ -162,6 +165,21 @@ struct CDataEntry
     bool bRead = false;
 };
 
+// A loudness block of QZX2410/QZX6060 data, as the family's loudness design writes it and a
+// person may have edited it (DeviceDataLoudness): the QZX2410's "L" with the word lines after
+// it, blank lines between them aside (its entry, CDataEntry::bLoudness: up to five, and a word
+// line written twice; a word line written otherwise where one of the five belongs), where one
+// follows it at least; or a run of the QZX6060's lines, the notes of its design and its value
+// lines "x91" ... "x95" (also as a person leaves one when editing), blank lines among them
+// aside, that holds a value line. Text line indices.
+struct CLoudnessBlock
+{
+    bool bQZX6060;                  // the QZX6060's layout
+    std::vector<std::size_t> lines; // its lines, in order (its head first)
+    std::size_t First() const { return lines.front(); }
+    std::size_t Last() const { return lines.back(); }
+};
+
 // What the Sample Rate line says: the first line that says a rate; else the first that names
 // the rate and reads, else the first that names it.
 struct CRateLine
@@ -186,6 +204,8 @@ public:
     std::size_t Size() const { return m_Lines.size(); }
     const CDataLine& operator[](std::size_t i) const { return m_Lines[i]; }
     const std::vector<CDataEntry>& Entries() const { return m_Entries; }
+    // QZX2410/QZX6060: the loudness blocks, in order.
+    const std::vector<CLoudnessBlock>& LoudnessBlocks() const { return m_LoudnessBlocks; }
     bool HasEntries() const { return m_bEntries; }
     // The number of elements read, and the text lines of element e (first, count).
     std::size_t Elements() const { return m_ElementStarts.size(); }
@@ -217,12 +237,16 @@ private:
     // The entry word lines after a note, up to the next line of another kind than a word line,
     // a blank line or a note.
     std::size_t WordsAfter(std::size_t note) const;
+    // The loudness blocks (DeviceDataLoudness.cpp); before NameLostEntries, so that a word line
+    // of a block is no word whose head is lost.
+    void ReadLoudnessBlocks();
     void NameLostEntries();
     void ReadRate();
 
     bool m_bEntries;
     std::vector<CDataLine> m_Lines;
     std::vector<CDataEntry> m_Entries;
+    std::vector<CLoudnessBlock> m_LoudnessBlocks;
     std::vector<std::size_t> m_ElementStarts;
     std::vector<int> m_EntryChannels;
     CRateLine m_Rate;

@@ -52,7 +52,7 @@ bool CDeviceDataSession::Open(const std::string& path, EDeviceId selected,
     else
         m_Status.m_HasFilterSectionMode.TurnOff();
     if (pLoudness)
-        pLoudness->MergeIntoDataFile(m_Lines);
+        pLoudness->MergeIntoDataFile(m_Lines, EDeviceId(m_Status.m_nDevice));
     // Accepted and saved change only through the editor: OK makes the lines accepted and
     // unsaved, Cancel leaves both as they were.
     ShowEditor(editor);
@@ -66,11 +66,13 @@ bool CDeviceDataSession::Generate(const CDeviceDataHeader& header, const CFilter
 {
     CDeviceDataSnapshot before(m_Lines, m_Status);
     m_Status.Reset();
+    // Data of the chip whose banks hold registerCount registers.
+    m_Status.m_nDevice = registerCount == RegisterCountOf(true) ? kDeviceQZX2202 : kDeviceQZX2201;
     GenerateDeviceDataLines(m_Lines, header, block, registerCount, warnings);
     m_Status.m_GeneratedMode.TurnOn();
     m_Status.m_HasFilterSectionMode.TurnOn();
     if (pLoudness)
-        pLoudness->MergeIntoDataFile(m_Lines);
+        pLoudness->MergeIntoDataFile(m_Lines, EDeviceId(m_Status.m_nDevice));
     return before.KeepIf(ShowEditor(editor));
 }
 

@@ -34,11 +34,13 @@ public:
     // QZX2201 is selected; else the one selected (the QZX2201 or the QZX2202). False, with
     // the lines, name and modes unchanged and error set, when the file cannot be read,
     // holds no QZX2201/QZX2202 device data or holds a fault (CEqFile::ReadDeviceData).
-    // The QZX2202 loudness manager (when given) merges its lines before the editor.
+    // The QZX2202 loudness manager (when given) merges its lines before the editor, into the
+    // data of the chip it was made for.
     bool Open(const std::string& path, EDeviceId selected, IDeviceDataEditor& editor,
               std::string& error, ILoudnessLineMerger* pLoudness = nullptr);
-    // Regenerates the text from the filter block, lets the QZX2202 loudness manager (when
-    // given) merge its lines, and shows the text in the editor. Returns the editor's
+    // Regenerates the text from the filter block as data of the chip whose banks hold
+    // registerCount registers (the QZX2202's seven, the QZX2201's six), lets the QZX2202
+    // loudness manager (when given) merge its lines into it, and shows the text in the editor. Returns the editor's
     // result; Cancel leaves the lines and their modes as they were.
     bool Generate(const CDeviceDataHeader& header, const CFilterBlock& block, int registerCount,
                   IDeviceDataEditor& editor, std::vector<std::string>& warnings,

@@ -70,14 +70,18 @@ public:
     virtual bool AskLabel(std::string& label) = 0;
 };
 
-// The QZX2202 loudness manager's register lines "21" and "22": replaces the register lines
-// of those registers (read whole: CDataLine of the register) or appends them. False, nothing
-// changed, while the manager has no loudness filter chosen for the data file.
+// A loudness design's lines merged into device data: the QZX2202's register lines "21" and
+// "22" into ".eq" data (in place of the register lines of those registers, read whole, or
+// appended), the QZX2410's or QZX6060's loudness block into the family's data (in place of the
+// blocks it holds). dataDevice is the chip the lines were made for (0: none known): a chip's
+// loudness goes only into data of that chip, and data of another is left as it was, with a
+// message saying what was left out. False, nothing changed, while the design has no loudness
+// filter chosen for the data file, or when the lines are left as they were.
 class ILoudnessLineMerger
 {
 public:
     virtual ~ILoudnessLineMerger() = default;
-    virtual bool MergeIntoDataFile(std::vector<std::string>& lines) = 0;
+    virtual bool MergeIntoDataFile(std::vector<std::string>& lines, EDeviceId dataDevice) = 0;
 };
 
 // The QZX241X loudness manager's files: each takes the loudness data made for its chip.

@@ -332,6 +332,8 @@ bool CQZX2410_Manager::EditDeviceData(bool bRegenerate)
     }
     else if (m_FileStatus.m_nDevice == 0)
         m_FileStatus.m_nDevice = SelectedFamilyDevice(); // lines typed into an empty editor
+    if (m_pLoudness)
+        m_pLoudness->MergeIntoDataFile(m_DataLines, DataDevice());
     return before.KeepIf(ShowEditor());
 }
 
@@ -376,6 +378,8 @@ bool CQZX2410_Manager::OpenDeviceData()
         m_FileStatus.m_HasFilterSectionMode.TurnOn();
     else
         m_FileStatus.m_HasFilterSectionMode.TurnOff();
+    if (m_pLoudness)
+        m_pLoudness->MergeIntoDataFile(m_DataLines, DataDevice());
     // The lines match the file only when the user accepted them as they were read. The
     // accepted mode is the editor's alone: Cancel leaves it as it was.
     if (ShowEditor() && m_DataLines == lines)

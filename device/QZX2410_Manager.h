@@ -36,6 +36,11 @@ public:
     // The speaker document whose filters and sample rate the data is built from; null
     // while there is none.
     void SetDocument(CMorvaneDoc* pDoc) { m_pDoc = pDoc; }
+    // The family's loudness design, whose block the editing step merges into the data (the
+    // data of the chip it was made for, DataDevice) once a loudness filter is added to the data
+    // file, as the speaker document's data takes the QZX2202's registers; not owned, null for
+    // none.
+    void SetLoudness(ILoudnessLineMerger* pLoudness) { m_pLoudness = pLoudness; }
 
     // Data file name = the raw response path without its extension + ".EQ606X" (data of
     // the QZX6060, or the QZX6060 selected while there is none) or ".EQ241X".
@@ -45,7 +50,8 @@ public:
     std::string GetDataFileName() const;
     bool SetDataFileName(const std::string& name) { return m_FileStatus.SetName(name); }
 
-    // Open dialog, read, then the file's own lines in the editor. The data is the data of
+    // Open dialog, read, then the file's own lines (the loudness block merged into them, as
+    // the editing step merges it) in the editor. The data is the data of
     // the chip the file was made for (FamilyDataMadeFor; the chip selected when the file
     // does not tell), told when that is not the one selected. Saved is recorded only
     // when the editor accepted them unchanged; accepted changes only through the editor.
@@ -63,7 +69,8 @@ public:
     // lines opened or generated alike.
     bool SaveDeviceDataTo(const std::string& path);
     // The lines in the editor; regenerated first when asked to (or when there are no
-    // lines yet) and the grids hold filters. OK: accepted, not saved; true. Cancel leaves
+    // lines yet) and the grids hold filters, and the loudness block merged into them (when a
+    // loudness filter is added to the data file). OK: accepted, not saved; true. Cancel leaves
     // the lines, their modes and their device as they were: false. A refused generation
     // (GenerateDeviceData) shows no editor: false.
     bool EditDeviceData(bool bRegenerate);
@@ -184,5 +191,6 @@ private:
 
     CDeviceServices m_Services;
     CMorvaneDoc* m_pDoc = nullptr;
+    ILoudnessLineMerger* m_pLoudness = nullptr;
     std::vector<std::string> m_Warnings;
 };

@@ -64,7 +64,24 @@ bool CQZX2202LoudnessManager::FormatDataFileLines(const CLoudnessInfo* pRecord)
 
 bool CQZX2202LoudnessManager::MergeIntoDataFile(std::vector<std::string>& lines)
 {
-    if (m_AddToDataFileMode.IsOff() || RefusesDataOfOtherRate(lines))
+    return MergeIntoDataOf(lines, m_pDeviceData ? m_pDeviceData->DataDevice() : 0);
+}
+
+bool CQZX2202LoudnessManager::MergeIntoDataOf(std::vector<std::string>& lines, int nDevice)
+{
+    if (m_AddToDataFileMode.IsOff())
+        return false;
+    if (nDevice == kDeviceQZX2201)
+    {
+        // Its data would read as the QZX2202's, and its chip has no register to take them.
+        Services::MessageBox().Show(
+            "The loudness lines of " + m_strDataFileFilter +
+            " (registers 21 and 22) were left out of the device data: it is data of the "
+            "QZX2201, which has no loudness registers. Select the QZX2202 and generate the "
+            "device data to carry them.");
+        return false;
+    }
+    if (RefusesDataOfOtherRate(lines))
         return false;
     bool bLeft = false;
     bool bRight = false;

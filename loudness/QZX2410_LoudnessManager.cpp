@@ -2,6 +2,7 @@
 
 #include "device/DeviceDataAgreement.h"
 #include "device/DeviceDataCheck.h"
+#include "device/DeviceDataLoudness.h"
 #include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataRecords.h"
 #include "device/DeviceDataText.h"
@@ -14,7 +15,9 @@
 #include "numerics/engine/FixedPointLog.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -23,48 +26,6 @@ constexpr unsigned kLD241XFilterId = 302;
 constexpr unsigned kLD606XFilterId = 304;
 constexpr unsigned kLD606XExtensionId = 305;
 constexpr double kPlotGainCeiling = 15.5;
-
-// The text lines of a text, each with its line end; a last line without one is kept.
-std::vector<std::string> TextLinesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < text.size();)
-    {
-        const std::size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
-        lines.push_back(text.substr(start, end - start));
-        start = end;
-    }
-    return lines;
-}
-
-// The number of lines from first on whose text lines are those of text, a whole number of
-// lines (0 when they are not): the same text, or when byShape, lines shaped as its lines
-// (CQZX2410_LoudnessManager::IsLineShapedAs). A block merged as one entry comes back as several
-// lines once the data has been through the editor or a file, which join the lines and split them
-// again.
-std::size_t LinesHolding(const std::vector<std::string>& lines, std::size_t first,
-                         const std::string& text, bool byShape)
-{
-    const std::vector<std::string> model = TextLinesOf(text);
-    std::size_t m = 0;
-    std::size_t count = 0;
-    while (m < model.size() && first + count < lines.size())
-    {
-        const std::vector<std::string> entry = TextLinesOf(lines[first + count]);
-        if (entry.empty())
-            return 0;
-        for (const std::string& line : entry)
-        {
-            if (m >= model.size() ||
-                !(byShape ? CQZX2410_LoudnessManager::IsLineShapedAs(line, model[m])
-                          : line == model[m]))
-                return 0;
-            ++m;
-        }
-        ++count;
-    }
-    return m == model.size() ? count : 0;
-}
 
 std::string DefaultChannelLine(int channel)
 {
@@ -217,20 +178,30 @@ std::string CQZX2410_LoudnessManager::QZX6060Text(const CLoudnessInfo& r, bool& 
         bLimited = bLimited || saturated;
         return text;
     };
-    return CommentLine("// EQ Gain          = ", r.m_dFilterGain) +
-           CommentLine("// Bandwidth        = ", r.m_dBandwidth) +
-           CommentLine("// Center Frequency = ", r.m_dCenterFrequency) +
-           CommentLine("// Log Space Gain   (0x91) = ", scaling.m_dLogSpaceGain) +
-           CommentLine("// Log Space Offset (0x92) = ", scaling.m_dLogSpaceOffset) +
-           CommentLine("// Gain             (0x93) = ", scaling.m_dGain) +
-           CommentLine("// Offset           (0x94) = ", scaling.m_dOffset) +
-           CommentLine("// Plot Volume      = ", r.m_dPlotVolume) +
-           CommentLine("// Plot Gain        = ", r.m_dPlotGain) + "x91 " +
-           word(scaling.m_dLogSpaceGain, "A4") + "\r\nx92 " +
-           word(scaling.m_dLogSpaceOffset, "A8") + "\r\nx93 " + word(scaling.m_dGain, "A4") +
-           "\r\nx94 " + word(scaling.m_dOffset, "A8") + "\r\nx95" + word(r.m_dB0, "B0") +
-           word(r.m_dB1, "B1") + word(r.m_dB2, "B2") + word(r.m_dA1, "A1") + word(r.m_dA2, "A2") +
-           "\r\n";
+    // The notes of the design, then the value lines of registers 0x91 to 0x95, in the layout
+    // the reading of the data finds them by.
+    const double noted[] = {r.m_dFilterGain,          r.m_dBandwidth,  r.m_dCenterFrequency,
+                            scaling.m_dLogSpaceGain,  scaling.m_dLogSpaceOffset,
+                            scaling.m_dGain,          scaling.m_dOffset,
+                            r.m_dPlotVolume,          r.m_dPlotGain};
+    const std::vector<std::string>& notes = LoudnessNoteTexts();
+    std::string text;
+    for (std::size_t n = 0; n < notes.size(); ++n)
+        text += CommentLine(notes[n].c_str(), noted[n]);
+    const double values[] = {scaling.m_dLogSpaceGain, scaling.m_dLogSpaceOffset, scaling.m_dGain,
+                             scaling.m_dOffset};
+    const std::vector<CLoudnessValueRegister>& registers = LoudnessValueRegisters();
+    for (std::size_t v = 0; v < registers.size(); ++v)
+    {
+        text += FormatC("x%02X", unsigned(registers[v].nRegister));
+        if (v < std::size(values))
+            text += " " + word(values[v], registers[v].key);
+        else
+            text += word(r.m_dB0, "B0") + word(r.m_dB1, "B1") + word(r.m_dB2, "B2") +
+                    word(r.m_dA1, "A1") + word(r.m_dA2, "A2");
+        text += "\r\n";
+    }
+    return text;
 }
 
 std::string CQZX2410_LoudnessManager::QZX2410Text(const CLoudnessInfo& r, bool& bLimited) const
@@ -278,8 +249,9 @@ bool CQZX2410_LoudnessManager::FormatLinesFor(const CLoudnessInfo& record, bool 
 
 CDeviceDataRules CQZX2410_LoudnessManager::DeviceDataRules() const
 {
-    return FamilyDataRules(m_pQZX2410_Manager && m_pQZX2410_Manager->DataDevice() == kDeviceQZX6060,
-                           0);
+    // Data of no chip known is read as the chip's the block is laid out for.
+    const int nData = m_pQZX2410_Manager ? m_pQZX2410_Manager->DataDevice() : 0;
+    return FamilyDataRules((nData ? nData : int(m_TextDevice)) == kDeviceQZX6060, 0);
 }
 
 bool CQZX2410_LoudnessManager::AddToDataFile(int nKind, const std::string& name)
@@ -297,9 +269,14 @@ bool CQZX2410_LoudnessManager::AddToDataFile(int nKind, const std::string& name)
 
 bool CQZX2410_LoudnessManager::MergeIntoDataFile(std::vector<std::string>& lines)
 {
+    return MergeIntoDataOf(lines, m_pQZX2410_Manager ? m_pQZX2410_Manager->DataDevice() : 0);
+}
+
+bool CQZX2410_LoudnessManager::MergeIntoDataOf(std::vector<std::string>& lines, int nData)
+{
     if (m_AddToDataFileMode.IsOff() || !m_pQZX2410_Manager || RefusesDataOfOtherRate(lines))
         return false;
-    if (const int nData = m_pQZX2410_Manager->DataDevice(); nData != 0 && nData != m_TextDevice)
+    if (nData != 0 && nData != m_TextDevice)
     {
         const char* const dataChip = DeviceNameOf(EDeviceId(nData));
         Services::MessageBox().Show(
@@ -316,70 +293,67 @@ bool CQZX2410_LoudnessManager::MergeIntoDataFile(std::vector<std::string>& lines
     const std::string tag = RegisterNameOf(FamilyRegisters(), ERegisterKind::kChannel, c - 1);
     std::string& merged = m_MergedBlocks[std::size_t(c - 1)];
     const std::string& block = m_DataFileLines[std::size_t(c - 1)];
-    // The channel's blocks in the lines, each as its first line, its line count and its
-    // kind: 0 the block placed here before, 1 a block of the layout (as a file holding a
-    // merged block reads), 2 the channel's register line.
-    struct CFound
-    {
-        std::size_t first, count;
-        int kind;
-    };
-    std::vector<CFound> found;
     const CDeviceDataReading reading(lines, true);
-    for (std::size_t i = 0; i < lines.size();)
+    // The block goes in place of every loudness block the data holds, of either layout, as
+    // written or not (LoudnessLinesNotice names what does not read): in place of the one merged
+    // here before, else of the first; the others are removed. Where the data holds none, it goes
+    // in place of the channel's register line read whole (its tag, then blank-led pairs of
+    // hexadecimal digits; "AB listening test" is a note), else after the last line. The
+    // channel's other register lines are the user's.
+    std::vector<bool> out(reading.Size(), false);
+    std::optional<std::size_t> at, atMerged;
+    for (const CLoudnessBlock& found : reading.LoudnessBlocks())
     {
-        CFound at{i, 0, 0};
-        if (!merged.empty() && (at.count = LinesHolding(lines, i, merged, false)) > 0)
-            at.kind = 0;
-        else if ((at.count = LinesHolding(lines, i, block, true)) > 0)
-            at.kind = 1;
-        // The channel's register line read whole (its tag, then blank-led pairs of hexadecimal
-        // digits); a line that only begins with the tag ("AB listening test") is a note.
-        else if (const CDataLine& line = reading[reading.FirstLineOf(i)];
-                 line.kind == EDataLine::kRegister && line.reg->name == tag)
-            at = {i, 1, 2};
-        if (at.count == 0)
+        std::string text;
+        for (std::size_t k = found.First(); k <= found.Last(); ++k)
         {
-            ++i;
-            continue;
+            out[k] = true;
+            text += reading[k].text + "\r\n";
         }
-        found.push_back(at);
-        i += at.count;
+        if (!at)
+            at = found.First();
+        if (!atMerged && text == merged)
+            atMerged = found.First();
     }
+    if (atMerged)
+        at = atMerged;
+    if (!at)
+        for (std::size_t i = 0; i < reading.Size() && !at; ++i)
+            if (const CDataLine& line = reading[i];
+                line.kind == EDataLine::kRegister && line.reg->name == tag)
+            {
+                out[i] = true;
+                at = i;
+            }
     merged = block;
-    if (found.empty())
+    if (!at)
     {
         lines.push_back(block);
         return true;
     }
-    // One block per channel: the new one in place of the first of the most telling kind,
-    // every other block removed; the channel's other register lines are the user's.
-    const auto target =
-        std::min_element(found.begin(), found.end(),
-                         [](const CFound& a, const CFound& b) { return a.kind < b.kind; });
-    for (auto it = found.rbegin(); it != found.rend(); ++it)
+    std::vector<std::string> result;
+    for (std::size_t e = 0; e < reading.Elements(); ++e)
     {
-        const auto first = lines.begin() + std::ptrdiff_t(it->first);
-        const bool bTarget = &*it == &*target;
-        if (!bTarget && it->kind == 2)
-            continue;
-        // A filter joined to a line of the block goes on a line of its own after it.
-        std::vector<std::string> joined;
-        for (std::size_t e = it->first; e < it->first + it->count; ++e)
-            for (std::size_t t = reading.FirstLineOf(e);
-                 t < reading.FirstLineOf(e) + reading.LinesOf(e); ++t)
-                if (std::string filter = JoinedFilterLine(reading[t]); !filter.empty())
-                    joined.push_back(std::move(filter));
-        if (bTarget)
+        const std::size_t first = reading.FirstLineOf(e);
+        const std::size_t count = reading.LinesOf(e);
+        if (std::none_of(out.begin() + std::ptrdiff_t(first),
+                         out.begin() + std::ptrdiff_t(first + count), [](bool b) { return b; }))
         {
-            *first = block;
-            lines.erase(first + 1, first + std::ptrdiff_t(it->count));
+            result.push_back(lines[e]);
+            continue;
         }
-        else
-            lines.erase(first, first + std::ptrdiff_t(it->count));
-        lines.insert(lines.begin() + std::ptrdiff_t(it->first + (bTarget ? 1 : 0)), joined.begin(),
-                     joined.end());
+        for (std::size_t t = first; t < first + count; ++t)
+        {
+            if (t == *at)
+                result.push_back(block);
+            // A filter joined to a line taken out stays, on a line of its own after it.
+            if (!out[t])
+                result.push_back(reading[t].text + "\r\n");
+            else if (std::string filter = JoinedFilterLine(reading[t]); !filter.empty())
+                result.push_back(std::move(filter));
+        }
     }
+    lines = std::move(result);
     return true;
 }
 

@@ -48,16 +48,19 @@ public:
     // As the QZX2202's: finite values are limited with a warning, a record with a
     // coefficient that is not finite changes neither the lines nor the loudness text.
     bool FormatDataFileLines(const CLoudnessInfo* pLoudnessInfo) override;
-    // One block per channel: the block in place of the one the lines hold for the channel
-    // (the block placed before, else a block of the layout, as a file saved after a merge
-    // reads, else the channel's register line "A6"/"AB"/"B0" read whole, its tag and pairs
-    // of hexadecimal digits: "AB listening test" is a note and stays), every other block of the
-    // layout removed; appended where there is none. Every other line stays in its order.
-    // Data made for the other chip of the family (ILoudnessDeviceData::DataDevice), or
-    // claiming another sample rate than the block's words were designed at, takes no
-    // block: refused with a message naming both chips or both rates, the lines as they
-    // were; false.
+    // MergeIntoDataOf the family's data lines, of the chip they were made for
+    // (ILoudnessDeviceData::DataDevice).
     bool MergeIntoDataFile(std::vector<std::string>& deviceDataLines) override;
+    // One block in the data: the channel's block in place of every loudness block the lines
+    // hold (CDeviceDataReading::LoudnessBlocks: of either layout, as written or as a person
+    // left it, which LoudnessLinesNotice names), at the place of the block placed here before,
+    // else of the first; where they hold none, in place of the channel's register line
+    // "A6"/"AB"/"B0" read whole ("AB listening test" is a note and stays), else appended. Every
+    // other line stays in its order, and a filter joined to a line taken out stays on a line of
+    // its own. Data made for the other chip of the family (nData; 0: none known), or claiming
+    // another sample rate than the block's words were designed at, takes no block: refused with
+    // a message naming both chips or both rates, the lines as they were; false.
+    bool MergeIntoDataOf(std::vector<std::string>& deviceDataLines, int nData);
     // Whether a text line stands where model stands in a loudness block of model's layout,
     // whatever its values: a comment line ("// EQ Gain          =  1.00") is the model up to
     // its last "=" and holds no other after it; any other line holds the model's words,

@@ -20,9 +20,15 @@ CLoudnessManager& CLoudnessDesigns::Manager(ELoudnessFamily family)
     return m_QZX241X;
 }
 
-bool CLoudnessDesigns::MergeIntoDataFile(std::vector<std::string>& lines)
+bool CLoudnessDesigns::MergeIntoDataFile(std::vector<std::string>& lines, EDeviceId dataDevice)
 {
-    return m_QZX2202.MergeIntoDataFile(lines);
+    return m_QZX2202.MergeIntoDataOf(lines, dataDevice);
+}
+
+int CLoudnessDesigns::CSpeakerDeviceData::DataDevice() const
+{
+    const CMorvaneDoc* pDoc = m_App.m_pMorvaneDoc;
+    return pDoc ? pDoc->m_EqFileStatus.m_nDevice : 0;
 }
 
 bool CLoudnessDesigns::CSpeakerDeviceData::HasDeviceData() const

@@ -36,8 +36,11 @@ public:
         std::function<void(ELoudnessFamily, int, const CLoudnessInfo&, const CLoudnessGainOffset*)>;
     void SetFilterEditor(CFilterEditor editor) { m_FilterEditor = std::move(editor); }
 
-    // ILoudnessLineMerger: the QZX2202 lines 21 and 22.
-    bool MergeIntoDataFile(std::vector<std::string>& lines) override;
+    // ILoudnessLineMerger: the QZX2202 lines 21 and 22, into the QZX2202's data alone.
+    bool MergeIntoDataFile(std::vector<std::string>& lines, EDeviceId dataDevice) override;
+    // The QZX2410/QZX6060 loudness block, into data of the chip it is laid out for: what the
+    // family's device data manager merges in its editing step.
+    ILoudnessLineMerger& FamilyMerger() { return m_FamilyMerger; }
     // ILoudnessFileSaver: the QZX2410/QZX6060 loudness text.
     bool SaveAsLD241X() override { return m_QZX241X.SaveAsLD241X(); }
     bool SaveAsLD606X() override { return m_QZX241X.SaveAsLD606X(); }
@@ -61,6 +64,7 @@ private:
         bool HasDeviceData() const override;
         // Lines about to take loudness lines: they are no longer the saved file's.
         std::vector<std::string>& DeviceDataLines() override;
+        int DataDevice() const override;
 
     private:
         CMorvaneApp& m_App;
@@ -78,6 +82,18 @@ private:
 
     private:
         CMorvaneApp& m_App;
+    };
+    class CFamilyMerger : public ILoudnessLineMerger
+    {
+    public:
+        explicit CFamilyMerger(CQZX2410_LoudnessManager& manager) : m_Manager(manager) {}
+        bool MergeIntoDataFile(std::vector<std::string>& lines, EDeviceId dataDevice) override
+        {
+            return m_Manager.MergeIntoDataOf(lines, dataDevice);
+        }
+
+    private:
+        CQZX2410_LoudnessManager& m_Manager;
     };
     class CEditor : public ILoudnessEditor
     {
@@ -100,5 +116,6 @@ private:
     CEditor m_QZX241XEditor;
     CQZX2202LoudnessManager m_QZX2202;
     CQZX2410_LoudnessManager m_QZX241X;
+    CFamilyMerger m_FamilyMerger{m_QZX241X};
     CFilterEditor m_FilterEditor;
 };

@@ -116,6 +116,8 @@ std::vector<CMenuLayout> LoudnessMenus(ELoudnessFamily family)
 void CMorvaneApp::WireLoudnessWindows()
 {
     m_pLoudness = std::make_unique<CLoudnessDesigns>(*this);
+    // Generated and opened family data takes the loudness block as the ".eq" data its registers.
+    m_QZX2410_Manager.SetLoudness(&m_pLoudness->FamilyMerger());
     m_pLoudness->SetFilterEditor(
         [this](ELoudnessFamily family, int nKind, const CLoudnessInfo& record,
                const CLoudnessGainOffset* pGainOffset)

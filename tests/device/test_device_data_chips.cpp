@@ -740,12 +740,17 @@ TEST_F(ChipDataTest, ADamagedRegisterLineIsNamedByEveryCommandThatReadsTheData)
                 const std::vector<std::string> replaced = Text();
                 EXPECT_EQ(std::count(replaced.begin(), replaced.end(), text + "\r\n"), 1);
 
+                // The QZX2202's loudness goes into no data of the QZX2201: left out, and told.
                 MergeLoudnessInto(Data(), id);
-                EXPECT_TRUE(Names(Said(),
-                                  "Merging the loudness lines into the device data leaves out "
-                                  "these lines, which begin" +
-                                      of,
-                                  line));
+                EXPECT_TRUE(id == kDeviceQZX2201
+                                ? Names(Said(), "The loudness lines of ",
+                                        "were left out of the device data: it is data of the "
+                                        "QZX2201")
+                                : Names(Said(),
+                                        "Merging the loudness lines into the device data leaves "
+                                        "out these lines, which begin" +
+                                            of,
+                                        line));
                 Forget();
             }
     }

@@ -23,11 +23,15 @@ namespace
 const char kLeftLine[] = "21 000000 000000 000000 000000 000000    Left Loudness Biquad\r\n";
 const char kRightLine[] = "22 000000 000000 000000 000000 000000    Right Loudness Biquad\r\n";
 
-// Replaces the lines of registers 21 and 22, or appends them.
+// Replaces the lines of registers 21 and 22, or appends them, in data of the QZX2202 (or of
+// none known); the chip each merge was given is recorded.
 struct CLoudnessLines : ILoudnessLineMerger
 {
-    bool MergeIntoDataFile(std::vector<std::string>& lines) override
+    bool MergeIntoDataFile(std::vector<std::string>& lines, EDeviceId dataDevice) override
     {
+        devices.push_back(dataDevice);
+        if (dataDevice == kDeviceQZX2201)
+            return false;
         bool left = false, right = false;
         for (std::string& line : lines)
             for (auto [name, text, found] :
@@ -40,6 +44,7 @@ struct CLoudnessLines : ILoudnessLineMerger
             lines.push_back(kRightLine);
         return true;
     }
+    std::vector<EDeviceId> devices;
 };
 
 struct CRecordingLoudnessFiles : ILoudnessFileSaver
@@ -250,7 +255,8 @@ TEST_F(CommandsTest, RunAfterACancelledSaveAsStartsNothing)
 
 TEST_F(CommandsTest, OpenShowsTheFilesOwnLinesAndSaveWritesBack)
 {
-    AddGoldenSections(3); // the grids hold filters, yet the file's lines are shown
+    device.id = kDeviceQZX2202; // data of the chip with loudness registers
+    AddGoldenSections(3);       // the grids hold filters, yet the file's lines are shown
     const std::string copy = Path("opened.eq");
     std::filesystem::copy_file(Golden("qzx2201.eq"), copy);
     Answer(copy);
@@ -272,6 +278,27 @@ TEST_F(CommandsTest, OpenShowsTheFilesOwnLinesAndSaveWritesBack)
     EXPECT_EQ(back[0], "! NAME: opened.eq\r\n");
     EXPECT_EQ(back[2], "! Speaker Model #     : M\r\n");
     EXPECT_EQ(dialogs.requests.size(), 1u);
+}
+
+// The loudness registers go into the QZX2202's data alone: the merge is given the chip the
+// lines were made for, and the QZX2201's data opened or generated is shown without them.
+TEST_F(CommandsTest, TheLoudnessMergeIsGivenTheChipOfTheData)
+{
+    const std::string copy = Path("opened.eq");
+    std::filesystem::copy_file(Golden("qzx2201.eq"), copy);
+    Answer(copy);
+    commands->Execute(Cmd::kOpenDeviceData);
+    ASSERT_EQ(editor.seen.size(), 1u);
+    EXPECT_EQ(editor.seen[0], SplitDeviceDataText(ReadFile("qzx2201.eq")));
+    AddGoldenSections(2);
+    commands->Execute(Cmd::kGenerateDeviceData);
+    device.id = kDeviceQZX2202;
+    commands->Execute(Cmd::kGenerateDeviceData);
+    EXPECT_EQ(loudness.devices,
+              (std::vector<EDeviceId>{kDeviceQZX2201, kDeviceQZX2201, kDeviceQZX2202}));
+    ASSERT_EQ(editor.seen.size(), 3u);
+    EXPECT_EQ(std::count(editor.seen[1].begin(), editor.seen[1].end(), kLeftLine), 0);
+    EXPECT_EQ(std::count(editor.seen[2].begin(), editor.seen[2].end(), kLeftLine), 1);
 }
 
 TEST_F(CommandsTest, CancellingTheEditorInsideSaveCancelsTheSave)

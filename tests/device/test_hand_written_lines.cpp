@@ -327,12 +327,13 @@ TEST_F(HandWrittenLinesTest, EveryCommandReadsAHandWrittenLineWholeOrNamesIt)
             commands->Execute(Cmd::kReplaceGridWithDeviceData);
             Said();
 
-            // The loudness merge leaves a named line as it is.
+            // The loudness merge leaves a named line as it is (the QZX2202's loudness goes into
+            // no data of the QZX2201, which stays as it was).
             std::vector<std::string> merged;
             MergeLoudnessInto(Data(), id, &merged);
             EXPECT_EQ(named(Said(), "Merging the loudness lines into the device data leaves out "
                                     "these lines, which begin"),
-                      form.bNamed);
+                      form.bNamed && id != kDeviceQZX2201);
             if (form.bNamed)
             {
                 EXPECT_EQ(std::count(merged.begin(), merged.end(), text + "\r\n"), 1);

@@ -23,6 +23,10 @@
 // message says the commands take, they take: a filter line named as one whose words stand on
 // no line gives the restart no section of its words where the message says the restart takes
 // none, and the read-back its filter where the message says Add and Replace take it.
+// Then a loudness filter other than the one written is merged into the data opened, as the
+// loudness design of its chip merges it: the loudness lines are then the new ones (the family's
+// block once), in place of those written, every other line of the edited file as it was; or a
+// message names the edited line; the QZX2201's data takes none and says so.
 // The oracle is what the target knows: what the program took from the file as written, and
 // the lines it edited. It calls no reader of the program's own on the lines.
 //
@@ -39,6 +43,7 @@
 #include "document/MorvaneDoc.h"
 #include "filters/FilterLists.h"
 #include "filters/FilterParameterFile.h"
+#include "loudness/QZX2202LoudnessManager.h"
 #include "loudness/QZX2410_LoudnessManager.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/LoudnessRig.h"
@@ -643,6 +648,136 @@ bool DoesWhatItSays(const CTaken& taken, const std::vector<CSection>& chain,
 }
 } // namespace
 
+// The text lines of the lines, as a file of them holds them.
+std::vector<std::string> TextLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line;
+    return SplitDeviceDataText(text);
+}
+
+// A loudness filter other than the one written merged into the data opened after the edit, as
+// the loudness design of the data's chip merges it when the filter is added to the data file:
+// the QZX2202's registers 21 and 22 into ".eq" data (none into the QZX2201's, which is left as it
+// was, and told), the family's block into its data. The loudness lines are then the new ones,
+// the family's block once, and every other line of the edited file stays, in its order: the
+// loudness lines the program wrote (region: their text line indices in the edited file) are
+// replaced, and a filter joined to one of them stays on a line of its own ("!# "). Otherwise a
+// message, of the open or the merge, names a line the edit touched, or any line where it deleted
+// or moved one (touched: names, as the other checks take them).
+void CheckLoudnessMerge(CProgram& p, CRecordingMessageBox& messages, const CEdited& e,
+                        const std::vector<std::size_t>& region, std::vector<std::string> said,
+                        std::vector<int> touched, bool bRegionTouched, bool bMoved)
+{
+    const std::vector<std::string> opened = TextLines(p.Lines());
+    const std::vector<std::string> edited = SplitDeviceDataText(e.text);
+    if (opened != edited)
+        return; // the open took other lines than the file's (it was refused)
+    const int nData = p.IsEq() ? p.doc->m_EqFileStatus.m_nDevice : p.family->m_FileStatus.m_nDevice;
+    CDigitalSectionDesigner designer;
+    CFakeLoudnessDocument document;
+    CFakeDeviceData data;
+    data.lines = p.Lines();
+    data.nDevice = nData;
+    messages.texts.clear();
+    std::string name;
+    std::vector<std::string> loudness;
+    if (p.IsEq())
+    {
+        CQZX2202LoudnessManager manager(&designer);
+        manager.SetDocument(&document);
+        manager.SetDeviceData(&data);
+        if (!manager.AddLoudnessCoefficients(0.25, -0.125, 0.0625, 0.5, -0.25, 1, 1, name) ||
+            !manager.AddToDataFile(kLoudnessCoeff, name))
+            std::abort();
+        loudness = TextLines(manager.DataFileLines());
+    }
+    else
+    {
+        CQZX2410_LoudnessManager manager(&designer, [nData] { return nData == kDeviceQZX6060; });
+        manager.SetDocument(&document);
+        manager.SetManager(&data);
+        if (!manager.AddLoudnessCoefficients(0.25, -0.125, 0.0625, 0.5, -0.25, 1, 1, name) ||
+            !manager.AddGainOffset(0.75, -0.25, 2.0, 0.5, name) ||
+            !manager.AddToDataFile(kLoudnessCoeff, name))
+            std::abort();
+        loudness = TextLines({manager.LoudnessText()});
+    }
+    const std::vector<std::string> merged = TextLines(data.lines);
+    said.insert(said.end(), messages.texts.begin(), messages.texts.end());
+    messages.texts.clear();
+    if (nData == kDeviceQZX2201)
+    {
+        Check(merged == opened &&
+                  std::any_of(said.begin(), said.end(),
+                              [](const std::string& text)
+                              { return text.find("left out of the device data") != std::string::npos; }),
+              "the QZX2202's loudness left out of the QZX2201's data", said);
+        return;
+    }
+    // The merged lines without the new loudness lines (the family's block once) and the filter
+    // lines set apart.
+    std::vector<std::string> rest;
+    int blocks = 0;
+    for (std::size_t i = 0; i < merged.size();)
+    {
+        if (!p.IsEq() && i + loudness.size() <= merged.size() &&
+            std::equal(loudness.begin(), loudness.end(), merged.begin() + std::ptrdiff_t(i)))
+        {
+            ++blocks;
+            i += loudness.size();
+            continue;
+        }
+        if (p.IsEq() && std::find(loudness.begin(), loudness.end(), merged[i]) != loudness.end())
+        {
+            ++blocks;
+            ++i;
+            continue;
+        }
+        rest.push_back(merged[i++]);
+    }
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < edited.size(); ++i)
+        if (std::find(region.begin(), region.end(), i) == region.end())
+            kept.push_back(edited[i]);
+    // The filter lines a merge sets apart from a line it takes out.
+    std::vector<std::string> apart;
+    std::size_t k = 0;
+    for (const std::string& line : rest)
+        if (k < kept.size() && line == kept[k])
+            ++k;
+        else
+            apart.push_back(line);
+    // A line moved among the loudness lines (one more is taken as theirs) may stay.
+    const bool bAsWritten =
+        (p.IsEq() ? blocks >= 2 : blocks == 1) && k == kept.size() &&
+        std::all_of(apart.begin(), apart.end(),
+                    [&](const std::string& line)
+                    {
+                        return line.rfind("!# ", 0) == 0 ||
+                               (bMoved && std::any_of(region.begin(), region.end(),
+                                                      [&](std::size_t i)
+                                                      { return edited[i] == line; }));
+                    });
+    // Where the edit touched the loudness lines, a line of them is named with it.
+    if (bRegionTouched)
+        for (const std::size_t i : region)
+            touched.push_back(int(i) + 1);
+    if (!(bAsWritten || (!e.lines.empty() && NamesALine(said, e.text, touched)) ||
+          (e.lines.empty() && NamesALine(said, e.text, {}))))
+    {
+        // What the merge left, for the report.
+        for (const std::string& line : merged)
+            said.push_back("merged: " + line);
+        for (const std::size_t i : region)
+            said.push_back("written loudness: " + edited[i]);
+        Check(false, "the loudness merged after the edit", said);
+    }
+    // Never two blocks.
+    Check(p.IsEq() || blocks == 1, "one loudness block", said);
+}
+
 // The additive restart from the data of two filters, applied: its two sections go first in the
 // chain of every device data the program generates next.
 constexpr std::size_t kRestartSections = 2;
@@ -795,5 +930,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          FilterGroups(writtenLines, asWritten.chain.size(), bEq), writtenLines,
                          labels),
           "what is said is done", taken.said);
+    // The loudness lines the program wrote: merged last, the file's last text lines (of the
+    // QZX2202 its registers 21 and 22, of the family its block). In the edited file they stand
+    // as many lines later as the edit added before them.
+    if (taken.bOpened)
+    {
+        const std::size_t nWritten = LineStarts(written).size();
+        const std::size_t nEdited = LineStarts(e.text).size();
+        const std::size_t nLoudness =
+            !bLoudness ? 0 : id == kDeviceQZX2202 ? 2 : id == kDeviceQZX2410 ? 6 : 14;
+        const std::size_t start = nWritten - nLoudness;
+        // An edit before them leaves them the last lines; one among them leaves the lines before
+        // them as they were. A line moved may have gone among them: one line more is theirs.
+        const bool bMoved = data[1] % 8 == 5;
+        const bool bInside = e.writtenTo >= start || bMoved;
+        const std::size_t from = std::min(
+            !bInside ? nEdited - std::min(nLoudness, nEdited)
+            : bMoved ? nEdited - std::min(nLoudness + 1, nEdited)
+                     : start,
+            nEdited);
+        std::vector<std::size_t> region;
+        for (std::size_t i = from; i < nEdited && nLoudness > 0; ++i)
+            region.push_back(i);
+        CheckLoudnessMerge(program, messages, e, region, taken.said, toName, bInside, bMoved);
+    }
     return 0;
 }

@@ -104,9 +104,9 @@ struct CNoLabel : ILabelDialog
 struct CLoudnessMerger : ILoudnessLineMerger
 {
     explicit CLoudnessMerger(CQZX2202LoudnessManager& manager) : m_Manager(manager) {}
-    bool MergeIntoDataFile(std::vector<std::string>& lines) override
+    bool MergeIntoDataFile(std::vector<std::string>& lines, EDeviceId dataDevice) override
     {
-        return m_Manager.MergeIntoDataFile(lines);
+        return m_Manager.MergeIntoDataOf(lines, dataDevice);
     }
     CQZX2202LoudnessManager& m_Manager;
 };

@@ -7,8 +7,9 @@
 // block instead of adding a second one. The family's channel holds one block after every
 // merge: in place of the block the data held (a block of the layout, as a file saved after
 // a merge reads, or the block placed before), or of the channel's register line, every
-// other block of the layout removed; and so after another filter is merged into the data
-// saved and opened again. Family data made for the other chip than the one the block is
+// other block removed (a line taken out is a line of a loudness block, of either layout, as a
+// person may leave it, or one the notice of the data names); and so after another filter is
+// merged into the data saved and opened again. Family data made for the other chip than the one the block is
 // laid out for takes no block, nor does data whose Sample Rate line claims another rate
 // than the one a designed filter's words were made at (and whose filter lines and words do
 // not fit a rate of their own): its lines stay as they were, however the merge is reached.
@@ -16,6 +17,7 @@
 // Input: one selector byte (chip, channel, QZX6060 layout, the device the family data was
 // made for: none known, the QZX2410 or the QZX6060), five coefficient bytes (an odd last
 // one: an EQ based filter designed from them at 48000 Hz), then the device data text.
+#include "device/DeviceDataAgreement.h"
 #include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataRecords.h"
 #include "device/DeviceDataText.h"
@@ -140,9 +142,31 @@ void CheckQZX2202(const std::vector<std::string>& opened, const std::uint8_t* c)
 // its order but the channel's blocks (lines shaped as the layout's) and, where the data held
 // none, one line of the channel (its tag first) that the block took the place of; a filter
 // joined to a line taken out stays, on a line of its own ("!# ...").
-void CheckOneBlock(const std::vector<std::string>& opened, const std::vector<std::string>& merged,
-                   const std::string& text, const std::string& tag)
+// A line of a loudness block of either layout as a person may leave it, line end and blanks at
+// its end aside: "L"; a note "// ..."; a value line, "x", two hexadecimal digits and nothing but
+// blanks and hexadecimal digits after them; a word line, nothing but blanks and hexadecimal
+// digits.
+bool IsLoudnessLineAsLeft(std::string line)
 {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ' ||
+                             line.back() == '\t'))
+        line.pop_back();
+    const auto hexAndBlanks = [](const std::string& text)
+    {
+        return !text.empty() && text.find_first_not_of("0123456789ABCDEFabcdef ") == std::string::npos;
+    };
+    return line == "L" || line.rfind("//", 0) == 0 || hexAndBlanks(line) ||
+           (line.size() >= 3 && line[0] == 'x' && hexAndBlanks(line.substr(1, 2)) &&
+            (line.size() == 3 || hexAndBlanks(line.substr(3))));
+}
+
+void CheckOneBlock(const std::vector<std::string>& opened, const std::vector<std::string>& merged,
+                   const std::string& text, const std::string& tag, bool bQZX6060)
+{
+    // What opening the data says of it: a line it names as a line of a loudness block that does
+    // not read as written, the merge takes out with its block.
+    const std::string notice = DeviceDataNotices(EditorRoundTrip(opened),
+                                                 FamilyDataRules(bQZX6060, 0));
     const std::vector<std::string> lines = EditorRoundTrip(merged);
     const std::vector<std::string> block = EditorRoundTrip({text});
     std::vector<std::string> rest;
@@ -162,8 +186,10 @@ void CheckOneBlock(const std::vector<std::string>& opened, const std::vector<std
         std::abort();
     std::size_t r = 0;
     int channelLines = 0;
+    int n = 0;
     for (const std::string& line : EditorRoundTrip(opened))
     {
+        ++n;
         while (r < rest.size() && rest[r] != line && rest[r].rfind("!# ", 0) == 0)
             ++r;
         if (r < rest.size() && rest[r] == line)
@@ -174,7 +200,9 @@ void CheckOneBlock(const std::vector<std::string>& opened, const std::vector<std
         const bool bShaped =
             std::any_of(block.begin(), block.end(),
                         [&line](const std::string& model)
-                        { return CQZX2410_LoudnessManager::IsLineShapedAs(line, model); });
+                        { return CQZX2410_LoudnessManager::IsLineShapedAs(line, model); }) ||
+            IsLoudnessLineAsLeft(line) ||
+            notice.find("line " + std::to_string(n) + " (") != std::string::npos;
         channelLines += !bShaped && line.rfind(tag + " ", 0) == 0 ? 1 : 0;
         if (!bShaped && line.rfind(tag + " ", 0) != 0)
             std::abort();
@@ -212,7 +240,7 @@ void CheckFamily(const std::vector<std::string>& opened, const std::uint8_t* c, 
     }
     if (KeptAsOfAnotherRate(manager, opened, data.lines))
         return;
-    CheckOneBlock(opened, data.lines, manager.LoudnessText(), tag);
+    CheckOneBlock(opened, data.lines, manager.LoudnessText(), tag, manager.LoudnessTextDevice() == kDeviceQZX6060);
     CheckMergeStays(manager, data.lines);
     // Saved and opened again, then another filter merged: its block in place of the one the
     // data holds, never beside it.
@@ -222,7 +250,7 @@ void CheckFamily(const std::vector<std::string>& opened, const std::uint8_t* c, 
     AddAndMerge(manager, other, name);
     if (KeptAsOfAnotherRate(manager, saved, data.lines))
         return;
-    CheckOneBlock(saved, data.lines, manager.LoudnessText(), tag);
+    CheckOneBlock(saved, data.lines, manager.LoudnessText(), tag, manager.LoudnessTextDevice() == kDeviceQZX6060);
     CheckMergeStays(manager, data.lines);
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "GoldenText.h"
 #include "LoudnessFakes.h"
+#include "device/DeviceDataAgreement.h"
 #include "device/DeviceDataText.h"
 #include "framework/core/Services.h"
 #include "loudness/QZX2410_LoudnessManager.h"
@@ -336,15 +337,14 @@ TEST_F(QZX2410LoudnessTest, MergeKeepsOneBlockPerChannelWhateverTheDataHolds)
 }
 
 // Lines of the user's own that only look like a loudness block ("L" with words that are no
-// hexadecimal words, a comment line of another name) are no block: they stay, and the
-// block is appended.
+// hexadecimal words, an entry's words) are no block: they stay, and the block is appended.
+// "L" with a word line that lost a pair among its words is the block as a person left it:
+// named, and the block goes in its place.
 TEST_F(QZX2410LoudnessTest, LinesThatOnlyLookLikeABlockStay)
 {
     const std::vector<std::string> own[] = {
         {"L\r\n", " ## ## ## ##\r\n", " ## ## ## ##\r\n", " ## ## ## ##\r\n", " ## ## ## ##\r\n",
          " ## ## ## ##\r\n"},
-        {"L\r\n", " 00 40 00\r\n", " 00 40 00 00\r\n", " 00 40 00 00\r\n", " 00 40 00 00\r\n",
-         " 00 40 00 00\r\n"},
         {"Q1\r\n", " 00 40 00 00\r\n", " 00 40 00 00\r\n", " 00 40 00 00\r\n", " 00 40 00 00\r\n",
          " 00 40 00 00\r\n"},
     };
@@ -357,7 +357,15 @@ TEST_F(QZX2410LoudnessTest, LinesThatOnlyLookLikeABlockStay)
         std::vector<std::string> expected = lines;
         expected.push_back(m_Manager.LoudnessText());
         EXPECT_EQ(m_Data.lines, expected);
-    }
+    }    const std::vector<std::string> edited = {"L\r\n", " 00 40 00\r\n", " 00 40 00 00\r\n",
+                                             " 00 40 00 00\r\n", " 00 40 00 00\r\n",
+                                             " 00 40 00 00\r\n"};
+    EXPECT_NE(DeviceDataNotices(edited, FamilyDataRules(false, 0)).find("line 2 (\" 00 40 00\")"),
+              std::string::npos);
+    m_Data.lines = edited;
+    const std::string name = AddFilter(0.5, 0.0, {0.5, 0, 0, 0});
+    ASSERT_TRUE(m_Manager.AddToDataFile(kLoudnessCoeff, name));
+    EXPECT_EQ(m_Data.lines, std::vector<std::string>{m_Manager.LoudnessText()});
 }
 
 // The loudness block merged into device data follows the chip the data was made for: a

@@ -385,10 +385,12 @@ TEST_F(LoudnessWindowTest, TheLoudnessBlockFollowsTheChipTheFamilyDataWasMadeFor
         }
 }
 
-// The QZX2202 loudness lines, registers 21 and 22, are the same for data of the QZX2201 and
-// of the QZX2202: a loudness filter added to data made for either chip, with either chip
-// selected, replaces the two lines, or appends them, and leaves every other line as it was.
-TEST_F(LoudnessWindowTest, TheQZX2202LoudnessLinesGoAlikeIntoDataOfEitherChip)
+// The QZX2202 loudness lines, registers 21 and 22, go into data of the QZX2202 alone: a
+// loudness filter added to data made for it, with either chip selected, replaces the two lines,
+// or appends them, and leaves every other line as it was; data made for the QZX2201, which has
+// no loudness registers, is left as it was, and the user is told what was left out, added or
+// generated again.
+TEST_F(LoudnessWindowTest, TheQZX2202LoudnessLinesGoIntoItsDataAlone)
 {
     ASSERT_TRUE(app->ExecuteCommand(A::ID_DEVICE_QZX2202));
     ASSERT_NO_FATAL_FAILURE(TypePeakingFilter(*app));
@@ -398,6 +400,21 @@ TEST_F(LoudnessWindowTest, TheQZX2202LoudnessLinesGoAlikeIntoDataOfEitherChip)
     const std::vector<std::string> golden = LoudnessGoldenLines("qzx2202_merged_appended.txt");
     const std::vector<std::string> loudness = {golden[2], golden[3]};
     const std::vector<std::string>& lines = app->m_pMorvaneDoc->m_DeviceDataLines;
+    const auto loudnessLines = [&lines]
+    {
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line)
+                             { return line.rfind("21", 0) == 0 || line.rfind("22", 0) == 0; });
+    };
+    // One message, that the lines were left out of the QZX2201's data.
+    const auto toldLeftOut = [this]
+    {
+        const bool bTold =
+            messages.texts.size() == 1u &&
+            messages.texts[0].find("were left out of the device data: it is data of the QZX2201") !=
+                std::string::npos;
+        messages.texts.clear();
+        return bTold;
+    };
     for (const int data : {A::ID_DEVICE_QZX2201, A::ID_DEVICE_QZX2202})
         for (const int added : {A::ID_DEVICE_QZX2201, A::ID_DEVICE_QZX2202})
         {
@@ -415,20 +432,28 @@ TEST_F(LoudnessWindowTest, TheQZX2202LoudnessLinesGoAlikeIntoDataOfEitherChip)
             ASSERT_TRUE(app->ExecuteCommand(added));
             ASSERT_TRUE(Popup(grid, 1, CLoudnessGridRows::ID_LOUDNESS_ADD_TO_DATA_FILE));
             std::vector<std::string> merged = generated;
-            merged.insert(merged.end(), loudness.begin(), loudness.end());
+            if (data == A::ID_DEVICE_QZX2202)
+                merged.insert(merged.end(), loudness.begin(), loudness.end());
+            else
+                EXPECT_TRUE(toldLeftOut());
             EXPECT_EQ(lines, merged);
             // Generated again with the other chip selected: its own filter block, the same
-            // two lines once.
-            ASSERT_TRUE(app->ExecuteCommand(data == A::ID_DEVICE_QZX2201 ? A::ID_DEVICE_QZX2202
-                                                                         : A::ID_DEVICE_QZX2201));
+            // two lines once for the QZX2202, none for the QZX2201.
+            const int other =
+                data == A::ID_DEVICE_QZX2201 ? A::ID_DEVICE_QZX2202 : A::ID_DEVICE_QZX2201;
+            ASSERT_TRUE(app->ExecuteCommand(other));
             OnNextModal<QDialog>([](QDialog& editor) { editor.accept(); });
             ASSERT_TRUE(app->ExecuteCommand(CLoudnessDoc::ID_EDIT_GENERATE_DEVICE_DATA));
-            EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()), loudness);
-            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                    [](const std::string& line) {
-                                        return line.rfind("21", 0) == 0 || line.rfind("22", 0) == 0;
-                                    }),
-                      2);
+            if (other == A::ID_DEVICE_QZX2202)
+            {
+                EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()), loudness);
+                EXPECT_EQ(loudnessLines(), 2);
+            }
+            else
+            {
+                EXPECT_EQ(loudnessLines(), 0);
+                EXPECT_TRUE(toldLeftOut());
+            }
         }
     for (const std::string& text : messages.texts)
         ADD_FAILURE() << text;
