@@ -88,7 +88,7 @@ bool TakeParameterLine(const std::string& raw, CFilterLists& lists, int nSampleR
     if (!FilterDesignFault(*pFilter).empty())
         undesigned.push_back(pFilter);
     if (pNamed)
-        *pNamed = IncomingLineNotice(*pFilter);
+        *pNamed = IncomingLineNotice(reading, *pFilter);
     return true;
 }
 } // namespace
@@ -143,7 +143,7 @@ std::string UndesignedFiltersNotice(const std::vector<CDigFilterBase*>& filters,
 bool NamesAFilterKind(const std::string& raw)
 {
     const CFilterJoin join = SplitAtFilterMarker(raw);
-    return join.bMarker && FindLabelKind(join.filter) >= 0;
+    return join.bMarker && FindFilterLineKind(join.filter) >= 0;
 }
 
 std::string LineBeforeNewBlock(const std::string& line, bool (*isDataLine)(const std::string&))
