@@ -490,17 +490,18 @@ std::string RunIntoValueSlip(std::string_view word)
                : "a value runs into its number, the comma between them lost";
 }
 
-// The line holds values alone after its first word, Yes or No among them, as a filter line
-// does whose label ran into its first value ("LPB-15000.0, Yes, 2": the word holds a kind's
-// prefix), or lost its number ("HPB 40.0, Yes, 2": the word is a prefix's stem, and the
-// values are at least the fewest a filter line has, a parameter, a mode and an order).
-bool HoldsValuesAfterLabelLike(const std::vector<CTextWord>& words)
+// After blanks alone, the line holds values alone after its first word, Yes or No among
+// them, as a filter line does whose label ran into its first value ("LPB-15000.0, Yes, 2": the word
+// holds a kind's prefix), or lost its number ("HPB 40.0, Yes, 2": the word is a prefix's stem, and
+// the values are at least the fewest a filter line has, a parameter, a mode and an order).
+bool HoldsValuesAfterLabelLike(std::string_view line, const std::vector<CTextWord>& words)
 {
     const std::size_t nValues =
         !LabelInCapitals(words.empty() ? std::string_view() : words[0].text).empty() ? 2
         : !words.empty() && IsPrefixStem(words[0].text)                              ? 3
                                                                                      : 0;
     return nValues > 0 && words.size() > nValues &&
+           line.substr(0, words[0].at).find_first_not_of(kBlanks) == std::string_view::npos &&
            std::all_of(words.begin() + 1, words.end(),
                        [](const CTextWord& word) { return IsValueWord(word.text); }) &&
            std::any_of(words.begin() + 1, words.end(),
@@ -524,7 +525,7 @@ CFilterLineReading ReadWithoutLabel(CFilterLineReading reading, const std::strin
     }
     const std::vector<CTextWord> words = HandWords(line);
     const bool bHand = HoldsHandWrittenFields(line, words);
-    if (!bHand && !HoldsFieldsAsWritten(line) && !HoldsValuesAfterLabelLike(words))
+    if (!bHand && !HoldsFieldsAsWritten(line) && !HoldsValuesAfterLabelLike(line, words))
     {
         // Cut before a comma, the rest begins with it (", Yes, 1").
         if (HoldsValuesAlone(line, true))
@@ -535,7 +536,7 @@ CFilterLineReading ReadWithoutLabel(CFilterLineReading reading, const std::strin
         return reading;
     }
     reading.meaning = EMeaning::kLabelNotTaken;
-    const bool bWords = bHand || HoldsValuesAfterLabelLike(words);
+    const bool bWords = bHand || HoldsValuesAfterLabelLike(line, words);
     const std::string label(bWords ? words[0].text : Trimmed(labelField));
     const std::string slips =
         bWords ? Slips({RunIntoValueSlip(label), SeparatorSlip(line, words), OtherWordSlip(words)})

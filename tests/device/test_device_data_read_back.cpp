@@ -138,7 +138,7 @@ TEST(DeviceDataReadBack, WhatIsWrittenReadsBackAsWritten)
         const bool bDoubled = label == "!# EQ-2";
         EXPECT_EQ(ParameterLinesToFilters({line}, lists, 48000, &messages), bDoubled ? 1 : 0)
             << label;
-        EXPECT_EQ(messages.size(), label == "EQ-4 !# x" || bDoubled ? 1u : 0u) << label;
+        ASSERT_EQ(messages.size(), label == "EQ-4 !# x" || bDoubled ? 1u : 0u) << label;
         if (bDoubled)
         {
             EXPECT_EQ(messages[0], "The device data line \"" + line.substr(0, line.size() - 2) +

@@ -91,6 +91,9 @@ inline const std::vector<CLabelLineCase>& LabelLineCases()
          HandWrittenReason("LPB-15000.000000",
                            "a value runs into its number, the comma between them lost"),
          true},
+        // Text before the label's prefix that is no letters makes no label the grids take.
+        {"ColonBeforeTheLabel", ":EQ-6,-3,200,1000,No,Yes,9", "", "",
+         NoKindReason("its label \":EQ-6\" is not one the program takes: ")},
         // A NUL byte in the label cuts no message short.
         {"NulInLabel", std::string("X\0Y-1, 40.0, Yes, 2", 19), "", "",
          NoKindReason("its label \"" + std::string("X\0Y-1", 5) +

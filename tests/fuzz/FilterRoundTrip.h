@@ -484,13 +484,11 @@ inline bool LabelAdviceTakes(const std::string& line, const std::string& reason,
     return false;
 }
 
-// What a person reads as a filter line, whoever wrote it and whatever came with it: among its
-// words, a filter's label (the prefix of a kind in any letters, then its number in digits),
-// after it a number and after that a Yes or a No in any letters, whatever parts them and
-// stands around them (blanks, tabs, commas, semicolons, colons, quotes, a table's bars, device
-// data's "!#", brackets, words), unless a comment mark puts the whole line out. Byte order
-// marks are unseen. Written from what a person sees, not from the readers: far more lines than
-// any reader takes a filter of, each of which it must give a filter of or name.
+// What a person reads as a filter line written by hand: after blanks, a filter's label (the
+// prefix of a kind in any letters, then its number in digits), then a number (a unit may
+// stand right after it, "2.0dB") and later a Yes or a No in any letters, whatever stands
+// between its words: blanks, tabs, commas, semicolons, colons. Byte order marks are unseen.
+// Written from the form a person gives a filter line by hand, not from the readers.
 inline bool PersonReadsFilterLine(std::string line)
 {
     static const char* const kPrefixes[] = {"EQ-",   "TS-",   "BS-",   "HPB-",  "HPLR-", "LPB-",
@@ -498,9 +496,99 @@ inline bool PersonReadsFilterLine(std::string line)
                                             "LOPT-", "HIPT-", "VQLP-", "VQHP-", "ALPS-"};
     for (std::size_t at; (at = line.find("\xEF\xBB\xBF")) != std::string::npos;)
         line.erase(at, 3);
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (IsCommentedOut(line) && (first == std::string::npos || line.compare(first, 2, "!#") != 0))
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    std::vector<std::string> words;
+    std::string word;
+    for (std::size_t i = 0; i <= line.size(); ++i)
+    {
+        const char c = i < line.size() ? line[i] : ' ';
+        if (std::string_view(" \t\r\n,;:").find(c) == std::string_view::npos)
+        {
+            // Nothing but blanks stands before the label.
+            if (words.empty() && word.empty() && i > 0 && line.find_first_not_of(" \t") < i)
+                return false;
+            word += c;
+        }
+        else if (!word.empty())
+        {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    if (words.size() < 3)
         return false;
+    std::string label = words[0];
+    for (char& c : label)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    const bool bLabel = std::any_of(
+        std::begin(kPrefixes), std::end(kPrefixes),
+        [&](const char* prefix)
+        {
+            const std::string p = prefix;
+            return label.size() > p.size() && label.compare(0, p.size(), p) == 0 &&
+                   std::all_of(label.begin() + std::ptrdiff_t(p.size()), label.end(), isDigit);
+        });
+    // A number: a sign, digits with a point among them or before them, then letters alone.
+    const std::string& value = words[1];
+    std::size_t i = value[0] == '+' || value[0] == '-' ? 1 : 0;
+    const std::size_t digits = i;
+    bool bDigit = false;
+    for (bool bPoint = false; i < value.size(); ++i)
+        if (isDigit(value[i]))
+            bDigit = true;
+        else if (value[i] == '.' && !bPoint)
+            bPoint = true;
+        else
+            break;
+    const bool bNumber = bDigit && i > digits &&
+                         std::all_of(value.begin() + std::ptrdiff_t(i), value.end(), isLetter);
+    const bool bAnswer = std::any_of(words.begin() + 2, words.end(),
+                                     [](std::string w)
+                                     {
+                                         for (char& c : w)
+                                             if (c >= 'A' && c <= 'Z')
+                                                 c = char(c - 'A' + 'a');
+                                         return w == "yes" || w == "no";
+                                     });
+    return bLabel && bNumber && bAnswer;
+}
+
+// What a person sees as a filter line, whoever wrote it and whatever came with it: among its
+// words, a filter's label (the prefix of a kind in any letters, then its number in digits),
+// after it a number and after that a Yes or a No in any letters, whatever parts them and
+// stands around them (blanks, tabs, commas, semicolons, colons, quotes, a table's bars, device
+// data's "!#", brackets, words), unless a comment mark before the label puts it out (";", "#",
+// "!" but device data's "!#", "'", "//", "/*", "%", "*", "--", "::", "REM"). Byte order marks
+// are unseen. Written from what a person sees, not from the readers: far more lines than any
+// reader takes a filter of, each of which it must give a filter of or name.
+inline bool PersonSeesFilterLine(std::string line)
+{
+    static const char* const kPrefixes[] = {"EQ-",   "TS-",   "BS-",   "HPB-",  "HPLR-", "LPB-",
+                                            "LPLR-", "NT-",   "C1HP-", "C1LP-", "B1HP-", "B1LP-",
+                                            "LOPT-", "HIPT-", "VQLP-", "VQHP-", "ALPS-"};
+    for (std::size_t at; (at = line.find("\xEF\xBB\xBF")) != std::string::npos;)
+        line.erase(at, 3);
+    // The text before the first comment mark, device data's "!#" being none.
+    for (std::size_t at = 0; at < line.size(); ++at)
+    {
+        const std::string_view rest = std::string_view(line).substr(at);
+        const bool bDeviceMark =
+            rest.substr(0, 2) == "!#" || (at > 0 && line.compare(at - 1, 2, "!#") == 0);
+        const bool bWordStart = at == 0 || line[at - 1] == ' ' || line[at - 1] == '\t';
+        std::string word(rest.substr(0, 4));
+        for (char& c : word)
+            c = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+        if ((!bDeviceMark && std::string_view(";#!'%*").find(line[at]) != std::string_view::npos) ||
+            rest.substr(0, 2) == "//" || rest.substr(0, 2) == "/*" || rest.substr(0, 2) == "--" ||
+            rest.substr(0, 2) == "::" ||
+            (bWordStart && (word == "REM" || word == "REM " || word == "REM\t")))
+        {
+            line.erase(at);
+            break;
+        }
+    }
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     const auto inWord = [&](char c)
     {
@@ -554,8 +642,8 @@ inline bool PersonReadsFilterLine(std::string line)
     return number != words.end() && std::any_of(number + 1, words.end(), isAnswer);
 }
 
-// The 1-based number of the first line of the text that a person reads as a filter line
-// (PersonReadsFilterLine) and that, read alone as a parameter file, gives no filter: a line
+// The 1-based number of the first line of the text that a person sees as a filter line
+// (PersonSeesFilterLine) and that, read alone as a parameter file, gives no filter: a line
 // that a reader must refuse or name, never drop in silence. 0 for none.
 inline int FindPersonFilterLineOfNoFilter(const std::string& text, int nRate)
 {
@@ -564,7 +652,7 @@ inline int FindPersonFilterLineOfNoFilter(const std::string& text, int nRate)
     {
         ++n;
         const std::string line(view);
-        if (!PersonReadsFilterLine(line))
+        if (!PersonSeesFilterLine(line))
             continue;
         CFilterLists one;
         std::istringstream in(line);
