@@ -460,9 +460,8 @@ inline bool LabelAdviceTakes(const std::string& line, const std::string& reason,
     const std::string kTakes = "\" is not one the program takes: ";
     const std::size_t labelStart = reason.find(kLabel);
     // The label quoted may hold the words that follow it: they stand last.
-    const std::size_t labelEnd = labelStart == std::string::npos
-                                     ? labelStart
-                                     : reason.rfind(kTakes);
+    const std::size_t labelEnd =
+        labelStart == std::string::npos ? labelStart : reason.rfind(kTakes);
     if (labelEnd != std::string::npos && labelEnd < labelStart + kLabel.size())
         return false;
     if (labelEnd == std::string::npos)

@@ -142,9 +142,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         });
     // A filter taken otherwise than as its line is written is named too.
-    const std::size_t nTakenNamed =
-        std::size_t(std::count_if(messages.begin(), messages.end(), [](const std::string& m)
-                                  { return m.ends_with("; the filter was taken."); }));
+    const std::size_t nTakenNamed = std::size_t(
+        std::count_if(messages.begin(), messages.end(),
+                      [](const std::string& m) { return m.ends_with("; the filter was taken."); }));
     const std::size_t refused = messages.size() - nTakenNamed - (nUndesigned > 0 ? 1 : 0);
     if (added != lists.GetTotalCount() || (nUndesigned > 0 && messages.empty()) ||
         std::size_t(added) + refused > parameterLines.size() ||
@@ -168,9 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t comma = text.find(',');
         const std::size_t first = text.find_first_not_of(" \t");
         CFilterLists one;
-        if (comma == std::string::npos || first == comma ||
-            text.find_first_of("\"|\xE2") < comma || text.compare(first, 2, "!#") == 0 ||
-            ParameterLinesToFilters({line}, one, fs) != 1)
+        if (comma == std::string::npos || first == comma || text.find_first_of("\"|\xE2") < comma ||
+            text.compare(first, 2, "!#") == 0 || ParameterLinesToFilters({line}, one, fs) != 1)
             continue;
         bool same = true;
         one.ForEach(
