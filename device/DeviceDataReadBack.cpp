@@ -80,7 +80,7 @@ CDigFilterBase* TakeFilterLine(const CDataLine& line, CFilterLists& lists, int n
         return nullptr;
     }
     if (pNamed)
-        *pNamed = IncomingLineNotice(*pFilter);
+        *pNamed = IncomingLineNotice(reading, *pFilter);
     return pFilter;
 }
 

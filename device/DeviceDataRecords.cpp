@@ -253,7 +253,7 @@ CDataLine ReadDataLine(const std::string& text, bool bEntries)
     line.text = text;
     line.join = SplitAtFilterMarker(text);
     line.bMarkerSetApart = line.join.bMarker && IsCommentMarksAlone(line.join.before);
-    const bool bKind = line.join.bMarker && FindLabelKind(line.join.filter) >= 0;
+    const bool bKind = line.join.bMarker && FindFilterLineKind(line.join.filter) >= 0;
     line.bNamesFilterKind = bKind && !line.bMarkerSetApart;
     if (line.bMarkerSetApart)
     {

@@ -52,7 +52,8 @@ void CMorvaneDoc::OnFileOpenFilterParameterFile()
     ShowReplacedFilters();
     m_App.OpenFilterEditor();
     // Lines read otherwise than as written (a line cut in two: a filter ending early, values
-    // without a label) are told, with what was taken for them.
+    // without a label; a line in quotes or a table row) are told, with what was taken for
+    // them, and every line that gives no filter, which a save does not keep.
     if (!file.GetReadNotice().empty())
         ShowMessage(file.GetReadNotice());
     // Filters that this sample rate cannot design came in as written: named once, by the

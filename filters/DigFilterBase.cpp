@@ -56,7 +56,7 @@ bool CDigFilterBase::Read(std::istream* pFile, int nSampleRate)
 
 bool CDigFilterBase::MatchesPrefix(const std::string& line, char delimiter) const
 {
-    return BeginsWithPrefix(FirstWordOfLabel(GetDelimitedField(line, 0, delimiter)), m_strPrefix);
+    return WordHoldsPrefix(FirstWordOfLabel(GetDelimitedField(line, 0, delimiter)), m_strPrefix);
 }
 
 bool CDigFilterBase::SetLabel(const std::string& label)

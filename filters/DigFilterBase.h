@@ -44,7 +44,8 @@ public:
     // at the end of the stream (an empty line). False only for a null stream.
     virtual bool Read(std::istream* pFile, int nSampleRate);
     // The first word of field 0 of the line split at the delimiter (FirstWordOfLabel: byte
-    // order marks are no part of it) begins with the filter's prefix, in any letter case.
+    // order marks are no part of it) holds the filter's prefix as a label does
+    // (WordHoldsPrefix: at its start in any letter case, or after letters as written).
     virtual bool MatchesPrefix(const std::string& line, char delimiter) const;
     virtual mwMatrix* GetA() { return &m_A; }
     virtual mwMatrix* GetB() { return &m_B; }

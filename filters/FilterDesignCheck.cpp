@@ -4,6 +4,7 @@
 #include "filters/FilterGridInfo.h"
 #include "filters/FilterKinds.h"
 #include "filters/SectionFactoring.h"
+#include "filters/FilterLineReading.h"
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
 #include "graph/MatrixUtilities.h"
@@ -439,28 +440,43 @@ std::string IncomingLineProblem(CDigFilterBase& filter)
     return problem;
 }
 
+std::string IncomingLineNotice(const CFilterLineReading& reading, CDigFilterBase& filter)
+{
+    std::vector<std::string> clauses{reading.notice, IncomingLineNotice(filter)};
+    clauses.erase(std::remove(clauses.begin(), clauses.end(), std::string()), clauses.end());
+    return JoinAsList(clauses);
+}
+
 std::string IncomingLineNotice(CDigFilterBase& filter)
 {
     const std::size_t nGiven = std::size_t(std::max(filter.GetFieldsGiven(), 1));
     const std::size_t nFields = LineFieldCount(filter);
     if (nGiven >= nFields)
     {
-        // Values after the output order: a part of it or of a value cut off by a comma.
-        const std::vector<std::string> fields = SplitFilterFields(filter.GetLineBuffer());
-        const bool bValue = std::any_of(fields.begin() + std::ptrdiff_t(nFields), fields.end(),
-                                        [](const std::string& field)
-                                        {
-                                            return ParseWholeDouble(field).has_value() ||
-                                                   ParseYesNo(field).has_value();
-                                        });
-        if (!bValue)
-            return {};
-        const std::string line = filter.GetLineBuffer();
-        std::size_t after = 0;
-        for (std::size_t f = 0; f < nFields; ++f)
-            after = line.find(',', after) + 1;
-        return "holds \"" + std::string(Trimmed(std::string_view(line).substr(after))) +
-               "\" after its output order, which is not read";
+        std::vector<std::string> clauses;
+        // An order of 0 is none: a filter's order is 1 or more.
+        if (filter.GetOutputOrder() == 0 && filter.HasWholeOutputOrder())
+            clauses.push_back("has the output order 0, which is none: the filter grids give it "
+                              "the next one");
+        // Values after the output order: a part of it or of a value cut off by a comma; or a
+        // note beside the filter.
+        if (filter.HasFieldsAfterKind())
+        {
+            const std::vector<std::string> fields = SplitFilterFields(filter.GetLineBuffer());
+            const bool bValue = std::any_of(fields.begin() + std::ptrdiff_t(nFields), fields.end(),
+                                            [](const std::string& field) {
+                                                return ParseWholeDouble(field).has_value() ||
+                                                       ParseYesNo(field).has_value();
+                                            });
+            const std::string line = filter.GetLineBuffer();
+            std::size_t after = 0;
+            for (std::size_t f = 0; f < nFields; ++f)
+                after = line.find(',', after) + 1;
+            const std::string rest(Trimmed(std::string_view(line).substr(after)));
+            clauses.push_back((bValue ? "holds \"" : "holds the note \"") + rest +
+                              "\" after its output order, which is not read");
+        }
+        return JoinAsList(clauses);
     }
     const std::size_t nReals = filter.GetParameterValues().size();
     std::vector<std::string> reals;
@@ -473,8 +489,9 @@ std::string IncomingLineNotice(CDigFilterBase& filter)
                              : "its " + JoinAsList(names) + (names.size() > 1 ? " were" : " was") +
                                    " taken as " + value;
     };
-    std::vector<std::string> parts{taken(reals, "0"), taken(modes, "No"),
-                                   "it has no output order (the filter grids give it the next one)"};
+    std::vector<std::string> parts{
+        taken(reals, "0"), taken(modes, "No"),
+        "it has no output order (the filter grids give it the next one)"};
     parts.erase(std::remove(parts.begin(), parts.end(), std::string()), parts.end());
     return "ends after its " +
            (nGiven == 1 ? std::string("label") : LineFieldName(filter, int(nGiven) - 1)) + ": " +

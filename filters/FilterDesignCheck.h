@@ -15,6 +15,7 @@
 
 class CDigFilterBase;
 class mwMatrix;
+struct CFilterLineReading;
 
 // Empty when the filter's parameters make a section, which is designed (Calculate) and
 // checked to be finite and stable, with a response that is a finite number over the check
@@ -68,8 +69,13 @@ std::string IncomingLineProblem(CDigFilterBase& filter);
 // and Active were taken as No and it has no output order (the filter grids give it the next
 // one)"), as a line cut in two does. Values after the output order, which are not read
 // ("holds "2" after its output order, which is not read"), as an output order or a value
-// cut by a comma leaves them; a note in words there is no such value.
+// cut by a comma leaves them, or a note in words there ("holds the note "woofer" after its
+// output order, which is not read"). An output order of 0, which is none ("has the output
+// order 0, which is none: the filter grids give it the next one").
 std::string IncomingLineNotice(CDigFilterBase& filter);
+// The same for the filter of a line as the reading took it (ReadFilterLine), what the reading
+// read past first ("was read without the quotes around its fields and ends after its ...").
+std::string IncomingLineNotice(const CFilterLineReading& reading, CDigFilterBase& filter);
 
 // The one message that names the filters taken in from a file or device data that the
 // current sample rate cannot design (IncomingFilterProblem takes them at another rate),

@@ -40,12 +40,19 @@ constexpr std::array<EFilterKind, kFilterKindCount> kFileOrder{
 constexpr std::array<EFilterKind, 5> kGenericOrder{kKindLOPT, kKindHIPT, kKindVQLP, kKindVQHP,
                                                    kKindALPS};
 
-// The first of the kinds whose prefix the first word of the text's label begins with.
+bool IsAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The first of the kinds whose prefix the first word of the text's label holds
+// (WordHoldsPrefix).
 int FirstMatchingKind(const std::string& text, const EFilterKind* first, const EFilterKind* last)
 {
     const std::string word = FirstWordOfLabel(LabelOfLine(text));
-    const auto it = std::find_if(first, last, [&](EFilterKind kind)
-                                 { return BeginsWithPrefix(word, FilterKindPrefix(kind)); });
+    const auto it = std::find_if(first, last,
+                                 [&](EFilterKind kind)
+                                 { return WordHoldsPrefix(word, FilterKindPrefix(kind)); });
     return it == last ? -1 : int(*it);
 }
 } // namespace
@@ -115,9 +122,24 @@ bool BeginsWithPrefix(std::string_view word, const std::string& prefix)
            EqualNoCase(word.substr(0, prefix.size()), prefix);
 }
 
+std::size_t PrefixAfterLetters(std::string_view word, const std::string& prefix)
+{
+    const std::size_t at = prefix.empty() ? std::string_view::npos : word.find(prefix);
+    if (at == std::string_view::npos || at == 0 ||
+        !std::all_of(word.begin(), word.begin() + std::ptrdiff_t(at), IsAsciiLetter))
+        return std::string_view::npos;
+    return at;
+}
+
+bool WordHoldsPrefix(std::string_view word, const std::string& prefix)
+{
+    return BeginsWithPrefix(word, prefix) ||
+           PrefixAfterLetters(word, prefix) != std::string_view::npos;
+}
+
 bool LabelHasPrefix(const std::string& text, unsigned prefixId)
 {
-    return BeginsWithPrefix(FirstWordOfLabel(LabelOfLine(text)), CResourceString(prefixId));
+    return WordHoldsPrefix(FirstWordOfLabel(LabelOfLine(text)), CResourceString(prefixId));
 }
 
 bool IsKindLabel(const std::string& text, EFilterKind kind)
@@ -135,6 +157,9 @@ std::string LabelInCapitals(std::string_view word)
     for (const EFilterKind kind : kFileOrder)
         if (const std::string prefix = FilterKindPrefix(kind); BeginsWithPrefix(word, prefix))
             return prefix + std::string(word.substr(prefix.size()));
+    for (const EFilterKind kind : kFileOrder)
+        if (PrefixAfterLetters(word, FilterKindPrefix(kind)) != std::string_view::npos)
+            return std::string(word);
     return {};
 }
 

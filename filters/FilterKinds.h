@@ -69,16 +69,25 @@ std::string LabelOfLine(std::string_view line);
 std::string FirstWordOfLabel(std::string_view text);
 // The word begins with the prefix, its letters in any case ("eq-3" and "EQ-3" with "EQ-").
 bool BeginsWithPrefix(std::string_view word, const std::string& prefix);
-// The first word of the label of the text (FirstWordOfLabel of LabelOfLine) begins with
-// the text of the string-table id, in any letter case.
+// Where the word holds the prefix as written, after letters alone ("XEQ-3": 1); npos where
+// it holds it nowhere so, or at its start.
+std::size_t PrefixAfterLetters(std::string_view word, const std::string& prefix);
+// The word holds the prefix as a label does: it begins with it, in any letter case, or holds
+// it as written after letters alone ("XEQ-3"), as the filter grids keep a label that holds
+// its kind's prefix and the program writes it into its files. No prefix ends another, so a
+// word that begins with one prefix holds no other after letters.
+bool WordHoldsPrefix(std::string_view word, const std::string& prefix);
+// The first word of the label of the text (FirstWordOfLabel of LabelOfLine) holds the text
+// of the string-table id (WordHoldsPrefix).
 bool LabelHasPrefix(const std::string& text, unsigned prefixId);
 bool IsKindLabel(const std::string& text, EFilterKind kind);
-// The kind whose prefix the first word of the label of the text begins with, in any letter
-// case ("EQ-3", "eq-3", " EQ-3", "EQ-3;2.0" are EQ's; "XEQ-3", "; EQ-3", "Gain, EQ-3" are
-// none's); -1 when there is none.
+// The kind whose prefix the first word of the label of the text holds (WordHoldsPrefix):
+// "EQ-3", "eq-3", " EQ-3", "EQ-3;2.0", "XEQ-3" are EQ's; "xeq-3", "; EQ-3", "Gain, EQ-3" are
+// none's; -1 when there is none.
 int FindLabelKind(const std::string& text);
 // The word with the prefix of the kind it begins with written in capitals ("EQ-2" of
-// "eq-2"); empty when it begins with no kind's prefix.
+// "eq-2"); the word as it is where it holds a prefix after letters ("XEQ-2"); empty when it
+// holds no kind's prefix so.
 std::string LabelInCapitals(std::string_view word);
 // The label is one the filter grids take as typed for the kind: its prefix, in capitals,
 // followed by its number in decimal digits alone, 1 or more ("EQ-3", "EQ-03"; not "EQ-0",

@@ -1,15 +1,23 @@
 // A filter line read as a person reads it: the one reading of every reader of filter lines
-// (the parameter file, device data read back). A line gives one filter whose label the
-// filter grids would take as typed and whose fields are read as written, or it is named
-// with why, or it is a note.
+// (the parameter file, device data read back). A line gives one filter whose label the filter
+// grids take and whose fields are read as written, or it is named with why, or it is a note.
 //
 // The label is the line's first word, after blanks, tabs and byte order marks alone
 // (FirstWordOfLabel), compared with the kinds' prefixes in any letter case: "eq-2" is the
 // label EQ-2. It must be one the grids take (IsFilterLabel: "EQ-2", not "EQ--1" or
 // "EQ-2x"), and stand alone in its field: a comma follows it, as the writer writes it, or
-// the line ends. A line whose label is followed by a value with another separator ("EQ-2
-// 2,5, 200", "BS-1; -6,5, ...", "EQ-2: 2.0, ...") is named, never read: its first field
-// would take the value's digits before a decimal comma, and the value the digits after it.
+// the line ends. The grids also keep, and the program writes, a label with letters before its
+// prefix ("XEQ-2") or a name after it ("EQ-2 woofer"): read as written where the line gives a
+// filter's fields as the writer writes them. A line whose label is followed by a value with
+// another separator ("EQ-2 2,5, 200", "BS-1; -6,5, ...", "EQ-2: 2.0, ...", "EQ-2 woofer
+// 2,5, ...") is named, never read: its first field would take the value's digits before a
+// decimal comma, and the value the digits after it.
+//
+// A line copied from elsewhere is read past what comes with it, and says so (notice): device
+// data's "!#" before the label, a table row's "|" around its cells, quotes around its fields
+// (straight or curly, as a spreadsheet exports them), commas typed before the label. A comma
+// inside a quoted field or a table's cell may be a decimal comma: named, never read. A note
+// after the output order ("..., 1 ! woofer") is read as a field after the filter's own.
 //
 // A line that begins with a comment mark (";", "#", "//", "'", "REM " and the like) is a
 // note, whatever follows the mark: "; EQ-1, ..." is a filter line commented out.
@@ -48,7 +56,16 @@ struct CFilterLineReading
     std::string line;   // kFilter: the label, then the line's fields after its first comma
     std::string reason; // every meaning that is named
     bool bWholeLine = false;
+    // kFilter: what a person should know of how the line was read, a clause in lower case
+    // without a full stop ("was read without the quotes around its fields"); empty for a line
+    // read as written.
+    std::string notice;
 };
 
 // The line (its line end, if any, is no part of it) as a person reads it.
 CFilterLineReading ReadFilterLine(std::string_view line);
+
+// The kind of the label that the line, read as a person reads a filter line, begins with:
+// past device data's "!#" marks, a table row's "|", the quotes around its fields and commas
+// typed before the label, the kind whose prefix the label holds (FindLabelKind); -1 for none.
+int FindFilterLineKind(std::string_view line);

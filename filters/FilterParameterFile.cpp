@@ -76,28 +76,24 @@ std::string RefusalOf(const CFilterLineReading& reading)
     return message.replace(message.find("%s"), 2, reading.reason);
 }
 
-// What a person should know of how the line was read, though the file opens: a filter line
-// that ends early or holds values after its own (IncomingLineNotice), values without a
-// label (the rest of a line cut in two); "Line 3 (EQ-1) ends after ...". Empty for a line
-// read as written, a note, and a line that refuses the file.
-std::string NoticeOf(CFilterLists& scratch, std::string_view line, int nLine, int nSampleRate)
+// What a person should know of how the line was read, though the file opens, "(EQ-1) was
+// read without ..." or "holds values but no label, ...: it gives no filter": a filter line
+// read past what a person copies along with one (ReadFilterLine), or that ends early, holds
+// values or a note after its own or an output order of 0 (IncomingLineNotice), and values
+// without a label (the rest of a line cut in two). Empty for a line read as written, a note,
+// and a line that refuses the file. pFilter: the line's filter, null for none.
+std::string NoticeOf(const CFilterLineReading& reading, CDigFilterBase* pFilter)
 {
-    const CFilterLineReading reading = ReadFilterLine(line);
-    std::string notice;
     if (reading.meaning == CFilterLineReading::EMeaning::kValuesWithoutLabel)
     {
-        notice = reading.reason;
+        std::string notice = reading.reason;
         notice.back() = ':';
-        notice += " it gives no filter";
+        return notice + " it gives no filter";
     }
-    else if (CDigFilterBase* pFilter = scratch.AddFilterOfLine(reading, nSampleRate))
-    {
-        notice = IncomingLineNotice(*pFilter);
-        if (!notice.empty())
-            notice = "(" + reading.label + ") " + notice;
-    }
-    scratch.RemoveAll();
-    return notice.empty() ? notice : "Line " + std::to_string(nLine) + " " + notice + ".";
+    if (!pFilter)
+        return {};
+    const std::string notice = IncomingLineNotice(reading, *pFilter);
+    return notice.empty() ? notice : "(" + reading.label + ") " + notice;
 }
 
 // The filters of the lists that their own sample rate cannot design, "label: why" each.
@@ -286,27 +282,51 @@ int CFilterParameterFile::FindForeignText(const std::string& text)
 
 std::string CFilterParameterFile::FindReadNotice(const std::string& text, int nSampleRate)
 {
-    constexpr std::size_t kNamed = 10;
-    std::vector<std::string> notices;
-    std::size_t nMore = 0;
+    // Told each with how it was read, the first of them; the others by their numbers.
+    constexpr std::size_t kTold = 10;
+    std::vector<std::string> told;
+    std::vector<int> notTold;
+    std::vector<int> noFilter;
     CFilterLists scratch;
     int n = 0;
     for (const std::string_view line : CTextLines(text))
-        if (std::string notice = NoticeOf(scratch, line, ++n, nSampleRate); !notice.empty())
-        {
-            if (notices.size() < kNamed)
-                notices.push_back(std::move(notice));
-            else
-                ++nMore;
-        }
-    if (notices.empty())
+    {
+        ++n;
+        const CFilterLineReading reading = ReadFilterLine(line);
+        CDigFilterBase* pFilter = scratch.AddFilterOfLine(reading, nSampleRate);
+        const std::string notice = NoticeOf(reading, pFilter);
+        if (!notice.empty() && told.size() < kTold)
+            told.push_back("Line " + std::to_string(n) + " " + notice + ".");
+        else if (!pFilter && !HasNoText(line))
+            noFilter.push_back(n);
+        else if (!notice.empty())
+            notTold.push_back(n);
+        scratch.RemoveAll();
+    }
+    if (told.empty() && noFilter.empty())
         return {};
     std::string message = "The filter parameter file was opened, but some of its lines do not "
                           "read as the program writes a filter line:\n";
-    for (const std::string& notice : notices)
+    for (const std::string& notice : told)
         message += "\n" + notice;
-    if (nMore > 0)
-        message += FormatC("\n... and %zu more lines like them.", nMore);
+    if (!notTold.empty())
+    {
+        std::string lines = NameEveryLine(notTold);
+        lines[0] = 'L';
+        message += "\n" + lines + (notTold.size() == 1 ? " was" : " were") +
+                   " read otherwise than as written too: their filters are as the filter "
+                   "editor shows them.";
+    }
+    if (!noFilter.empty())
+    {
+        std::string lines = NameEveryLine(noFilter);
+        lines[0] = 'L';
+        message += "\n" + lines +
+                   (noFilter.size() == 1 ? " gives no filter, and a save of the filters does not "
+                                           "keep it."
+                                         : " give no filter, and a save of the filters does not "
+                                           "keep them.");
+    }
     return message + "\n\nWhere a filter is not as its line was meant, correct it in the filter "
                      "editor, or correct the file and open it again.";
 }

@@ -4,11 +4,13 @@
 // reader reads its lines, CTextLines: "\n" and "\r" alone end a line too, and a byte
 // order mark in front is skipped). Each line is read as a person reads a filter line
 // (ReadFilterLine): its first word is the label, in any letter case, of a kind whose filter
-// parses the line; a line that begins with a comment mark, a blank line and a note give no
-// filter and are passed over. Opening names instead a line whose label a kind takes but
-// whose fields do not follow it as in a filter line ("EQ-2 2,5, ..."), or that holds a
-// filter's fields under a label no kind takes ("XYZ-1, ..."). A file with lines but no
-// filter line among them is of another kind and is not opened.
+// parses the line, past what comes with a line copied from elsewhere (quotes, a table's "|",
+// device data's "!#"); a line that begins with a comment mark, a blank line and a note give
+// no filter. Opening names instead a line whose label a kind takes but whose fields do not
+// follow it as in a filter line ("EQ-2 2,5, ..."), or that holds a filter's fields under a
+// label no kind takes ("XYZ-1, ..."). A file with lines but no filter line among them is of
+// another kind and is not opened. A file that opens names every line that is not blank and
+// gives no filter, since the writer keeps none (FindReadNotice).
 #pragma once
 
 #include <cstddef>
@@ -88,12 +90,16 @@ public:
     static std::string FindNotWrittenBack(const std::string& text, int nSampleRate);
 
     // The one message that names the lines of a text that opens but that a person should know
-    // were read otherwise than as written: a filter line that ends before its kind's fields,
-    // with what was taken for them, or holds values after its output order
-    // (IncomingLineNotice), and values without a label, which give no filter, as the rest of
-    // a filter line cut in two holds them. Each by its line and the label of its filter
-    // ("Line 3 (EQ-1) ends after its Center Frequency: ..."), the first ten named and the
-    // others counted; empty when every line reads as written, is blank or is a note.
+    // were read otherwise than as written: a filter line read past what a person copies along
+    // with one ("!#" marks, a table row's "|", quotes, a comma before the label:
+    // ReadFilterLine), or that ends before its kind's fields, with what was taken for them,
+    // holds values or a note after its output order, or an output order of 0
+    // (IncomingLineNotice), and values without a label, as the rest of a filter line cut in
+    // two holds them. The first ten by their line and the label of their filter ("Line 3
+    // (EQ-1) ends after its Center Frequency: ..."), the other filters by their lines; then
+    // every other line that is not blank and gives no filter (a note), by its number, since a
+    // save does not keep it: none is left uncounted. Empty when every line reads as written or
+    // is blank.
     static std::string FindReadNotice(const std::string& text, int nSampleRate);
 
     // The first word of field 0 of the line begins with the text of the prefix string, in

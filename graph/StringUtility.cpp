@@ -398,6 +398,26 @@ std::string NameLines(const std::vector<int>& lines, std::size_t nAll)
     return (nNamed == 1 && nAll == 1 ? "line " : "lines ") + JoinAsList(parts);
 }
 
+std::string NameEveryLine(const std::vector<int>& lines)
+{
+    std::vector<std::string> parts;
+    for (std::size_t i = 0; i < lines.size();)
+    {
+        std::size_t j = i;
+        while (j + 1 < lines.size() && lines[j + 1] == lines[j] + 1)
+            ++j;
+        if (j >= i + 2)
+            parts.push_back(std::to_string(lines[i]) + " to " + std::to_string(lines[j]));
+        else
+            for (std::size_t k = i; k <= j; ++k)
+                parts.push_back(std::to_string(lines[k]));
+        i = j + 1;
+    }
+    if (parts.empty())
+        return {};
+    return (lines.size() == 1 ? "line " : "lines ") + JoinAsList(parts);
+}
+
 std::string JoinAsList(const std::vector<std::string>& parts)
 {
     std::string list;

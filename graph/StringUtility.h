@@ -124,5 +124,9 @@ int FindStringInArray(const std::string& text, const std::vector<std::string>& a
 std::string NameLines(const std::vector<int>& lines);
 // The same for nAll lines of which lines holds the first ones, in order.
 std::string NameLines(const std::vector<int>& lines, std::size_t nAll);
+// Every one of the lines (in ascending order), runs of three or more as a range: "line 3",
+// "lines 1, 2 and 7", "lines 1 to 40 and 45"; none counted without its number. Empty for
+// none.
+std::string NameEveryLine(const std::vector<int>& lines);
 // The parts as a text lists them: "a", "a and b", "a, b and c"; empty for none.
 std::string JoinAsList(const std::vector<std::string>& parts);

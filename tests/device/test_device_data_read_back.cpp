@@ -119,7 +119,8 @@ TEST(DeviceDataReadBack, WhatIsWrittenReadsBackAsWritten)
 {
     // Only the marker the device data puts in front is taken off, so that what is written
     // reads back the same, however often. A label is one the grids take: a marker doubled
-    // makes a note of the line, and a marker after the label is named, never a label.
+    // before it is read past and named, a marker behind a comment mark makes a note of the
+    // line, and a marker after the label is named, never a label.
     for (const std::string label : {"EQ-1", "eq-2", "EQ-03"})
     {
         const std::string text = label + ", 6.000000, 2.000000, 100.000000, No, Yes, 1\r\n";
@@ -143,8 +144,16 @@ TEST(DeviceDataReadBack, WhatIsWrittenReadsBackAsWritten)
         const std::string line = "!# " + label + ", 6.000000, 2.000000, 100.000000, No, Yes, 1\r\n";
         CFilterLists lists;
         std::vector<std::string> messages;
-        EXPECT_EQ(ParameterLinesToFilters({line}, lists, 48000, &messages), 0) << label;
-        EXPECT_EQ(messages.size(), label == "EQ-4 !# x" ? 1u : 0u) << label;
+        const bool bDoubled = label == "!# EQ-2";
+        EXPECT_EQ(ParameterLinesToFilters({line}, lists, 48000, &messages), bDoubled ? 1 : 0)
+            << label;
+        ASSERT_EQ(messages.size(), label == "EQ-4 !# x" || bDoubled ? 1u : 0u) << label;
+        if (bDoubled)
+        {
+            EXPECT_EQ(messages[0], "The device data line \"" + line.substr(0, line.size() - 2) +
+                                       "\" was read without the \"!#\" before its label; the "
+                                       "filter was taken.");
+        }
     }
 }
 
@@ -200,7 +209,8 @@ TEST(DeviceDataReadBack, ParameterLineWhoseOrderIsNoWholeNumberIsNamedAndNotTake
             continue;
         }
         ASSERT_EQ(added, 1) << c.tail;
-        EXPECT_EQ(refused.size(), std::string(c.tail).empty() ? 1u : 0u) << c.tail;
+        // No order, and an order of 0, which is none, are named: the grids give the next one.
+        EXPECT_EQ(refused.size(), c.nOrder == 0 ? 1u : 0u) << c.tail;
         EXPECT_EQ(lists.m_EQFilters.GetAt(0)->GetLabel(), "EQ-01");
         EXPECT_EQ(lists.m_EQFilters.GetAt(0)->GetOutputOrder(), c.nOrder) << c.tail;
     }
@@ -432,9 +442,11 @@ TEST(DeviceDataReadBack, AFilterJoinedToAnotherLineIsSplitOffByOneRule)
         {"4 -6.0 Volume!#EQ-1, -3.0, 200.0, 1000.0, No, Yes, 1\r\n", "EQ-1", "! 4 -6.0 Volume\r\n",
          nullptr},
         {"13 1041F8!# EQ-1, -3.0, 200.0, 1000.0, No, Yes, 1\r\n", "EQ-1", "13 1041F8\r\n", nullptr},
-        // A marker doubled is a comment mark before the label: the line is a note.
-        {"!# !# EQ-1, -3.0, 200.0, 1000.0, No, Yes, 1\r\n", nullptr,
-         "!# !# EQ-1, -3.0, 200.0, 1000.0, No, Yes, 1\r\n", nullptr},
+        // A marker doubled is read past, as a person reads the line: its filter is taken, and
+        // Replace writes it in the new block.
+        {"!# !# EQ-1, -3.0, 200.0, 1000.0, No, Yes, 1\r\n", "EQ-1", "", "!# Filter Parameters\r\n"},
+        {"!# \"EQ-1\", -3.0, 200.0, 1000.0, \"No\", \"Yes\", 1\r\n", "EQ-1", "",
+         "!# Filter Parameters\r\n"},
         {"!# EQ-1, -3.0, 200.0 !# Filter Parameters\r\n", nullptr, "", "!# Filter Parameters\r\n"},
         {"! Sample Rate : 48 K Hz!#EQ-1, -3.0, 1 !# Filter Parameters\r\n", nullptr,
          "! Sample Rate : 48 K Hz\r\n", "! Sample Rate : 48 K Hz!# Filter Parameters\r\n"},

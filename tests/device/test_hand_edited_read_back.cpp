@@ -6,8 +6,10 @@
 // line holds; a line whose label a kind takes but whose fields do not read, or do not follow
 // the label as in a filter line, refuses the data at the open; a filter line behind a comment
 // mark is a note; a line that ends early is taken and named with what was taken for its
-// missing fields. A label in small letters was dropped with its filter, and "; EQ-2, ..." was
-// taken as an active filter labelled "; EQ-2".
+// missing fields; a line copied as a person copies one (a second "!#", quotes, a note after
+// it) is read past what came with it and named. A label in small letters was dropped with its
+// filter, and "; EQ-2, ..." was taken as an active filter labelled "; EQ-2"; "!# !# EQ-2" and
+// "!# "EQ-2", ..." were dropped in silence, and a note after the order refused the line.
 #include "tests/device/ChipDataFixture.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +94,25 @@ TEST_F(HandEditedReadBackTest, EachEditIsReadAsMeantOrNamedByEveryReadBack)
         {"ValuesAlone", "!# No, Yes, 3", "",
          "holds values but no label, as the rest of a filter line cut in two does; the filter "
          "was not taken."},
+        {"CutBeforeAComma", "!# , Yes, 3", "",
+         "holds values but no label, as the rest of a filter line cut in two does; the filter "
+         "was not taken."},
+        // Copied as a person copies a filter line: read past what came with it, and named.
+        {"MarkDoubled", "!# !# " + asWritten, asWritten,
+         "was read without the \"!#\" before its label; the filter was taken."},
+        {"Quotes", "!# \"EQ-2\", 4.0, 100, 150, \"No\", \"Yes\", 3", asWritten,
+         "was read without the quotes around its fields; the filter was taken."},
+        {"NoteAfterTheOrder", kEdited + " ! woofer", asWritten,
+         "holds the note \"! woofer\" after its output order, which is not read; the filter was "
+         "taken."},
+        // A label whose number was lost: named, not taken.
+        {"NumberLost", "!# EQ 4.000000, 100.000000, 150.000000, No, Yes, 3", "",
+         "holds the fields of a filter, but its label \"EQ\" is not one the program takes and "
+         "blanks separate its fields where a filter line has commas: a filter line is its label "
+         "and then its values, each a number alone or Yes or No, with a comma between two of "
+         "them; a label is the prefix of its filter's kind, EQ-, TS-, BS-, HPB-, HPLR-, LPB-, "
+         "LPLR-, NT-, C1HP-, C1LP-, B1HP-, B1LP-, LOPT-, HIPT-, VQLP-, VQHP- or ALPS-, followed "
+         "by its number, such as EQ-1; the filter was not taken."},
     };
     for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060})
     {

@@ -34,6 +34,13 @@ TEST(LabelLinesReadBack, AFilterLineOfALabelNoKindTakesIsNamedWithWhatToCorrect)
         if (!c.label.empty())
             expected.insert(expected.begin(), c.label);
         EXPECT_EQ(labels, expected);
+        if (!c.notice.empty())
+        {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0], "The device data line \"" + line.substr(0, line.size() - 2) +
+                                       "\" " + c.notice + "; the filter was taken.");
+            continue;
+        }
         if (c.reason.empty())
         {
             EXPECT_TRUE(messages.empty()) << messages[0];

@@ -2,9 +2,11 @@
 // filter grids as the program runs it: a line that holds a filter's fields under a label no
 // kind takes ("XYZ-1, ...", "EQ--1, ...") refuses the file at its line, saying what to
 // correct, where it opened without that filter and said nothing, or with a filter labelled so;
-// a label in small letters ("eq-1, ...") is the label in capitals; a byte order mark, such as two files
-// joined put in front of a line, is no part of a label, is not written back and shows in no
-// message.
+// a label in small letters ("eq-1, ...") is the label in capitals; a label that holds its prefix
+// after letters ("XEQ-7") or a name after it ("HPB-1 woofer"), as the grids keep one and the
+// program writes it, is read as written; a line that gives no filter is named; a byte order
+// mark, such as two files joined put in front of a line, is no part of a label, is not written
+// back and shows in no message.
 #include "tests/document/ParameterOpenFixture.h"
 #include "tests/filters/LabelLineCases.h"
 
@@ -63,7 +65,24 @@ TEST_F(FilterLabelTest, AFilterLineOfALabelNoKindTakesIsNamedWithWhatToCorrect)
             continue;
         }
         ASSERT_TRUE(app.fileReadErrors.empty()) << app.fileReadErrors[0].error;
-        EXPECT_TRUE(messages.texts.empty());
+        // A line that gives no filter, a note, is named: a save does not keep it.
+        // A filter taken otherwise than as written is named with how.
+        const std::string named =
+            !c.notice.empty() ? "Line 3 (" + c.label + ") " + c.notice + "."
+            : c.label.empty() && c.line.find_first_not_of(" \t") != std::string::npos
+                ? "Line 3 gives no filter, and a save of the filters does not keep it."
+                : "";
+        if (!named.empty())
+        {
+            ASSERT_EQ(messages.texts.size(), 1u);
+            EXPECT_NE(messages.texts[0].find("\n" + named + "\n"), std::string::npos)
+                << messages.texts[0];
+            EXPECT_EQ(messages.texts[0].find(kMark), std::string::npos);
+        }
+        else
+        {
+            EXPECT_TRUE(messages.texts.empty());
+        }
         // The kinds of the cases come before B1LP in the file's order.
         std::vector<std::string> labels{"B1LP-1"};
         std::string written = "B1LP-1, 15000.000000, Yes, 10\r\n";

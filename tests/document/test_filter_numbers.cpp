@@ -240,7 +240,8 @@ TEST_F(FilterNumberTest, CommasSeparateFieldsAndADecimalCommaIsNamedOnlyWithAdvi
 // Stored files rely on lines that end early and on any blanks between the fields: such
 // lines read as the fields they hold, missing ones as a missing field reads. A line that ends
 // early, as the first half of a line cut in two does, is named when the file is opened, with
-// what was taken for the fields it lacks.
+// what was taken for the fields it lacks; so is a note after a filter's fields, which a save
+// does not keep, and an output order of 0, which was made the next one in silence.
 TEST_F(FilterNumberTest, LinesThatReadAsWrittenOpen)
 {
     const std::string kNext = "it has no output order (the filter grids give it the next one)";
@@ -254,7 +255,15 @@ TEST_F(FilterNumberTest, LinesThatReadAsWrittenOpen)
         {"EQ-1, -3.0, 200.0, 1000.0, n, YES, 1",
          "EQ-1, -3.000000, 200.000000, 1000.000000, No, Yes, 1", ""},
         {"HPB-1,\t40.0 ,  Yes ,\t2 ", "HPB-1, 40.000000, Yes, 2", ""},
-        {"HPB-1, 40.0, Yes, 2, a note", "HPB-1, 40.000000, Yes, 2", ""},
+        // A note beside the filter is named: a save does not keep it.
+        {"HPB-1, 40.0, Yes, 2, a note", "HPB-1, 40.000000, Yes, 2",
+         "Line 1 (HPB-1) holds the note \"a note\" after its output order, which is not read"},
+        {"HPB-1, 40.0, Yes, 2 ! a note", "HPB-1, 40.000000, Yes, 2",
+         "Line 1 (HPB-1) holds the note \"! a note\" after its output order, which is not read"},
+        // An order of 0 is none: the grids give the next one, and the open says so.
+        {"HPB-1, 40.0, Yes, 0", "HPB-1, 40.000000, Yes, 1",
+         "Line 1 (HPB-1) has the output order 0, which is none: the filter grids give it the "
+         "next one"},
         // Missing at the end: the Active mode off, the next order given by the grids.
         {"HPB-1, 40.0", "HPB-1, 40.000000, No, 1",
          "Line 1 (HPB-1) ends after its Cut Frequency: its Active was taken as No and " + kNext},

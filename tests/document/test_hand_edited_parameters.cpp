@@ -83,6 +83,31 @@ std::string ValuesAlone(int nLine)
            "no filter.";
 }
 
+std::string NoFilter(int nLine)
+{
+    return "Line " + std::to_string(nLine) +
+           " gives no filter, and a save of the filters does not keep it.";
+}
+
+// "Line <n> (EQ-2) was read without <what>.": a filter line copied from elsewhere.
+std::string ReadWithout(int nLine, const std::string& what)
+{
+    return "Line " + std::to_string(nLine) + " (EQ-2) was read without " + what + ".";
+}
+
+// The refusal of a line that holds a filter's fields under a label no kind takes, with a
+// slip besides.
+std::string NoKind(const std::string& label, const std::string& slip)
+{
+    return "This line holds the fields of a filter, but its label \"" + label +
+           "\" is not one the program takes and " + slip +
+           ": a filter line is its label and then its values, each a number alone or Yes or No, "
+           "with a comma between two of them; a label is the prefix of its filter's kind, EQ-, "
+           "TS-, BS-, HPB-, HPLR-, LPB-, LPLR-, NT-, C1HP-, C1LP-, B1HP-, B1LP-, LOPT-, HIPT-, "
+           "VQLP-, VQHP- or ALPS-, followed by its number, such as EQ-1.  The file was not "
+           "opened.  Correct the line, or remove it.";
+}
+
 // The filters written but the one of line 2.
 std::vector<std::string> WithoutLine2()
 {
@@ -119,18 +144,23 @@ TEST_F(HandEditedParametersTest, EachEditIsReadAsMeantOrNamedAtItsLine)
         // Blank lines, comments and notes.
         {"BlankLine", {kWritten[1], ""}, ""},
         {"BlanksAndTabs", {kWritten[1], " \t "}, ""},
-        {"Comment", {"; the woofer's filters", kWritten[1]}, ""},
-        {"HashComment", {"# measured 2024-05-01, 1 m, 2.83 V", kWritten[1]}, ""},
-        {"PortTuning", {kWritten[1], "150 Hz port tuning"}, ""},
-        {"Pad", {kWritten[1], "15 dB pad on the tweeter"}, ""},
-        {"NoteNamingAFilter", {kWritten[1], "eq-2 was 3 dB too loud"}, ""},
-        {"NoteNamingAFilterInCapitals", {kWritten[1], "EQ-2 was 3 dB too loud"}, ""},
+        // A line that gives no filter, a note, is named: a save does not keep it.
+        {"Comment", {"; the woofer's filters", kWritten[1]}, "", {NoFilter(2)}},
+        {"HashComment", {"# measured 2024-05-01, 1 m, 2.83 V", kWritten[1]}, "", {NoFilter(2)}},
+        {"PortTuning", {kWritten[1], "150 Hz port tuning"}, "", {NoFilter(3)}},
+        {"Pad", {kWritten[1], "15 dB pad on the tweeter"}, "", {NoFilter(3)}},
+        {"NoteNamingAFilter", {kWritten[1], "eq-2 was 3 dB too loud"}, "", {NoFilter(3)}},
+        {"NoteNamingAFilterInCapitals", {kWritten[1], "EQ-2 was 3 dB too loud"}, "", {NoFilter(3)}},
+        {"Notes",
+         {"; woofer", "; tweeter", kWritten[1], "! made 2024", "# x"},
+         "",
+         {"Lines 2, 3, 5 and 6 give no filter, and a save of the filters does not keep them."}},
         // A filter line commented out is a note: the filter is not among those opened.
-        {"CommentedOutBySemicolon", {"; " + kWritten[1]}, "", {}, WithoutLine2()},
-        {"CommentedOutByHash", {"# " + kWritten[1]}, "", {}, WithoutLine2()},
-        {"CommentedOutBySlashes", {"// " + kWritten[1]}, "", {}, WithoutLine2()},
-        {"CommentedOutByRem", {"REM " + kWritten[1]}, "", {}, WithoutLine2()},
-        {"CommentedOutIndented", {"  ;" + kWritten[1]}, "", {}, WithoutLine2()},
+        {"CommentedOutBySemicolon", {"; " + kWritten[1]}, "", {NoFilter(2)}, WithoutLine2()},
+        {"CommentedOutByHash", {"# " + kWritten[1]}, "", {NoFilter(2)}, WithoutLine2()},
+        {"CommentedOutBySlashes", {"// " + kWritten[1]}, "", {NoFilter(2)}, WithoutLine2()},
+        {"CommentedOutByRem", {"REM " + kWritten[1]}, "", {NoFilter(2)}, WithoutLine2()},
+        {"CommentedOutIndented", {"  ;" + kWritten[1]}, "", {NoFilter(2)}, WithoutLine2()},
         // Blanks around the fields, fewer decimals, Yes and No in other letters.
         {"Blanks", {"EQ-2,  2 ,200.0,   2000 ,no ,YES, 2 "}, ""},
         {"NoBlanks", {"EQ-2,2,200,2000,No,Yes,2"}, ""},
@@ -142,13 +172,14 @@ TEST_F(HandEditedParametersTest, EachEditIsReadAsMeantOrNamedAtItsLine)
         {"CutAfterAValue",
          {"EQ-2, 2.000000, 200.000000, 2000.000000", "No, Yes, 2"},
          "",
-         {EndsEarly(2, "EQ-2", "Center Frequency", "its Modifiable and Active were taken as No and "),
+         {EndsEarly(2, "EQ-2", "Center Frequency",
+                    "its Modifiable and Active were taken as No and "),
           ValuesAlone(3)},
          WithLine2(eq2Cut)},
         {"CutInAValue",
          {"EQ-2, 2.000000, 200.000000, 2000.000000, No, Y", "es, 2"},
          "",
-         {EndsEarly(2, "EQ-2", "Active", "")},
+         {EndsEarly(2, "EQ-2", "Active", ""), NoFilter(3)},
          WithLine2("EQ-2, 2.000000, 200.000000, 2000.000000, No, Yes, 6")},
         // Values alone, as the rest of a line cut in its output order leaves them.
         {"ValuesAlone", {kWritten[1], "2"}, "", {ValuesAlone(3)}},
@@ -161,12 +192,14 @@ TEST_F(HandEditedParametersTest, EachEditIsReadAsMeantOrNamedAtItsLine)
         {"ShortInSmallLetters",
          {"eq-2, 2.0, 200, 2000"},
          "",
-         {EndsEarly(2, "EQ-2", "Center Frequency", "its Modifiable and Active were taken as No and ")},
+         {EndsEarly(2, "EQ-2", "Center Frequency",
+                    "its Modifiable and Active were taken as No and ")},
          WithLine2(eq2Cut)},
         {"ShortInCapitals",
          {"EQ-2, 2.0, 200, 2000"},
          "",
-         {EndsEarly(2, "EQ-2", "Center Frequency", "its Modifiable and Active were taken as No and ")},
+         {EndsEarly(2, "EQ-2", "Center Frequency",
+                    "its Modifiable and Active were taken as No and ")},
          WithLine2(eq2Cut)},
         {"ShortPassInSmallLetters",
          {kWritten[1], "hpb-2, 40"},
@@ -199,7 +232,9 @@ TEST_F(HandEditedParametersTest, EachEditIsReadAsMeantOrNamedAtItsLine)
         {"Semicolons",
          {"EQ-2;2.0;200;2000;No;Yes;2"},
          NotTaken("EQ-2", "semicolons separate its fields where a filter line has commas.")},
-        {"BlanksAlone", {"EQ-2 2.000000 200.000000 2000.000000 No Yes 2"}, NotTaken("EQ-2", blanks)},
+        {"BlanksAlone",
+         {"EQ-2 2.000000 200.000000 2000.000000 No Yes 2"},
+         NotTaken("EQ-2", blanks)},
         {"BlankBeforeADecimalComma", {"EQ-2 2,5, 200, 2000, No, Yes, 2"}, NotTaken("EQ-2", blanks)},
         {"ColonBeforeADecimalComma",
          {"EQ-2: 2,5, 200, 2000, No, Yes, 2"},
@@ -210,10 +245,89 @@ TEST_F(HandEditedParametersTest, EachEditIsReadAsMeantOrNamedAtItsLine)
         {"SemicolonBeforeADecimalCommaOfANotch",
          {"NT-2; 50,5, 3000, Yes, 5"},
          NotTaken("NT-2", "semicolons separate its fields where a filter line has commas.")},
+        // A name after the label, as the grids keep a label and the program writes it.
         {"WordsAfterTheLabel",
          {"EQ-2 (woofer), 2.000000, 200.000000, 2000.000000, No, Yes, 2"},
-         NotTaken("EQ-2", "its label is followed by \"(woofer)\": the first field of a filter "
-                          "line is its label alone.")},
+         "",
+         {},
+         WithLine2("EQ-2 (woofer), 2.000000, 200.000000, 2000.000000, No, Yes, 2")},
+        {"WordAfterTheLabel",
+         {"EQ-2 woofer, 2.000000, 200.000000, 2000.000000, No, Yes, 2"},
+         "",
+         {},
+         WithLine2("EQ-2 woofer, 2.000000, 200.000000, 2000.000000, No, Yes, 2")},
+        {"PrefixAfterLetters",
+         {"XEQ-2, 2.000000, 200.000000, 2000.000000, No, Yes, 2"},
+         "",
+         {},
+         WithLine2("XEQ-2, 2.000000, 200.000000, 2000.000000, No, Yes, 2")},
+        // A number after the name may be a value whose comma was lost: named, never read.
+        {"NumberAfterTheName",
+         {"EQ-2 woofer 2,5, 200.000000, 2000.000000, No, Yes, 2"},
+         NotTaken("EQ-2", "its label is followed by \"woofer 2\", where a number, a Yes or No "
+                          "or a second label may be a field that lost the comma before it: a "
+                          "name after a label holds other words alone, without a comment "
+                          "mark.")},
+        // A filter line copied from elsewhere: read as a person reads it, and named.
+        {"Quotes",
+         {"\"EQ-2\", \"2.000000\", \"200.000000\", \"2000.000000\", \"No\", \"Yes\", \"2\""},
+         "",
+         {ReadWithout(2, "the quotes around its fields")}},
+        {"QuotesOfASpreadsheet",
+         {"\"EQ-2\", 2.0, 200, 2000, \"No\", \"Yes\", 2"},
+         "",
+         {ReadWithout(2, "the quotes around its fields")}},
+        {"CurlyQuotes",
+         {"\u201cEQ-2\u201d, \u201c2.0\u201d, \u201c200\u201d, \u201c2000\u201d, \u201cNo\u201d, "
+          "\u201cYes\u201d, \u201c2\u201d"},
+         "",
+         {ReadWithout(2, "the quotes around its fields")}},
+        {"TableRow",
+         {"| EQ-2 | 2.0 | 200 | 2000 | No | Yes | 2 |"},
+         "",
+         {ReadWithout(2, "the \"|\" around its cells")}},
+        {"DeviceDataLine",
+         {"!# EQ-2, 2.000000, 200.000000, 2000.000000, No, Yes, 2"},
+         "",
+         {ReadWithout(2, "the \"!#\" before its label")}},
+        {"DeviceDataLineInQuotes",
+         {"!# \"EQ-2\", 2.0, 200, 2000, \"No\", \"Yes\", 2"},
+         "",
+         {ReadWithout(2, "the \"!#\" before its label and the quotes around its fields")}},
+        {"CommaBeforeTheLabel",
+         {",EQ-2, 2.000000, 200.000000, 2000.000000, No, Yes, 2"},
+         "",
+         {ReadWithout(2, "the comma before its label")}},
+        {"NoteAfterTheLine",
+         {"EQ-2, 2.000000, 200.000000, 2000.000000, No, Yes, 2 ! woofer"},
+         "",
+         {"Line 2 (EQ-2) holds the note \"! woofer\" after its output order, which is not "
+          "read."}},
+        {"OutputOrder0",
+         {"EQ-2, 2.000000, 200.000000, 2000.000000, No, Yes, 0"},
+         "",
+         {"Line 2 (EQ-2) has the output order 0, which is none: the filter grids give it the "
+          "next one."},
+         WithLine2("EQ-2, 2.000000, 200.000000, 2000.000000, No, Yes, 6")},
+        // A comma inside a quoted value may be a decimal comma: named, never read.
+        {"DecimalCommaInQuotes",
+         {"\"EQ-2\", \"2,5\", \"200\", \"2000\", \"No\", \"Yes\", \"2\""},
+         NotTaken("EQ-2", "its field \"2,5\" in quotes holds a comma, where a filter line has "
+                          "one between two fields: write each number with a decimal point and "
+                          "without thousands separators.")},
+        // A label whose number was lost, or ran into its value: named with what to correct.
+        {"NumberLost",
+         {"EQ 2.000000, 200.000000, 2000.000000, No, Yes, 2"},
+         NoKind("EQ", "blanks separate its fields where a filter line has commas")},
+        {"ValueRunsIntoTheNumber",
+         {"EQ-22.000000, 200.000000, 2000.000000, No, Yes, 2"},
+         NoKind("EQ-22.000000", "a value runs into its number, the comma between them lost")},
+        // Cut before a comma: both halves named.
+        {"CutBeforeAComma",
+         {"EQ-2, 2.000000, 200.000000, 2000.000000, No", ", Yes, 2"},
+         "",
+         {EndsEarly(2, "EQ-2", "Modifiable", "its Active was taken as No and "), ValuesAlone(3)},
+         WithLine2(eq2Cut)},
         {"TabsBetweenTheLastFields",
          {"EQ-2, 2.000000, 200.000000, 2000.000000, No\tYes\t2"},
          NotTaken("EQ-2", "its Modifiable field \"No\tYes\t2\" is neither Yes nor No.")},

@@ -2,7 +2,8 @@
 // alike: a filter line whose label a kind takes gives its filter, the label in any letter
 // case and taken in capitals, a label's byte order marks being no part of it; a line that
 // holds a filter's fields under a label no kind takes is named with what to correct; blank
-// lines, comments (a filter line commented out among them) and notes stay silent.
+// lines, comments (a filter line commented out among them) and notes give no filter, and only
+// the parameter file names them (a save of it does not keep them).
 #pragma once
 
 #include <string>
@@ -21,6 +22,9 @@ struct CLabelLineCase
     std::string reason;
     // The line is written by hand: more than its label is to be corrected.
     bool bHandWritten = false;
+    // How the readers name a filter taken of the line otherwise than as written, a clause;
+    // empty for none.
+    std::string notice = {};
 };
 
 // "holds the fields of a filter, but " and the rest, with the prefixes a label begins with.
@@ -54,10 +58,21 @@ inline const std::vector<CLabelLineCase>& LabelLineCases()
         {"NoDash", "EQ1, -3.0, 200.0, 1000.0, No, Yes, 3", "", "",
          NoKindReason("its label \"EQ1\" is not one the program takes: ")},
         {"NoLabel", ", 40.0, Yes, 2", "", "", NoKindReason("it has no label: ")},
-        // A label the grids would not take as typed: a prefix in the middle of the label, no
-        // number, a number of 0 or one that is no decimal number alone.
-        {"PrefixInside", "XEQ-7, 1.0, 2.0, 3.0, No, Yes, 9", "", "",
-         NoKindReason("its label \"XEQ-7\" is not one the program takes: ")},
+        // A label as the grids keep one and the program writes it: its prefix after letters,
+        // or a name after it.
+        {"PrefixAfterLetters", "XEQ-7, 1.0, 2.0, 3.0, No, Yes, 9", "XEQ-7",
+         "XEQ-7, 1.000000, 2.000000, 3.000000, No, Yes, 9", ""},
+        {"NameAfterTheLabel", "HPB-1 woofer, 40.0, Yes, 2", "HPB-1 woofer",
+         "HPB-1 woofer, 40.000000, Yes, 2", ""},
+        {"NameInBracketsAfterASmallLabel", "  eq-2 (left woofer) , 1.0, 100.0, 500.0, No, Yes, 1",
+         "EQ-2 (left woofer)", "EQ-2 (left woofer), 1.000000, 100.000000, 500.000000, No, Yes, 1",
+         ""},
+        // A word that holds a prefix after letters, in a line that gives no filter's fields as
+        // written: a note.
+        {"WordHoldingAPrefix", "FREQ-1, 100, 200", "", "", ""},
+        {"WordHoldingAPrefixInANote", "POINT-2 moved to 1200 Hz", "", "", ""},
+        // A label the grids would not take: two prefixes in it, no number, a number of 0 or
+        // one that is no decimal number alone.
         {"TwoPrefixes", "HPLR-LPB-1, 90.0, Yes, 1", "", "",
          NoKindReason("its label \"HPLR-LPB-1\" is not one the program takes: ")},
         {"NoNumber", "NT-, 50.0, 1000.0, Yes, 7", "", "",
@@ -68,6 +83,17 @@ inline const std::vector<CLabelLineCase>& LabelLineCases()
          NoKindReason("its label \"EQ--1\" is not one the program takes: ")},
         {"NumberWithAnExponent", "EQ-1e20, -3.0, 200.0, 1000.0, No, Yes, 4", "", "",
          NoKindReason("its label \"EQ-1e20\" is not one the program takes: ")},
+        // A label whose number was lost, or ran into the first value, its comma lost.
+        {"NumberLost", "HPB 40.000000, Yes, 2", "", "",
+         HandWrittenReason("HPB", "blanks separate its fields where a filter line has commas"),
+         true},
+        {"ValueRunsIntoTheNumber", "LPB-15000.000000, Yes, 2", "", "",
+         HandWrittenReason("LPB-15000.000000",
+                           "a value runs into its number, the comma between them lost"),
+         true},
+        // Text before the label's prefix that is no letters makes no label the grids take.
+        {"ColonBeforeTheLabel", ":EQ-6,-3,200,1000,No,Yes,9", "", "",
+         NoKindReason("its label \":EQ-6\" is not one the program takes: ")},
         // A NUL byte in the label cuts no message short.
         {"NulInLabel", std::string("X\0Y-1, 40.0, Yes, 2", 19), "", "",
          NoKindReason("its label \"" + std::string("X\0Y-1", 5) +
@@ -96,9 +122,10 @@ inline const std::vector<CLabelLineCase>& LabelLineCases()
                            "blanks separate its fields where a filter line has commas and "
                            "\"kHz\" is neither a number nor Yes or No"),
          true},
-        // A note after the modes is no slip: the filter is taken.
+        // A note after the modes is no slip: the filter is taken, and the note named.
         {"LowerCaseWithANote", "eq-2, 2.0, 200.0, 2000.0, No, Yes, 2, woofer", "EQ-2",
-         "EQ-2, 2.000000, 200.000000, 2000.000000, No, Yes, 2", ""},
+         "EQ-2, 2.000000, 200.000000, 2000.000000, No, Yes, 2", "", false,
+         "holds the note \"woofer\" after its output order, which is not read"},
         {"Blank", "", "", "", ""},
         {"Blanks", " \t ", "", "", ""},
         {"Note", "Filters of the left woofer", "", "", ""},

@@ -51,8 +51,15 @@ TEST(FilterKinds, EachLabelPassesExactlyItsOwnTest)
         {" EQ-1", {"EQ"}}, // the label is the first word, after blanks
         {"\t EQ-1;2.0", {"EQ"}},
         {"EQ-1: 2.0", {"EQ"}},
-        {"XEQ-1", {}}, // a prefix inside a word is none
-        {"; EQ-1", {}}, // nor one behind a comment mark
+        // A prefix after letters, as written: the grids keep such a label and the program
+        // writes it into its files.
+        {"XEQ-1", {"EQ"}},
+        {"LeftEQ-1", {"EQ"}},
+        {"xeq-1", {}},  // after letters, the prefix as written
+        {"2EQ-1", {}},  // after letters alone
+        {"X EQ-1", {}}, // in the first word
+        {"X-EQ-1", {}},
+        {"; EQ-1", {}},   // nor one behind a comment mark
         {"eq-1", {"EQ"}}, // in any letter case
         {"Hplr-2", {"HPLR"}},
         {"1.0, EQ-1", {}}, // only field 0 counts

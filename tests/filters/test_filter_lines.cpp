@@ -487,9 +487,8 @@ TEST(FilterLines, EveryKindsLineReadsAsAPersonReadsIt)
         {
             const char* separator;
             const char* name;
-        } slips[] = {{" ", "blanks"},      {"  ", "blanks"},    {"\t", "tabs"},
-                     {";", "semicolons"}, {"; ", "semicolons"}, {":", "colons"},
-                     {": ", "colons"}};
+        } slips[] = {{" ", "blanks"},      {"  ", "blanks"}, {"\t", "tabs"},  {";", "semicolons"},
+                     {"; ", "semicolons"}, {":", "colons"},  {": ", "colons"}};
         for (const auto& slip : slips)
             for (const std::string& label : {fields[0], Lowered(fields[0])})
             {
@@ -517,6 +516,222 @@ TEST(FilterLines, EveryKindsLineReadsAsAPersonReadsIt)
             EXPECT_NE(IncomingLineNotice(*cut), "") << first;
             const std::string second = Joined(fields, k, fields.size());
             EXPECT_EQ(ReadFilterLine(second).meaning, EMeaning::kValuesWithoutLabel) << second;
+        }
+    }
+}
+
+namespace
+{
+// The fields, each between the marks, joined as the writer joins them.
+std::string Quoted(const std::vector<std::string>& fields, const std::string& open,
+                   const std::string& close)
+{
+    std::vector<std::string> quoted;
+    for (const std::string& field : fields)
+        quoted.push_back(open + field + close);
+    return Joined(quoted, 0, quoted.size());
+}
+
+// The fields as a row of a table: "| a | b |", or without its borders.
+std::string TableRow(const std::vector<std::string>& fields, bool bBorders)
+{
+    std::string row = bBorders ? "| " : "";
+    for (std::size_t f = 0; f < fields.size(); ++f)
+        row += (f > 0 ? " | " : "") + fields[f];
+    return row + (bBorders ? " |" : "");
+}
+
+// What the reading of the line says of how it was read, with what the filter of a golden
+// case's class parsing it says (IncomingLineNotice); "no filter" for a line that gives none.
+std::string NoticeOfLine(const GoldenCase& c, const std::string& line)
+{
+    const CFilterLineReading reading = ReadFilterLine(line);
+    if (reading.meaning != CFilterLineReading::EMeaning::kFilter)
+        return "no filter";
+    auto filter = c.make();
+    filter->Parse(reading.line, kFs);
+    return IncomingLineNotice(reading, *filter);
+}
+} // namespace
+
+// Every kind's line as a person copies it from elsewhere: in quotes, straight or curly, as a
+// spreadsheet exports it (its words in quotes) or every field; as a row of a table; after the
+// "!#" of device data, once or twice; after a comma typed before its label; with a note
+// after its output order. Each reads back as the line written, and the reading names what it
+// read past or what is not read. A label that holds its prefix after letters, or a name after
+// it, is the label as written. A comma inside a quoted field or a table's cell, a label whose
+// number ran into its first value or was lost, are named, never read; the rest of a line cut
+// just before a comma is values without a label; an output order of 0 is named.
+TEST(FilterLines, EveryKindsLineCopiedFromElsewhereReadsAsAPersonReadsIt)
+{
+    using EMeaning = CFilterLineReading::EMeaning;
+    const std::string kQuotes = "was read without the quotes around its fields";
+    const std::string kMarks = "was read without the \"!#\" before its label";
+    for (const GoldenCase& c : GoldenCases())
+    {
+        SCOPED_TRACE(c.line);
+        const std::vector<std::string> fields = GoldenFields(c.line);
+        const std::string golden = Joined(fields, 0, fields.size());
+        const std::string rest = Joined(fields, 1, fields.size());
+        const std::string& label = fields[0];
+        const std::size_t nFields = fields.size();
+        auto whole = c.make();
+        whole->Parse(golden, kFs);
+        // The words quoted, the numbers not, as a spreadsheet exports them.
+        std::vector<std::string> words = fields;
+        for (std::size_t f = 0; f < nFields; ++f)
+            if (f == 0 || (f + 1 < nFields && (fields[f] == "Yes" || fields[f] == "No")))
+                words[f] = "\"" + fields[f] + "\"";
+        const struct
+        {
+            std::string line;
+            std::string notice;
+        } read[] = {
+            {Quoted(fields, "\"", "\""), kQuotes},
+            {Joined(words, 0, nFields), kQuotes},
+            {Quoted(fields, "\xE2\x80\x9C", "\xE2\x80\x9D"), kQuotes},
+            {Quoted(fields, "\xE2\x80\x9E", "\xE2\x80\x9C"), kQuotes},
+            {Quoted(fields, "\xE2\x80\x98", "\xE2\x80\x99"), kQuotes},
+            {Quoted(fields, " \" ", " \" "), kQuotes},
+            {TableRow(fields, true), "was read without the \"|\" around its cells"},
+            {"  " + TableRow(fields, true) + "  ", "was read without the \"|\" around its cells"},
+            {TableRow(fields, false), "was read without the \"|\" around its cells"},
+            {"!# " + golden, kMarks},
+            {"!#" + golden, kMarks},
+            {" !# !# " + golden, kMarks},
+            {"!# " + Quoted(fields, "\"", "\""),
+             "was read without the \"!#\" before its label and the quotes around its fields"},
+            {"," + golden, "was read without the comma before its label"},
+            {" , ," + golden, "was read without the commas before its label"},
+            {golden + " ! woofer",
+             "holds the note \"! woofer\" after its output order, which is not read"},
+            {golden + "; woofer, left",
+             "holds the note \"; woofer, left\" after its output order, which is not read"},
+            {golden + " # woofer",
+             "holds the note \"# woofer\" after its output order, which is not read"},
+            {golden + " woofer",
+             "holds the note \"woofer\" after its output order, which is not read"},
+            {golden + ", woofer",
+             "holds the note \"woofer\" after its output order, which is not read"},
+        };
+        for (const auto& r : read)
+        {
+            EXPECT_EQ(ReadBack(c, r.line), c.line) << r.line;
+            EXPECT_EQ(NoticeOfLine(c, r.line), r.notice) << r.line;
+        }
+        // A label as the grids keep it and the program writes it: read as written.
+        for (const std::string& kept : {"X" + label, label + " woofer", label + " (left woofer)"})
+        {
+            const std::string line = kept + ", " + rest;
+            EXPECT_EQ(ReadBack(c, line), line + "\n");
+            EXPECT_EQ(NoticeOfLine(c, line), "") << line;
+            EXPECT_EQ(FindFilterLineKind(line), FindLabelKind(label)) << line;
+        }
+        // Named, never read: a comma inside a field in quotes or a table's cell (a decimal
+        // comma or a thousands separator), a number after a name after the label.
+        std::vector<std::string> comma = fields;
+        comma[1].replace(comma[1].find('.'), 1, ",");
+        for (const std::string& line :
+             {Quoted(comma, "\"", "\""), TableRow(comma, true), label + " woofer 2, " + rest})
+        {
+            const CFilterLineReading reading = ReadFilterLine(line);
+            EXPECT_EQ(reading.meaning, EMeaning::kFieldsNotTaken) << line;
+            EXPECT_EQ(reading.label, label) << line;
+        }
+        EXPECT_EQ(ReadFilterLine(Quoted(comma, "\"", "\"")).reason,
+                  "its field \"" + comma[1] +
+                      "\" in quotes holds a comma, where a filter line has one between two "
+                      "fields: write each number with a decimal point and without thousands "
+                      "separators.");
+        // A label whose number a value ran into, or whose number was lost.
+        const std::string stem = label.substr(0, label.find('-'));
+        for (const std::string& line : {label + fields[1] + ", " + Joined(fields, 2, nFields),
+                                        stem + " " + rest, Lowered(stem) + " " + rest})
+        {
+            const CFilterLineReading reading = ReadFilterLine(line);
+            EXPECT_EQ(reading.meaning, EMeaning::kLabelNotTaken) << line;
+            EXPECT_TRUE(reading.bWholeLine) << line;
+        }
+        EXPECT_NE(ReadFilterLine(label + fields[1] + ", " + Joined(fields, 2, nFields))
+                      .reason.find(" is not one the program takes and a value runs into its "
+                                   "number, the comma between them lost: "),
+                  std::string::npos);
+        // Cut just before a comma, the rest is values without a label; where a number and a
+        // later Yes or No stand in it, a filter's fields without one, which refuse the file.
+        for (std::size_t k = 1; k < nFields; ++k)
+        {
+            const std::string second = ", " + Joined(fields, k, nFields);
+            const bool bFields = k <= whole->GetParameterValues().size() && k + 2 < nFields;
+            EXPECT_EQ(ReadFilterLine(second).meaning,
+                      bFields ? EMeaning::kLabelNotTaken : EMeaning::kValuesWithoutLabel)
+                << second;
+        }
+        // An order of 0 is none.
+        const std::string zero = Joined(fields, 0, nFields - 1) + ", 0";
+        EXPECT_EQ(NoticeOfLine(c, zero),
+                  "has the output order 0, which is none: the filter grids give it the next one");
+        // What is no part of a filter line keeps its reading: behind a comment mark, a note.
+        for (const std::string& line : {"; " + Quoted(fields, "\"", "\""), "!!# " + golden,
+                                        "| ; " + TableRow(fields, false) + " |", "; ," + golden})
+            EXPECT_EQ(ReadFilterLine(line).meaning, EMeaning::kNote) << line;
+    }
+}
+
+// The lines of the issue's kind, each as it reads: a line copied from elsewhere is read as a
+// person reads it and named; one whose fields cannot be told apart as written is named with
+// why; a number after the output order is part of it, never a note.
+TEST(FilterLines, LinesOfOtherFormsReadAsAPersonReadsThem)
+{
+    using EMeaning = CFilterLineReading::EMeaning;
+    const struct
+    {
+        const char* line;
+        EMeaning meaning;
+        const char* label;
+        const char* read; // kFilter: the line as read
+    } cases[] = {
+        {"\"EQ-1\", -3.0, 200, 1000, \"No\", \"Yes\", 1", EMeaning::kFilter, "EQ-1",
+         "EQ-1, -3.0, 200, 1000,No,Yes, 1"},
+        {"| EQ-1 | -3.0 |  | 1000 | No | Yes | 1 |", EMeaning::kFilter, "EQ-1",
+         "EQ-1, -3.0, , 1000, No, Yes, 1"},
+        {"!# !# NT-2, 50.0, 1000.0, Yes, 7", EMeaning::kFilter, "NT-2",
+         "NT-2, 50.0, 1000.0, Yes, 7"},
+        {"EQ-1, -3.0, 200, 1000, No, Yes, 1 ! woofer", EMeaning::kFilter, "EQ-1",
+         "EQ-1, -3.0, 200, 1000, No, Yes, 1, ! woofer"},
+        // A mark right after the order before a number may be a slip in the order: no note.
+        {"EQ-1, -3.0, 200, 1000, No, Yes, 1;2", EMeaning::kFilter, "EQ-1",
+         "EQ-1, -3.0, 200, 1000, No, Yes, 1;2"},
+        {"EQ-1, -3.0, 200, 1000, No, Yes, 1 2", EMeaning::kFilter, "EQ-1",
+         "EQ-1, -3.0, 200, 1000, No, Yes, 1 2"},
+        {"EQ-1, -3.0, 200, 1000, No, Yes, 1 e5", EMeaning::kFilter, "EQ-1",
+         "EQ-1, -3.0, 200, 1000, No, Yes, 1 e5"},
+        {"EQ-1, -3.0, 200, 1000, No, Yes, 1 yes", EMeaning::kFilter, "EQ-1",
+         "EQ-1, -3.0, 200, 1000, No, Yes, 1 yes"},
+        {"EQ-1, -3.0, 200, 1000, No, Yes, 1 ; 2nd woofer", EMeaning::kFilter, "EQ-1",
+         "EQ-1, -3.0, 200, 1000, No, Yes, 1, ; 2nd woofer"},
+        // A quote that closes no field is no field in quotes.
+        {"\"EQ-1, -3.0, 200, 1000, No, Yes, 1", EMeaning::kLabelNotTaken, "", ""},
+        {"HPB 40.000000, Yes, 2", EMeaning::kLabelNotTaken, "", ""},
+        {"LPB-15000.000000, Yes, 2", EMeaning::kLabelNotTaken, "", ""},
+        {", Yes, 1", EMeaning::kValuesWithoutLabel, "", ""},
+        {", 40.0, Yes, 2", EMeaning::kLabelNotTaken, "", ""},
+        // Notes stay notes: words after a stem, a stem and too few values, a word holding a
+        // prefix after letters without a filter's fields, a table's heading and rule.
+        {"EQ 3 dB yes", EMeaning::kNote, "", ""},
+        {"NT 2019 yes", EMeaning::kNote, "", ""},
+        {"FREQ-1, 100, 200", EMeaning::kNote, "", ""},
+        {"| Filter | Gain in DB | Bandwidth |", EMeaning::kNote, "", ""},
+        {"|---|---|---|", EMeaning::kNote, "", ""},
+        {"woofer | tweeter", EMeaning::kNote, "", ""},
+    };
+    for (const auto& c : cases)
+    {
+        const CFilterLineReading reading = ReadFilterLine(c.line);
+        EXPECT_EQ(reading.meaning, c.meaning) << c.line;
+        if (c.meaning == EMeaning::kFilter)
+        {
+            EXPECT_EQ(reading.label, c.label) << c.line;
+            EXPECT_EQ(reading.line, c.read) << c.line;
         }
     }
 }

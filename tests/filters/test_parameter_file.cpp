@@ -139,9 +139,10 @@ TEST(ParameterFile, HandWrittenFileWithForeignLinesMissingFieldsAndOddSpacing)
     CFilterLists lists;
     std::istringstream in(text);
     CFilterParameterFile::ReadFilters(lists, in, kFs);
-    // A label is the line's first word, in any letter case, one the grids take: "XEQ-7" and
-    // "HPLR-LPB-1" are none, "; EQ-6" is a comment.
-    EXPECT_EQ(Labels(lists), "EQ-1 EQ-2 EQ-5 |||HPB-1 ||||NT-1 ||||||||||");
+    // A label is the line's first word, in any letter case, one the grids take: "XEQ-7" is
+    // one as the grids keep it (its prefix after letters), "HPLR-LPB-1" none, "; EQ-6" a
+    // comment.
+    EXPECT_EQ(Labels(lists), "EQ-1 EQ-2 XEQ-7 EQ-5 |||HPB-1 ||||NT-1 ||||||||||");
 
     const CDigEQFilter* eq1 = lists.m_EQFilters.GetAt(0);
     EXPECT_DOUBLE_EQ(eq1->GetGain(), -2.5);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -293,12 +294,113 @@ inline bool IsCommentedOut(std::string line)
            (word.size() == 3 || std::string_view(" \t,;:").find(word[3]) != std::string_view::npos);
 }
 
-// The notice of an open (CFilterParameterFile::FindReadNotice) names the 1-based line, as
-// "Line <n> ..." on a line of its own, or counts it among more lines than it names.
+// A line of the notice of an open (CFilterParameterFile::FindReadNotice) that names lines: the
+// numbers of the lines it names, as it begins: "Line 3 ...", "Lines 2, 5 to 9 and 12 ...";
+// and what it says of them after the numbers. Nothing for a line that begins otherwise.
+struct CNamedLines
+{
+    std::vector<int> lines;
+    std::string said;
+};
+
+inline std::optional<CNamedLines> NamedLinesOf(std::string_view line)
+{
+    const bool bOne = line.substr(0, 5) == "Line ";
+    if (!bOne && line.substr(0, 6) != "Lines ")
+        return std::nullopt;
+    std::size_t at = bOne ? 5 : 6;
+    const auto number = [&](int& n)
+    {
+        const std::size_t start = at;
+        n = 0;
+        while (at < line.size() && line[at] >= '0' && line[at] <= '9' && at - start < 9)
+            n = n * 10 + (line[at++] - '0');
+        return at > start;
+    };
+    CNamedLines named;
+    for (;;)
+    {
+        int first = 0;
+        if (!number(first))
+            return std::nullopt;
+        int last = first;
+        if (!bOne && line.substr(at, 4) == " to ")
+        {
+            at += 4;
+            if (!number(last) || last < first)
+                return std::nullopt;
+        }
+        for (int n = first; n <= last; ++n)
+            named.lines.push_back(n);
+        if (bOne)
+            break;
+        if (line.substr(at, 2) == ", ")
+            at += 2;
+        else if (line.substr(at, 5) == " and " && at + 5 < line.size() && line[at + 5] >= '0' &&
+                 line[at + 5] <= '9')
+            at += 5;
+        else
+            break;
+    }
+    named.said = std::string(line.substr(at));
+    return named;
+}
+
+// Every line of the notice that names lines (NamedLinesOf), in order.
+inline std::vector<CNamedLines> NamedLinesOfNotice(const std::string& notice)
+{
+    std::vector<CNamedLines> all;
+    for (std::size_t start = 0; start < notice.size();)
+    {
+        const std::size_t end = std::min(notice.find('\n', start), notice.size());
+        if (auto named = NamedLinesOf(std::string_view(notice).substr(start, end - start)))
+            all.push_back(std::move(*named));
+        start = end + 1;
+    }
+    return all;
+}
+
+// The notice of an open names the 1-based line by its number: a line of its own begins with
+// it alone or with it among others, never counted without its number.
 inline bool NoticeNamesLine(const std::string& notice, int nLine)
 {
-    return notice.find("\nLine " + std::to_string(nLine) + " ") != std::string::npos ||
-           notice.find(" more lines like them.") != std::string::npos;
+    for (const CNamedLines& named : NamedLinesOfNotice(notice))
+        if (std::find(named.lines.begin(), named.lines.end(), nLine) != named.lines.end())
+            return true;
+    return false;
+}
+
+// The lines the notice says give no filter, each once.
+inline std::vector<int> LinesOfNoFilterNamedBy(const std::string& notice)
+{
+    std::vector<int> lines;
+    for (const CNamedLines& named : NamedLinesOfNotice(notice))
+        if (named.said.find(" gives no filter") != std::string::npos ||
+            named.said.find(" give no filter") != std::string::npos)
+            lines.insert(lines.end(), named.lines.begin(), named.lines.end());
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
+}
+
+// The number of lines of the text, as the parameter file reads its lines (CTextLines), that
+// hold more than blanks, tabs and line-end characters.
+inline std::size_t LinesNotBlank(const std::string& text)
+{
+    std::size_t n = 0;
+    for (const std::string_view line : CTextLines(text))
+        n += line.find_first_not_of(" \t\r\v\f") != std::string_view::npos ? 1 : 0;
+    return n;
+}
+
+// Every line of a text opened is accounted for: each that is not blank gives one filter, or
+// the notice of the open names it as giving none, so that the filters taken and the lines so
+// named are as many as the lines. A line dropped in silence, or a filter's line named as
+// giving none, makes them differ.
+inline bool EveryLineAccountedFor(const std::string& text, std::size_t nFilters,
+                                  const std::string& notice)
+{
+    return nFilters + LinesOfNoFilterNamedBy(notice).size() == LinesNotBlank(text);
 }
 
 // The 1-based number of the first line of the text that gives no filter, read alone as a
@@ -357,9 +459,11 @@ inline bool LabelAdviceTakes(const std::string& line, const std::string& reason,
     const std::string kLabel = "its label \"";
     const std::string kTakes = "\" is not one the program takes: ";
     const std::size_t labelStart = reason.find(kLabel);
-    const std::size_t labelEnd = labelStart == std::string::npos
-                                     ? labelStart
-                                     : reason.find(kTakes, labelStart + kLabel.size());
+    // The label quoted may hold the words that follow it: they stand last.
+    const std::size_t labelEnd =
+        labelStart == std::string::npos ? labelStart : reason.rfind(kTakes);
+    if (labelEnd != std::string::npos && labelEnd < labelStart + kLabel.size())
+        return false;
     if (labelEnd == std::string::npos)
         return true;
     const std::string quoted =
@@ -382,7 +486,7 @@ inline bool LabelAdviceTakes(const std::string& line, const std::string& reason,
     return false;
 }
 
-// What a person reads as a filter line, whoever wrote it: after blanks, a filter's label (the
+// What a person reads as a filter line written by hand: after blanks, a filter's label (the
 // prefix of a kind in any letters, then its number in digits), then a number (a unit may
 // stand right after it, "2.0dB") and later a Yes or a No in any letters, whatever stands
 // between its words: blanks, tabs, commas, semicolons, colons. Byte order marks are unseen.
@@ -453,8 +557,95 @@ inline bool PersonReadsFilterLine(std::string line)
     return bLabel && bNumber && bAnswer;
 }
 
-// The 1-based number of the first line of the text that a person reads as a filter line
-// (PersonReadsFilterLine) and that, read alone as a parameter file, gives no filter: a line
+// What a person sees as a filter line, whoever wrote it and whatever came with it: among its
+// words, a filter's label (the prefix of a kind in any letters, then its number in digits),
+// after it a number and after that a Yes or a No in any letters, whatever parts them and
+// stands around them (blanks, tabs, commas, semicolons, colons, quotes, a table's bars, device
+// data's "!#", brackets, words), unless a comment mark before the label puts it out (";", "#",
+// "!" but device data's "!#", "'", "//", "/*", "%", "*", "--", "::", "REM"). Byte order marks
+// are unseen. Written from what a person sees, not from the readers: far more lines than any
+// reader takes a filter of, each of which it must give a filter of or name.
+inline bool PersonSeesFilterLine(std::string line)
+{
+    static const char* const kPrefixes[] = {"EQ-",   "TS-",   "BS-",   "HPB-",  "HPLR-", "LPB-",
+                                            "LPLR-", "NT-",   "C1HP-", "C1LP-", "B1HP-", "B1LP-",
+                                            "LOPT-", "HIPT-", "VQLP-", "VQHP-", "ALPS-"};
+    for (std::size_t at; (at = line.find("\xEF\xBB\xBF")) != std::string::npos;)
+        line.erase(at, 3);
+    // The text before the first comment mark, device data's "!#" being none.
+    for (std::size_t at = 0; at < line.size(); ++at)
+    {
+        const std::string_view rest = std::string_view(line).substr(at);
+        const bool bDeviceMark =
+            rest.substr(0, 2) == "!#" || (at > 0 && line.compare(at - 1, 2, "!#") == 0);
+        const bool bWordStart = at == 0 || line[at - 1] == ' ' || line[at - 1] == '\t';
+        std::string word(rest.substr(0, 4));
+        for (char& c : word)
+            c = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+        if ((!bDeviceMark && std::string_view(";#!'%*").find(line[at]) != std::string_view::npos) ||
+            rest.substr(0, 2) == "//" || rest.substr(0, 2) == "/*" || rest.substr(0, 2) == "--" ||
+            rest.substr(0, 2) == "::" ||
+            (bWordStart && (word == "REM" || word == "REM " || word == "REM\t")))
+        {
+            line.erase(at);
+            break;
+        }
+    }
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto inWord = [&](char c)
+    {
+        return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' ||
+               c == '+' || c == '-';
+    };
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < line.size();)
+    {
+        if (!inWord(line[i]))
+        {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < line.size() && inWord(line[i]))
+            ++i;
+        words.push_back(line.substr(start, i - start));
+    }
+    const auto isLabel = [&](std::string word)
+    {
+        for (char& c : word)
+            if (c >= 'a' && c <= 'z')
+                c = char(c - 'a' + 'A');
+        return std::any_of(std::begin(kPrefixes), std::end(kPrefixes),
+                           [&](const char* prefix)
+                           {
+                               const std::string p = prefix;
+                               return word.size() > p.size() && word.compare(0, p.size(), p) == 0 &&
+                                      std::all_of(word.begin() + std::ptrdiff_t(p.size()),
+                                                  word.end(), isDigit);
+                           });
+    };
+    const auto isNumber = [&](const std::string& word)
+    {
+        std::size_t i = word[0] == '+' || word[0] == '-' ? 1 : 0;
+        i += i < word.size() && word[i] == '.' ? 1 : 0;
+        return i < word.size() && isDigit(word[i]);
+    };
+    const auto isAnswer = [](std::string word)
+    {
+        for (char& c : word)
+            if (c >= 'A' && c <= 'Z')
+                c = char(c - 'A' + 'a');
+        return word == "yes" || word == "no";
+    };
+    const auto label = std::find_if(words.begin(), words.end(), isLabel);
+    if (label == words.end())
+        return false;
+    const auto number = std::find_if(label + 1, words.end(), isNumber);
+    return number != words.end() && std::any_of(number + 1, words.end(), isAnswer);
+}
+
+// The 1-based number of the first line of the text that a person sees as a filter line
+// (PersonSeesFilterLine) and that, read alone as a parameter file, gives no filter: a line
 // that a reader must refuse or name, never drop in silence. 0 for none.
 inline int FindPersonFilterLineOfNoFilter(const std::string& text, int nRate)
 {
@@ -463,7 +654,7 @@ inline int FindPersonFilterLineOfNoFilter(const std::string& text, int nRate)
     {
         ++n;
         const std::string line(view);
-        if (!PersonReadsFilterLine(line))
+        if (!PersonSeesFilterLine(line))
             continue;
         CFilterLists one;
         std::istringstream in(line);

@@ -161,22 +161,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A label reads back as written: the text before the first comma of the filter's text
     // after the line's marker, whatever text stands before it (a note, the Sample Rate line,
     // the section line), without the byte order marks it holds (no part of a label) and the
-    // blanks around it, in capitals, as the grids hold a label.
+    // blanks around it, the prefix it begins with in capitals, as the grids hold a label.
+    // Lines copied from elsewhere, which the reading reads past (a comma, a quote, a table's
+    // bar or another "!#" before the label), are named, not checked here.
     for (const std::string& line : parameterLines)
     {
-        const std::string text = FilterAfterMarker(line);
+        const std::string text = CTextLines::WithoutByteOrderMarks(FilterAfterMarker(line));
         const std::size_t comma = text.find(',');
+        const std::size_t first = text.find_first_not_of(" \t");
         CFilterLists one;
-        if (comma == std::string::npos || ParameterLinesToFilters({line}, one, fs) != 1)
+        if (comma == std::string::npos || first == comma || text.find_first_of("\"|\xE2") < comma ||
+            text.compare(first, 2, "!#") == 0 || ParameterLinesToFilters({line}, one, fs) != 1)
             continue;
         bool same = true;
         one.ForEach(
-            [&](EFilterKind, auto& list)
+            [&](EFilterKind kind, auto& list)
             {
-                std::string label(
-                    Trimmed(CTextLines::WithoutByteOrderMarks(text.substr(0, comma))));
-                for (char& c : label)
-                    c = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+                std::string label(Trimmed(text.substr(0, comma)));
+                const std::string prefix = FilterKindPrefix(kind);
+                if (BeginsWithPrefix(label, prefix))
+                    label.replace(0, prefix.size(), prefix);
                 for (int i = 0; i < list.GetSize(); ++i)
                     same = same && list.GetAt(i)->GetLabel() == label;
             });

@@ -4,19 +4,33 @@
 //
 // The input chooses filters (kinds, labels, values, modes, output orders), which the program
 // writes with Save Filter Parameters' writer, and one edit of the written text: bytes inserted,
-// deleted or changed, a line duplicated, deleted, moved, split in two or joined to the next.
-// The target knows the filters it wrote and the lines its edit touched; it reads the edited
-// lines as its own model of a filter line, not through the reader. What it checks:
+// deleted or changed, a line duplicated, deleted, moved, split in two or joined to the next;
+// or one line edited as a person edits a filter line or copies one from elsewhere: its fields
+// put in quotes (straight or curly, all of them or a spreadsheet's words), made a row of a
+// table, "!#" of device data put before it, a comma typed before its label, a note put after
+// it, letters before its label or a name after it, its output order made 0, its label run into
+// its first value or its number lost, a decimal comma inside a quoted value, cut in two just
+// before a comma. The target knows the filters it wrote and the lines its edit touched; it
+// reads the edited lines as its own model of a filter line and of what each person's edit
+// means, not through the reader. What it checks:
 // - the open is refused only at a line the edit touched, and then changes nothing;
 // - a file that opens holds, field by field, every filter of a line the edit left as written
 //   (a label renumbered only as the open's message says), and a filter of a line touched
 //   within it whose fields the edit left a number, Yes or No, label or order as such (a digit
 //   changed: the value the target reads), unless a touched line is named in the open's notice;
+// - a line copied from elsewhere gives the filter written, and is named by its number with how
+//   it was read; a label as the grids keep one ("XEQ-1", "EQ-1 woofer") gives the filter
+//   under it, unnamed; an order of 0 gives the filter with it, named; a label run into its
+//   value or without its number, and a comma inside quotes, give none: refused at the line or
+//   named; both halves of a line cut before a comma are named, or the file refused at one;
 // - no other filter appears: one that no line gives as written or so edited stands for a
-//   touched line that the notice names, one filter at most for each.
+//   touched line that the notice names, one filter at most for each;
+// - every line is accounted for: the filters held and the lines the notice names as giving
+//   none are as many as the lines that are not blank (EveryLineAccountedFor), so that no line
+//   is dropped in silence.
 //
 // Input: a count byte, then per filter its kind, label, values, modes and output order, then
-// the edit: its kind, two positions and a byte.
+// the edit: its kind, two positions, a choice and a byte.
 #include "filters/FilterLists.h"
 #include "filters/FilterParameterFile.h"
 #include "tests/document/FilterGridApp.h"
@@ -224,14 +238,147 @@ std::string Joined(const std::vector<CLine>& lines)
     return text;
 }
 
+// What a person's edit of one line means, as the target knows it: none known (kAny); the
+// filter written, as the record says (kRead), the line named where bNamed; no filter, the file
+// refused at the line or the line named (kNoFilter); both halves of a line cut in two named,
+// or the file refused at one of them (kBothNamed).
+enum class EMeant
+{
+    kAny,
+    kRead,
+    kNoFilter,
+    kBothNamed,
+};
+
 // One edit of a person's. touched: the line (of the edited text, from 0) an edit within a
-// line touched, where it left every line end as it was; bWithin then.
+// line touched, where it left every line end as it was; bWithin then. For an edit of one line
+// as a person edits a filter line (meant other than kAny): touched is that line, and record
+// the filter it means.
 struct CEdit
 {
     std::string text;
     bool bWithin = false;
     std::size_t touched = 0;
+    EMeant meant = EMeant::kAny;
+    CFilterRecord record;
+    bool bNamed = false;
 };
+
+// The fields of a line the writer wrote, as it parts them.
+std::vector<std::string> WrittenFields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    for (std::size_t start = 0;;)
+    {
+        const std::size_t comma = line.find(", ", start);
+        fields.push_back(line.substr(start, comma == std::string::npos ? comma : comma - start));
+        if (comma == std::string::npos)
+            return fields;
+        start = comma + 2;
+    }
+}
+
+std::string JoinFields(const std::vector<std::string>& fields, const std::string& separator,
+                       const std::string& open = "", const std::string& close = "")
+{
+    std::string line;
+    for (std::size_t f = 0; f < fields.size(); ++f)
+        line += (f > 0 ? separator : "") + open + fields[f] + close;
+    return line;
+}
+
+// A line the writer wrote of the record, edited as a person edits a filter line or copies one
+// from elsewhere (kind 8 on), and what the edit means.
+CEdit PersonsEdit(const std::string& line, const CFilterRecord& record, unsigned kind,
+                  unsigned choice)
+{
+    const std::vector<std::string> fields = WrittenFields(line);
+    const std::string rest = line.substr(line.find(", "));
+    CEdit edit;
+    edit.meant = EMeant::kRead;
+    edit.record = record;
+    edit.bNamed = true;
+    static const char* const kQuotes[][2] = {{"\"", "\""},
+                                             {"\xE2\x80\x9C", "\xE2\x80\x9D"},
+                                             {"\xE2\x80\x9E", "\xE2\x80\x9C"},
+                                             {"\xE2\x80\x98", "\xE2\x80\x99"},
+                                             {" \" ", "\" "}};
+    const auto quotes = kQuotes[choice % std::size(kQuotes)];
+    switch (kind)
+    {
+    case 8: // every field in quotes
+        edit.text = JoinFields(fields, choice / 8 % 2 ? "," : ", ", quotes[0], quotes[1]);
+        break;
+    case 9: // its words in quotes, as a spreadsheet exports them
+    {
+        std::vector<std::string> words = fields;
+        for (std::size_t f = 0; f < words.size(); ++f)
+            if (f == 0 || (f + 1 < words.size() && (words[f] == "Yes" || words[f] == "No")))
+                words[f] = "\"" + words[f] + "\"";
+        edit.text = JoinFields(words, ", ");
+        break;
+    }
+    case 10: // a row of a table
+        edit.text = choice % 2 ? "| " + JoinFields(fields, " | ") + " |" : JoinFields(fields, " | ");
+        break;
+    case 11: // copied out of device data
+    {
+        static const char* const kMarks[] = {"!# ", "!#", " !# !# "};
+        edit.text = kMarks[choice % std::size(kMarks)] + line;
+        break;
+    }
+    case 12: // a comma typed before the label
+        edit.text = (choice % 2 ? "," : " , ,") + line;
+        break;
+    case 13: // a note after it
+    {
+        static const char* const kNotes[] = {" ! woofer", "; woofer, left", " # woofer", " woofer",
+                                             ", woofer"};
+        edit.text = line + kNotes[choice % std::size(kNotes)];
+        break;
+    }
+    case 14: // letters before the label, as the grids keep such a label
+        edit.text = (choice % 2 ? "X" : "Left") + line;
+        edit.record.label = (choice % 2 ? "X" : "Left") + record.label;
+        edit.bNamed = false;
+        break;
+    case 15: // a name after the label
+        edit.text = fields[0] + (choice % 2 ? " woofer" : " (left woofer)") + rest;
+        edit.record.label = fields[0] + (choice % 2 ? " woofer" : " (left woofer)");
+        edit.bNamed = false;
+        break;
+    case 16: // an output order of 0
+        edit.text = line.substr(0, line.rfind(", ")) + ", 0";
+        edit.record.order = 0;
+        break;
+    case 17: // the label run into its first value, the comma lost
+        edit.text = fields[0] + line.substr(line.find(", ") + 2);
+        edit.meant = EMeant::kNoFilter;
+        break;
+    case 18: // the label's number lost with its comma ("HPB 40.0, Yes, 2")
+        edit.text = fields[0].substr(0, fields[0].find('-')) + " " + line.substr(line.find(", ") + 2);
+        edit.meant = EMeant::kNoFilter;
+        break;
+    case 19: // a decimal comma inside a quoted value
+    {
+        std::vector<std::string> comma = fields;
+        comma[1].replace(comma[1].find('.'), 1, ",");
+        edit.text = JoinFields(comma, ", ", "\"", "\"");
+        edit.meant = EMeant::kNoFilter;
+        break;
+    }
+    default: // cut in two just before a comma
+    {
+        std::size_t at = line.find(',');
+        for (unsigned k = choice % (fields.size() - 1); k > 0; --k)
+            at = line.find(',', at + 1);
+        edit.text = line.substr(0, at) + "\r\n" + line.substr(at);
+        edit.meant = EMeant::kBothNamed;
+        break;
+    }
+    }
+    return edit;
+}
 
 // A character a person types, or any byte.
 char Typed(unsigned choice, unsigned byte)
@@ -240,10 +387,10 @@ char Typed(unsigned choice, unsigned byte)
     return choice % 4 == 0 ? char(byte) : kTyped[byte % (sizeof kTyped - 1)];
 }
 
-CEdit Edit(const std::string& written, CInput& in)
+CEdit Edit(const std::string& written, const std::vector<CFilterRecord>& records, CInput& in)
 {
     std::vector<CLine> lines = SplitLines(written);
-    const unsigned kind = in.Byte() % 8;
+    const unsigned kind = in.Byte() % 21;
     const unsigned p = in.Word();
     const unsigned q = in.Word();
     const unsigned choice = in.Byte();
@@ -292,6 +439,14 @@ CEdit Edit(const std::string& written, CInput& in)
     }
     const std::size_t i = p % lines.size();
     const std::size_t j = q % lines.size();
+    if (kind >= 8)
+    {
+        CEdit edit = PersonsEdit(lines[i].text, records[i], kind, choice);
+        lines[i].text = edit.text;
+        edit.text = Joined(lines);
+        edit.touched = i;
+        return edit;
+    }
     switch (kind)
     {
     case 3: // duplicated
@@ -365,18 +520,29 @@ std::optional<CFilterRecord> ReadAsTheTarget(const std::string& line)
     // Blank fields at the end read as missing.
     while (fields.size() > 1 && fields.back().empty())
         fields.pop_back();
+    // A label is a kind's prefix in any letters, or as written after letters, as a label that
+    // holds its kind's prefix is kept; then its number.
     std::string label = fields[0];
-    for (char& ch : label)
+    std::string upper = label;
+    for (char& ch : upper)
         ch = ch >= 'a' && ch <= 'z' ? char(ch - 'a' + 'A') : ch;
+    const auto letters = [](const std::string& text, std::size_t n)
+    {
+        return std::all_of(text.begin(), text.begin() + std::ptrdiff_t(n),
+                           [](char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); });
+    };
     for (std::size_t k = 0; k < Shapes().size(); ++k)
     {
         const CKindShape& shape = Shapes()[k];
         const std::string prefix = shape.prefix;
         const std::size_t nModes = shape.bModifiable ? 2 : 1;
-        if (label.compare(0, prefix.size(), prefix) != 0 ||
+        const std::size_t at = upper.compare(0, prefix.size(), prefix) == 0 ? 0 : label.find(prefix);
+        if (at == std::string::npos || !letters(label, at) ||
             fields.size() != 1 + shape.ranges.size() + nModes + 1)
             continue;
-        const std::optional<long> number = Whole(label.substr(prefix.size()));
+        if (at == 0)
+            label = upper;
+        const std::optional<long> number = Whole(label.substr(at + prefix.size()));
         if (!number || *number < 1 || *number > kMaxFilterNumber)
             return std::nullopt;
         CFilterRecord r;
@@ -458,7 +624,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (writtenLines[k].end != "\r\n" || ReadAsTheTarget(writtenLines[k].text) != records[k])
             std::abort();
 
-    const CEdit edit = Edit(written, in);
+    const CEdit edit = Edit(written, records, in);
     const std::vector<CLine> lines = SplitLines(edit.text);
     const std::string opened = Folder() + "/opened.par";
     WriteFuzzFile(opened, reinterpret_cast<const std::uint8_t*>(edit.text.data()), edit.text.size());
@@ -483,12 +649,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (lines[n].text == writtenLines[k].text)
                 asWritten[n] = &records[k];
 
+    // The lines a person's edit of one line made: that line, and for a line cut in two the
+    // line after it.
+    const bool bPersons = edit.meant != EMeant::kAny;
+    const auto personsLine = [&](std::size_t n)
+    { return bPersons && (n == edit.touched || (edit.meant == EMeant::kBothNamed && n == edit.touched + 1)); };
     if (!app.fileReadErrors.empty())
     {
-        // Refused at a line the edit touched, the lists as they were.
+        // Refused at a line the edit touched, the lists as they were; after a person's edit
+        // of one line, at that line, and only where it gives no filter the target reads.
         const int nLine = app.fileReadErrors[0].nLine;
         if (nLine < 1 || std::size_t(nLine) > lines.size() || asWritten[std::size_t(nLine) - 1] ||
-            ListsText(doc->m_FilterLists) != before)
+            ListsText(doc->m_FilterLists) != before ||
+            (bPersons && (edit.meant == EMeant::kRead || !personsLine(std::size_t(nLine) - 1))))
             std::abort();
         return 0;
     }
@@ -499,28 +672,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             renumbered = message;
         else if (message.rfind("The filter parameter file was opened, but", 0) == 0)
             notice = message;
-    const auto named = [&notice](std::size_t n)
-    {
-        return notice.find("\nLine " + std::to_string(n + 1) + " ") != std::string::npos ||
-               notice.find(" more lines like them.") != std::string::npos;
-    };
+    // A line is named by its number in the notice, never by a count or a word "line".
+    const auto named = [&notice](std::size_t n) { return NoticeNamesLine(notice, int(n) + 1); };
+    std::vector<CFilterRecord> held = Held(doc->m_FilterLists);
+    // No line is dropped in silence.
+    if (!EveryLineAccountedFor(edit.text, held.size(), notice))
+        std::abort();
 
     // What must be held: the record of every line as written, and of a line an edit within
-    // it left as a filter line of the target's reading, unless the notice names it; what
-    // may be held besides: one filter for each touched line the notice names.
+    // it left as a filter line of the target's reading, unless the notice names it, and the
+    // filter a person's edit of a line means; what may be held besides: one filter for each
+    // touched line the notice names, other than a line that a person's edit means to give
+    // none.
     std::vector<CFilterRecord> required;
     std::size_t nFree = 0;
     for (std::size_t n = 0; n < lines.size(); ++n)
     {
         if (asWritten[n])
             required.push_back(*asWritten[n]);
+        else if (personsLine(n))
+        {
+            if (edit.meant == EMeant::kRead && n == edit.touched)
+                required.push_back(edit.record);
+            if ((edit.meant == EMeant::kRead ? edit.bNamed : true) != named(n))
+                std::abort();
+            nFree += edit.meant == EMeant::kBothNamed && n == edit.touched ? 1 : 0;
+        }
         else if (named(n))
             ++nFree;
         else if (edit.bWithin && n == edit.touched)
             if (const std::optional<CFilterRecord> read = ReadAsTheTarget(lines[n].text))
                 required.push_back(*read);
     }
-    std::vector<CFilterRecord> held = Held(doc->m_FilterLists);
     for (const CFilterRecord& r : required)
     {
         const auto same = std::find_if(

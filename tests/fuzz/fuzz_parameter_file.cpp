@@ -13,7 +13,8 @@
 // is (LabelAdviceTakes) and shows no mark; nor is a line that a person reads as a filter line
 // (a label in any letters, a number, a Yes or No, whatever separates them:
 // FindPersonFilterLineOfNoFilter) when it gives no filter. The notice of a text that opens
-// names only lines of the text. What
+// names only lines of the text, and every line that gives no filter (EveryLineAccountedFor).
+// What
 // the reader names as not written back is empty exactly when the lines written keep all the
 // file's lines held (NamesWhatWritingBackLoses), and the text written holds nothing that is
 // not written back. A line refused for a decimal comma is given advice that makes it open,
@@ -145,14 +146,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A line a person reads as a filter line gives its filter or is named.
     if (const int nLine = FindPersonFilterLineOfNoFilter(text, kFs); nLine > 0 && !named(nLine))
         std::abort();
-    // The notice of a text that opens names lines of it.
+    // The notice of a text that opens names lines of it, and every line of it that gives no
+    // filter.
     int nLines = 0;
     for ([[maybe_unused]] const std::string_view line : CTextLines(text))
         ++nLines;
-    for (std::size_t at = notice.find("\nLine "); nRefused == 0 && at != std::string::npos;
-         at = notice.find("\nLine ", at + 1))
-        if (const int nLine = std::atoi(notice.c_str() + at + 6); nLine < 1 || nLine > nLines)
+    for (const CNamedLines& named : NamedLinesOfNotice(notice))
+        for (const int nLine : named.lines)
+            if (nRefused == 0 && nForeign == 0 && (nLine < 1 || nLine > nLines))
+                std::abort();
+    if (Opens(text))
+    {
+        CFilterLists taken;
+        Read(taken, text);
+        if (!EveryLineAccountedFor(text, std::size_t(taken.GetTotalCount()), notice))
             std::abort();
+    }
     // A refused line is told of a decimal comma only with advice that makes it open.
     reason.clear();
     if (const int nLine = CFilterParameterFile::FindRefusedLine(text, kFs, &reason);

@@ -23,8 +23,10 @@
 // or names it in its notice of the lines read otherwise than as written, told after the
 // filters numbered apart, and a refusal for its label names what a label is
 // (LabelAdviceTakes); nor is a line that a person reads as a filter line
-// (FindPersonFilterLineOfNoFilter: a label in any letters, a number, a Yes or No, whatever
-// separates them) when it gives no filter.
+// (FindPersonFilterLineOfNoFilter: a label in any letters, a number, a Yes or No among its
+// words, whatever parts them or comes with them) when it gives no filter. Every line of a file
+// taken is accounted for (EveryLineAccountedFor): each that is not blank gives a filter, or
+// the notice names it by its number as giving none, since a save does not keep it.
 #include "filters/FilterLists.h"
 #include "filters/FilterParameterFile.h"
 #include "tests/document/FilterGridApp.h"
@@ -138,7 +140,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    NoticeNamesLine(noticeOnceOpen, nLine);
         };
         if (app.fileReadErrors.empty() &&
-            notice != CFilterParameterFile::FindReadNotice(opened, kFs))
+            (notice != CFilterParameterFile::FindReadNotice(opened, kFs) ||
+             !EveryLineAccountedFor(opened, std::size_t(doc->m_FilterLists.GetTotalCount()),
+                                    notice)))
             std::abort();
         if (const int nNoKind = FindFilterLineOfNoKind(opened, kFs); nNoKind > 0 && !named(nNoKind))
             std::abort();

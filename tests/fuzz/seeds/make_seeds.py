@@ -751,7 +751,21 @@ PERSON_FILTER_LINES = [b'EQ-1, -3.000000, 200.000000, 1000.000000', b'No, Yes, 1
                        b'hpb-2, 40', b'eq-6 2.0 200 2000', b'EQ-7 2,5, 200, 2000, No, Yes, 6',
                        b'EQ-8: 2,5, 200, 2000, No, Yes, 7', b'BS-1; -6,5, 120, Yes, 8',
                        b'NT-1; 50,5, 3000, Yes, 9', b'LPB-1, 2000.0, Yes, 1,2',
-                       b'EQ-9 (woofer), 2.0, 200, 2000, No, Yes, 10', b'EQ--1, 2.0, 200, 2000, No, Yes, 11']
+                       b'EQ-9 (woofer), 2.0, 200, 2000, No, Yes, 10', b'EQ--1, 2.0, 200, 2000, No, Yes, 11',
+                       # Copied from elsewhere: quotes, a table row, device data, a comma first.
+                       b'"EQ-10", "-3.000000", "200.000000", "1000.000000", "No", "Yes", "12"',
+                       b'"EQ-11", -3.0, 200, 1000, "No", "Yes", 13',
+                       b'\xe2\x80\x9cEQ-12\xe2\x80\x9d, \xe2\x80\x9c-3.0\xe2\x80\x9d, 200, 1000, No, Yes, 14',
+                       b'| EQ-13 | -3.0 | 200 | 1000 | No | Yes | 15 |',
+                       b'!# EQ-16, 2.0, 100, 500, No, Yes, 16', b'!# !# NT-2, 50.0, 1000.0, Yes, 17',
+                       b',EQ-14, -3.0, 200, 1000, No, Yes, 18',
+                       # A label's number lost or run into its value; the rest of a line cut
+                       # before a comma; a comma inside quotes.
+                       b'HPB 40.000000, Yes, 2', b'LPB-15000.000000, Yes, 2', b', Yes, 1',
+                       b'"EQ-15", "-3,5", 200, 1000, "No", "Yes", 19',
+                       # Labels the grids keep; a note after the order; an order of 0.
+                       b'XEQ-1, -3.0, 200, 1000, No, Yes, 20', b'EQ-17 woofer, -3.0, 200, 1000, No, Yes, 21',
+                       b'EQ-18, -3.0, 200, 1000, No, Yes, 22 ! woofer', b'EQ-19, -3.0, 200, 1000, No, Yes, 0']
 write('fuzz_parameter_file', 'person_lines', lines(PERSON_FILTER_LINES))
 for i, line in enumerate(PERSON_FILTER_LINES):
     write('fuzz_parameter_open', 'person_line_%d' % i,
@@ -760,7 +774,8 @@ for i, line in enumerate(PERSON_FILTER_LINES):
 # Filters the program writes and one edit of them. Per filter: kind (in the file's order of
 # kinds), label choice, its values (two bytes each), modes, output order; then the edit: its
 # kind (0 byte inserted, 1 deleted, 2 changed, 3 line duplicated, 4 deleted, 5 moved, 6 split,
-# 7 joined), two positions (two bytes each), a choice and a byte.
+# 7 joined, 8 to 20 a person's edit of one line), two positions (two bytes each), a choice and
+# a byte.
 VALUES_OF_KIND = [3, 2, 2, 1, 1, 1, 1, 2, 2, 2, 1, 1, 3, 3, 2, 2, 2]
 
 
@@ -788,6 +803,24 @@ EDITS = {
     'line_split': (6, 1, 30, 1, 0),
     'line_split_by_lf': (6, 2, 45, 1, 35),
     'line_joined': (7, 0, 0, 1, 0),
+    # One line edited as a person edits a filter line or copies one from elsewhere (8 on).
+    'line_in_quotes': (8, 1, 0, 0, 0),
+    'line_in_curly_quotes': (8, 2, 0, 1, 0),
+    'words_in_quotes': (9, 2, 0, 0, 0),
+    'table_row': (10, 3, 0, 1, 0),
+    'device_data_mark': (11, 1, 0, 0, 0),
+    'device_data_marks_doubled': (11, 2, 0, 2, 0),
+    'comma_before_the_label': (12, 0, 0, 1, 0),
+    'note_after_the_order': (13, 4, 0, 0, 0),
+    'note_after_a_semicolon': (13, 1, 0, 1, 0),
+    'letters_before_the_label': (14, 2, 0, 1, 0),
+    'name_after_the_label': (15, 3, 0, 1, 0),
+    'output_order_0': (16, 1, 0, 0, 0),
+    'label_run_into_its_value': (17, 1, 0, 0, 0),
+    'label_number_lost': (18, 1, 0, 0, 0),
+    'label_number_lost_of_a_peaking_filter': (18, 0, 0, 0, 0),
+    'decimal_comma_in_quotes': (19, 0, 0, 0, 0),
+    'cut_before_a_comma': (20, 1, 0, 2, 0),
 }
 for name, edit in EDITS.items():
     write('fuzz_parameter_edits', name, edited_filters([0, 3, 7, 13, 16], *edit))
