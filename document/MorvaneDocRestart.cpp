@@ -74,18 +74,26 @@ void CMorvaneDoc::ApplyRestartFilters(const CMatrixPtrArray& numerators,
     magnitudes.RemoveAll();
     phases.RemoveAll();
     m_DrawnLabels.clear();
+    m_DrawnActiveFlags.clear();
     const int n = std::min(a.GetSize(), b.GetSize());
     if (n <= 0)
         return;
     // The grids' active filters stay applied beside the restart's, as Draw and the
-    // calculation apply them: the views show the design every writer writes.
+    // calculation apply them: the views show the design every writer writes, the filter
+    // views each section (named from 301, or from 201 for device data) and each of those
+    // filters (by its label).
     m_App.UpdateFiltersFromGrids();
     try
     {
         mwMatrix modified = m_RawResponse;
         for (int i = 0; i < n; ++i)
+        {
             modified = times(modified, AddFilterCurves(FilterResponse(b.GetAt(i), a.GetAt(i)),
                                                        magnitudes, phases));
+            m_DrawnLabels.push_back(std::to_string(i + (bDevice ? 201 : 301)));
+            m_DrawnActiveFlags.push_back(1u);
+        }
+        AddGridFilterCurves(magnitudes, phases, true);
         // Taken only when every response was computed.
         SetModifiedThroughActiveFilters(modified);
         KeepRestartFilters(b, a);
