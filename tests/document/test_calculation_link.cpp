@@ -9,6 +9,7 @@
 #include "tests/document/FilterGridApp.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,11 @@ struct CChange
     // The grids still hold the filter the calculation tuned.
     bool bLinked;
 };
+
+void PrintTo(const CChange& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CalculationLinkCaseTest : public CalculationLinkTest,
                                 public ::testing::WithParamInterface<CChange>
