@@ -33,6 +33,7 @@ class CCurve;
 class CRawResponseFile;
 struct CCalculationInputs;
 struct CDesignBase;
+struct CFilterCurves;
 
 class CMorvaneDoc
 {
@@ -437,6 +438,9 @@ public:
     // opened.
     CMatrixPtrArray m_RestartNumerators;
     CMatrixPtrArray m_RestartDenominators;
+    // The restart filters came from device data (their curves are named from 201), not from
+    // a coefficient file (from 301).
+    bool m_bRestartFromDevice = false;
     // The rows of the coefficient file opened for an additive restart, one numerator and
     // one denominator per filter, kept apart from the coefficient file's collection
     // (m_CoeffNumerators, m_CoeffDenominators), which every coefficient save fills anew: the
@@ -472,11 +476,28 @@ private:
     // Draw Filters once the filter editor exists: the grids' filters read, drawn and
     // applied (OnViewDrawFilters); the filters left out are named when bNameLeftOut.
     void DrawGridFilters(bool bNameLeftOut = true);
-    // Appends the phase and magnitude curves of the grids' filters that can be designed (of
-    // the active ones when bActiveOnly), each designed on the way, with their labels and
-    // Active states (m_DrawnLabels, m_DrawnActiveFlags).
-    void AddGridFilterCurves(CMatrixPtrArray& magnitudes, CMatrixPtrArray& phases,
-                             bool bActiveOnly);
+    // Which of the grids' filters the filter views show: every one (Draw), the active ones
+    // (a restart applies them beside its sections), those a calculation keeps as they are
+    // (active, and of the peaking kind not modifiable).
+    enum class EGridCurves
+    {
+        kAll,
+        kActive,
+        kKept,
+    };
+    // Appends the curves of those of the grids' filters that can be designed, each designed
+    // on the way, named by their labels.
+    void AddGridFilterCurves(CFilterCurves& curves, EGridCurves which);
+    // Appends the curves of the restart's sections, named from 301 (a coefficient file) or
+    // 201 (device data) as the restart named them; pResponse, when given, is multiplied by
+    // each section's response.
+    void AddRestartCurves(CFilterCurves& curves, const CMatrixPtrArray& numerators,
+                          const CMatrixPtrArray& denominators, bool bFromDevice,
+                          mwMatrix* pResponse = nullptr);
+    // The curves go to the views through m_DrawnLabels, m_DrawnActiveFlags and the
+    // per-filter lists given, appended to what they hold.
+    void HandOverCurves(const CFilterCurves& curves, CMatrixPtrArray& magnitudes,
+                        CMatrixPtrArray& phases);
     // The modified response and its phase: the complex response through the grids' active
     // filters that can be designed, as the lists hold them.
     void SetModifiedThroughActiveFilters(const mwMatrix& response);

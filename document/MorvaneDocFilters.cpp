@@ -117,10 +117,21 @@ bool CMorvaneDoc::CreateEQFiltersFromResults(int nSampleRate)
 
 CDesignBase CMorvaneDoc::CurrentDesignBase()
 {
-    CDesignBase base{m_RawFrequencies, m_nSamplingFrequency, RestartedRawResponse()};
+    CDesignBase base{m_RawFrequencies, m_nSamplingFrequency, RestartedRawResponse(), {}};
     // The phase of the fixed filters is not kept: the results bring their own.
     mwMatrix fixedPhase;
-    ComputeFixedFilterResponse(base.fixedResponse, fixedPhase);
+    const bool bFixed = ComputeFixedFilterResponse(base.fixedResponse, fixedPhase);
+    try
+    {
+        AddRestartCurves(base.curves, m_RestartNumerators, m_RestartDenominators,
+                         m_bRestartFromDevice);
+        if (bFixed)
+            AddGridFilterCurves(base.curves, EGridCurves::kKept);
+    }
+    catch (const mwException& e)
+    {
+        ShowMessage(e.Message() ? e.Message() : "");
+    }
     return base;
 }
 
@@ -151,7 +162,10 @@ std::vector<std::string> CMorvaneDoc::ShowCalculationResults(const CDesignBase* 
         m_ResultMagnitudes.RemoveAll();
         m_ResultPhases.RemoveAll();
         m_DrawnLabels.clear();
+        m_DrawnActiveFlags.clear();
         const CDesignBase base = pBase ? *pBase : CurrentDesignBase();
+        // The filters the calculation keeps first, their curves made once for all passes.
+        HandOverCurves(base.curves, m_ResultMagnitudes, m_ResultPhases);
         CreateEQFiltersFromResults(base.nSampleRate);
         mwMatrix modified = base.fixedResponse;
         if (bDesignableOnly)
@@ -259,7 +273,9 @@ void CMorvaneDoc::DrawGridFilters(bool bNameLeftOut)
         m_DrawnPhases.RemoveAll();
         m_DrawnLabels.clear();
         m_DrawnActiveFlags.clear();
-        AddGridFilterCurves(m_DrawnMagnitudes, m_DrawnPhases, false);
+        CFilterCurves curves;
+        AddGridFilterCurves(curves, EGridCurves::kAll);
+        HandOverCurves(curves, m_DrawnMagnitudes, m_DrawnPhases);
         m_FiltersDrawnMode.TurnOn();
         m_ShownFilterCurves = EFilterCurves::kDrawn;
         UpdateAllViews(m_pResponseView, kHintDrawFilters);
@@ -281,9 +297,23 @@ void CMorvaneDoc::DrawGridFilters(bool bNameLeftOut)
             "Draw left out the filters below and drew the others", leftOut));
 }
 
-void CMorvaneDoc::AddGridFilterCurves(CMatrixPtrArray& magnitudes, CMatrixPtrArray& phases,
-                                      bool bActiveOnly)
+void CMorvaneDoc::AddGridFilterCurves(CFilterCurves& curves, EGridCurves which)
 {
+    const auto shown = [which](const CDigFilterBase& filter)
+    {
+        const bool bActive = filter.m_ActiveMode.IsOn() != 0;
+        switch (which)
+        {
+        case EGridCurves::kAll:
+            return true;
+        case EGridCurves::kActive:
+            return bActive;
+        case EGridCurves::kKept:
+            // A kind without a Modifiable mode keeps it off.
+            return bActive && filter.m_ModifiableMode.IsOff() != 0;
+        }
+        return false;
+    };
     ForEachGridList(m_FilterLists,
                     [&](auto& list)
                     {
@@ -291,15 +321,44 @@ void CMorvaneDoc::AddGridFilterCurves(CMatrixPtrArray& magnitudes, CMatrixPtrArr
                         {
                             auto* pFilter = list.GetAt(i);
                             // Designs it at the document's rate on the way.
-                            if ((bActiveOnly && pFilter->m_ActiveMode.IsOff()) ||
-                                !FilterDesignProblem(*pFilter).empty())
+                            if (!shown(*pFilter) || !FilterDesignProblem(*pFilter).empty())
                                 continue;
-                            m_DrawnLabels.push_back(pFilter->GetLabel());
-                            m_DrawnActiveFlags.push_back(pFilter->m_ActiveMode.IsOn() ? 1u : 0u);
+                            curves.labels.push_back(pFilter->GetLabel());
+                            curves.activeFlags.push_back(pFilter->m_ActiveMode.IsOn() ? 1u : 0u);
                             AddFilterCurves(FilterResponse(*pFilter->GetB(), *pFilter->GetA()),
-                                            magnitudes, phases);
+                                            curves.magnitudes, curves.phases);
                         }
                     });
+}
+
+void CMorvaneDoc::AddRestartCurves(CFilterCurves& curves, const CMatrixPtrArray& numerators,
+                                   const CMatrixPtrArray& denominators, bool bFromDevice,
+                                   mwMatrix* pResponse)
+{
+    const int n = std::min(numerators.GetSize(), denominators.GetSize());
+    for (int i = 0; i < n; ++i)
+    {
+        const mwMatrix h = AddFilterCurves(
+            FilterResponse(numerators.GetAt(i), denominators.GetAt(i)), curves.magnitudes,
+            curves.phases);
+        if (pResponse)
+            *pResponse = times(*pResponse, h);
+        curves.labels.push_back(std::to_string(i + (bFromDevice ? 201 : 301)));
+        curves.activeFlags.push_back(1u);
+    }
+}
+
+void CMorvaneDoc::HandOverCurves(const CFilterCurves& curves, CMatrixPtrArray& magnitudes,
+                                 CMatrixPtrArray& phases)
+{
+    m_DrawnLabels.insert(m_DrawnLabels.end(), curves.labels.begin(), curves.labels.end());
+    m_DrawnActiveFlags.insert(m_DrawnActiveFlags.end(), curves.activeFlags.begin(),
+                              curves.activeFlags.end());
+    for (int i = 0; i < curves.magnitudes.GetSize() && i < curves.phases.GetSize(); ++i)
+    {
+        magnitudes.Add(curves.magnitudes.GetAt(i));
+        phases.Add(curves.phases.GetAt(i));
+    }
 }
 
 void CMorvaneDoc::SetModifiedThroughActiveFilters(const mwMatrix& response)

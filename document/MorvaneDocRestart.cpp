@@ -2,6 +2,7 @@
 // that the design goes on from the speaker as those filters already equalize it. They stay
 // with the document as restart filters: the next calculation applies them as it applies
 // fixed filters, and the coefficient file written afterwards includes them.
+#include "document/CalculationInputs.h"
 #include "document/FilterCoeffFile.h"
 #include "document/MorvaneDoc.h"
 #include "document/ResponseCurves.h"
@@ -85,18 +86,15 @@ void CMorvaneDoc::ApplyRestartFilters(const CMatrixPtrArray& numerators,
     m_App.UpdateFiltersFromGrids();
     try
     {
+        CFilterCurves curves;
         mwMatrix modified = m_RawResponse;
-        for (int i = 0; i < n; ++i)
-        {
-            modified = times(modified, AddFilterCurves(FilterResponse(b.GetAt(i), a.GetAt(i)),
-                                                       magnitudes, phases));
-            m_DrawnLabels.push_back(std::to_string(i + (bDevice ? 201 : 301)));
-            m_DrawnActiveFlags.push_back(1u);
-        }
-        AddGridFilterCurves(magnitudes, phases, true);
+        AddRestartCurves(curves, b, a, bDevice, &modified);
+        AddGridFilterCurves(curves, EGridCurves::kActive);
         // Taken only when every response was computed.
         SetModifiedThroughActiveFilters(modified);
         KeepRestartFilters(b, a);
+        m_bRestartFromDevice = bDevice;
+        HandOverCurves(curves, magnitudes, phases);
         // The views show the sections in place of the curves of a Draw, which the
         // graphical edits and ForgetDrawnFilters then no longer act on.
         m_FiltersDrawnMode.TurnOff();

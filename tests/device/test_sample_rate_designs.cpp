@@ -835,11 +835,12 @@ TEST_F(RateChangeTest, ACalculatedFilterTheNewRateCannotDesignIsLeftOutAndNamed)
     SetGrids(std::string(kDesignedLine) + "\n");
     SetCalculatedEQs(30000.0);
     doc->LoadCalculationResults();
-    ASSERT_EQ(doc->m_DrawnLabels, (std::vector<std::string>{"EQ-100", "EQ-101"}));
+    // The grid's fixed EQ-1, which the calculation keeps, and the calculated filters.
+    ASSERT_EQ(doc->m_DrawnLabels, (std::vector<std::string>{"EQ-1", "EQ-100", "EQ-101"}));
 
     messages.texts.clear();
     ASSERT_NO_FATAL_FAILURE(SetRateInSettings(48000));
-    EXPECT_EQ(doc->m_DrawnLabels, std::vector<std::string>{"EQ-100"});
+    EXPECT_EQ(doc->m_DrawnLabels, (std::vector<std::string>{"EQ-1", "EQ-100"}));
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_EQ(messages.texts[0].rfind("The calculated design was drawn without the filters "
                                       "below.  The sample rate set cannot design these "

@@ -7,6 +7,7 @@
 // computed here from the filters' parameters with the section designers of the numerics
 // and the sections' polynomials, not by the document. On a headless document whose filter
 // editor holds its grids in memory.
+#include "document/MorvaneSettings.h"
 #include "filters/MatrixPtrArray.h"
 #include "numerics/engine/Apcoef80.h"
 #include "numerics/engine/Designers.h"
@@ -319,4 +320,71 @@ TEST_F(ViewsFollowTheDesignTest, AChangeThatLeavesTheDesignDrawsNothing)
     ASSERT_TRUE(doc->CollectGridFilters());
     EXPECT_EQ(filter.hints.size(), nFilterHints);
     EXPECT_EQ(response.hints.size(), nResponseHints);
+}
+
+// After each pass of a calculation the filter views show every filter the modified response
+// applies: the restart's sections, the grid filters the calculation keeps as they are
+// (active and not modifiable: HPB-1), then the filters it calculated (the modifiable EQ-1
+// and EQ-2 tuned, and those it added). The modified response is the raw response through
+// all of them.
+TEST_F(ViewsFollowTheDesignTest, EachPassShowsEveryFilterItsModifiedResponseApplies)
+{
+    restart = {SectionOf({"EQ-9", 4.0, 300.0, 150.0, true})};
+    WriteFileBytes(folder.Path("restart.flt"), CoefficientText(restart));
+    ASSERT_TRUE(doc->OnFileOpenCoefficientsForAdditiveRestart(folder.Path("restart.flt")));
+    doc->OnAdditiveRestartFromCoefficientFile();
+    const int n = int(frequencies.size());
+    const auto flat = [n](double level)
+    { return mwMatrix(n, 1, std::vector<double>(std::size_t(n), level).data(), nullptr, 1); };
+    doc->m_DesiredResponse = flat(85.0);
+    doc->m_UpperTolerance = flat(86.0);
+    doc->m_LowerTolerance = flat(84.0);
+    doc->m_DesiredCurveFile.TurnOn();
+    doc->m_nLowerFrequencyLimit = 20;
+    doc->m_nHigherFrequencyLimit = 20000;
+    doc->m_SingleOptParam = mwMatrix(0.001);
+    doc->m_JointOptParam = mwMatrix(0.01);
+    doc->m_LimitNumberOfFilters.TurnOn();
+    SetFilterLimitCount(doc->m_LimitNumberOfFilters, 4);
+    int nPasses = 0;
+    const auto previous = filter.onHint;
+    filter.onHint = [&](int nHint)
+    {
+        previous(nHint);
+        nPasses += nHint == kHintCalculationResults ? 1 : 0;
+    };
+    doc->OnCalculateModifiedResponse();
+    ASSERT_GE(nPasses, 1);
+    ASSERT_EQ(shownFilters.nHint, kHintCalculationResults);
+
+    std::vector<std::string> labels{"301", "HPB-1"};
+    std::vector<CTestSection> sections{restart[0], SectionOf(*Grid("HPB-1"))};
+    const CDigEQFilterArray& calculated = doc->m_CalculatedEQFilters;
+    ASSERT_GE(calculated.GetSize(), 2);
+    for (int i = 0; i < calculated.GetSize(); ++i)
+    {
+        const CDigEQFilter& f = *calculated.GetAt(i);
+        labels.push_back("EQ-" + std::to_string(100 + i));
+        sections.push_back(SectionOf({"EQ-", f.GetGain(), f.GetBandwidth(), f.GetCenterFrequency()}));
+    }
+    EXPECT_EQ(shownFilters.labels, labels);
+    ASSERT_EQ(shownFilters.magnitudes.size(), sections.size());
+    for (std::size_t k = 0; k < sections.size(); ++k)
+        for (std::size_t i = 0; i < frequencies.size(); ++i)
+        {
+            const std::complex<double> h = SectionsResponse({sections[k]}, frequencies[i], kFs);
+            ASSERT_NEAR(shownFilters.magnitudes[k][i], 20.0 * std::log10(std::abs(h)), 1e-6)
+                << labels[k] << " at " << frequencies[i] << " Hz";
+            ASSERT_NEAR(PhaseDifference(shownFilters.phases[k][i],
+                                        std::arg(h) * 180.0 / std::numbers::pi),
+                        0.0, 1e-6)
+                << labels[k] << " at " << frequencies[i] << " Hz";
+        }
+    ASSERT_EQ(shownDb.size(), frequencies.size());
+    for (std::size_t i = 0; i < frequencies.size(); ++i)
+        ASSERT_NEAR(shownDb[i],
+                    20.0 * std::log10(std::abs(rawResponse[i] *
+                                               SectionsResponse(sections, frequencies[i], kFs))),
+                    1e-6)
+            << "the modified response at " << frequencies[i] << " Hz";
 }

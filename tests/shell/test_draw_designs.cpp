@@ -250,7 +250,8 @@ TEST_F(DrawDesignsTest, NoCurveOfAFilterIsDrawnAboveHalfTheSampleRate)
         std::function<void()> draw;
     } designs[] = {
         {"Draw", "draw", 2, [this] { ASSERT_TRUE(app->ExecuteCommand(kDrawFilters)); }},
-        {"a calculation", "calculation", 1,
+        // The grids' two filters, which the calculation keeps, and its own.
+        {"a calculation", "calculation", 3,
          [this]
          {
              double columns[8] = {1, -4.0, 300.0, 2500.0, 0, 0, 0, 0};
