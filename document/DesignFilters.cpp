@@ -9,7 +9,6 @@
 
 void CDesignFilters::Visit(const CSectionVisit& section, const CFilterVisit& filter) const
 {
-    // A kind without a Modifiable mode keeps it off: each of its active filters is kept.
     const bool bKeptOnly = m_pCalculated != nullptr;
     ForEachGridList(m_Grids,
                     [&](auto& list)
@@ -17,7 +16,7 @@ void CDesignFilters::Visit(const CSectionVisit& section, const CFilterVisit& fil
                         for (int i = 0; i < list.GetSize(); ++i)
                         {
                             CDigFilterBase& f = *list.GetAt(i);
-                            if (f.m_ActiveMode.IsOn() && !(bKeptOnly && f.m_ModifiableMode.IsOn()))
+                            if (bKeptOnly ? IsKeptAsItIs(f) : f.m_ActiveMode.IsOn() != 0)
                                 filter(f, false);
                         }
                     });

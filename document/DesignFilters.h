@@ -37,6 +37,13 @@ struct CDesignPart
     std::string FilterFault() const;
 };
 
+// A filter a calculation keeps as it is: active, and not modifiable (the optimizer tunes a
+// modifiable one; a kind without a Modifiable mode keeps it off).
+inline bool IsKeptAsItIs(const CDigFilterBase& filter)
+{
+    return filter.m_ActiveMode.IsOn() && filter.m_ModifiableMode.IsOff();
+}
+
 class CDesignFilters
 {
 public:

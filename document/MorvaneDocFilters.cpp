@@ -309,8 +309,7 @@ void CMorvaneDoc::AddGridFilterCurves(CFilterCurves& curves, EGridCurves which)
         case EGridCurves::kActive:
             return bActive;
         case EGridCurves::kKept:
-            // A kind without a Modifiable mode keeps it off.
-            return bActive && filter.m_ModifiableMode.IsOff() != 0;
+            return IsKeptAsItIs(filter);
         }
         return false;
     };

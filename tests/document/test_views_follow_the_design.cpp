@@ -9,11 +9,10 @@
 // editor holds its grids in memory.
 #include "document/MorvaneSettings.h"
 #include "filters/MatrixPtrArray.h"
-#include "numerics/engine/Apcoef80.h"
 #include "numerics/engine/Designers.h"
 #include "tests/document/DocumentFixture.h"
 #include "tests/document/FilterGridApp.h"
-#include "tests/support/SectionResponse.h"
+#include "tests/support/DesignOracle.h"
 
 #include <cmath>
 #include <complex>
@@ -38,11 +37,7 @@ struct CFilter
 CTestSection SectionOf(const CFilter& f)
 {
     if (f.label.rfind("EQ-", 0) == 0)
-    {
-        const numerics::CPeakingSection s =
-            numerics::Apcoef80(std::pow(10.0, f.p0 / 20.0), f.p1, f.p2, kFs);
-        return {{s.b[0], s.b[1], s.b[2]}, {s.a[0], s.a[1], s.a[2]}};
-    }
+        return PeakingSection(f.p0, f.p1, f.p2, kFs);
     const numerics::CBiquad s = numerics::SecondOrderPass(numerics::EPrototype::Butterworth, f.p0,
                                                           kFs, 0.0, numerics::EPass::High);
     return {{s.b[0], s.b[1], s.b[2]}, {s.a[0], s.a[1], s.a[2]}};
@@ -62,12 +57,6 @@ std::vector<std::vector<double>> ValuesOf(const CMatrixPtrArray& list)
     for (int i = 0; i < list.GetSize(); ++i)
         values.push_back(Values(list.GetAt(i)));
     return values;
-}
-
-// The phase difference, in degrees, brought within -180 to 180.
-double PhaseDifference(double a, double b)
-{
-    return std::remainder(a - b, 360.0);
 }
 
 const char kGrids[] = "EQ-1, 6.000000, 500.000000, 1000.000000, Yes, Yes, 1\n"
@@ -152,6 +141,29 @@ protected:
         doc->FollowDesign();
     }
 
+    // The filter views were last given the curves of these sections, so named.
+    void ExpectFilterCurves(const std::vector<std::string>& labels,
+                            const std::vector<CTestSection>& sections)
+    {
+        EXPECT_EQ(shownFilters.labels, labels);
+        ASSERT_EQ(shownFilters.magnitudes.size(), sections.size());
+        ASSERT_EQ(shownFilters.phases.size(), sections.size());
+        for (std::size_t k = 0; k < sections.size(); ++k)
+        {
+            ASSERT_EQ(shownFilters.magnitudes[k].size(), frequencies.size()) << labels[k];
+            for (std::size_t i = 0; i < frequencies.size(); ++i)
+            {
+                const std::complex<double> h = SectionsResponse({sections[k]}, frequencies[i], kFs);
+                ASSERT_NEAR(shownFilters.magnitudes[k][i], 20.0 * std::log10(std::abs(h)), 1e-6)
+                    << labels[k] << " at " << frequencies[i] << " Hz";
+                ASSERT_NEAR(PhaseDifference(shownFilters.phases[k][i],
+                                            std::arg(h) * 180.0 / std::numbers::pi),
+                            0.0, 1e-6)
+                    << labels[k] << " at " << frequencies[i] << " Hz";
+            }
+        }
+    }
+
     CFilter* Grid(const std::string& label)
     {
         for (CFilter& f : grids)
@@ -185,23 +197,7 @@ protected:
             }
         }
         EXPECT_EQ(shownFilters.nHint, bRestart ? kHintRestartFilterViews : kHintDrawFilters);
-        EXPECT_EQ(shownFilters.labels, labels);
-        ASSERT_EQ(shownFilters.magnitudes.size(), curves.size());
-        ASSERT_EQ(shownFilters.phases.size(), curves.size());
-        for (std::size_t k = 0; k < curves.size(); ++k)
-        {
-            ASSERT_EQ(shownFilters.magnitudes[k].size(), frequencies.size()) << labels[k];
-            for (std::size_t i = 0; i < frequencies.size(); ++i)
-            {
-                const std::complex<double> h = SectionsResponse({curves[k]}, frequencies[i], kFs);
-                ASSERT_NEAR(shownFilters.magnitudes[k][i], 20.0 * std::log10(std::abs(h)), 1e-6)
-                    << labels[k] << " at " << frequencies[i] << " Hz";
-                ASSERT_NEAR(PhaseDifference(shownFilters.phases[k][i],
-                                            std::arg(h) * 180.0 / std::numbers::pi),
-                            0.0, 1e-6)
-                    << labels[k] << " at " << frequencies[i] << " Hz";
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectFilterCurves(labels, curves));
         ASSERT_EQ(shownDb.size(), frequencies.size());
         ASSERT_EQ(shownPhase.size(), frequencies.size());
         for (std::size_t i = 0; i < frequencies.size(); ++i)
@@ -224,25 +220,6 @@ protected:
     std::vector<CTestSection> restart;
 };
 
-// A coefficient file of the sections, written to read back exactly.
-std::string CoefficientText(const std::vector<CTestSection>& sections)
-{
-    std::string text = "H(Z) = B(Z)/A(Z) = [b0 + b1*Z^-1 + b2*Z^-2] / [a0 + a1*Z^-1 + a2*Z^-2]\n"
-                       "   b0                   b1                   b2\n";
-    char row[128];
-    for (const CTestSection& s : sections)
-    {
-        std::snprintf(row, sizeof row, "  %.17g   %.17g   %.17g\n", s.b[0], s.b[1], s.b[2]);
-        text += row;
-    }
-    text += "   a0                   a1                   a2\n";
-    for (const CTestSection& s : sections)
-    {
-        std::snprintf(row, sizeof row, "  %.17g   %.17g   %.17g\n", s.a[0], s.a[1], s.a[2]);
-        text += row;
-    }
-    return text;
-}
 } // namespace
 
 TEST_F(ViewsFollowTheDesignTest, EveryChangeOfTheDesignReachesEveryView)
@@ -280,7 +257,7 @@ TEST_F(ViewsFollowTheDesignTest, EveryChangeOfTheDesignReachesEveryView)
 
     restart = {SectionOf({"EQ-9", 4.0, 300.0, 150.0, true}),
                SectionOf({"EQ-9", -2.5, 6000.0, 9000.0, true})};
-    WriteFileBytes(folder.Path("restart.flt"), CoefficientText(restart));
+    WriteFileBytes(folder.Path("restart.flt"), CoefficientFileText(restart));
     ASSERT_TRUE(doc->OnFileOpenCoefficientsForAdditiveRestart(folder.Path("restart.flt")));
     doc->OnAdditiveRestartFromCoefficientFile();
     ExpectViewsShowTheDesign("an additive restart", true);
@@ -330,7 +307,7 @@ TEST_F(ViewsFollowTheDesignTest, AChangeThatLeavesTheDesignDrawsNothing)
 TEST_F(ViewsFollowTheDesignTest, EachPassShowsEveryFilterItsModifiedResponseApplies)
 {
     restart = {SectionOf({"EQ-9", 4.0, 300.0, 150.0, true})};
-    WriteFileBytes(folder.Path("restart.flt"), CoefficientText(restart));
+    WriteFileBytes(folder.Path("restart.flt"), CoefficientFileText(restart));
     ASSERT_TRUE(doc->OnFileOpenCoefficientsForAdditiveRestart(folder.Path("restart.flt")));
     doc->OnAdditiveRestartFromCoefficientFile();
     const int n = int(frequencies.size());
@@ -367,19 +344,7 @@ TEST_F(ViewsFollowTheDesignTest, EachPassShowsEveryFilterItsModifiedResponseAppl
         labels.push_back("EQ-" + std::to_string(100 + i));
         sections.push_back(SectionOf({"EQ-", f.GetGain(), f.GetBandwidth(), f.GetCenterFrequency()}));
     }
-    EXPECT_EQ(shownFilters.labels, labels);
-    ASSERT_EQ(shownFilters.magnitudes.size(), sections.size());
-    for (std::size_t k = 0; k < sections.size(); ++k)
-        for (std::size_t i = 0; i < frequencies.size(); ++i)
-        {
-            const std::complex<double> h = SectionsResponse({sections[k]}, frequencies[i], kFs);
-            ASSERT_NEAR(shownFilters.magnitudes[k][i], 20.0 * std::log10(std::abs(h)), 1e-6)
-                << labels[k] << " at " << frequencies[i] << " Hz";
-            ASSERT_NEAR(PhaseDifference(shownFilters.phases[k][i],
-                                        std::arg(h) * 180.0 / std::numbers::pi),
-                        0.0, 1e-6)
-                << labels[k] << " at " << frequencies[i] << " Hz";
-        }
+    ASSERT_NO_FATAL_FAILURE(ExpectFilterCurves(labels, sections));
     ASSERT_EQ(shownDb.size(), frequencies.size());
     for (std::size_t i = 0; i < frequencies.size(); ++i)
         ASSERT_NEAR(shownDb[i],

@@ -8,7 +8,6 @@
 // design is computed here from the filters' parameters with the numerics' section
 // designers and the sections' polynomials. The windows are saved under the build tree
 // (follow_*.png).
-#include "numerics/engine/Apcoef80.h"
 #include "shell/dialogs/ConfirmMarkDlg.h"
 #include "shell/filtereditor/DeleteFilterDlg.h"
 #include "shell/filtereditor/UserCreatedFilters.h"
@@ -27,7 +26,7 @@
 #include "tests/shell/GridTyping.h"
 #include "tests/shell/SpeakerFiles.h"
 #include "tests/shell/UserInput.h"
-#include "tests/support/SectionResponse.h"
+#include "tests/support/DesignOracle.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -59,39 +58,12 @@ struct CEQ
 
 CTestSection SectionOf(const CEQ& f)
 {
-    const numerics::CPeakingSection s =
-        numerics::Apcoef80(std::pow(10.0, f.gain / 20.0), f.bandwidth, f.center, kFs);
-    return {{s.b[0], s.b[1], s.b[2]}, {s.a[0], s.a[1], s.a[2]}};
+    return PeakingSection(f.gain, f.bandwidth, f.center, kFs);
 }
 
 double Degrees(std::complex<double> h)
 {
     return std::arg(h) * 180.0 / std::numbers::pi;
-}
-
-// The difference of two phases, in degrees, brought within -180 to 180.
-double PhaseDifference(double a, double b)
-{
-    return std::remainder(a - b, 360.0);
-}
-
-std::string CoefficientText(const std::vector<CTestSection>& sections)
-{
-    std::string text = "H(Z) = B(Z)/A(Z) = [b0 + b1*Z^-1 + b2*Z^-2] / [a0 + a1*Z^-1 + a2*Z^-2]\n"
-                       "   b0                   b1                   b2\n";
-    char row[128];
-    for (const CTestSection& s : sections)
-    {
-        std::snprintf(row, sizeof row, "  %.17g   %.17g   %.17g\n", s.b[0], s.b[1], s.b[2]);
-        text += row;
-    }
-    text += "   a0                   a1                   a2\n";
-    for (const CTestSection& s : sections)
-    {
-        std::snprintf(row, sizeof row, "  %.17g   %.17g   %.17g\n", s.a[0], s.a[1], s.a[2]);
-        text += row;
-    }
-    return text;
 }
 
 class ViewsFollowTheDesignTest : public AppDocumentTest
@@ -372,7 +344,7 @@ TEST_F(ViewsFollowTheDesignTest, EveryViewShowsTheDesignAfterEveryChange)
     ExpectViewsShowTheDesign("EQ-1 and EQ-3 typed anew in the grid", false);
 
     restart = {SectionOf({"", 4.0, 300.0, 150.0, true}), SectionOf({"", -2.5, 6000.0, 9000.0, true})};
-    std::ofstream(folder.Path("restart.flt")) << CoefficientText(restart);
+    std::ofstream(folder.Path("restart.flt")) << CoefficientFileText(restart);
     dialogs.answers.push_back(folder.Path("restart.flt"));
     ASSERT_TRUE(Run(kOpenForRestart));
     ASSERT_TRUE(Run(kRestartFromFile));
