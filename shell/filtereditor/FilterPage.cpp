@@ -79,9 +79,10 @@ void CFilterPage::OnGridEdited()
 
 void CFilterPage::ShowEditedDesign()
 {
-    // A cell edit open again waits: its value follows when it is taken.
+    // A cell edit open again waits: its value follows when it is taken. While a calculation
+    // runs, what is typed stays in the grid for the next Draw and calculation.
     CMorvaneDoc* pDoc = Document();
-    if (!pDoc || Grid().IsEditing())
+    if (!pDoc || pDoc->IsCalculationCommandActive() || Grid().IsEditing())
         return;
     GridToFilters();
     pDoc->FollowDesign();
