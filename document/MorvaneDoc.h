@@ -263,9 +263,6 @@ public:
     // Active (nState != 0) or inactive; the views but the filter view get hint 12, the
     // pages show the lists at once, and the views the design (FollowDesign).
     bool SetFilterActive(std::string label, int nState);
-    // After a mark that changed a list (bMarked): the pages show the lists, the views the
-    // design; returns bMarked.
-    bool ShowMarkedFilters(bool bMarked);
     CCommandState OnUpdateEditGraphicalMode(IFilterView::EEditMode mode);
     // Edit > Log Sample Raw Curve (32858), Smooth Raw Curve (32859), Copy Generated
     // Filters to Edit Grid (32857).
@@ -534,6 +531,9 @@ private:
     // settings' rules (CMorvaneSettings::ClampFrequencyLimit, the higher one capped at
     // half the sampling frequency, the lower not above the higher).
     void SetFrequencyLimitsFromRaw();
+    // After a mark that changed a list (bMarked): the pages show the lists, the views the
+    // design; returns bMarked.
+    bool ShowMarkedFilters(bool bMarked);
     // The grid's EQ filter a calculation tuned, where it still is the filter the calculation
     // took; null otherwise.
     CDigEQFilter* FindTunedFilter(const CTunedFilter& link);
