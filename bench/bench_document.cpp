@@ -8,7 +8,9 @@
 // the settings a new measurement gets (no filter limit), where a cost the document adds to
 // every pass grows with the number of passes.
 #include "bench/CalculationCases.h"
+#include "bench/NumericsLoop.h"
 #include "bench/SpeakerModel.h"
+#include "document/CalculateFilters.h"
 #include "document/HeadlessAppServices.h"
 #include "document/MorvaneDoc.h"
 #include "document/MorvaneSettings.h"
@@ -20,9 +22,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <complex>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -118,21 +123,79 @@ void LoadCase(CMorvaneDoc& doc, int which)
     doc.m_bCalculationIdle = 1;
 }
 
-// Runs the calculation command once per iteration and sets the counters.
+std::vector<double> ColumnValues(const mwMatrix& m)
+{
+    std::vector<double> v(std::size_t(m.NumberOfElements()));
+    if (!v.empty())
+        m.CopyRealTo(v.data());
+    return v;
+}
+
+// The numerics loop the document's calculation runs (bench::RunNumericsLoop): its raw
+// response (the cases hold no grid filter), curves, band, sample rate, optimization
+// parameters and filter limit.
+bench::CNumericsCase NumericsCaseOf(const CMorvaneDoc& doc)
+{
+    bench::CNumericsCase c;
+    c.freq = ColumnValues(doc.m_RawFrequencies);
+    const std::size_t n = c.freq.size();
+    std::vector<double> re(n), im(n);
+    doc.m_RawResponse.CopyComplexTo(re.data(), im.data());
+    for (std::size_t i = 0; i < n; ++i)
+        c.base.emplace_back(re[i], im[i]);
+    c.desired = ColumnValues(doc.m_DesiredResponse);
+    c.upper = ColumnValues(doc.m_UpperTolerance);
+    c.lower = ColumnValues(doc.m_LowerTolerance);
+    CCalculationBand band;
+    FindCalculationBand(doc.m_RawFrequencies, doc.m_nLowerFrequencyLimit,
+                        doc.m_nHigherFrequencyLimit, band);
+    c.iLow = band.iLow;
+    c.jHigh = band.jHigh;
+    c.fs = doc.m_nSamplingFrequency;
+    c.singleTol = double(doc.m_SingleOptParam);
+    c.jointTol = double(doc.m_JointOptParam);
+    c.nMaxFilters = doc.m_LimitNumberOfFilters.IsOn() ? GetFilterLimitCount(doc.m_LimitNumberOfFilters)
+                                                      : 0;
+    return c;
+}
+
+// The thread's CPU time in seconds: the time the process was preempted does not count.
+double ThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Runs the calculation command once per iteration, and after it the numerics loop it runs
+// alone, and sets the counters.
 void Calculate(benchmark::State& state, CViewedDocument& viewed)
 {
     CMorvaneDoc& doc = *viewed.doc;
+    const bench::CNumericsCase numericsCase = NumericsCaseOf(doc);
     double evaluations = 0;
     double passes = 0;
+    double numericsFilters = 0;
+    double documentCpu = 1e300, numericsCpu = 1e300;
     for (auto _ : state)
     {
         viewed.app.statusTexts.clear();
         const unsigned long long before = numerics::TrialEvaluationCount();
         const int nBeeps = viewed.app.beeps;
+        const double start = ThreadSeconds();
         doc.OnCalculateModifiedResponse();
+        documentCpu = std::min(documentCpu, ThreadSeconds() - start);
         evaluations = double(numerics::TrialEvaluationCount() - before);
         passes = double(viewed.app.beeps - nBeeps);
+        const double loopStart = ThreadSeconds();
+        numericsFilters = bench::RunNumericsLoop(numericsCase);
+        numericsCpu = std::min(numericsCpu, ThreadSeconds() - loopStart);
     }
+    // The document's calculation over the numerics loop it runs, in one run (each the
+    // smallest thread CPU time of the iterations), and the loop's filters, which are the
+    // document's where the loop is the one the document runs.
+    state.counters["numerics_ratio"] = documentCpu / numericsCpu;
+    state.counters["numerics_filters"] = numericsFilters;
     state.counters["evaluations"] = evaluations;
     state.counters["points"] = double(doc.m_nRawPoints);
     state.counters["filters"] = double(doc.m_CalculatedEQFilters.GetSize());

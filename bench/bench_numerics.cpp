@@ -2,6 +2,7 @@
 // mvq83 while any band point lies outside ±1.5 dB of a flat desired curve, the working
 // response rebuilt from the parameter rows after each pass, at most 20 filters.
 #include "bench/CalculationCases.h"
+#include "bench/NumericsLoop.h"
 #include "bench/SpeakerModel.h"
 #include "numerics/CheckUserAbort.h"
 #include "numerics/engine/BandError.h"
@@ -25,14 +26,7 @@ constexpr double kFs = 48000.0;
 constexpr double kTolerance = 1.5;
 constexpr int kMaxFilters = 20;
 
-struct CCase
-{
-    std::vector<double> freq;
-    std::vector<Complex> base;
-    std::vector<double> desired, upper, lower;
-    double iLow = 0;  // points below 20 Hz
-    double jHigh = 0; // the band ends at the last point at or below 20 kHz
-};
+using CCase = bench::CNumericsCase;
 
 CCase MakeCase(int which)
 {
@@ -47,20 +41,9 @@ CCase MakeCase(int which)
     const auto end = std::upper_bound(c.freq.begin(), c.freq.end(), 20000.0 * (1 + 1e-12));
     c.iLow = double(first - c.freq.begin());
     c.jHigh = double(n) - double(end - c.freq.begin()) + 1;
+    c.fs = kFs;
+    c.nMaxFilters = kMaxFilters;
     return c;
-}
-
-bool OutsideTolerance(const CCase& c, const std::vector<Complex>& resp)
-{
-    const std::size_t first = std::size_t(c.iLow);
-    const std::size_t last = c.freq.size() - std::size_t(c.jHigh);
-    for (std::size_t i = first; i <= last; ++i)
-    {
-        const double level = 20.0 * std::log10(std::abs(resp[i]));
-        if (level > c.upper[i] || level < c.lower[i])
-            return true;
-    }
-    return false;
 }
 
 // Records the longest stretch between two cancellation points, on the wall clock or on the
@@ -106,39 +89,6 @@ private:
     CMessagePump* m_previous;
 };
 
-// The driver's loop; returns the number of filters placed.
-double RunCalculation(const CCase& c)
-{
-    const numerics::COptimizerMemory memory;
-    numerics::CParameterMatrix P;
-    double k = 0;
-    std::vector<Complex> resp = c.base;
-    while (k < kMaxFilters && OutsideTolerance(c, resp))
-    {
-        numerics::CMvq83Inputs in;
-        in.fs = kFs;
-        in.iLow = c.iLow;
-        in.jHigh = c.jHigh;
-        in.freq = c.freq;
-        in.base = c.base;
-        in.P = &P;
-        in.k = k;
-        in.n = double(c.freq.size());
-        in.desired = c.desired;
-        in.upper = c.upper;
-        in.lower = c.lower;
-        in.resp = resp;
-        numerics::CMvq83Result out = numerics::Mvq83(in);
-        P = std::move(out.P);
-        k = out.k;
-        resp = c.base;
-        for (const auto& row : P)
-            numerics::ApplyParameterRow(row, kFs, c.freq, resp);
-        CheckUserAbort();
-    }
-    return k;
-}
-
 void BM_FullCalculation(benchmark::State& state)
 {
     const CCase c = MakeCase(int(state.range(0)));
@@ -151,7 +101,7 @@ void BM_FullCalculation(benchmark::State& state)
         CTimingPump pump;
         const unsigned long long evaluationsBefore = numerics::TrialEvaluationCount();
         const Clock::time_point start = Clock::now();
-        filters = RunCalculation(c);
+        filters = bench::RunNumericsLoop(c);
         seconds = std::chrono::duration<double>(Clock::now() - start).count();
         evaluations = double(numerics::TrialEvaluationCount() - evaluationsBefore);
         // The smallest of the runs' longest gaps: a gap that the work itself makes shows in
@@ -161,7 +111,7 @@ void BM_FullCalculation(benchmark::State& state)
     double longestCpuMs = 0.0;
     {
         CTimingPump pump(true);
-        RunCalculation(c);
+        bench::RunNumericsLoop(c);
         longestCpuMs = pump.longestMs;
     }
     state.counters["points"] = double(c.freq.size());

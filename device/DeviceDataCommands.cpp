@@ -451,7 +451,6 @@ bool CDeviceDataCommands::ParameterLinesToGrid(bool bReplace)
         refused.push_back(std::move(notice));
     ShowMessages(refused);
     m_Doc.m_ParameterFile.m_ChangedMode.TurnOn();
-    m_Doc.ForgetDrawnFilters();
     // Every page shows the new lists before the editor is shown, so that no page writes
     // what it showed before over them.
     m_Doc.ShowReplacedFilters();

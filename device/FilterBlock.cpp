@@ -1,7 +1,6 @@
 #include "device/FilterBlock.h"
 
 #include "device/CoefficientWords.h"
-#include "filters/FilterDesignCheck.h"
 #include "filters/FilterLists.h"
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
@@ -35,6 +34,8 @@ int ChainOrder(const CDigFilterBase& filter)
     return order == 0 ? std::numeric_limits<int>::max() : order;
 }
 
+// The device's collection of the design's parts (CDesignFilters::Collect): each part's A and
+// B, its text and its place in the chain.
 struct CCollector
 {
     CMatrixPtrArray& listA;
@@ -44,30 +45,22 @@ struct CCollector
     int index = 0;
     std::vector<std::string> nonFinite{};
 
-    void Add(const mwMatrix& a, const mwMatrix& b, int nOrder, std::string text)
-    {
-        listA.Add(a);
-        listB.Add(b);
-        orders.Add(index++, nOrder);
-        texts.push_back(std::move(text));
-    }
     // A section of the additive restart goes first in the device's chain, as it equalized
     // the speaker before the design went on. Its text is the note that names it
-    // (RestartSectionNote).
-    void Section(int nSection, const mwMatrix& b, const mwMatrix& a)
-    {
-        if (const std::string why = SectionDesignProblem(a, b); !why.empty())
-            nonFinite.push_back(RestartSectionLabel(nSection) + ": " + why);
-        Add(a, b, std::numeric_limits<int>::min(), RestartSectionNote(nSection, b, a));
-    }
-    // A filter that cannot be designed (FilterDesignFault) is named in nonFinite, and no
+    // (RestartSectionNote). A part that cannot be designed is named in nonFinite, and no
     // writer takes the set.
-    void Filter(CDigFilterBase& filter)
+    void Add(const CDesignPart& part)
     {
-        filter.Calculate(); // false: the coefficients in hand are used
-        Add(*filter.GetA(), *filter.GetB(), ChainOrder(filter), ParameterText(filter));
-        if (std::string fault = FilterDesignFault(filter); !fault.empty())
-            nonFinite.push_back(std::move(fault));
+        const bool bSection = part.pFilter == nullptr;
+        if (!part.why.empty())
+            nonFinite.push_back(bSection ? RestartSectionLabel(part.nSection) + ": " + part.why
+                                         : part.FilterFault());
+        listA.Add(part.a);
+        listB.Add(part.b);
+        orders.Add(index++,
+                   bSection ? std::numeric_limits<int>::min() : ChainOrder(*part.pFilter));
+        texts.push_back(bSection ? RestartSectionNote(part.nSection, part.b, part.a)
+                                 : ParameterText(*part.pFilter));
     }
 };
 
@@ -193,9 +186,8 @@ bool CollectActiveFilters(const CDesignFilters& design, CMatrixPtrArray& listA,
     CCollector c{listA, listB, texts, orders};
     try
     {
-        design.Visit(
-            [&c](int nSection, const mwMatrix& b, const mwMatrix& a) { c.Section(nSection, b, a); },
-            [&c](CDigFilterBase& filter, bool) { c.Filter(filter); });
+        for (const CDesignPart& part : design.Collect())
+            c.Add(part);
     }
     catch (const mwException& e)
     {

@@ -20,8 +20,8 @@ std::string ParameterText(CDigFilterBase& filter);
 inline constexpr const char* kDeviceDataKept = "The device data was left as it was";
 
 // Collects the filters of the design (CDesignFilters: the grids' filters of the design in
-// the lists' order, filters first to last, a restart's sections, the calculated ones):
-// each one's A and B (a grid or calculated filter freshly designed), its text and an
+// the lists' order, filters first to last, a restart's sections, the calculated ones), each
+// designed and checked once (CDesignFilters::Collect): each one's A and B, its text and an
 // output-order record; then sorts the records. A filter's text is its parameter line
 // "!# " + line (line feeds removed) + "\r\n"; a restart section's the note that names it
 // with its coefficients (RestartSectionNote). The sort puts the restart's sections first, then the filters in

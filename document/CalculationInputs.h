@@ -6,7 +6,22 @@
 // document (they copy on write), so taking them copies no response or curve.
 #pragma once
 
+#include "filters/MatrixPtrArray.h"
 #include "matrix/dblmtrx.h"
+
+#include <string>
+#include <vector>
+
+// The curves of filters for the filter views: each filter's name as the views show it, its
+// Active state (0 or 1: Draw draws an inactive filter grey), its magnitude (dB) and its phase
+// (degrees) at the raw frequencies, in the same order.
+struct CFilterCurves
+{
+    std::vector<std::string> labels;
+    std::vector<unsigned> activeFlags;
+    CMatrixPtrArray magnitudes;
+    CMatrixPtrArray phases;
+};
 
 // What calculated filters are designed at and applied to: the calculation results are
 // loaded onto it after each pass, and a calculated design drawn again onto the document's
@@ -18,6 +33,9 @@ struct CDesignBase
     // The raw response through the filters of the last additive restart and the fixed grid
     // filters (complex; a linear magnitude once a fixed filter was applied).
     mwMatrix fixedResponse;
+    // The curves of those filters, made once: the filter views show them before the
+    // calculated filters after each pass.
+    CFilterCurves curves;
 };
 
 struct CCalculationInputs

@@ -33,6 +33,7 @@ class CCurve;
 class CRawResponseFile;
 struct CCalculationInputs;
 struct CDesignBase;
+struct CFilterCurves;
 
 class CMorvaneDoc
 {
@@ -180,9 +181,22 @@ public:
                              EFilterCurves from);
     // The filter views and the modified response drawn again at the document's rate, as
     // what they show (m_ShownFilterCurves) was drawn; nothing while a calculation command
-    // runs, whose next step draws at the rate. The curves of a restart whose filters were
-    // dropped leave the views, and the modified response is the raw response.
-    void RedrawFilterCurves();
+    // runs, whose next step draws at the rate. Of a restart whose filters were dropped the
+    // grids' filters are drawn, or with none active the modified response is the raw
+    // response. The filters left out (FilterDesignFault) are named when bNameLeftOut.
+    void RedrawFilterCurves(bool bNameLeftOut = true);
+    // The one way every change of the design reaches the views: a filter deleted, marked,
+    // edited in a grid or graphically, the grids replaced or cleared, a restart, a writer
+    // about to write. Where the design (CDesignSnapshot: the grids' filters, the restart's
+    // sections, the calculated filters) is not the one the views were drawn from, what
+    // they show is drawn again (RedrawFilterCurves, naming nothing): every filter view,
+    // both response views and their read-outs show the design as it now is. With no design
+    // drawn (m_ShownFilterCurves kNone) the grids are drawn when bDrawUnshown (a writer
+    // writes them) or the response view shows a modified response, and the design holds a
+    // filter or a section. Nothing while a calculation command runs, whose passes show
+    // their own design, or before a raw response is there. The calculation's link to the
+    // filters it tuned ends for each filter that is no longer the one it tuned.
+    void FollowDesign(bool bDrawUnshown = false);
     // The filters of the last additive restart, coefficients made at nMadeAtHz, are of no
     // use at another rate (they would be other filters): none is applied, drawn or written
     // any more, and one message says so. Nothing when there are none.
@@ -211,15 +225,10 @@ public:
     // refused, while a calculation command runs: the views show the design of its passes.
     void OnViewDrawFilters();
     CCommandState OnUpdateDrawFilters() const;
-    // The filters the grids hold were replaced or emptied (a parameter file, device data
-    // read back, Clear, Clear All): the curves of the last Draw, which show filters the
-    // grids no longer hold, leave the filter views, and the graphical edit commands wait
-    // for the next Draw. Curves of a calculation stay.
-    void ForgetDrawnFilters();
     // The lists were replaced or added to from a file (a parameter file, device data read
     // back): filters of one list whose labels share a number (EQ-1 and EQ-01) are numbered
-    // apart, as a grid numbers them, and told in one message; then every page of the
-    // filter editor shows the lists.
+    // apart, as a grid numbers them, and told in one message; every page of the filter
+    // editor shows the lists, and the views the design they make (FollowDesign).
     void ShowReplacedFilters();
     // The design the views show, which every writer of coefficients writes: the grids'
     // active filters, and the sections of the last additive restart, which stay applied
@@ -229,12 +238,12 @@ public:
     // which are among the calculated filters. After a Draw, a restart or a new response the
     // calculated filters are no part of it: they wait for Copy Generated Filters.
     CDesignFilters Design();
-    // The design for a writer to write (Design), once the views show it: where it is not
-    // the design they were drawn with (the grids were edited, replaced or cleared since, a
-    // raw response opened), it is drawn first, as what the views show calls for (Draw
-    // Filters, the calculated design or the restart drawn again). A design with a filter
-    // that cannot be designed, which every writer refuses, is not drawn. Nothing is drawn
-    // while a calculation command runs.
+    // The design for a writer to write (Design), once the views show it: the writer has
+    // read the grids, and where they changed since the views were drawn (or nothing was
+    // drawn since a raw response was opened), it is drawn first (FollowDesign), as what the
+    // views show calls for (Draw Filters, the calculated design or the restart drawn
+    // again). The writer collects it once (CDesignFilters::Collect) and refuses it where a
+    // part cannot be designed. Nothing is drawn while a calculation command runs.
     CDesignFilters DesignToWrite();
     // The coefficients of the design (Design) into m_CoeffDenominators and
     // m_CoeffNumerators; false when there is none. faults (when given) receives "label:
@@ -251,16 +260,19 @@ public:
     // Deletes the grid row (confirmed when bAsk), then the filter and its drawn curves,
     // whether the user deleted it in the grid or clicked its curve; false, changing
     // nothing, without a filter editor, for a label of no kind or when the grid refuses.
-    bool DeleteFilterByName(const std::string& label, bool bAsk);
-    // The filter whose row left its grid goes from its list and from the drawing, and the
-    // parameter file holds a change; true when the list held it.
-    bool ForgetDeletedFilter(const std::string& label);
-    // The peaking EQ filter's modifiable mode on or off; its page reloads on the posted
-    // refresh command.
-    bool SetEQFilterModifiable(const std::string& label);
-    bool SetEQFilterFixed(const std::string& label);
-    // Active (nState != 0) or inactive; the views but the filter view get hint 12.
-    bool SetFilterActive(const std::string& label, int nState);
+    // The label is taken as a copy: it may name a curve that the views drop on the way.
+    bool DeleteFilterByName(std::string label, bool bAsk);
+    // The filter whose row left its grid goes from its list and from the drawing, the
+    // parameter file holds a change, and the views show the design without it
+    // (FollowDesign); true when the list held it.
+    bool ForgetDeletedFilter(std::string label);
+    // The peaking EQ filter's modifiable mode on or off; the pages show the lists at once,
+    // and the views the design (FollowDesign).
+    bool SetEQFilterModifiable(std::string label);
+    bool SetEQFilterFixed(std::string label);
+    // Active (nState != 0) or inactive; the views but the filter view get hint 12, the
+    // pages show the lists at once, and the views the design (FollowDesign).
+    bool SetFilterActive(std::string label, int nState);
     CCommandState OnUpdateEditGraphicalMode(IFilterView::EEditMode mode);
     // Edit > Log Sample Raw Curve (32858), Smooth Raw Curve (32859), Copy Generated
     // Filters to Edit Grid (32857).
@@ -386,10 +398,11 @@ public:
     CMode m_FiltersDrawnMode;
     CMode m_ResultsDrawnMode;
     EFilterCurves m_ShownFilterCurves = EFilterCurves::kNone;
-    // The coefficients of the design the modified response shows (DesignCoefficients), and
-    // of the filters a running calculation keeps; empty while no design is shown.
-    std::vector<double> m_ShownDesign;
-    std::vector<double> m_CalculationBaseDesign;
+    // What the views were drawn from (FollowDesign); none while they show no design. And
+    // the grids and the restart as the calculation that runs took them, from which its
+    // passes show their design.
+    std::optional<CDesignSnapshot> m_ShownDesign;
+    CDesignSnapshot m_CalculationBase;
     CMode m_ReplaceSectionMode;
     CMatrixPtrArray m_ResultMagnitudes;
     CMatrixPtrArray m_ResultPhases;
@@ -401,11 +414,21 @@ public:
     // filters a calculation placed. The lists own their filters.
     CFilterLists m_FilterLists;
     CDigEQFilterArray m_CalculatedEQFilters;
-    // The labels of the grids' modifiable filters the parameter rows started from
-    // (PrepareCalculation), and of those the calculated filters' first ones were tuned from:
-    // Copy Generated Filters gives those grid filters their tuned values.
-    std::vector<std::string> m_PreparedFromLabels;
-    std::vector<std::string> m_CalculatedFromLabels;
+    // A grid filter a calculation took to tune, as it took it: its serial number
+    // (CDigFilterBase::GetSerial) and its values. The link lasts while the grids hold that
+    // filter object with those values; 0 where it ended.
+    struct CTunedFilter
+    {
+        std::uint64_t nSerial = 0;
+        CFilterSnapshot asTaken;
+    };
+    // The grids' modifiable filters the parameter rows started from (PrepareCalculation),
+    // and those the calculated filters' first ones were tuned from (taken when the
+    // calculation that made them ends): Copy Generated Filters gives those grid filters
+    // their tuned values, where each is still the filter the calculation tuned, and adds
+    // every other calculated filter as a new one.
+    std::vector<CTunedFilter> m_PreparedFrom;
+    std::vector<CTunedFilter> m_CalculatedFrom;
     std::vector<std::string> m_DrawnLabels;
     std::vector<std::string> m_DeviceDataLines;
     std::vector<unsigned> m_DrawnActiveFlags;
@@ -423,6 +446,9 @@ public:
     // is opened.
     CMatrixPtrArray m_RestartNumerators;
     CMatrixPtrArray m_RestartDenominators;
+    // The restart filters came from device data (their curves are named from 201), not from
+    // a coefficient file (from 301).
+    bool m_bRestartFromDevice = false;
     // The rows of the coefficient file opened for an additive restart, one numerator and
     // one denominator per filter, kept apart from the coefficient file's collection
     // (m_CoeffNumerators, m_CoeffDenominators), which every coefficient save fills anew: the
@@ -458,24 +484,48 @@ private:
     // Draw Filters once the filter editor exists: the grids' filters read, drawn and
     // applied (OnViewDrawFilters); the filters left out are named when bNameLeftOut.
     void DrawGridFilters(bool bNameLeftOut = true);
+    // Which of the grids' filters the filter views show: every one (Draw), the active ones
+    // (a restart applies them beside its sections), those a calculation keeps as they are
+    // (active, and of the peaking kind not modifiable).
+    enum class EGridCurves
+    {
+        kAll,
+        kActive,
+        kKept,
+    };
+    // Appends the curves of those of the grids' filters that can be designed, each designed
+    // on the way, named by their labels.
+    void AddGridFilterCurves(CFilterCurves& curves, EGridCurves which);
+    // Appends the curves of the restart's sections, named from 301 (a coefficient file) or
+    // 201 (device data) as the restart named them; pResponse, when given, is multiplied by
+    // each section's response.
+    void AddRestartCurves(CFilterCurves& curves, const CMatrixPtrArray& numerators,
+                          const CMatrixPtrArray& denominators, bool bFromDevice,
+                          mwMatrix* pResponse = nullptr);
+    // The curves go to the views through m_DrawnLabels, m_DrawnActiveFlags and the
+    // per-filter lists given, appended to what they hold.
+    void HandOverCurves(const CFilterCurves& curves, CMatrixPtrArray& magnitudes,
+                        CMatrixPtrArray& phases);
     // The modified response and its phase: the complex response through the grids' active
     // filters that can be designed, as the lists hold them.
     void SetModifiedThroughActiveFilters(const mwMatrix& response);
-    // The coefficients of the design's sections one after another (each filter designed on
-    // the way); none when one of them cannot be designed (FilterDesignFault, a restart
-    // section whose response is no finite number).
-    static std::optional<std::vector<double>> DesignCoefficients(const CDesignFilters& design);
-    // What the views show, as DesignToWrite compares it with the design: the design as it
-    // is now, once the views were drawn from it; at the start of a calculation, the filters
-    // its passes keep (the restart's, the grids' fixed ones), and after each pass those
-    // with the calculated filters.
+    // What the views would be drawn from now (CDesignSnapshot).
+    CDesignSnapshot CurrentDesignSnapshot();
+    // What the views show, as FollowDesign compares it with the design: the design as it is
+    // now, once the views were drawn from it; at the start of a calculation, the grids and
+    // the restart its passes keep; once it ended, those with the filters its passes
+    // calculated, and the calculated filters' link to the grid filters they were tuned from.
+    // Nothing of it is done by the passes themselves.
     void RememberShownDesign();
     void RememberCalculationBase();
     void RememberCalculatedDesign();
+    // Ends the calculation's link to each grid filter that is no longer the one it tuned
+    // (deleted, replaced, edited, marked).
+    void EndChangedTunedLinks();
     // The calculated design drawn again (RedrawFilterCurves): a filter the sample rate set
     // since the calculation cannot design is left out of the curves and the modified
-    // response, and named in one message, as Draw does.
-    void RedrawCalculationResults();
+    // response, and named in one message when bNameLeftOut, as Draw does.
+    void RedrawCalculationResults(bool bNameLeftOut = true);
     // LoadCalculationResults onto the base (null: CurrentDesignBase), with bDesignableOnly
     // that of RedrawCalculationResults; returns "label: why" of each filter left out.
     std::vector<std::string> ShowCalculationResults(const CDesignBase* pBase, bool bDesignableOnly);
@@ -492,9 +542,12 @@ private:
     // settings' rules (CMorvaneSettings::ClampFrequencyLimit, the higher one capped at
     // half the sampling frequency, the lower not above the higher).
     void SetFrequencyLimitsFromRaw();
-    // The grid's EQ filter of the label, active and modifiable, as a calculation takes a
-    // filter to tune; null without one.
-    CDigEQFilter* FindTunedFilter(const std::string& label);
+    // After a mark that changed a list (bMarked): the pages show the lists, the views the
+    // design; returns bMarked.
+    bool ShowMarkedFilters(bool bMarked);
+    // The grid's EQ filter a calculation tuned, where it still is the filter the calculation
+    // took; null otherwise.
+    CDigEQFilter* FindTunedFilter(const CTunedFilter& link);
     // Windows and update hints after the raw response was replaced in place.
     void ShowReplacedRawResponse();
     // After log sampling or smoothing: the windows show the new raw response, and what the

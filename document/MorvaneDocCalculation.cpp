@@ -45,14 +45,14 @@ bool CMorvaneDoc::PrepareCalculation()
 {
     std::vector<const CDigEQFilter*> modifiable;
     CDigEQFilterArray& filters = m_FilterLists.m_EQFilters;
-    m_PreparedFromLabels.clear();
+    m_PreparedFrom.clear();
     for (int i = 0; i < filters.GetSize(); ++i)
     {
-        const CDigEQFilter* pFilter = filters.GetAt(i);
+        CDigEQFilter* pFilter = filters.GetAt(i);
         if (pFilter->m_ActiveMode.IsOn() && pFilter->m_ModifiableMode.IsOn())
         {
             modifiable.push_back(pFilter);
-            m_PreparedFromLabels.push_back(pFilter->GetLabel());
+            m_PreparedFrom.push_back({pFilter->GetSerial(), SnapshotOf(*pFilter)});
         }
     }
     m_nFilters = 0;
@@ -97,7 +97,7 @@ bool CMorvaneDoc::RunCalculation()
         g_nUserAbort = 0;
         m_bCalculationIdle = 0;
         m_ShownFilterCurves = EFilterCurves::kNone;
-        m_ShownDesign.clear();
+        m_ShownDesign.reset();
         UpdateAllViews(nullptr, kHintCalculationStarts);
         const mwMatrix result =
             CalculateFilters(*this, m_nFilters, m_EQParameters, TakeCalculationInputs());
@@ -182,8 +182,21 @@ void CMorvaneDoc::RunCalculationCommand(bool bPause)
     struct CCommandScope
     {
         CMorvaneDoc& doc;
+        bool bRun = false;
         ~CCommandScope()
         {
+            // What the passes showed, once: none of them remembers it.
+            try
+            {
+                if (bRun)
+                    doc.RememberCalculatedDesign();
+            }
+            catch (...)
+            {
+                // Memory ran out: the views count as showing no design, which the next
+                // writer draws anew.
+                doc.m_ShownDesign.reset();
+            }
             doc.m_bCalculationRunning = 0;
             doc.m_bCalculationIdle = 1;
             doc.m_bPauseRequested = 0;
@@ -193,7 +206,7 @@ void CMorvaneDoc::RunCalculationCommand(bool bPause)
     m_bInCalculationCommand = true;
     m_bPauseRequested = bPause ? 1 : 0;
     m_bCalculationIdle = 0;
-    const CCommandScope scope{*this};
+    CCommandScope scope{*this};
     // The filters the grids hold now take part; an active one that cannot be designed
     // would turn the response into noise.
     m_App.UpdateFiltersFromGrids();
@@ -202,6 +215,7 @@ void CMorvaneDoc::RunCalculationCommand(bool bPause)
     if (!FitsInMemory(kCalculationBytesPerPoint, m_nRawPoints, IDS_CALCULATION_NO_MEMORY))
         return;
     PrepareCalculation();
+    scope.bRun = true;
     RunCalculation();
 }
 

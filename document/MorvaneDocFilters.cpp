@@ -97,7 +97,6 @@ bool CMorvaneDoc::CreateEQFiltersFromResults(int nSampleRate)
 {
     CDigEQFilterArray& calculated = m_CalculatedEQFilters;
     calculated.RemoveAll();
-    m_CalculatedFromLabels = m_PreparedFromLabels;
     const int rows = m_EQParameters.NumberOfElements() == 0 ? 0 : m_EQParameters.Size(1);
     for (int r = 1; r <= rows; ++r)
     {
@@ -118,10 +117,21 @@ bool CMorvaneDoc::CreateEQFiltersFromResults(int nSampleRate)
 
 CDesignBase CMorvaneDoc::CurrentDesignBase()
 {
-    CDesignBase base{m_RawFrequencies, m_nSamplingFrequency, RestartedRawResponse()};
+    CDesignBase base{m_RawFrequencies, m_nSamplingFrequency, RestartedRawResponse(), {}};
     // The phase of the fixed filters is not kept: the results bring their own.
     mwMatrix fixedPhase;
-    ComputeFixedFilterResponse(base.fixedResponse, fixedPhase);
+    const bool bFixed = ComputeFixedFilterResponse(base.fixedResponse, fixedPhase);
+    try
+    {
+        AddRestartCurves(base.curves, m_RestartNumerators, m_RestartDenominators,
+                         m_bRestartFromDevice);
+        if (bFixed)
+            AddGridFilterCurves(base.curves, EGridCurves::kKept);
+    }
+    catch (const mwException& e)
+    {
+        ShowMessage(e.Message() ? e.Message() : "");
+    }
     return base;
 }
 
@@ -135,10 +145,10 @@ void CMorvaneDoc::LoadCalculationResults(const CDesignBase& base)
     ShowCalculationResults(&base, false);
 }
 
-void CMorvaneDoc::RedrawCalculationResults()
+void CMorvaneDoc::RedrawCalculationResults(bool bNameLeftOut)
 {
     const std::vector<std::string> leftOut = ShowCalculationResults(nullptr, true);
-    if (!leftOut.empty())
+    if (bNameLeftOut && !leftOut.empty())
         ShowMessage(UndesignableFiltersMessage(
             "The calculated design was drawn without the filters below", leftOut));
 }
@@ -152,7 +162,10 @@ std::vector<std::string> CMorvaneDoc::ShowCalculationResults(const CDesignBase* 
         m_ResultMagnitudes.RemoveAll();
         m_ResultPhases.RemoveAll();
         m_DrawnLabels.clear();
+        m_DrawnActiveFlags.clear();
         const CDesignBase base = pBase ? *pBase : CurrentDesignBase();
+        // The filters the calculation keeps first, their curves made once for all passes.
+        HandOverCurves(base.curves, m_ResultMagnitudes, m_ResultPhases);
         CreateEQFiltersFromResults(base.nSampleRate);
         mwMatrix modified = base.fixedResponse;
         if (bDesignableOnly)
@@ -180,9 +193,8 @@ std::vector<std::string> CMorvaneDoc::ShowCalculationResults(const CDesignBase* 
         m_FiltersDrawnMode.TurnOff();
         m_ResultsDrawnMode.TurnOn();
         m_ShownFilterCurves = EFilterCurves::kCalculated;
-        if (pBase)
-            RememberCalculatedDesign();
-        else
+        // A pass remembers nothing: the calculation does once it has ended.
+        if (!pBase)
             RememberShownDesign();
         UpdateAllViews(m_pResponseView, kHintCalculationResults);
     }
@@ -261,30 +273,17 @@ void CMorvaneDoc::DrawGridFilters(bool bNameLeftOut)
         m_DrawnPhases.RemoveAll();
         m_DrawnLabels.clear();
         m_DrawnActiveFlags.clear();
-        ForEachGridList(m_FilterLists,
-                        [&](auto& list)
-                        {
-                            for (int i = 0; i < list.GetSize(); ++i)
-                            {
-                                auto* pFilter = list.GetAt(i);
-                                // Designs it at the document's rate on the way.
-                                if (!FilterDesignProblem(*pFilter).empty())
-                                    continue;
-                                m_DrawnLabels.push_back(pFilter->GetLabel());
-                                m_DrawnActiveFlags.push_back(pFilter->m_ActiveMode.IsOn() ? 1u
-                                                                                          : 0u);
-                                AddFilterCurves(FilterResponse(*pFilter->GetB(), *pFilter->GetA()),
-                                                m_DrawnMagnitudes, m_DrawnPhases);
-                            }
-                        });
+        CFilterCurves curves;
+        AddGridFilterCurves(curves, EGridCurves::kAll);
+        HandOverCurves(curves, m_DrawnMagnitudes, m_DrawnPhases);
         m_FiltersDrawnMode.TurnOn();
         m_ShownFilterCurves = EFilterCurves::kDrawn;
         UpdateAllViews(m_pResponseView, kHintDrawFilters);
     }
     catch (const mwException& e)
     {
-        // No curve of an earlier Draw stays beside a drawing that failed.
-        ForgetDrawnFilters();
+        // No curve of an earlier drawing stays beside a drawing that failed.
+        EmptyFilterViews();
         ShowMessage(e.Message() ? e.Message() : "");
     }
     m_DrawnMagnitudes.RemoveAll();
@@ -298,6 +297,69 @@ void CMorvaneDoc::DrawGridFilters(bool bNameLeftOut)
             "Draw left out the filters below and drew the others", leftOut));
 }
 
+void CMorvaneDoc::AddGridFilterCurves(CFilterCurves& curves, EGridCurves which)
+{
+    const auto shown = [which](const CDigFilterBase& filter)
+    {
+        const bool bActive = filter.m_ActiveMode.IsOn() != 0;
+        switch (which)
+        {
+        case EGridCurves::kAll:
+            return true;
+        case EGridCurves::kActive:
+            return bActive;
+        case EGridCurves::kKept:
+            return IsKeptAsItIs(filter);
+        }
+        return false;
+    };
+    ForEachGridList(m_FilterLists,
+                    [&](auto& list)
+                    {
+                        for (int i = 0; i < list.GetSize(); ++i)
+                        {
+                            auto* pFilter = list.GetAt(i);
+                            // Designs it at the document's rate on the way.
+                            if (!shown(*pFilter) || !FilterDesignProblem(*pFilter).empty())
+                                continue;
+                            curves.labels.push_back(pFilter->GetLabel());
+                            curves.activeFlags.push_back(pFilter->m_ActiveMode.IsOn() ? 1u : 0u);
+                            AddFilterCurves(FilterResponse(*pFilter->GetB(), *pFilter->GetA()),
+                                            curves.magnitudes, curves.phases);
+                        }
+                    });
+}
+
+void CMorvaneDoc::AddRestartCurves(CFilterCurves& curves, const CMatrixPtrArray& numerators,
+                                   const CMatrixPtrArray& denominators, bool bFromDevice,
+                                   mwMatrix* pResponse)
+{
+    const int n = std::min(numerators.GetSize(), denominators.GetSize());
+    for (int i = 0; i < n; ++i)
+    {
+        const mwMatrix h = AddFilterCurves(
+            FilterResponse(numerators.GetAt(i), denominators.GetAt(i)), curves.magnitudes,
+            curves.phases);
+        if (pResponse)
+            *pResponse = times(*pResponse, h);
+        curves.labels.push_back(std::to_string(i + (bFromDevice ? 201 : 301)));
+        curves.activeFlags.push_back(1u);
+    }
+}
+
+void CMorvaneDoc::HandOverCurves(const CFilterCurves& curves, CMatrixPtrArray& magnitudes,
+                                 CMatrixPtrArray& phases)
+{
+    m_DrawnLabels.insert(m_DrawnLabels.end(), curves.labels.begin(), curves.labels.end());
+    m_DrawnActiveFlags.insert(m_DrawnActiveFlags.end(), curves.activeFlags.begin(),
+                              curves.activeFlags.end());
+    for (int i = 0; i < curves.magnitudes.GetSize() && i < curves.phases.GetSize(); ++i)
+    {
+        magnitudes.Add(curves.magnitudes.GetAt(i));
+        phases.Add(curves.phases.GetAt(i));
+    }
+}
+
 void CMorvaneDoc::SetModifiedThroughActiveFilters(const mwMatrix& response)
 {
     mwMatrix through = response;
@@ -306,12 +368,6 @@ void CMorvaneDoc::SetModifiedThroughActiveFilters(const mwMatrix& response)
     ComputeActiveFilterResponse(through, phase, false);
     m_ModifiedPhase = phase;
     m_ModifiedResponse = MagnitudeDb(through);
-}
-
-void CMorvaneDoc::ForgetDrawnFilters()
-{
-    if (m_FiltersDrawnMode.IsOn())
-        EmptyFilterViews();
 }
 
 void CMorvaneDoc::EmptyFilterViews()
@@ -327,31 +383,36 @@ void CMorvaneDoc::ShowReplacedFilters()
 {
     const std::vector<std::string> renumbered = m_FilterLists.NumberLabelsApart();
     m_App.ReloadFilterGrids();
+    // Once the grids show the lists, which the drawing reads.
+    FollowDesign();
     if (!renumbered.empty())
         ShowMessage(NumberedApartMessage(renumbered));
 }
 
-void CMorvaneDoc::RedrawFilterCurves()
+void CMorvaneDoc::RedrawFilterCurves(bool bNameLeftOut)
 {
     if (m_bInCalculationCommand)
         return;
     switch (m_ShownFilterCurves)
     {
     case EFilterCurves::kDrawn:
-        DrawGridFilters();
+        DrawGridFilters(bNameLeftOut);
         break;
     case EFilterCurves::kCalculated:
-        RedrawCalculationResults();
+        RedrawCalculationResults(bNameLeftOut);
         // The response views take the modified response drawn again, as after a Draw: the
         // result before it (the prior curve) was drawn at the other rate.
         UpdateAllViews(m_pFilterView, kHintFiltersDrawnOrRestart);
         break;
     case EFilterCurves::kFileRestart:
     case EFilterCurves::kDeviceRestart:
-        if (m_RestartDenominators.IsEmpty())
+        if (!m_RestartDenominators.IsEmpty())
+            ApplyRestartFilters(m_RestartNumerators, m_RestartDenominators, m_ShownFilterCurves);
+        // The grids' active filters applied beside the restart's stay the design.
+        else if (Design().IsEmpty())
             ShowUnfilteredResponse();
         else
-            ApplyRestartFilters(m_RestartNumerators, m_RestartDenominators, m_ShownFilterCurves);
+            DrawGridFilters(bNameLeftOut);
         break;
     case EFilterCurves::kNone:
         break;
@@ -370,7 +431,7 @@ void CMorvaneDoc::ShowUnfilteredResponse()
         ShowMessage(e.Message() ? e.Message() : "");
         return;
     }
-    m_ShownDesign.clear();
+    m_ShownDesign.reset();
     EmptyFilterViews();
     UpdateAllViews(m_pFilterView, kHintFiltersDrawnOrRestart);
     m_ModifiedRawFile.MarkNewContent();
@@ -387,74 +448,73 @@ CDesignFilters CMorvaneDoc::Design()
             m_ShownFilterCurves == EFilterCurves::kCalculated ? &m_CalculatedEQFilters : nullptr};
 }
 
-std::optional<std::vector<double>> CMorvaneDoc::DesignCoefficients(const CDesignFilters& design)
+CDesignSnapshot CMorvaneDoc::CurrentDesignSnapshot()
 {
-    std::vector<double> values;
-    bool bDesigned = true;
-    const auto add = [&values](const mwMatrix& b, const mwMatrix& a)
-    {
-        for (const mwMatrix* m : {&b, &a})
-        {
-            const std::vector<double> v = Values(*m);
-            values.insert(values.end(), v.begin(), v.end());
-        }
-    };
-    design.Visit(
-        [&](int, const mwMatrix& b, const mwMatrix& a)
-        {
-            bDesigned = bDesigned && SectionDesignProblem(a, b).empty();
-            add(b, a);
-        },
-        [&](CDigFilterBase& filter, bool)
-        {
-            filter.Calculate();
-            add(*filter.GetB(), *filter.GetA());
-            bDesigned = bDesigned && FilterDesignFault(filter).empty();
-        });
-    if (!bDesigned)
-        return std::nullopt;
-    return values;
+    CDesignSnapshot snapshot =
+        SnapshotOfDesign(m_FilterLists, m_RestartNumerators, m_RestartDenominators);
+    snapshot.calculated = SnapshotOfFilters(m_CalculatedEQFilters);
+    return snapshot;
 }
 
 void CMorvaneDoc::RememberShownDesign()
 {
-    m_ShownDesign = DesignCoefficients(Design()).value_or(std::vector<double>());
+    m_ShownDesign = CurrentDesignSnapshot();
 }
 
 void CMorvaneDoc::RememberCalculationBase()
 {
-    CDigEQFilterArray none;
-    m_CalculationBaseDesign =
-        DesignCoefficients({m_FilterLists, m_RestartNumerators, m_RestartDenominators, &none})
-            .value_or(std::vector<double>());
+    m_CalculationBase = SnapshotOfDesign(m_FilterLists, m_RestartNumerators, m_RestartDenominators);
 }
 
 void CMorvaneDoc::RememberCalculatedDesign()
 {
-    CFilterLists noGrids;
-    const CMatrixPtrArray noSections;
-    m_ShownDesign = m_CalculationBaseDesign;
-    const std::vector<double> calculated =
-        DesignCoefficients({noGrids, noSections, noSections, &m_CalculatedEQFilters})
-            .value_or(std::vector<double>());
-    m_ShownDesign.insert(m_ShownDesign.end(), calculated.begin(), calculated.end());
+    // No pass loaded results: the calculated filters and their link are those of before.
+    if (m_ShownFilterCurves != EFilterCurves::kCalculated)
+        return;
+    m_ShownDesign = m_CalculationBase;
+    m_ShownDesign->calculated = SnapshotOfFilters(m_CalculatedEQFilters);
+    m_CalculatedFrom = m_PreparedFrom;
+}
+
+void CMorvaneDoc::EndChangedTunedLinks()
+{
+    for (CTunedFilter& link : m_CalculatedFrom)
+        if (link.nSerial != 0 && !FindTunedFilter(link))
+            link.nSerial = 0;
+}
+
+CDigEQFilter* CMorvaneDoc::FindTunedFilter(const CTunedFilter& link)
+{
+    CDigEQFilterArray& grid = m_FilterLists.m_EQFilters;
+    for (int i = 0; link.nSerial != 0 && i < grid.GetSize(); ++i)
+        if (CDigEQFilter* pFilter = grid.GetAt(i); pFilter->GetSerial() == link.nSerial)
+            return SnapshotOf(*pFilter) == link.asTaken ? pFilter : nullptr;
+    return nullptr;
+}
+
+void CMorvaneDoc::FollowDesign(bool bDrawUnshown)
+{
+    if (m_bInCalculationCommand || m_RawFrequencies.NumberOfElements() == 0)
+        return;
+    EndChangedTunedLinks();
+    if (m_ShownDesign && *m_ShownDesign == CurrentDesignSnapshot())
+        return;
+    switch (m_ShownFilterCurves)
+    {
+    case EFilterCurves::kNone:
+        if (!(bDrawUnshown || IsModifiedCurveShown()) || Design().IsEmpty())
+            return;
+        DrawGridFilters(false);
+        break;
+    default:
+        RedrawFilterCurves(false);
+        break;
+    }
 }
 
 CDesignFilters CMorvaneDoc::DesignToWrite()
 {
-    // The views show the design as it was when they were drawn; the grids may have been
-    // edited, replaced or cleared since. A design that cannot be designed is refused by
-    // every writer, and shown as Draw shows it.
-    if (!m_bInCalculationCommand && m_RawFrequencies.NumberOfElements() > 0)
-        if (const auto now = DesignCoefficients(Design()); now && *now != m_ShownDesign)
-        {
-            // Only inactive filters, no part of the design, can be left out of the drawing.
-            if (m_ShownFilterCurves == EFilterCurves::kNone ||
-                m_ShownFilterCurves == EFilterCurves::kDrawn)
-                DrawGridFilters(false);
-            else
-                RedrawFilterCurves();
-        }
+    FollowDesign(true);
     return Design();
 }
 
@@ -462,25 +522,15 @@ bool CMorvaneDoc::CollectGridFilters(std::vector<std::string>* faults)
 {
     m_CoeffDenominators.RemoveAll();
     m_CoeffNumerators.RemoveAll();
-    DesignToWrite().Visit(
-        [&](int nSection, const mwMatrix& b, const mwMatrix& a)
-        {
-            m_CoeffDenominators.Add(a);
-            m_CoeffNumerators.Add(b);
-            if (const std::string why = faults ? SectionDesignProblem(a, b) : std::string();
-                !why.empty())
-                faults->push_back("filter " + std::to_string(nSection + 1) +
-                                  " of the additive restart: " + why);
-        },
-        [&](CDigFilterBase& filter, bool)
-        {
-            filter.Calculate();
-            m_CoeffDenominators.Add(*filter.GetA());
-            m_CoeffNumerators.Add(*filter.GetB());
-            if (std::string fault = faults ? FilterDesignFault(filter) : std::string();
-                !fault.empty())
-                faults->push_back(std::move(fault));
-        });
+    for (const CDesignPart& part : DesignToWrite().Collect())
+    {
+        m_CoeffDenominators.Add(part.a);
+        m_CoeffNumerators.Add(part.b);
+        if (faults && !part.why.empty())
+            faults->push_back(part.pFilter ? part.FilterFault()
+                                           : "filter " + std::to_string(part.nSection + 1) +
+                                                 " of the additive restart: " + part.why);
+    }
     return !m_CoeffDenominators.IsEmpty();
 }
 

@@ -20,7 +20,7 @@ template <class List> int FindByLabel(const List& list, const std::string& label
 }
 } // namespace
 
-bool CMorvaneDoc::DeleteFilterByName(const std::string& label, bool bAsk)
+bool CMorvaneDoc::DeleteFilterByName(std::string label, bool bAsk)
 {
     const int kind = FindLabelKind(label);
     if (kind < 0 || !m_App.DeleteGridFilter(kind, label, bAsk))
@@ -28,7 +28,7 @@ bool CMorvaneDoc::DeleteFilterByName(const std::string& label, bool bAsk)
     return ForgetDeletedFilter(label);
 }
 
-bool CMorvaneDoc::ForgetDeletedFilter(const std::string& label)
+bool CMorvaneDoc::ForgetDeletedFilter(std::string label)
 {
     const int kind = FindLabelKind(label);
     bool bRemoved = false;
@@ -49,6 +49,7 @@ bool CMorvaneDoc::ForgetDeletedFilter(const std::string& label)
     if (m_pFilterView)
         m_pFilterView->RemoveFilterCurve(label);
     m_ParameterFile.MarkNewContent();
+    FollowDesign();
     return bRemoved;
 }
 
@@ -67,17 +68,28 @@ bool SetEQModifiable(CDigEQFilterArray& list, IMorvaneAppServices& app, const st
 }
 } // namespace
 
-bool CMorvaneDoc::SetEQFilterModifiable(const std::string& label)
+bool CMorvaneDoc::SetEQFilterModifiable(std::string label)
 {
-    return SetEQModifiable(m_FilterLists.m_EQFilters, m_App, label, true);
+    return ShowMarkedFilters(SetEQModifiable(m_FilterLists.m_EQFilters, m_App, label, true));
 }
 
-bool CMorvaneDoc::SetEQFilterFixed(const std::string& label)
+bool CMorvaneDoc::SetEQFilterFixed(std::string label)
 {
-    return SetEQModifiable(m_FilterLists.m_EQFilters, m_App, label, false);
+    return ShowMarkedFilters(SetEQModifiable(m_FilterLists.m_EQFilters, m_App, label, false));
 }
 
-bool CMorvaneDoc::SetFilterActive(const std::string& label, int nState)
+bool CMorvaneDoc::ShowMarkedFilters(bool bMarked)
+{
+    if (!bMarked)
+        return false;
+    // The drawing reads the grids: they show the mark first, rather than when the page's
+    // posted reload comes.
+    m_App.ReloadFilterGrids();
+    FollowDesign();
+    return true;
+}
+
+bool CMorvaneDoc::SetFilterActive(std::string label, int nState)
 {
     m_App.UpdateFiltersFromGrids();
     UpdateAllViews(m_pFilterView, kHintSettingsApplied);
@@ -90,5 +102,5 @@ bool CMorvaneDoc::SetFilterActive(const std::string& label, int nState)
             if (!bFound)
                 bFound = list.SetActiveByLabel(label, nState);
         });
-    return bFound;
+    return ShowMarkedFilters(bFound);
 }

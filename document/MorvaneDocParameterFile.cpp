@@ -34,7 +34,6 @@ void CMorvaneDoc::OnFileOpenFilterParameterFile()
     m_ParameterFile.SetName(path);
     m_ParameterFile.SetNotWrittenBack(file.GetNotWrittenBack());
     m_FiltersInGridMode.TurnOn();
-    ForgetDrawnFilters();
     // The grids hand out output orders from the highest the loaded filters bring, not
     // from what they handed out before.
     int nHighest = 0;

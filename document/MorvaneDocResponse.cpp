@@ -157,8 +157,8 @@ void CMorvaneDoc::ForgetCalculation()
     // filters of an additive restart (applied, or read from a coefficient file and waiting
     // for the restart command) belong to the response they were made for.
     m_CalculatedEQFilters.RemoveAll();
-    m_CalculatedFromLabels.clear();
-    m_PreparedFromLabels.clear();
+    m_CalculatedFrom.clear();
+    m_PreparedFrom.clear();
     m_EQParameters = empty();
     m_nFilters = 0;
     m_WorkingResponse = empty();
@@ -194,7 +194,7 @@ void CMorvaneDoc::ShowReplacedRawResponse()
     m_App.ShowFilterWindow();
     RefreshFilterView();
     m_ShownFilterCurves = EFilterCurves::kNone;
-    m_ShownDesign.clear();
+    m_ShownDesign.reset();
     UpdateAllViews(m_pFilterView, kHintRawResponseReplaced);
     UpdateAllViews(m_pResponseView, kHintRebuildFilterCurves);
     UpdateAllViews(m_pResponseView, kHintRawPhaseChanged);

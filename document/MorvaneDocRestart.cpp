@@ -3,6 +3,7 @@
 // with the document as restart filters, taken in as the second-order sections every writer
 // writes and every chip takes: the next calculation applies them as it applies fixed filters,
 // and the coefficient file and the device data written afterwards include them.
+#include "document/CalculationInputs.h"
 #include "document/FilterCoeffFile.h"
 #include "document/MorvaneDoc.h"
 #include "document/ResponseCurves.h"
@@ -133,21 +134,26 @@ void CMorvaneDoc::ApplyRestartFilters(const CMatrixPtrArray& numerators,
     magnitudes.RemoveAll();
     phases.RemoveAll();
     m_DrawnLabels.clear();
+    m_DrawnActiveFlags.clear();
     const int n = std::min(a.GetSize(), b.GetSize());
     if (n <= 0)
         return;
     // The grids' active filters stay applied beside the restart's, as Draw and the
-    // calculation apply them: the views show the design every writer writes.
+    // calculation apply them: the views show the design every writer writes, the filter
+    // views each section (named from 301, or from 201 for device data) and each of those
+    // filters (by its label).
     m_App.UpdateFiltersFromGrids();
     try
     {
+        CFilterCurves curves;
         mwMatrix modified = m_RawResponse;
-        for (int i = 0; i < n; ++i)
-            modified = times(modified, AddFilterCurves(FilterResponse(b.GetAt(i), a.GetAt(i)),
-                                                       magnitudes, phases));
+        AddRestartCurves(curves, b, a, bDevice, &modified);
+        AddGridFilterCurves(curves, EGridCurves::kActive);
         // Taken only when every response was computed.
         SetModifiedThroughActiveFilters(modified);
         KeepRestartFilters(b, a);
+        m_bRestartFromDevice = bDevice;
+        HandOverCurves(curves, magnitudes, phases);
         // The views show the sections in place of the curves of a Draw, which the
         // graphical edits and ForgetDrawnFilters then no longer act on.
         m_FiltersDrawnMode.TurnOff();

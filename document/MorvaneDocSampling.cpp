@@ -105,19 +105,19 @@ void CMorvaneDoc::OnEditCopyGeneratedFiltersToGrid()
     for (int i = 0; i < grid.GetSize(); ++i)
         next = std::max(next, NextFilterNumber(grid.GetAt(i)->GetLabelNumber()));
     // The calculation placed the modifiable filters it started from anew, first among the
-    // calculated ones: each takes the values it was tuned to, where the grid still holds it
-    // as the calculation took it, so that the grid holds the design the views showed, not
-    // the filter twice.
-    for (int i = 0; i < calculated.GetSize() && i < int(m_CalculatedFromLabels.size());)
-        if (CDigEQFilter* pStart = FindTunedFilter(m_CalculatedFromLabels[std::size_t(i)]))
+    // calculated ones: each takes the values it was tuned to where the grid still holds it
+    // as the calculation took it (the same filter, unchanged), so that the grid holds the
+    // design the views showed, not the filter twice. Every other calculated filter is added
+    // as a new one: a filter that took the place of a tuned one (another file's, one edited
+    // since) is the user's, and keeps its values.
+    EndChangedTunedLinks();
+    for (int i = std::min(calculated.GetSize(), int(m_CalculatedFrom.size())) - 1; i >= 0; --i)
+        if (CDigEQFilter* pStart = FindTunedFilter(m_CalculatedFrom[std::size_t(i)]))
         {
             pStart->SetParameterValues(calculated.GetAt(i)->GetParameterValues());
             calculated.RemoveAt(i);
-            m_CalculatedFromLabels.erase(m_CalculatedFromLabels.begin() + i);
         }
-        else
-            ++i;
-    m_CalculatedFromLabels.clear();
+    m_CalculatedFrom.clear();
     while (!calculated.IsEmpty())
     {
         std::unique_ptr<CDigEQFilter> pFilter = calculated.Detach(0);
@@ -130,17 +130,6 @@ void CMorvaneDoc::OnEditCopyGeneratedFiltersToGrid()
     m_FiltersInGridMode.TurnOn();
     m_ParameterFile.m_ChangedMode.TurnOn();
     OnViewDrawFilters();
-}
-
-CDigEQFilter* CMorvaneDoc::FindTunedFilter(const std::string& label)
-{
-    CDigEQFilterArray& grid = m_FilterLists.m_EQFilters;
-    for (int i = 0; i < grid.GetSize(); ++i)
-        if (CDigEQFilter* pFilter = grid.GetAt(i); pFilter->GetLabel() == label &&
-                                                   pFilter->m_ActiveMode.IsOn() &&
-                                                   pFilter->m_ModifiableMode.IsOn())
-            return pFilter;
-    return nullptr;
 }
 
 CCommandState CMorvaneDoc::OnUpdateEditSmoothRawCurve() const

@@ -5,6 +5,7 @@
 #include "graph/ResourceString.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <istream>
@@ -22,8 +23,15 @@ bool IsBlankField(const std::string& field)
 }
 } // namespace
 
+namespace
+{
+// One count for every filter made.
+std::atomic<std::uint64_t> g_nFiltersMade{0};
+} // namespace
+
 CDigFilterBase::CDigFilterBase()
-    : m_strLabel(CResourceString(191)), m_strPrefix(CResourceString(190))
+    : m_nSerial(++g_nFiltersMade), m_strLabel(CResourceString(191)),
+      m_strPrefix(CResourceString(190))
 {
     m_ActiveMode.TurnOn();
 }

@@ -11,6 +11,7 @@
 #include "graph/Mode.h"
 #include "matrix/dblmtrx.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -59,6 +60,12 @@ public:
     virtual double GetSampleRate() const = 0;
     // The sample rate (Hz) the section is designed for at the next Calculate.
     virtual void SetSampleRate(double dSampleRate) = 0;
+
+    // Tells this filter object from every other the program made before or after it, also
+    // from one made with the same values where memory takes up its place again: whoever
+    // holds on to a filter that may be deleted (the calculation's link to the grid filters
+    // it tuned) holds its serial number.
+    std::uint64_t GetSerial() const { return m_nSerial; }
 
     const std::string& GetLabel() const { return m_strLabel; }
     // Accepted only when the text contains the filter's prefix (case-sensitive).
@@ -142,6 +149,7 @@ protected:
 
     mwMatrix m_A;
     mwMatrix m_B;
+    const std::uint64_t m_nSerial;
     std::string m_strLabel;
     std::string m_strPrefix;
     int m_nOutputOrder = 0;

@@ -9,10 +9,12 @@
 
 #include "filters/DigGenericFilter.h"
 #include "filters/FilterGridRows.h"
+#include "filters/FilterSnapshot.h"
 #include "graph/Assert.h"
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -51,14 +53,19 @@ template <class TArray> int FiltersToGrid(CFilterGridRows& grid, TArray& list)
     return n;
 }
 
-// Empties the list and makes one filter per grid row that has an output order above 0,
-// in grid order, designed for nSampleRate (Hz). A row without an order is not a filter
-// and is skipped; the rows after it are still read. Returns the number of filters.
+// Rebuilds the list as one filter per grid row that has an output order above 0, in grid
+// order, designed for nSampleRate (Hz). A row without an order is not a filter and is
+// skipped; the rows after it are still read. A row that gives a filter of the list again,
+// the same in every value (IsSameFilter), keeps that filter object, so that what holds on
+// to a filter (the calculation's link to the filters it tuned) outlives a reading of
+// unchanged grids; every other filter of the list is deleted. Returns the number of filters.
 template <class TArray> int GridToFilters(CFilterGridRows& grid, TArray& list, int nSampleRate)
 {
     using TFilter = typename TArray::Element;
     grid.EndCellEdit();
-    list.RemoveAll();
+    std::vector<std::unique_ptr<TFilter>> before;
+    while (!list.IsEmpty())
+        before.push_back(list.Detach(0));
     const std::vector<int> columns = grid.Info().ParameterColumns();
     for (const int r : grid.OrderedRows())
     {
@@ -75,14 +82,19 @@ template <class TArray> int GridToFilters(CFilterGridRows& grid, TArray& list, i
             *fields[j] = mwMatrix(CellNumber(grid.GetTextMatrix(r, columns[j])));
         }
         params.m_SampleRate = mwMatrix(double(nSampleRate));
-        TFilter* pFilter = list.Add(std::make_unique<TFilter>());
-        MORVANE_CHECK(pFilter);
+        auto pFilter = std::make_unique<TFilter>();
         pFilter->SetParameters(params);
         pFilter->SetLabel(grid.GetName(r));
         pFilter->m_ActiveMode.SetState(grid.GetActive(r) ? 1 : 0);
         if constexpr (TFilter::kFilterModes == EFilterModes::ModifiableAndActive)
             pFilter->m_ModifiableMode.SetState(grid.GetModifiable(r) ? 1 : 0);
         pFilter->SetOutputOrder(int(grid.GetOutputOrder(r)));
+        const auto same = std::find_if(before.begin(), before.end(),
+                                       [&](const std::unique_ptr<TFilter>& pBefore)
+                                       { return pBefore && IsSameFilter(*pBefore, *pFilter); });
+        if (same != before.end())
+            pFilter = std::move(*same);
+        list.Add(std::move(pFilter));
     }
     return list.GetSize();
 }

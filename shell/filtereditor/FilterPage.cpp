@@ -72,12 +72,28 @@ void CFilterPage::OnGridEdited()
     m_GridEditedMode.TurnOn();
     if (CMorvaneDoc* pDoc = Document())
         pDoc->m_ParameterFile.m_ChangedMode.TurnOn();
+    // The grid tells of an edit before its cell holds the value: the views follow once it
+    // does.
+    QMetaObject::invokeMethod(this, [this] { ShowEditedDesign(); }, Qt::QueuedConnection);
+}
+
+void CFilterPage::ShowEditedDesign()
+{
+    // A cell edit open again waits: its value follows when it is taken. While a calculation
+    // runs, what is typed stays in the grid for the next Draw and calculation.
+    CMorvaneDoc* pDoc = Document();
+    if (!pDoc || pDoc->IsCalculationCommandActive() || Grid().IsEditing())
+        return;
+    GridToFilters();
+    pDoc->FollowDesign();
 }
 
 void CFilterPage::OnClear()
 {
     m_Sheet.ClearGrid(Grid(), true);
     GridToFilters();
+    if (CMorvaneDoc* pDoc = Document())
+        pDoc->FollowDesign();
 }
 
 // The filter goes from the grid and, at once, from the document's list and the drawing,

@@ -42,7 +42,8 @@ public:
 
     bool OnSetActive();
     bool OnKillActive();
-    // The grid's change notification.
+    // The grid's change notification: the parameter file holds a change, and once the value
+    // is in its cell the views show the design with it (ShowEditedDesign).
     void OnGridEdited();
 
     CFilterEditGrid& Grid() { return *m_pGrid; }
@@ -56,6 +57,9 @@ protected:
     CMorvaneDoc* Document() const { return m_Document ? m_Document() : nullptr; }
 
 private:
+    // The list rebuilt from the grid and the views shown the design (FollowDesign), unless
+    // an edit is open in the grid or a calculation command runs.
+    void ShowEditedDesign();
     void OnClear();
     void OnDeleteRequest(const std::string& name);
 

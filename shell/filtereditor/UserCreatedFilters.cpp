@@ -85,9 +85,6 @@ bool CUserCreatedFilters::ClearGrid(CFilterEditGrid& grid, bool bAsk)
     grid.Clear();
     grid.SetupGrid();
     grid.AddNewFilterRow();
-    // The curves of the last Draw show filters the grid no longer holds.
-    if (CMorvaneDoc* pDoc = m_Document ? m_Document() : nullptr)
-        pDoc->ForgetDrawnFilters();
     return true;
 }
 
@@ -99,7 +96,10 @@ bool CUserCreatedFilters::ClearAllGrids()
         ClearGrid(Page(kind).Grid(), false);
     UpdateFiltersFromGrids();
     if (CMorvaneDoc* pDoc = m_Document ? m_Document() : nullptr)
+    {
         pDoc->m_FiltersInGridMode.TurnOff();
+        pDoc->FollowDesign();
+    }
     return true;
 }
 

@@ -20,11 +20,11 @@ public:
 
     // "Clear" of a page: after the question when bAsk (No: false, nothing changed), the
     // grid is emptied and laid out anew, an edit open in it ended first as a command that
-    // reads the grid ends it (CGridCells::Clear), and the document forgets the filters of
-    // the last Draw (ForgetDrawnFilters). The lists are not touched.
+    // reads the grid ends it (CGridCells::Clear). The lists are not touched.
     bool ClearGrid(CFilterEditGrid& grid, bool bAsk);
     // "Clear All": after the question, every grid is emptied, every list rebuilt from it
-    // and the document's filters-present mode turned off.
+    // and the document's filters-present mode turned off; the views show the design
+    // without them (CMorvaneDoc::FollowDesign).
     bool ClearAllGrids();
     // Every page writes its grid into its list, in the order EQ, TS, BS, HPB, HPLR, LPB,
     // LPLR, NT, C1HP, C1LP, B1HP, B1LP, LOPT, HIPT, VQLP, VQHP, ALPS.

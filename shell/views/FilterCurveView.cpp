@@ -150,24 +150,17 @@ void CFilterCurveView::HandleHint(int nHint)
 
 void CFilterCurveView::LoadList(int nHint)
 {
-    std::vector<std::string>& names = m_Doc.m_DrawnLabels;
+    // The document names every curve it hands over: a filter by its label, a section of an
+    // additive restart by its number from 301 (a coefficient file) or 201 (device data).
+    const std::vector<std::string>& names = m_Doc.m_DrawnLabels;
     const std::vector<unsigned>& states = m_Doc.m_DrawnActiveFlags;
     // The document's lists live only while the hint is handled: the curves copy them.
     try
     {
         const CMatrixPtrArray& list = ResponseList(nHint);
-        if (nHint == kHintRestartFilterViews && !names.empty())
-        {
-            names.clear();
-            m_Doc.m_DrawnActiveFlags.clear();
-        }
         for (int i = 0; i < list.GetSize(); ++i)
         {
             const std::size_t n = std::size_t(i);
-            if (nHint == kHintRestartFilterViews)
-                names.push_back(std::to_string(i + 301));
-            else if (nHint == kHintDeviceRestartFilters)
-                names.push_back(std::to_string(i + 201));
             // A list shorter than the responses leaves the name empty and the filter
             // drawn in colour rather than reading past its end.
             const std::string name = n < names.size() ? names[n] : std::string();

@@ -74,11 +74,17 @@ protected:
     void SetUp() override
     {
         DeviceCommandsTest::SetUp();
+        // The curves of the restart's sections, named from 201 (the grids' active filters
+        // drawn beside them are named by their labels); none once a Draw or nothing replaced
+        // them.
         view.onHint = [this](int nHint)
         {
             if (nHint == kHintDeviceRestartFilters)
-                restartCurves = doc->m_RestartMagnitudes.GetSize();
-            else if (nHint == kHintRebuildFilterCurves)
+                restartCurves = int(std::count_if(
+                    doc->m_DrawnLabels.begin(), doc->m_DrawnLabels.end(),
+                    [](const std::string& name)
+                    { return name.find_first_not_of("0123456789") == std::string::npos; }));
+            else if (nHint == kHintRebuildFilterCurves || nHint == kHintDrawFilters)
                 restartCurves = 0;
         };
         Forget();

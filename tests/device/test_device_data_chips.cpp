@@ -286,7 +286,8 @@ TEST_F(ChipDataTest, DataIsSavedOnlyUnderANameOfItsOwnChip)
 // neither the additive restart nor the grids' block written in place of its own takes it:
 // its words would be other filters. With 22050 Hz set again both go on; set to 16000 Hz
 // after the restart, the restart's filters are dropped, and said to be: not drawn, not in the
-// modified response, not in the coefficient file.
+// modified response (which then applies the grids' filters alone), not in the coefficient
+// file.
 TEST_F(ChipDataTest, DataMadeAtAnotherRateIsNeverAppliedAtTheRateSet)
 {
     for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060})
@@ -344,7 +345,12 @@ TEST_F(ChipDataTest, DataMadeAtAnotherRateIsNeverAppliedAtTheRateSet)
                               "restart."});
         EXPECT_TRUE(doc->m_RestartDenominators.IsEmpty());
         EXPECT_EQ(restartCurves, 0);
-        EXPECT_EQ(Values(doc->m_ModifiedResponse), Values(MagnitudeDb(doc->m_RawResponse)));
+        // The grids' filters, applied beside the restart, stay: the views show them as Draw
+        // shows them.
+        const std::vector<double> afterDrop = Values(doc->m_ModifiedResponse);
+        EXPECT_NE(afterDrop, Values(MagnitudeDb(doc->m_RawResponse)));
+        doc->OnViewDrawFilters();
+        EXPECT_EQ(Values(doc->m_ModifiedResponse), afterDrop);
         // The coefficient file holds the grids' n filters, nothing of the restart: its title,
         // two headings and a row of b and one of a per filter.
         Answer(Path("after.flt"));

@@ -279,8 +279,9 @@ TEST_F(SampleRateDesignsTest, DrawAndEveryWriterDoWhatTheNoticeSays)
 }
 
 // The grids replaced by a parameter file or by device data read back: the curves of the
-// last Draw show filters the grids no longer hold, and leave the filter views; the
-// graphical edits wait for the next Draw.
+// last Draw show filters the grids no longer hold; the views show the filters the grids now
+// hold as Draw shows them, the graphical edits on them. Data read back that gives the filters
+// drawn again draws nothing anew.
 TEST_F(SampleRateDesignsTest, ReplacedGridsTakeTheCurvesOfTheLastDrawAway)
 {
     const std::string designed = std::string(kDesignedLine) + "\n";
@@ -313,11 +314,18 @@ TEST_F(SampleRateDesignsTest, ReplacedGridsTakeTheCurvesOfTheLastDrawAway)
         Draw();
         ASSERT_EQ(drawn, std::vector<std::string>{"EQ-1"});
         ASSERT_TRUE(doc->OnUpdateEditGraphicalMode(IFilterView::kDeleteFilters).bEnabled);
+        const std::vector<double> before = Values(doc->m_ModifiedResponse);
         view.hints.clear();
         way.replace();
-        EXPECT_EQ(view.hints, std::vector<int>{kHintRebuildFilterCurves});
-        EXPECT_TRUE(doc->m_DrawnLabels.empty());
-        EXPECT_FALSE(doc->OnUpdateEditGraphicalMode(IFilterView::kDeleteFilters).bEnabled);
+        ASSERT_EQ(doc->m_FilterLists.m_EQFilters.GetSize(), 1);
+        const bool bSame = doc->m_FilterLists.m_EQFilters.GetAt(0)->GetGain() == -3.0;
+        EXPECT_EQ(view.hints, bSame ? std::vector<int>{} : std::vector<int>{kHintDrawFilters});
+        EXPECT_EQ(doc->m_DrawnLabels, std::vector<std::string>{"EQ-1"});
+        EXPECT_EQ(Values(doc->m_ModifiedResponse) == before, bSame);
+        EXPECT_TRUE(doc->OnUpdateEditGraphicalMode(IFilterView::kDeleteFilters).bEnabled);
+        const std::vector<double> shown = Values(doc->m_ModifiedResponse);
+        Draw();
+        EXPECT_EQ(Values(doc->m_ModifiedResponse), shown);
     }
 }
 
@@ -741,9 +749,15 @@ TEST_F(RateChangeTest, WhatTheViewsShowIsDrawnAgainAtTheRateSet)
             EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
             continue;
         }
-        EXPECT_TRUE(shown.empty());
+        // The grids' filters, applied beside the restart, stay the design: the views show
+        // them as Draw at 96 kHz shows them.
         EXPECT_TRUE(doc->m_RestartDenominators.IsEmpty());
-        EXPECT_EQ(Values(doc->m_ModifiedResponse), Values(MagnitudeDb(doc->m_RawResponse)));
+        const std::vector<std::vector<double>> dropped = shown;
+        const std::vector<double> droppedModified = Values(doc->m_ModifiedResponse);
+        EXPECT_EQ(dropped.size(), 3u);
+        Draw();
+        EXPECT_EQ(shown, dropped);
+        EXPECT_EQ(Values(doc->m_ModifiedResponse), droppedModified);
         EXPECT_EQ(messages.texts,
                   std::vector<std::string>{
                       "The additive restart was dropped: its " +
@@ -759,24 +773,29 @@ TEST_F(RateChangeTest, WhatTheViewsShowIsDrawnAgainAtTheRateSet)
         EXPECT_EQ(Values(doc->m_ModifiedResponse), modified96);
     }
 
-    // A parameter file opened takes the curves of the last Draw away: another rate draws
-    // nothing into the views.
+    // A parameter file opened takes the curves of the last Draw away: the views show the
+    // file's filter, and another rate draws it again at that rate, as Draw does.
     MakeDesign();
     Draw();
     std::ofstream(Path("other.par")) << "EQ-1, -6.000000, 100.000000, 5000.000000, No, Yes, 1\n";
     dialogs.requests.clear();
     dialogs.answers = {Path("other.par")};
     doc->OnFileOpenFilterParameterFile();
-    ASSERT_TRUE(shown.empty());
+    ASSERT_EQ(shown.size(), 1u);
+    const std::vector<std::vector<double>> fileAt96 = shown;
     const int nLoadsBefore = nLoads;
     ASSERT_NO_FATAL_FAILURE(SetRateInSettings(48000));
-    EXPECT_EQ(nLoads, nLoadsBefore);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(nLoads, nLoadsBefore + 1);
+    EXPECT_NE(shown, fileAt96);
+    const std::vector<std::vector<double>> fileAt48 = shown;
+    Draw();
+    EXPECT_EQ(shown, fileAt48);
 }
 
-// An additive restart replaces the curves of a Draw in the filter views: a parameter file
-// opened afterwards leaves the restart's curves where they are (they show no filter of the
-// grids); another sample rate takes them away with the restart it drops.
+// An additive restart replaces the curves of a Draw in the filter views with its sections
+// and the grids' active filters: a parameter file opened afterwards draws the restart again
+// with the file's filters; another sample rate takes the sections away with the restart it
+// drops, and the views show the grids' filters as Draw shows them.
 TEST_F(RateChangeTest, AParameterFileAfterARestartLeavesTheRestartCurves)
 {
     ASSERT_NO_FATAL_FAILURE(SetRateInSettings(48000));
@@ -793,13 +812,17 @@ TEST_F(RateChangeTest, AParameterFileAfterARestartLeavesTheRestartCurves)
     dialogs.answers = {Path("other.par")};
     view.hints.clear();
     doc->OnFileOpenFilterParameterFile();
-    EXPECT_EQ(view.hints, std::vector<int>{});
+    EXPECT_EQ(view.hints, std::vector<int>{kHintRestartFilterViews});
+    ASSERT_FALSE(doc->m_DrawnLabels.empty());
+    EXPECT_EQ(doc->m_DrawnLabels.back(), "EQ-1");
 
+    view.hints.clear();
     ASSERT_NO_FATAL_FAILURE(SetRateInSettings(96000));
     EXPECT_EQ(std::find(view.hints.begin(), view.hints.end(), int(kHintRestartFilterViews)),
               view.hints.end());
-    EXPECT_NE(std::find(view.hints.begin(), view.hints.end(), int(kHintRebuildFilterCurves)),
+    EXPECT_NE(std::find(view.hints.begin(), view.hints.end(), int(kHintDrawFilters)),
               view.hints.end());
+    EXPECT_EQ(doc->m_DrawnLabels, std::vector<std::string>{"EQ-1"});
 }
 
 // A calculated design whose filters a lower sample rate cannot design, drawn again at that
@@ -812,11 +835,12 @@ TEST_F(RateChangeTest, ACalculatedFilterTheNewRateCannotDesignIsLeftOutAndNamed)
     SetGrids(std::string(kDesignedLine) + "\n");
     SetCalculatedEQs(30000.0);
     doc->LoadCalculationResults();
-    ASSERT_EQ(doc->m_DrawnLabels, (std::vector<std::string>{"EQ-100", "EQ-101"}));
+    // The grid's fixed EQ-1, which the calculation keeps, and the calculated filters.
+    ASSERT_EQ(doc->m_DrawnLabels, (std::vector<std::string>{"EQ-1", "EQ-100", "EQ-101"}));
 
     messages.texts.clear();
     ASSERT_NO_FATAL_FAILURE(SetRateInSettings(48000));
-    EXPECT_EQ(doc->m_DrawnLabels, std::vector<std::string>{"EQ-100"});
+    EXPECT_EQ(doc->m_DrawnLabels, (std::vector<std::string>{"EQ-1", "EQ-100"}));
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_EQ(messages.texts[0].rfind("The calculated design was drawn without the filters "
                                       "below.  The sample rate set cannot design these "

@@ -35,6 +35,46 @@ public:
                                              { GridToFilters(*m_Grids[kind], list, fs); });
         return true;
     }
+    // The EQ page alone, as Copy Generated Filters reads and writes it.
+    void EQGridToFilters() override
+    {
+        CHeadlessAppServices::EQGridToFilters();
+        GridToFilters(*m_Grids[kKindEQ], m_pMorvaneDoc->m_FilterLists.m_EQFilters,
+                      m_pMorvaneDoc->m_nSamplingFrequency);
+    }
+    void EQFiltersToGrid() override
+    {
+        CHeadlessAppServices::EQFiltersToGrid();
+        FiltersToGrid(*m_Grids[kKindEQ], m_pMorvaneDoc->m_FilterLists.m_EQFilters);
+    }
+    int TakeNextEQOutputOrder() override { return CFilterGridRows::TakeNextOutputOrder(); }
+    // The row goes from the kind's grid, as the user confirmed it.
+    bool DeleteGridFilter(int kind, const std::string& label, bool bAsk) override
+    {
+        return CHeadlessAppServices::DeleteGridFilter(kind, label, bAsk) &&
+               m_Grids[std::size_t(kind)]->DeleteFilter(label, false);
+    }
+    // The row of the kind's grid named label; 0 when none is.
+    int RowOf(int kind, const std::string& label) const
+    {
+        const CFilterGridTable& grid = *m_Grids[std::size_t(kind)];
+        for (int r = 1; r < grid.GetRows(); ++r)
+            if (grid.GetName(r) == label)
+                return r;
+        return 0;
+    }
+    // The text of parameter nParameter (from 0, in the order of the filter's line) of the
+    // row named label, typed anew as the user types it; false without such a row.
+    bool TypeParameter(int kind, const std::string& label, int nParameter, const std::string& text)
+    {
+        CFilterGridTable& grid = *m_Grids[std::size_t(kind)];
+        const int r = RowOf(kind, label);
+        const std::vector<int> columns = grid.Info().ParameterColumns();
+        if (r == 0 || nParameter < 0 || std::size_t(nParameter) >= columns.size())
+            return false;
+        grid.SetTextMatrix(r, columns[std::size_t(nParameter)], text);
+        return true;
+    }
     // The filter rows of every grid (the rows with an output order): the empty filter row
     // after them takes a generated name of the moment.
     std::vector<std::vector<std::string>> Cells() const

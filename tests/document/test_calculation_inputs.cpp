@@ -10,6 +10,7 @@
 #include "tests/document/FilterGridApp.h"
 #include "tests/document/WideRangeDesigns.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -113,8 +114,9 @@ TEST_F(CalculationInputsTest, AFilterTypedWhileThePassesRunWaitsForTheNextDrawAn
         // The designs with the high pass typed before Calculate, and without it.
         ASSERT_NO_FATAL_FAILURE(OpenCase(c));
         std::string label = TypeHighPass();
+        const std::string firstLabel = label;
         ASSERT_NO_FATAL_FAILURE(Calculate());
-        const CDesign withFilter = Design();
+        CDesign withFilter = Design();
         ASSERT_TRUE(grid.DeleteFilter(label, false));
         ASSERT_NO_FATAL_FAILURE(OpenCase(c));
         ASSERT_NO_FATAL_FAILURE(Calculate());
@@ -145,6 +147,8 @@ TEST_F(CalculationInputsTest, AFilterTypedWhileThePassesRunWaitsForTheNextDrawAn
         EXPECT_EQ(doc->m_DrawnLabels, std::vector<std::string>{label});
         EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
         ASSERT_NO_FATAL_FAILURE(Calculate());
+        // The filter views show the high pass the calculation kept by the label it has now.
+        std::replace(withFilter.drawn.begin(), withFilter.drawn.end(), firstLabel, label);
         EXPECT_EQ(Design(), withFilter);
         ASSERT_TRUE(grid.DeleteFilter(label, false));
     }

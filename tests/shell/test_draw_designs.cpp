@@ -109,11 +109,12 @@ TEST_F(DrawDesignsTest, DrawShowsWhatItDesignsAndDeleteOffersOnlyThat)
               0u)
         << messages.texts[0];
     messages.texts.clear();
-    // The curve of EQ-3 shows a filter the grids no longer hold: it is gone, and nothing
-    // can be deleted or marked on the views until the next Draw.
-    EXPECT_TRUE(pFilterView->GetCurves().empty());
-    EXPECT_TRUE(pPhaseView->GetCurves().empty());
-    EXPECT_FALSE(app->GetCommandState(kDeleteFiltersGraphically).bEnabled);
+    // The curve of EQ-3 showed a filter the grids no longer hold: it is gone, and the views
+    // show the filters the grids now hold as Draw shows them, the filter the rate cannot
+    // design left out (named once, as it came in).
+    EXPECT_EQ(Names(pFilterView->GetCurves()), std::vector<std::string>{"EQ-1"});
+    EXPECT_EQ(Names(pPhaseView->GetCurves()), std::vector<std::string>{"EQ-1"});
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts[0];
 
     // Draw: EQ-1 drawn, LPB-1 named with the rate it needs, nothing of EQ-3 left.
     ASSERT_TRUE(app->GetCommandState(kDrawFilters).bEnabled);
@@ -249,7 +250,8 @@ TEST_F(DrawDesignsTest, NoCurveOfAFilterIsDrawnAboveHalfTheSampleRate)
         std::function<void()> draw;
     } designs[] = {
         {"Draw", "draw", 2, [this] { ASSERT_TRUE(app->ExecuteCommand(kDrawFilters)); }},
-        {"a calculation", "calculation", 1,
+        // The grids' two filters, which the calculation keeps, and its own.
+        {"a calculation", "calculation", 3,
          [this]
          {
              double columns[8] = {1, -4.0, 300.0, 2500.0, 0, 0, 0, 0};

@@ -10,6 +10,7 @@
 #include "tests/shell/MasterPointAppFixture.h"
 
 #include "device/DeviceDataCommands.h"
+#include "document/ResponseCurves.h"
 #include "filters/FilterGridTransfer.h"
 #include "shell/dialogs/SaveFilesDlg.h"
 #include "shell/filtereditor/UserCreatedFilters.h"
@@ -974,8 +975,9 @@ TEST_F(GridEditingTest, AValueCellRefusesANumberThatSixDecimalsWouldWriteAsAnoth
 }
 
 // Clear and Clear All empty the grid lists as opening a parameter file replaces them: the
-// curves of the last Draw leave the filter view, where a click would find no filter, and
-// the graphical edits wait for the next Draw. Answered No, they change nothing.
+// views show the design of what the grids then hold, so that no curve of a cleared filter is
+// left in the filter view, where a click would find no filter, and the modified response is
+// the measurement's. Answered No, they change nothing.
 TEST_F(GridEditingTest, ClearAndClearAllForgetTheDrawnFilters)
 {
     const struct
@@ -994,11 +996,16 @@ TEST_F(GridEditingTest, ClearAndClearAllForgetTheDrawnFilters)
         ASSERT_TRUE(m_pApp->GetCommandState(32823).bEnabled);
         user_input::FocusInActiveWindow(*m_pGrid);
         dynamic_cast<CEditorSheet&>(*m_pSheet).m_Ask = [&c](const std::string&) { return c.bYes; };
+        const std::vector<double> modified = Values(m_pDoc->m_ModifiedResponse);
         ClickButton(*m_pPage, c.button);
-        EXPECT_EQ(m_pDoc->m_FiltersDrawnMode.IsOn(), !c.bYes);
         EXPECT_EQ(view->GetCurves().empty(), c.bYes);
-        for (const int nMode : {32823, 32877, 32878, 32847, 32848})
-            EXPECT_EQ(m_pApp->GetCommandState(nMode).bEnabled, !c.bYes) << nMode;
+        EXPECT_EQ(Values(m_pDoc->m_ModifiedResponse),
+                  c.bYes ? Values(MagnitudeDb(m_pDoc->m_RawResponse)) : modified);
+        if (!c.bYes)
+        {
+            for (const int nMode : {32823, 32877, 32878, 32847, 32848})
+                EXPECT_TRUE(m_pApp->GetCommandState(nMode).bEnabled) << nMode;
+        }
         if (c.bYes)
         {
             EXPECT_TRUE(view->window()->grab().save(QString(MORVANE_TEST_OUTPUT_DIR) +

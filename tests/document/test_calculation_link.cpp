@@ -1,0 +1,234 @@
+// A calculation's link to the grid filters it tuned lasts only while the grids hold those
+// filters as it took them: Copy Generated Filters gives such a filter its tuned values, and
+// adds every other calculated filter as a new one. Whatever replaced or edited the filter
+// since (a parameter file opened, an edit in its grid, a delete, a mark, a Clear) leaves the
+// grid's filter as the user has it, and the calculated filter goes beside it. On a headless
+// document whose filter editor holds its grids in memory, so that every command reads the
+// grids into the lists as the program does.
+#include "tests/document/CalculationFixture.h"
+#include "tests/document/FilterGridApp.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A peaking filter as the test knows it.
+struct CEQ
+{
+    std::string label;
+    double gain = 0.0, bandwidth = 0.0, center = 0.0;
+};
+
+// Another speaker's parameter file: an EQ-2 of its own, another filter entirely.
+const char kOtherFile[] = "EQ-1, -2.000000, 300.000000, 900.000000, No, Yes, 1\n"
+                          "EQ-2, -6.000000, 300.000000, 9000.000000, Yes, Yes, 2\n";
+// The file the grids were loaded from: the same filters as the grids hold.
+const char kSameFile[] = "EQ-1, -2.000000, 300.000000, 900.000000, No, Yes, 1\n"
+                         "EQ-2, 2.000000, 2000.000000, 6000.000000, Yes, Yes, 2\n";
+
+class CalculationLinkTest : public DocumentTestOf<CFilterGridApp>
+{
+public:
+    void OpenParameters(const char* text)
+    {
+        WriteFileBytes(folder.Path("grids.par"), text);
+        dialogs.answers.push_back(folder.Path("grids.par"));
+        doc->OnFileOpenFilterParameterFile();
+        ASSERT_EQ(doc->m_FilterLists.m_EQFilters.GetSize(), 2);
+    }
+
+protected:
+    void SetUp() override
+    {
+        DocumentTestOf<CFilterGridApp>::SetUp();
+        ASSERT_TRUE(Open("spk.raw", RawText({{200.0, 8.0}, {4000.0, -8.0}})));
+        doc->m_nSamplingFrequency = 48000;
+        doc->m_nLowerFrequencyLimit = 20;
+        doc->m_nHigherFrequencyLimit = 20000;
+        doc->m_SingleOptParam = mwMatrix(0.001);
+        doc->m_JointOptParam = mwMatrix(0.01);
+        doc->m_DesiredResponse = Column(100, 0.0);
+        doc->m_UpperTolerance = Column(100, 1.5);
+        doc->m_LowerTolerance = Column(100, -1.5);
+        doc->m_DesiredCurveFile.TurnOn();
+        // The grids as a parameter file gives them: a fixed filter and one to tune.
+        ASSERT_NO_FATAL_FAILURE(OpenParameters(kSameFile));
+        doc->OnCalculateModifiedResponse();
+        ASSERT_GE(doc->m_CalculatedEQFilters.GetSize(), 2);
+        ASSERT_TRUE(messages.texts.empty()) << messages.texts.front();
+    }
+
+    static std::vector<CEQ> Filters(const CDigEQFilterArray& list)
+    {
+        std::vector<CEQ> filters;
+        for (int i = 0; i < list.GetSize(); ++i)
+        {
+            const CDigEQFilter& f = *list.GetAt(i);
+            filters.push_back({f.GetLabel(), f.GetGain(), f.GetBandwidth(), f.GetCenterFrequency()});
+        }
+        return filters;
+    }
+
+    // The grid's EQ filters equal the expected ones, label by label, to the six decimals
+    // of the grid's cells.
+    static void ExpectFilters(const std::vector<CEQ>& actual, const std::vector<CEQ>& expected)
+    {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t i = 0; i < actual.size(); ++i)
+        {
+            SCOPED_TRACE(expected[i].label);
+            EXPECT_EQ(actual[i].label, expected[i].label);
+            EXPECT_NEAR(actual[i].gain, expected[i].gain, 1e-6);
+            EXPECT_NEAR(actual[i].bandwidth, expected[i].bandwidth, 1e-6);
+            EXPECT_NEAR(actual[i].center, expected[i].center, 1e-6);
+        }
+    }
+};
+
+struct CChange
+{
+    const char* name;
+    std::function<void(CalculationLinkTest&, CMorvaneDoc&, CFilterGridApp&)> change;
+    // The grids still hold the filter the calculation tuned.
+    bool bLinked;
+};
+
+void PrintTo(const CChange& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CalculationLinkCaseTest : public CalculationLinkTest,
+                                public ::testing::WithParamInterface<CChange>
+{
+};
+
+const CChange kChanges[] = {
+    {"Nothing", [](CalculationLinkTest&, CMorvaneDoc&, CFilterGridApp&) {}, true},
+    {"GridsRead",
+     [](CalculationLinkTest&, CMorvaneDoc&, CFilterGridApp& app) { app.UpdateFiltersFromGrids(); },
+     true},
+    {"DrawFilters", [](CalculationLinkTest&, CMorvaneDoc& doc, CFilterGridApp&)
+     { doc.OnViewDrawFilters(); },
+     true},
+    {"EQ1Edited",
+     [](CalculationLinkTest&, CMorvaneDoc& doc, CFilterGridApp& app)
+     {
+         ASSERT_TRUE(app.TypeParameter(kKindEQ, "EQ-1", 0, "-5.000000"));
+         doc.OnViewDrawFilters();
+     },
+     true},
+    {"AnotherFileOpened",
+     [](CalculationLinkTest& t, CMorvaneDoc&, CFilterGridApp&) { t.OpenParameters(kOtherFile); },
+     false},
+    {"TheSameFileOpenedAgain",
+     [](CalculationLinkTest& t, CMorvaneDoc&, CFilterGridApp&) { t.OpenParameters(kSameFile); },
+     false},
+    {"EQ2Edited",
+     [](CalculationLinkTest&, CMorvaneDoc&, CFilterGridApp& app)
+     {
+         ASSERT_TRUE(app.TypeParameter(kKindEQ, "EQ-2", 0, "4.000000"));
+         app.UpdateFiltersFromGrids();
+     },
+     false},
+    {"EQ2EditedAndBack",
+     [](CalculationLinkTest&, CMorvaneDoc&, CFilterGridApp& app)
+     {
+         ASSERT_TRUE(app.TypeParameter(kKindEQ, "EQ-2", 2, "7000.000000"));
+         app.UpdateFiltersFromGrids();
+         ASSERT_TRUE(app.TypeParameter(kKindEQ, "EQ-2", 2, "6000.000000"));
+         app.UpdateFiltersFromGrids();
+     },
+     false},
+    {"EQ2DeletedAndAddedAsItWas",
+     [](CalculationLinkTest&, CMorvaneDoc& doc, CFilterGridApp& app)
+     {
+         ASSERT_TRUE(doc.DeleteFilterByName("EQ-2", true));
+         doc.m_FilterLists.m_EQFilters.Add(MakeEQ(2.0, 2000.0, 6000.0, true, true, 2));
+         doc.m_FilterLists.m_EQFilters.GetAt(1)->SetOutputOrder(2);
+         app.ReloadFilterGrids();
+     },
+     false},
+    {"EQ2MarkedFixedAndModifiableAgain",
+     [](CalculationLinkTest&, CMorvaneDoc& doc, CFilterGridApp&)
+     {
+         ASSERT_TRUE(doc.SetEQFilterFixed("EQ-2"));
+         ASSERT_TRUE(doc.SetEQFilterModifiable("EQ-2"));
+     },
+     false},
+    {"EQ2MarkedInactiveAndActiveAgain",
+     [](CalculationLinkTest&, CMorvaneDoc& doc, CFilterGridApp&)
+     {
+         ASSERT_TRUE(doc.SetFilterActive("EQ-2", 0));
+         ASSERT_TRUE(doc.SetFilterActive("EQ-2", 1));
+     },
+     false},
+    {"EQGridCleared",
+     [](CalculationLinkTest&, CMorvaneDoc&, CFilterGridApp& app)
+     {
+         app.m_Grids[kKindEQ]->Clear();
+         app.m_Grids[kKindEQ]->SetupGrid();
+         app.m_Grids[kKindEQ]->AddNewFilterRow();
+         app.UpdateFiltersFromGrids();
+     },
+     false},
+};
+} // namespace
+
+// Copy Generated Filters after the change: where the link holds, EQ-2 takes the values of
+// the first calculated filter (the one tuned from it) and the others are added after the
+// user's filters; where it ended, the user's filters stay as the change left them and every
+// calculated filter is added, numbered on from the grid's largest label number.
+TEST_P(CalculationLinkCaseTest, CopyGeneratedTunesOnlyTheFiltersTheCalculationTuned)
+{
+    const CChange& c = GetParam();
+    c.change(*this, *doc, app);
+    ASSERT_FALSE(HasFatalFailure());
+    app.UpdateFiltersFromGrids();
+    std::vector<CEQ> expected = Filters(doc->m_FilterLists.m_EQFilters);
+    const std::vector<CEQ> calculated = Filters(doc->m_CalculatedEQFilters);
+    std::size_t nAdded = 0;
+    if (c.bLinked)
+    {
+        ASSERT_EQ(expected.at(1).label, "EQ-2");
+        expected[1] = {"EQ-2", calculated[0].gain, calculated[0].bandwidth, calculated[0].center};
+        nAdded = 1;
+    }
+    int next = 0;
+    for (const CEQ& f : expected)
+        next = std::max(next, std::stoi(f.label.substr(3)));
+    for (; nAdded < calculated.size(); ++nAdded)
+        expected.push_back({"EQ-" + std::to_string(++next), calculated[nAdded].gain,
+                            calculated[nAdded].bandwidth, calculated[nAdded].center});
+
+    messages.texts.clear();
+    doc->OnEditCopyGeneratedFiltersToGrid();
+    EXPECT_EQ(doc->m_CalculatedEQFilters.GetSize(), 0);
+    ExpectFilters(Filters(doc->m_FilterLists.m_EQFilters), expected);
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, CalculationLinkCaseTest, ::testing::ValuesIn(kChanges),
+                         [](const ::testing::TestParamInfo<CChange>& info)
+                         { return std::string(info.param.name); });
+
+// A second calculation links its own filters: those the first tuned count no more once
+// another calculation placed the filters anew.
+TEST_F(CalculationLinkTest, EachCalculationLinksTheFiltersItTuned)
+{
+    ASSERT_TRUE(doc->SetEQFilterFixed("EQ-2"));
+    ASSERT_TRUE(doc->SetEQFilterModifiable("EQ-1"));
+    doc->OnCalculateModifiedResponse();
+    ASSERT_GE(doc->m_CalculatedEQFilters.GetSize(), 1);
+    std::vector<CEQ> expected = Filters(doc->m_FilterLists.m_EQFilters);
+    const std::vector<CEQ> calculated = Filters(doc->m_CalculatedEQFilters);
+    expected[0] = {"EQ-1", calculated[0].gain, calculated[0].bandwidth, calculated[0].center};
+    for (std::size_t i = 1; i < calculated.size(); ++i)
+        expected.push_back({"EQ-" + std::to_string(2 + i), calculated[i].gain,
+                            calculated[i].bandwidth, calculated[i].center});
+    doc->OnEditCopyGeneratedFiltersToGrid();
+    ExpectFilters(Filters(doc->m_FilterLists.m_EQFilters), expected);
+}
