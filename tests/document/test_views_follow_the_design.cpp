@@ -4,14 +4,14 @@
 // were given is the raw response through the design, and the last curves the filter views
 // were given are those of the design's filters (every grid filter after a Draw, the
 // restart's sections and the grids' active filters after a restart). The design is
-// computed here from the filters' parameters with the section designers of the numerics
-// and the sections' polynomials, not by the document. On a headless document whose filter
-// editor holds its grids in memory.
+// computed here from the filters' parameters (peaking sections from their analog prototype,
+// the cookbook's high-pass) and the sections' polynomials, not by the program. On a headless
+// document whose filter editor holds its grids in memory.
 #include "document/MorvaneSettings.h"
 #include "filters/MatrixPtrArray.h"
-#include "numerics/engine/Designers.h"
 #include "tests/document/DocumentFixture.h"
 #include "tests/document/FilterGridApp.h"
+#include "tests/support/CookbookSections.h"
 #include "tests/support/DesignOracle.h"
 
 #include <cmath>
@@ -38,8 +38,8 @@ CTestSection SectionOf(const CFilter& f)
 {
     if (f.label.rfind("EQ-", 0) == 0)
         return PeakingSection(f.p0, f.p1, f.p2, kFs);
-    const numerics::CBiquad s = numerics::SecondOrderPass(numerics::EPrototype::Butterworth, f.p0,
-                                                          kFs, 0.0, numerics::EPass::High);
+    // A second-order Butterworth high-pass: the cookbook's, of Q 1/sqrt(2).
+    const CTestFilter s = Normalized(HighPass(f.p0, std::numbers::sqrt2 / 2.0, kFs));
     return {{s.b[0], s.b[1], s.b[2]}, {s.a[0], s.a[1], s.a[2]}};
 }
 

@@ -5,9 +5,9 @@
 // through the design, the filter and filter phase views draw each of its filters (every grid
 // filter after a Draw; the restart's sections and the grids' active filters after a
 // restart), and a read-out frozen on the modified response reads the design's value. The
-// design is computed here from the filters' parameters with the numerics' section
-// designers and the sections' polynomials. The windows are saved under the build tree
-// (follow_*.png).
+// design is computed here from the filters' parameters (peaking sections from their analog
+// prototype) and the sections' polynomials, not by the program. The windows are saved under
+// the build tree (follow_*.png).
 #include "shell/dialogs/ConfirmMarkDlg.h"
 #include "shell/filtereditor/DeleteFilterDlg.h"
 #include "shell/filtereditor/UserCreatedFilters.h"

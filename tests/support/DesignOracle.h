@@ -1,23 +1,39 @@
-// A design as a test computes it, apart from the program's filters and views: a peaking
-// section by the numerics' designer, the text of a coefficient file of sections, and the
-// difference of two phases.
+// A design as a test computes it, apart from the program's filters, designers and views: a
+// peaking section from its analog prototype, the text of a coefficient file of sections, and
+// the difference of two phases.
 #pragma once
 
-#include "numerics/engine/Apcoef80.h"
 #include "tests/support/SectionResponse.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 #include <vector>
 
 // The peaking section of the gain (dB), bandwidth and centre frequency (Hz) at the sample
-// rate (Hz).
+// rate (Hz): the bilinear transform of the analog prototype
+//   (s^2 + g wb s + w0^2) / (s^2 + wb s + w0^2)        (a boost, g = 10^(dB/20) >= 1)
+//   (s^2 + wb s + w0^2) / (s^2 + (wb / g) s + w0^2)    (a cut)
+// with s = (1 - z^-1) / (1 + z^-1), the centre prewarped (w0 = tan(pi fc / fs)) and the
+// bandwidth taken where the digital band edges fall (wb = tan(pi bw / fs) (1 + w0^2)).
 inline CTestSection PeakingSection(double gainDb, double bandwidth, double center, double fs)
 {
-    const numerics::CPeakingSection s =
-        numerics::Apcoef80(std::pow(10.0, gainDb / 20.0), bandwidth, center, fs);
-    return {{s.b[0], s.b[1], s.b[2]}, {s.a[0], s.a[1], s.a[2]}};
+    const double g = std::pow(10.0, gainDb / 20.0);
+    const double w0 = std::tan(std::numbers::pi * center / fs);
+    const double wb = std::tan(std::numbers::pi * bandwidth / fs) * (1.0 + w0 * w0);
+    const double numerator = g >= 1.0 ? g * wb : wb;
+    const double denominator = g >= 1.0 ? wb : wb / g;
+    // c2 s^2 + c1 s + c0 at s = (1 - z^-1) / (1 + z^-1), times (1 + z^-1)^2.
+    const auto bilinear = [](double c2, double c1, double c0)
+    { return std::array<double, 3>{c2 + c1 + c0, 2.0 * (c0 - c2), c2 - c1 + c0}; };
+    std::array<double, 3> b = bilinear(1.0, numerator, w0 * w0);
+    std::array<double, 3> a = bilinear(1.0, denominator, w0 * w0);
+    const double a0 = a[0];
+    for (double* p : {&b[0], &b[1], &b[2], &a[0], &a[1], &a[2]})
+        *p /= a0;
+    return {b, a};
 }
 
 // A coefficient file of the sections, as the program writes one (the title, the b heading
