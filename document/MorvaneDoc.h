@@ -416,7 +416,7 @@ public:
     CDigEQFilterArray m_CalculatedEQFilters;
     // A grid filter a calculation took to tune, as it took it: its serial number
     // (CDigFilterBase::GetSerial) and its values. The link lasts while the grids hold that
-    // filter object with those values; 0 where it ended.
+    // filter object with those values (at whatever sample rate); 0 where it ended.
     struct CTunedFilter
     {
         std::uint64_t nSerial = 0;

@@ -488,7 +488,7 @@ CDigEQFilter* CMorvaneDoc::FindTunedFilter(const CTunedFilter& link)
     CDigEQFilterArray& grid = m_FilterLists.m_EQFilters;
     for (int i = 0; link.nSerial != 0 && i < grid.GetSize(); ++i)
         if (CDigEQFilter* pFilter = grid.GetAt(i); pFilter->GetSerial() == link.nSerial)
-            return SnapshotOf(*pFilter) == link.asTaken ? pFilter : nullptr;
+            return SnapshotOf(*pFilter).IsSameUserFilter(link.asTaken) ? pFilter : nullptr;
     return nullptr;
 }
 

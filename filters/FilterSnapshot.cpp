@@ -14,8 +14,15 @@ CFilterSnapshot SnapshotOf(CDigFilterBase& filter)
                              filter.GetOutputOrder()};
     for (const double value : filter.GetParameterValues())
         snapshot.values.push_back(std::bit_cast<std::uint64_t>(value));
-    snapshot.values.push_back(std::bit_cast<std::uint64_t>(filter.GetSampleRate()));
+    snapshot.sampleRate = std::bit_cast<std::uint64_t>(filter.GetSampleRate());
     return snapshot;
+}
+
+bool CFilterSnapshot::IsSameUserFilter(const CFilterSnapshot& other) const
+{
+    CFilterSnapshot atOtherRate = *this;
+    atOtherRate.sampleRate = other.sampleRate;
+    return atOtherRate == other;
 }
 
 bool IsSameFilter(CDigFilterBase& a, CDigFilterBase& b)

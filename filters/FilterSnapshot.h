@@ -13,14 +13,19 @@ struct CFilterSnapshot
 {
     std::string prefix;
     std::string label;
-    // The real parameters in the order of the line, then the sample rate (Hz), each as the
-    // bits of its double: a value that is no number equals itself, and 0.0 is not -0.0.
+    // The real parameters in the order of the line, each as the bits of its double: a value
+    // that is no number equals itself, and 0.0 is not -0.0.
     std::vector<std::uint64_t> values;
     int nActive = 0;
     int nModifiable = 0;
     int nOutputOrder = 0;
+    // The sample rate (Hz) the section is designed at, as the bits of its double.
+    std::uint64_t sampleRate = 0;
 
     bool operator==(const CFilterSnapshot&) const = default;
+    // The same filter as the user gave it, whatever rate each is designed at: a new sample
+    // rate designs the filter anew but leaves it the user's filter.
+    bool IsSameUserFilter(const CFilterSnapshot& other) const;
 };
 
 CFilterSnapshot SnapshotOf(CDigFilterBase& filter);

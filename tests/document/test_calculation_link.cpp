@@ -166,6 +166,25 @@ const CChange kChanges[] = {
          ASSERT_TRUE(doc.SetFilterActive("EQ-2", 1));
      },
      false},
+    // The rate the filters are designed at is no value of the user's: the filter is the
+    // one the calculation tuned, at another rate.
+    {"SampleRateChanged",
+     [](CalculationLinkTest&, CMorvaneDoc& doc, CFilterGridApp&)
+     { doc.SetSamplingFrequency(44100); },
+     true},
+    {"SampleRateChangedAndBack",
+     [](CalculationLinkTest&, CMorvaneDoc& doc, CFilterGridApp& app)
+     {
+         doc.SetSamplingFrequency(96000);
+         doc.OnViewDrawFilters();
+         // A change of another filter at the other rate: the views follow the design.
+         ASSERT_TRUE(doc.SetFilterActive("EQ-1", 1));
+         ASSERT_TRUE(app.TypeParameter(kKindEQ, "EQ-1", 0, "-5.000000"));
+         app.UpdateFiltersFromGrids();
+         doc.FollowDesign();
+         doc.SetSamplingFrequency(48000);
+     },
+     true},
     {"EQGridCleared",
      [](CalculationLinkTest&, CMorvaneDoc&, CFilterGridApp& app)
      {
