@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 CFilterPage::CFilterPage(const CFilterPageSetup& setup, CDocumentSource document,
@@ -80,10 +81,17 @@ void CFilterPage::OnGridEdited()
 void CFilterPage::ShowEditedDesign()
 {
     // A cell edit open again waits: its value follows when it is taken. While a calculation
-    // runs, what is typed stays in the grid for the next Draw and calculation.
+    // runs, what is typed stays in the grid, out of its passes: the views show it once the
+    // calculation has ended, as the next Draw, calculation and writer take it.
     CMorvaneDoc* pDoc = Document();
-    if (!pDoc || pDoc->IsCalculationCommandActive() || Grid().IsEditing())
+    if (!pDoc || Grid().IsEditing())
         return;
+    if (pDoc->IsCalculationCommandActive())
+    {
+        constexpr int kLookAgainMs = 50;
+        QTimer::singleShot(kLookAgainMs, this, [this] { ShowEditedDesign(); });
+        return;
+    }
     GridToFilters();
     pDoc->FollowDesign();
 }

@@ -1,6 +1,7 @@
 // What the user does in the application window, offscreen, while a calculation's passes
 // run: a filter typed into the filter editor stays in its grid, the design is the one made
-// without it, bit for bit, and the next Draw draws it; the commands that replace or edit the
+// without it, bit for bit, the views show it with the design once the calculation has ended,
+// and the next Draw draws it; the commands that replace or edit the
 // raw response or the desired and tolerance curves, and Draw, are disabled in the menus
 // until the calculation has ended, and Replace Section of Curve Graphically chosen before
 // it is given up when it starts.
@@ -12,13 +13,17 @@
 #include "tests/document/WideRangeDesigns.h"
 #include "tests/shell/CalculatedAppFixture.h"
 #include "tests/shell/UserInput.h"
+#include "tests/support/CookbookSections.h"
 
 #include <QAction>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -51,10 +56,6 @@ protected:
         return action && action->isEnabled();
     }
     std::vector<std::uint64_t> DesignBits() const { return Bits(Values(doc->m_EQParameters)); }
-    std::vector<std::uint64_t> ModifiedBits() const
-    {
-        return Bits(Values(doc->m_ModifiedResponse));
-    }
 };
 } // namespace
 
@@ -62,7 +63,7 @@ TEST_F(EditsDuringCalculationTest, ATypedFilterWaitsForTheEndAndTheCurveCommands
 {
     OpenAndCalculate();
     const std::vector<std::uint64_t> design = DesignBits();
-    const std::vector<std::uint64_t> modified = ModifiedBits();
+    const std::vector<double> modifiedDb = Values(doc->m_ModifiedResponse);
     const std::vector<std::string> drawn = doc->m_DrawnLabels;
 
     // The HPB page of the filter editor, the cut frequency of its empty filter row current.
@@ -107,10 +108,26 @@ TEST_F(EditsDuringCalculationTest, ATypedFilterWaitsForTheEndAndTheCurveCommands
     }
     EXPECT_FALSE(bReplaceChecked);
 
-    // The design, its modified response and its curves are those made without HPB-1.
+    // The design is the one made without HPB-1.
     EXPECT_EQ(DesignBits(), design);
-    EXPECT_EQ(ModifiedBits(), modified);
-    EXPECT_EQ(doc->m_DrawnLabels, drawn);
+    // Once the calculation has ended the views show the design with the typed filter, which
+    // every writer now writes: HPB-1 kept as it is, before the calculated filters, and the
+    // modified response through it.
+    std::vector<std::string> withTyped{"HPB-1"};
+    withTyped.insert(withTyped.end(), drawn.begin(), drawn.end());
+    for (int i = 0; i < 100 && doc->m_DrawnLabels != withTyped; ++i)
+        QTest::qWait(20);
+    EXPECT_EQ(doc->m_DrawnLabels, withTyped);
+    const std::vector<double> frequencies = Values(doc->m_RawFrequencies);
+    const std::vector<double> shown = Values(doc->m_ModifiedResponse);
+    ASSERT_EQ(shown.size(), modifiedDb.size());
+    const double fs = doc->m_nSamplingFrequency;
+    const CTestFilter hpb = HighPass(200.0, std::numbers::sqrt2 / 2.0, fs);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        ASSERT_NEAR(shown[i],
+                    modifiedDb[i] + 20.0 * std::log10(std::abs(FiltersResponse({hpb}, frequencies[i], fs))),
+                    1e-6)
+            << "the modified response at " << frequencies[i] << " Hz";
     // What was typed stays in the grid.
     ASSERT_GT(typed.size(), 1u);
     EXPECT_EQ(typed[1][0], "HPB-1");
