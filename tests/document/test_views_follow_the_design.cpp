@@ -34,12 +34,12 @@ struct CFilter
     bool bActive = true;
 };
 
-CTestSection SectionOf(const CFilter& f)
+CTestSection SectionOf(const CFilter& f, double fs = kFs)
 {
     if (f.label.rfind("EQ-", 0) == 0)
-        return PeakingSection(f.p0, f.p1, f.p2, kFs);
+        return PeakingSection(f.p0, f.p1, f.p2, fs);
     // A second-order Butterworth high-pass: the cookbook's, of Q 1/sqrt(2).
-    const CTestFilter s = Normalized(HighPass(f.p0, std::numbers::sqrt2 / 2.0, kFs));
+    const CTestFilter s = Normalized(HighPass(f.p0, std::numbers::sqrt2 / 2.0, fs));
     return {{s.b[0], s.b[1], s.b[2]}, {s.a[0], s.a[1], s.a[2]}};
 }
 
@@ -153,7 +153,7 @@ protected:
             ASSERT_EQ(shownFilters.magnitudes[k].size(), frequencies.size()) << labels[k];
             for (std::size_t i = 0; i < frequencies.size(); ++i)
             {
-                const std::complex<double> h = SectionsResponse({sections[k]}, frequencies[i], kFs);
+                const std::complex<double> h = SectionsResponse({sections[k]}, frequencies[i], fs);
                 ASSERT_NEAR(shownFilters.magnitudes[k][i], 20.0 * std::log10(std::abs(h)), 1e-6)
                     << labels[k] << " at " << frequencies[i] << " Hz";
                 ASSERT_NEAR(PhaseDifference(shownFilters.phases[k][i],
@@ -188,12 +188,12 @@ protected:
         for (const CFilter& f : grids)
         {
             if (f.bActive)
-                applied.push_back(SectionOf(f));
+                applied.push_back(SectionOf(f, fs));
             // After a restart the filter views show the filters it applies.
             if (!bRestart || f.bActive)
             {
                 labels.push_back(f.label);
-                curves.push_back(SectionOf(f));
+                curves.push_back(SectionOf(f, fs));
             }
         }
         EXPECT_EQ(shownFilters.nHint, bRestart ? kHintRestartFilterViews : kHintDrawFilters);
@@ -203,7 +203,7 @@ protected:
         for (std::size_t i = 0; i < frequencies.size(); ++i)
         {
             const std::complex<double> h =
-                rawResponse[i] * SectionsResponse(applied, frequencies[i], kFs);
+                rawResponse[i] * SectionsResponse(applied, frequencies[i], fs);
             ASSERT_NEAR(shownDb[i], 20.0 * std::log10(std::abs(h)), 1e-6)
                 << "the modified response at " << frequencies[i] << " Hz";
             ASSERT_NEAR(PhaseDifference(shownPhase[i], std::arg(h) * 180.0 / std::numbers::pi),
@@ -218,6 +218,8 @@ protected:
     std::vector<double> shownDb, shownPhase;
     std::vector<CFilter> grids;
     std::vector<CTestSection> restart;
+    // The sample rate the design is made at.
+    double fs = kFs;
 };
 
 } // namespace
@@ -352,4 +354,24 @@ TEST_F(ViewsFollowTheDesignTest, EachPassShowsEveryFilterItsModifiedResponseAppl
                                                SectionsResponse(sections, frequencies[i], kFs))),
                     1e-6)
             << "the modified response at " << frequencies[i] << " Hz";
+}
+
+// A new sample rate drops the restart's sections, made for the rate before: the views show
+// the grids' filters designed at the new rate, as a Draw shows them, and the modified
+// response through the active ones.
+TEST_F(ViewsFollowTheDesignTest, ARestartDroppedByANewRateLeavesTheGridsDesignInTheViews)
+{
+    restart = {SectionOf({"EQ-9", 4.0, 300.0, 150.0, true})};
+    WriteFileBytes(folder.Path("restart.flt"), CoefficientFileText(restart));
+    ASSERT_TRUE(doc->OnFileOpenCoefficientsForAdditiveRestart(folder.Path("restart.flt")));
+    doc->OnAdditiveRestartFromCoefficientFile();
+    ExpectViewsShowTheDesign("an additive restart", true);
+    ASSERT_TRUE(messages.texts.empty());
+
+    doc->SetSamplingFrequency(96000);
+    fs = 96000.0;
+    restart.clear();
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0].rfind("The additive restart was dropped", 0), 0u) << messages.texts[0];
+    ExpectViewsShowTheDesign("the restart dropped at 96000 Hz", false);
 }
