@@ -7,6 +7,7 @@
 // grids into the lists as the program does.
 #include "tests/document/CalculationFixture.h"
 #include "tests/document/FilterGridApp.h"
+#include "tests/support/DesignOracle.h"
 
 #include <functional>
 #include <ostream>
@@ -38,6 +39,13 @@ public:
         dialogs.answers.push_back(folder.Path("grids.par"));
         doc->OnFileOpenFilterParameterFile();
         ASSERT_EQ(doc->m_FilterLists.m_EQFilters.GetSize(), 2);
+    }
+
+    // The text as a file in the test's folder; its path.
+    std::string WriteFile(const char* name, const std::string& text)
+    {
+        WriteFileBytes(folder.Path(name), text);
+        return folder.Path(name);
     }
 
 protected:
@@ -166,6 +174,17 @@ const CChange kChanges[] = {
          ASSERT_TRUE(doc.SetFilterActive("EQ-2", 1));
      },
      false},
+    // A restart applies its sections beside the grids' filters, which it reads as they are.
+    {"AdditiveRestart",
+     [](CalculationLinkTest& t, CMorvaneDoc& doc, CFilterGridApp&)
+     {
+         const std::string path = t.WriteFile(
+             "restart.flt", CoefficientFileText({PeakingSection(3.0, 200.0, 500.0, 48000.0)}));
+         ASSERT_TRUE(doc.OnFileOpenCoefficientsForAdditiveRestart(path));
+         doc.OnAdditiveRestartFromCoefficientFile();
+         ASSERT_FALSE(doc.m_RestartDenominators.IsEmpty());
+     },
+     true},
     // The rate the filters are designed at is no value of the user's: the filter is the
     // one the calculation tuned, at another rate.
     {"SampleRateChanged",
