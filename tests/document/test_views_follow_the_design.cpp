@@ -372,6 +372,7 @@ TEST_F(ViewsFollowTheDesignTest, ARestartDroppedByANewRateLeavesTheGridsDesignIn
     fs = 96000.0;
     restart.clear();
     ASSERT_EQ(messages.texts.size(), 1u);
-    EXPECT_EQ(messages.texts[0].rfind("The additive restart was dropped", 0), 0u) << messages.texts[0];
+    EXPECT_EQ(messages.texts[0].rfind("The additive restart was dropped", 0), 0u)
+        << messages.texts[0];
     ExpectViewsShowTheDesign("the restart dropped at 96000 Hz", false);
 }

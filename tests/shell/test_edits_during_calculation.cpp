@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <cstdint>
 #include <numbers>
 #include <string>
@@ -124,10 +125,11 @@ TEST_F(EditsDuringCalculationTest, ATypedFilterWaitsForTheEndAndTheCurveCommands
     const double fs = doc->m_nSamplingFrequency;
     const CTestFilter hpb = HighPass(200.0, std::numbers::sqrt2 / 2.0, fs);
     for (std::size_t i = 0; i < shown.size(); ++i)
-        ASSERT_NEAR(shown[i],
-                    modifiedDb[i] + 20.0 * std::log10(std::abs(FiltersResponse({hpb}, frequencies[i], fs))),
-                    1e-6)
+    {
+        const std::complex<double> h = FiltersResponse({hpb}, frequencies[i], fs);
+        ASSERT_NEAR(shown[i], modifiedDb[i] + 20.0 * std::log10(std::abs(h)), 1e-6)
             << "the modified response at " << frequencies[i] << " Hz";
+    }
     // What was typed stays in the grid.
     ASSERT_GT(typed.size(), 1u);
     EXPECT_EQ(typed[1][0], "HPB-1");
