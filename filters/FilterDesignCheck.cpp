@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -100,8 +101,19 @@ bool IsStableSection(CDigFilterBase& filter)
 }
 } // namespace
 
+namespace
+{
+std::atomic<unsigned long long> g_nDesignChecks{0};
+} // namespace
+
+unsigned long long FilterDesignCheckCount()
+{
+    return g_nDesignChecks.load(std::memory_order_relaxed);
+}
+
 std::string FilterDesignProblem(CDigFilterBase& filter)
 {
+    g_nDesignChecks.fetch_add(1, std::memory_order_relaxed);
     const int kind = FindLabelKind(filter.GetPrefix());
     const std::vector<double> parameters = filter.GetParameterValues();
     const double dSampleRate = filter.GetSampleRate();

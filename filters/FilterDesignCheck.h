@@ -23,6 +23,9 @@ struct CFilterLineReading;
 // 0." This is the one check of Draw, of every writer of coefficients and of every way a
 // filter comes in. An error of the matrix layer during the design is a refusal too.
 std::string FilterDesignProblem(CDigFilterBase& filter);
+// How many filters FilterDesignProblem designed and checked since the program started: what
+// a command costs in checks, counted where it cannot be timed.
+unsigned long long FilterDesignCheckCount();
 
 // Why a filter that FilterDesignProblem refuses is not designed; empty when it is. Where a
 // sample rate the settings accept designs it, its own rate is the cause and the reason

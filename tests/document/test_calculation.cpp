@@ -2,6 +2,7 @@
 // endings, stop, quit, matrix errors, the band search, the parameter matrix, filter
 // application and the coefficients collected for the coefficient file.
 #include "document/CalculateFilters.h"
+#include "filters/FilterDesignCheck.h"
 #include "tests/document/CalculationFixture.h"
 
 #include <algorithm>
@@ -47,6 +48,25 @@ TEST_F(CalculationTest, PlacesFiltersUntilTheResponseIsWithinTolerance)
     EXPECT_TRUE(doc->m_ResultsDrawnMode.IsOn());
     EXPECT_EQ(doc->m_bCalculationIdle, 1);
     EXPECT_EQ(doc->m_bCalculationRunning, 0);
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+// A pass loads the filters it calculated and nothing else: no filter is designed and checked
+// for the writers or for what the views show while the passes run (the writers check the
+// design once, when one writes), so that the checks of a calculation do not grow with its
+// passes times its filters.
+TEST_F(CalculationTest, APassChecksNoDesign)
+{
+    Prepare({{200.0, 7.0}, {900.0, -6.0}, {3000.0, 8.0}, {9000.0, -7.0}, {14000.0, 6.0}});
+    const unsigned long long before = FilterDesignCheckCount();
+    doc->OnCalculateModifiedResponse();
+    const int n = Calculated();
+    ASSERT_GE(n, 5);
+    ASSERT_EQ(app.beeps, n);
+    // At most a check of each calculated filter once the calculation has ended, and one
+    // more of each for the writers or the views; one check of every filter after every
+    // pass would be n (n + 1) / 2.
+    EXPECT_LE(FilterDesignCheckCount() - before, 2u * unsigned(n));
     EXPECT_TRUE(messages.texts.empty());
 }
 
