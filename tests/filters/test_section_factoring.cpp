@@ -302,12 +302,12 @@ TEST(SectionFactoring, WhatGivesNoStableSectionsIsRefusedWithWhy)
     // Two 20 dB peaks of a 4th order, the numerator scaled so that its largest coefficient is
     // 1e308: every coefficient a finite number, the response 100 times it at the peaks, beyond
     // the largest double, while its sections, the gain spread, each stay finite.
-    const CFilter peaks = Normalized(
-        Cascade({Peak(300.0, 1.0, 20.0, 48000.0), Peak(3000.0, 1.0, 20.0, 48000.0)}));
+    const CFilter peaks =
+        Normalized(Cascade({Peak(300.0, 1.0, 20.0, 48000.0), Peak(3000.0, 1.0, 20.0, 48000.0)}));
     const CFilter beyond = {
-        Scaled(peaks, 1e308 / std::fabs(*std::max_element(
-                                  peaks.b.begin(), peaks.b.end(),
-                                  [](double x, double y) { return std::fabs(x) < std::fabs(y); })))
+        Scaled(peaks, 1e308 / std::fabs(*std::max_element(peaks.b.begin(), peaks.b.end(),
+                                                          [](double x, double y)
+                                                          { return std::fabs(x) < std::fabs(y); })))
             .b,
         peaks.a};
     const struct

@@ -596,4 +596,60 @@ TEST_F(WritersInEveryStateTest, EveryWriterProgramsTheDesignAtEveryRate)
                                            Joined(GridFilters(false), rows));
     }
 }
+
+// Replace QZX2xxx Data with Data from the Filter Parameters Grid, on data the program wrote of
+// another design that holds an additive restart's sections: the data then programs the design
+// the views show now, on every chip, and says nothing.
+TEST_F(WritersInEveryStateTest, ReplaceOnDataHoldingRestartSectionsWritesTheDesign)
+{
+    std::ofstream(RawPath()) << calculated_app::SpeakerFileText();
+    ASSERT_NO_FATAL_FAILURE(OpenWithGrids(kDesignGrids));
+    ASSERT_NO_FATAL_FAILURE(RestartFromRows(kRowsOf7, "rows7"));
+    ExpectEveryWriterProgramsTheDesign("a restart from rows of 7",
+                                       Joined(GridFilters(false), kRowsOf7));
+    ASSERT_NO_FATAL_FAILURE(OpenWithGrids(kDesignGrids));
+    ASSERT_NO_FATAL_FAILURE(RestartFromRows(kRowsOf5WithA0, "rows5a0"));
+    const CDesign design = Joined(GridFilters(false), kRowsOf5WithA0);
+    const std::vector<double> frequencies = Values(doc->m_RawFrequencies);
+    const double fs = doc->m_nSamplingFrequency;
+    std::vector<double> designDb;
+    for (const double f : frequencies)
+        designDb.push_back(20.0 * std::log10(std::abs(FiltersResponse(design, f, fs))));
+    const struct
+    {
+        const char* writer;
+        int chip;
+        double step;
+        const char* extension;
+        std::vector<CTestSection> (*read)(const std::vector<std::string>&);
+    } chips[] = {
+        {"QZX2201 device data", CMorvaneApp::ID_DEVICE_QZX2201, std::ldexp(1.0, -20), ".eq",
+         &EqDataSections},
+        {"QZX2202 device data", CMorvaneApp::ID_DEVICE_QZX2202, std::ldexp(1.0, -20), ".eq",
+         &EqDataSections},
+        {"QZX2410 device data", CMorvaneApp::ID_DEVICE_QZX2410, std::ldexp(1.0, -23), ".EQ241X",
+         [](const std::vector<std::string>& data) { return FamilyDataSections(data); }},
+        {"QZX6060 device data", CMorvaneApp::ID_DEVICE_QZX6060, std::ldexp(1.0, -23), ".EQ606X",
+         &QZX6060DataSections},
+    };
+    for (const auto& c : chips)
+    {
+        SCOPED_TRACE(c.writer);
+        ASSERT_TRUE(Run(c.chip));
+        ASSERT_TRUE(RunWithPath(kOpenDeviceData, Written("a restart from rows of 7", c.writer)));
+        ASSERT_TRUE(Run(CDeviceDataCommands::kReplaceDeviceDataWithGrid));
+        const std::string path = folder.Path(FileName("replaced", c.writer) + c.extension);
+        ASSERT_TRUE(RunWithPath(kSaveAsDeviceData, path));
+        EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+        messages.texts.clear();
+        const std::vector<CTestSection> sections = c.read({ReadFileBytes(path)});
+        ASSERT_EQ(sections.size(), SectionCount(design));
+        std::vector<double> allowed;
+        for (const double f : frequencies)
+            allowed.push_back(1e-6 + LevelPrecisionDb(design, f, fs, RoundingStep()) +
+                              LevelPrecisionDb(AsFilters(sections), f, fs, WordStep(c.step)));
+        const CWorst worst = Worst(SectionsDb(sections, frequencies, fs), designDb, allowed);
+        EXPECT_LE(worst.dB, 0.0) << "at " << frequencies[worst.at] << " Hz";
+    }
+}
 } // namespace
