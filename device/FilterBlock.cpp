@@ -1,6 +1,7 @@
 #include "device/FilterBlock.h"
 
 #include "device/CoefficientWords.h"
+#include "filters/FilterDesignCheck.h"
 #include "filters/FilterLists.h"
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
@@ -47,16 +48,22 @@ struct CCollector
 
     // A section of the additive restart goes first in the device's chain, as it equalized
     // the speaker before the design went on. Its text is the note that names it
-    // (RestartSectionNote). A part that cannot be designed is named in nonFinite, and no
-    // writer takes the set.
+    // (RestartSectionNote). A filter's words are those of the line written beside them
+    // (WrittenCoefficients), so that the data agrees with itself where it is read: of a
+    // calculated filter designed from the optimizer's own digits, a word could lie a step
+    // from its line's. A part that cannot be designed is named in nonFinite, and no writer
+    // takes the set.
     void Add(const CDesignPart& part)
     {
         const bool bSection = part.pFilter == nullptr;
         if (!part.why.empty())
             nonFinite.push_back(bSection ? RestartSectionLabel(part.nSection) + ": " + part.why
                                          : part.FilterFault());
-        listA.Add(part.a);
-        listB.Add(part.b);
+        mwMatrix b = part.b, a = part.a;
+        if (!bSection && part.why.empty())
+            WrittenCoefficients(*part.pFilter, b, a);
+        listA.Add(a);
+        listB.Add(b);
         orders.Add(index++,
                    bSection ? std::numeric_limits<int>::min() : ChainOrder(*part.pFilter));
         texts.push_back(bSection ? RestartSectionNote(part.nSection, part.b, part.a)

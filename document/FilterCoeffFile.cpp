@@ -417,7 +417,13 @@ bool FilterCoeffFile::CheckFilter(CRowAt aRow, CRowAt bRow, const std::vector<do
     if (denominator[0] == 0.0 || AsWritten(denominator)[0] == 0.0)
         return Report(nLine, IDS_COEFF_A0_ZERO);
     // Finite coefficients can still make no filter (1e-320 or 1e308 each), and neither
-    // may the fifteen decimals that a save writes of them.
+    // may the fifteen decimals that a save writes of them. Of rows longer than a section's the
+    // response valued in doubles is no test: near a cluster of poles the terms of a(z) cancel
+    // down to their rounding and may sum to 0 where the filter's response is finite (a 9th-order
+    // high pass at 380 Hz, 96 kHz, at 0 Hz); the restart takes such a filter in as the sections
+    // of its response, and names it where it gives none.
+    if (denominator.size() > kSectionColumns)
+        return true;
     if (!HasFiniteResponse(RowMatrix(denominator), RowMatrix(numerator)) ||
         !HasFiniteResponse(RowMatrix(AsWritten(denominator)), RowMatrix(AsWritten(numerator))))
         return Report(nLine, IDS_COEFF_NO_RESPONSE);

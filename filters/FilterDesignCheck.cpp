@@ -222,6 +222,26 @@ double WrittenValue(double value)
     return ReadBackValue(value, "%lf");
 }
 
+void WrittenCoefficients(CDigFilterBase& filter, mwMatrix& b, mwMatrix& a)
+{
+    b = *filter.GetB();
+    a = *filter.GetA();
+    const std::vector<double> values = filter.GetParameterValues();
+    std::vector<double> written;
+    for (const double value : values)
+        written.push_back(WrittenValue(value));
+    if (written == values)
+        return;
+    filter.SetParameterValues(written);
+    if (FilterDesignProblem(filter).empty())
+    {
+        b = *filter.GetB();
+        a = *filter.GetA();
+    }
+    filter.SetParameterValues(values);
+    FilterDesignProblem(filter);
+}
+
 std::string WrittenValueProblem(const std::string& heading, double value)
 {
     return Contains(heading, "Gain") ? std::string() : TypedValueProblem(heading, value);

@@ -104,6 +104,11 @@ std::string TypedValueProblem(const std::string& heading, double value);
 
 // The value that the six-decimal text of value reads back as (ReadBackValue).
 double WrittenValue(double value);
+// The coefficients of the filter that its line gives (b and a): designed from the values its
+// parameters' six-decimal texts read back as (WrittenValue), where they differ from its own
+// (a calculated filter keeps the optimizer's digits) and make a filter; otherwise its own as
+// designed. The filter is left with its own values, designed.
+void WrittenCoefficients(CDigFilterBase& filter, mwMatrix& b, mwMatrix& a);
 
 // The heading of the filter's first real parameter, in the order of its line, that is not
 // a finite number ("Gain in DB"); "parameter" for a filter of no kind; empty when every

@@ -251,13 +251,34 @@ bool MultiplyBack(const std::vector<CSecondOrderSection>& sections, const Polyno
     return close(bs, b) && close(as, a);
 }
 
+// The response of the sections one after another is a finite number at every frequency of
+// the check grid (that of HasFiniteResponse).
+bool CascadeHasFiniteResponse(const std::vector<CSecondOrderSection>& sections)
+{
+    for (int k = 0; k < kResponseCheckPoints; ++k)
+    {
+        const Complex z = CheckGridPoint(k);
+        Complex h = 1.0;
+        for (const CSecondOrderSection& s : sections)
+            h *= PolynomialAt(s.b, z) / PolynomialAt(s.a, z);
+        if (!std::isfinite(h.real()) || !std::isfinite(h.imag()))
+            return false;
+    }
+    return true;
+}
+
 CFactoredSection Refused(const char* why)
 {
     return {{}, why};
 }
 
-// The sections of b/a, a0 1, of an order above the second.
-CFactoredSection Factored(const Polynomial& b, const Polynomial& a)
+// The sections of b/a, of an order above the second, as written (b and a) and divided by a0
+// (bn and an). The roots are those of the rows as written: divided in doubles, the coefficients
+// of a high order whose poles cluster near the unit circle are another filter, its poles moved
+// by the rounding of the division (a 10th-order high pass at 660 Hz, 96 kHz, whose a0 is 1 less
+// 2^-53 as a cascade multiplied out gives it, has a pole at 1.0008 once divided).
+CFactoredSection Factored(const Polynomial& b, const Polynomial& a, const Polynomial& bn,
+                          const Polynomial& an)
 {
     std::size_t nDelays = 0;
     while (nDelays < b.size() && b[nDelays] == 0.0)
@@ -266,7 +287,7 @@ CFactoredSection Factored(const Polynomial& b, const Polynomial& a)
     const bool bZero = nDelays == b.size();
     const Polynomial numerator =
         bZero ? Polynomial{1.0} : Polynomial(b.begin() + std::ptrdiff_t(nDelays), b.end());
-    const double gain = bZero ? 0.0 : numerator.front();
+    const double gain = bZero ? 0.0 : bn[nDelays];
     if (bZero)
         nDelays = 0;
     const std::vector<CFactor> poles = PoleGroups(FactorsOfRoots(numerics::PolynomialRoots(a)));
@@ -288,7 +309,7 @@ CFactoredSection Factored(const Polynomial& b, const Polynomial& a)
                      [](const CSecondOrderSection& s) { return IsStable(s.a); }))
         return Refused(kUnstable);
     SpreadGain(sections, gain);
-    if (!MultiplyBack(sections, b, a))
+    if (!MultiplyBack(sections, bn, an))
         return Refused(kNotFactored);
     return {sections, {}};
 }
@@ -306,12 +327,19 @@ CFactoredSection FactorSection(std::span<const double> b, std::span<const double
 {
     const auto finite = [](std::span<const double> c)
     { return std::all_of(c.begin(), c.end(), [](double x) { return std::isfinite(x); }); };
-    if (!finite(b) || !finite(a) || !HasFiniteResponse(a, b))
+    const Polynomial bw = WithoutTrailingZeros(b);
+    const Polynomial aw = WithoutTrailingZeros(a);
+    // Of a higher order the response on the check grid, valued in doubles, is no test: near a
+    // cluster of poles the terms of a(z) cancel down to their rounding and may sum to 0 where
+    // the filter's response is finite. The response of its sections one after another is
+    // checked instead.
+    const bool bHigher = bw.size() > 3 || aw.size() > 3;
+    if (!finite(b) || !finite(a) || (!bHigher && !HasFiniteResponse(a, b)))
         return Refused(kSectionNotFinite);
     if (a.empty() || a[0] == 0.0)
         return Refused(kA0Zero);
-    Polynomial bn = WithoutTrailingZeros(b);
-    Polynomial an = WithoutTrailingZeros(a);
+    Polynomial bn = bw;
+    Polynomial an = aw;
     const double a0 = an.front();
     for (double& x : bn)
         x /= a0;
@@ -322,12 +350,15 @@ CFactoredSection FactorSection(std::span<const double> b, std::span<const double
         return Refused(kSectionNotFinite);
     if (bn.empty())
         bn = {0.0};
-    if (bn.size() <= 3 && an.size() <= 3)
+    if (!bHigher)
     {
         const CSecondOrderSection section{Padded(bn), Padded(an)};
         if (!IsStable(section.a))
             return Refused(kUnstable);
         return {{section}, {}};
     }
-    return Factored(bn, an);
+    CFactoredSection factored = Factored(bw.empty() ? Polynomial{0.0} : bw, aw, bn, an);
+    if (factored.problem.empty() && !CascadeHasFiniteResponse(factored.sections))
+        return Refused(kSectionNotFinite);
+    return factored;
 }

@@ -44,11 +44,12 @@ inline constexpr double kSectionCoefficientLimit = 8.0;
 
 // The sections of the filter b/a (coefficients of ascending powers of z^-1; the two rows may
 // differ in length, and zeros at their ends are no coefficients). Refused: a coefficient or
-// the response that is not a finite number (HasFiniteResponse), an a0 of 0, poles on or
-// outside the unit circle, and a filter whose sections multiplied out depart from its
-// coefficients by more than a trillionth of each row's magnitudes (roots that cannot be found
-// that closely): the sections are the filter written, perturbed below the rounding of its
-// coefficients.
+// the response that is not a finite number (HasFiniteResponse; of a higher order, the
+// response of its sections one after another), an a0 of 0, poles on or outside the unit circle (the
+// roots of the rows as written, not divided by a0 first), and a filter whose sections
+// multiplied out depart from its coefficients by more than a trillionth of each row's
+// magnitudes (roots that cannot be found that closely): the sections are the filter written,
+// perturbed below the rounding of its coefficients.
 CFactoredSection FactorSection(std::span<const double> b, std::span<const double> a);
 
 // c0 + c1 zInverse + c2 zInverse^2 + ..., by Horner's rule.

@@ -272,24 +272,39 @@ CDoubled Negated(CDoubled a)
     return {-a.hi, -a.lo};
 }
 
-// p(x) (p[0] the coefficient of x^n) in double-double complex arithmetic, rounded to a double
-// complex; and p'(x) in doubles.
-Complex ValueAt(std::span<const double> p, Complex x, Complex* derivative)
+// A complex number of double-double parts.
+struct CDoubledComplex
 {
     CDoubled re, im;
-    Complex d = 0.0, v = 0.0;
+};
+
+// y x + c, with x a double complex.
+CDoubledComplex TimesPlus(CDoubledComplex y, Complex x, CDoubledComplex c)
+{
+    return {Plus(Plus(Times(y.re, x.real()), Negated(Times(y.im, x.imag()))), c.re),
+            Plus(Plus(Times(y.re, x.imag()), Times(y.im, x.real())), c.im)};
+}
+
+Complex Rounded(CDoubledComplex y)
+{
+    return {y.re.hi + y.re.lo, y.im.hi + y.im.lo};
+}
+
+// p(x) and p'(x) (p[0] the coefficient of x^n), both in double-double complex arithmetic,
+// rounded to double complex: near a cluster of roots the terms of p' cancel as those of p do,
+// and a derivative of their rounding alone sends the steps astray (the poles of an 11th-order
+// high pass at 1.4 kHz, 176.4 kHz, did not settle, and the eigenvalues left had one outside
+// the unit circle).
+Complex ValueAt(std::span<const double> p, Complex x, Complex* derivative)
+{
+    CDoubledComplex v, d;
     for (const double c : p)
     {
-        d = d * x + v;
-        v = v * x + c;
-        const CDoubled nextRe =
-            Plus(Plus(Times(re, x.real()), Negated(Times(im, x.imag()))), {c, 0.0});
-        const CDoubled nextIm = Plus(Times(re, x.imag()), Times(im, x.real()));
-        re = nextRe;
-        im = nextIm;
+        d = TimesPlus(d, x, v);
+        v = TimesPlus(v, x, {{c, 0.0}, {}});
     }
-    *derivative = d;
-    return {re.hi + re.lo, im.hi + im.lo};
+    *derivative = Rounded(d);
+    return Rounded(v);
 }
 
 // The roots z of p (p[0] the coefficient of x^n), each with its conjugate's index in partner
@@ -335,13 +350,43 @@ bool AberthSteps(std::span<const double> p, std::vector<Complex>& z,
     return false;
 }
 
+// How far the product of (x - root) over the roots, times p[0], departs from p (p[0] the
+// coefficient of x^n), of the sum of p's magnitudes: the backward error of the roots.
+double BackwardError(std::span<const double> p, const std::vector<Complex>& roots)
+{
+    std::vector<Complex> product{1.0};
+    for (const Complex r : roots)
+    {
+        product.push_back(0.0);
+        for (std::size_t i = product.size() - 1; i > 0; --i)
+            product[i] -= r * product[i - 1];
+    }
+    double size = 0.0, worst = 0.0;
+    for (std::size_t k = 0; k < p.size(); ++k)
+    {
+        size += std::fabs(p[k]);
+        worst = std::max(worst, std::abs(p[0] * product[k] - p[k]));
+    }
+    return worst / size;
+}
+
+// The backward error below which refined roots are taken in any case: a few hundred units of
+// rounding of the coefficients.
+constexpr double kRefinedBackwardError = 1e-14;
+
 // The roots of p (p[0] the coefficient of x^n) refined together by the Aberth-Ehrlich
 // iteration on p valued in double-double: the eigenvalues are the roots of a polynomial near
 // p, and where p's roots cluster they can lie visibly apart from p's own (a pole moved across
 // the unit circle); refined, they are p's roots to a double's precision. Two real roots that
 // do not settle become a conjugate pair, and a pair that does not settle two real roots, as the
-// eigenvalues may give either for a close pair. Where the iteration gives no finite number the
-// roots stay as they were.
+// eigenvalues may give either for a close pair. Where the iteration gives no finite number, or
+// roots that multiply back into p less closely than the eigenvalues do and than
+// kRefinedBackwardError, the roots stay as they were: a root of p of a multiplicity m (the
+// m-fold zero at z = 1 of a high pass's numerator) is found, even valued in double-double, only
+// to about the m-th root of the rounding each, so that the refined roots of a triple root lie
+// 1e-11 apart and multiply back a thousand times less closely than the eigenvalues, whose
+// products are p's to its rounding; the factoring then found no sections of the filter's
+// response and refused it.
 void Refine(std::span<const double> p, std::vector<Complex>& roots)
 {
     std::vector<Complex> z = roots;
@@ -389,8 +434,11 @@ void Refine(std::span<const double> p, std::vector<Complex>& roots)
         partner[a] = a;
         partner[b] = b;
     }
-    if (std::all_of(z.begin(), z.end(),
-                    [](Complex x) { return std::isfinite(x.real()) && std::isfinite(x.imag()); }))
+    if (!std::all_of(z.begin(), z.end(),
+                     [](Complex x) { return std::isfinite(x.real()) && std::isfinite(x.imag()); }))
+        return;
+    if (const double error = BackwardError(p, z);
+        error <= kRefinedBackwardError || error <= BackwardError(p, roots))
         roots = z;
 }
 } // namespace

@@ -85,6 +85,16 @@ TEST_F(RestartSectionsTest, FiltersOfAnyOrderAndA0AreTakenInAsTheSectionsOfTheir
          4},
         {"rows of 5 another program writes", {}, 4},
         {"rows of 7, a0 of 3", {Scaled(Normalized(ButterworthHighPass6(40.0, 48000.0)), 3.0)}, 3},
+        // Its denominator, valued in doubles, sums to 0 at 0 Hz, where the filter's is 8e-16:
+        // the file was refused as a filter with no finite response.
+        {"rows of 10, a 9th-order high pass at 380 Hz of 96 kHz",
+         {Butterworth(9, 380.0, 96000.0, true)},
+         5},
+        // A 3rd-order high pass's numerator has a triple root at z = 1: it was refused as a
+        // filter whose roots could not be found closely enough.
+        {"rows of 4, a 3rd-order high pass at 1 kHz of 96 kHz, a0 of -2",
+         {Scaled(Butterworth(3, 1000.0, 96000.0, true), -2.0)},
+         2},
     };
     for (const auto& c : cases)
     {

@@ -7,10 +7,12 @@
 #include "filters/SectionFactoring.h"
 #include "numerics/engine/PolynomialRoots.h"
 #include "tests/support/CookbookSections.h"
+#include "tests/support/StableDenominator.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -77,6 +79,57 @@ std::vector<CFactorCase> FactorCases()
     };
 }
 
+// How far, relatively, the filter's response at w moves when each coefficient moves by 64 units
+// of its rounding: of its own magnitude, or (bNormwise) of its row's largest.
+double RoundingPrecision(const CFilter& filter, double w, bool bNormwise)
+{
+    double relative = 0.0;
+    for (const Row* row : {&filter.b, &filter.a})
+    {
+        double largest = 0.0, moved = 0.0;
+        for (const double c : *row)
+            largest = std::max(largest, std::fabs(c));
+        for (std::size_t k = row == &filter.a ? 1 : 0; k < row->size(); ++k)
+            moved += 64.0 * DBL_EPSILON * (bNormwise ? largest : std::fabs((*row)[k]));
+        relative += moved / double(std::abs(SumOnTheCircle(*row, w)));
+    }
+    return relative;
+}
+
+// The sections' response is the filter's, within the precision of the coefficients as written
+// (RoundingPrecision): where the filter is steep, a rounding of its coefficients moves its
+// response more than any factoring does. Each section's a0 is 1, its poles inside the unit
+// circle, its numerator below what a word holds.
+void ExpectSectionsOfTheFilter(const CFilter& filter, const CFactoredSection& factored,
+                               bool bNormwise = false, int nPoints = 4001)
+{
+    double worst = 0.0, at = 0.0;
+    for (int k = 0; k < nPoints; ++k)
+    {
+        const double w = kPi * (k + 0.37) / nPoints;
+        const Complex h = ResponseOf(filter.b, filter.a, w);
+        Complex product = 1.0;
+        for (const CSecondOrderSection& s : factored.sections)
+            product *= ResponseOf({s.b.begin(), s.b.end()}, {s.a.begin(), s.a.end()}, w);
+        if (product == h)
+            continue;
+        const double precision = RoundingPrecision(filter, w, bNormwise);
+        const double within =
+            std::abs(product - h) / (1e-12 + precision * std::abs(h) + 1e-12 * std::abs(product));
+        if (!(within <= worst))
+            worst = within, at = w * 48000.0 / (2.0 * kPi);
+    }
+    EXPECT_LE(worst, 1.0) << "at " << at << " Hz of 48 kHz";
+    for (const CSecondOrderSection& s : factored.sections)
+    {
+        EXPECT_EQ(s.a[0], 1.0);
+        EXPECT_LT(std::fabs(s.a[2]), 1.0);
+        EXPECT_LT(std::fabs(s.a[1]), 1.0 + s.a[2]);
+        for (const double x : s.b)
+            EXPECT_LT(std::fabs(x), kSectionCoefficientLimit);
+    }
+}
+
 TEST(SectionFactoring, SectionsGiveTheResponseOfTheFilterAsWritten)
 {
     for (const CFactorCase& c : FactorCases())
@@ -85,40 +138,99 @@ TEST(SectionFactoring, SectionsGiveTheResponseOfTheFilterAsWritten)
         const CFactoredSection factored = FactorSection(c.filter.b, c.filter.a);
         ASSERT_EQ(factored.problem, "");
         ASSERT_EQ(factored.sections.size(), c.nSections);
-        // Within the precision of the coefficients as written: where the filter is steep, a
-        // rounding of its coefficients moves its response more than any factoring does.
-        double worst = 0.0, at = 0.0;
-        for (int k = 0; k <= 4000; ++k)
-        {
-            const double w = kPi * (k + 0.37) / 4001.0;
-            const Complex h = ResponseOf(c.filter.b, c.filter.a, w);
-            Complex product = 1.0;
-            for (const CSecondOrderSection& s : factored.sections)
-                product *= ResponseOf({s.b.begin(), s.b.end()}, {s.a.begin(), s.a.end()}, w);
-            const double f = w * 48000.0 / (2.0 * kPi);
-            if (product == h)
-                continue;
-            const double precision =
-                LevelPrecisionDb({c.filter}, f, 48000.0, RoundingStep()) / 8.6858896380650365;
-            const double within = std::abs(product - h) /
-                                  (1e-12 + precision * std::abs(h) + 1e-12 * std::abs(product));
-            if (!(within <= worst))
-                worst = within, at = f;
-        }
-        EXPECT_LE(worst, 1.0) << "at " << at << " Hz of 48 kHz";
-        for (const CSecondOrderSection& s : factored.sections)
-        {
-            EXPECT_EQ(s.a[0], 1.0);
-            EXPECT_LT(std::fabs(s.a[2]), 1.0);
-            EXPECT_LT(std::fabs(s.a[1]), 1.0 + s.a[2]);
-            for (const double x : s.b)
-                EXPECT_LT(std::fabs(x), kSectionCoefficientLimit);
-        }
+        ExpectSectionsOfTheFilter(c.filter, factored);
     }
 }
 
-// Of the second order, the section is the row divided by its a0, nothing more: the program's
-// own rows come back exactly as written, so that its files and data read as they were.
+// Butterworth high and low passes of every order from 1 to 12, at corners from 20 Hz to 10 kHz
+// and rates of 44.1 to 96 kHz, multiplied out as another program writes them: their numerators
+// hold a root of the order's multiplicity at z = 1 or -1, a cluster that the roots found must
+// resolve. Each one whose coefficients as written make a stable filter (the step-down of its
+// denominator, in quadruple precision, finds no root of it on or outside the unit circle) gives the
+// sections of its response, within a rounding of its coefficients of the size of its row's
+// largest (the multiple root is found as any root finder finds it, spread by the rounding's
+// order-th root); each one that does not (at a low corner, a high order's coefficients rounded
+// to doubles move poles outside) is refused. Those whose denominator sums exactly to 0 at z = 1
+// or -1, a pole on the circle that the step-down's rounding may not tell, are refused too.
+// A 3rd-order high pass at 1 kHz, 96 kHz, and an 11th-order one at 48 kHz were refused as
+// filters whose roots were not found closely enough. Beside the table, filters whose poles lie
+// within the rounding of their coefficients from the unit circle, on either side of it: a 6th
+// order at 85 Hz, 192 kHz, and a 9th at 313 Hz, 88.2 kHz, were refused as unstable where the
+// roots were refined with a derivative valued in doubles.
+TEST(SectionFactoring, ButterworthFiltersOfEveryOrderFactorWhereTheyAreStableAsWritten)
+{
+    // Whether the sum of the values is exactly 0: each value added to an expansion of doubles
+    // that holds the sum exactly (the error of each addition kept as a term of its own).
+    const auto sumsToZero = [](const Row& values)
+    {
+        Row terms;
+        for (double x : values)
+        {
+            Row next;
+            for (const double t : terms)
+            {
+                const double sum = x + t, v = sum - x;
+                if (const double error = (x - (sum - v)) + (t - v); error != 0.0)
+                    next.push_back(error);
+                x = sum;
+            }
+            next.push_back(x);
+            terms = next;
+        }
+        return std::all_of(terms.begin(), terms.end(), [](double t) { return t == 0.0; });
+    };
+    const auto onTheCircleAtOneOrMinusOne = [&](const Row& a)
+    {
+        Row alternating = a;
+        for (std::size_t k = 1; k < a.size(); k += 2)
+            alternating[k] = -a[k];
+        return sumsToZero(a) || sumsToZero(alternating);
+    };
+    int nStable = 0, nUnstable = 0;
+    const auto check = [&](int order, double fc, double fs, bool bHighPass, double a0)
+    {
+        SCOPED_TRACE(std::string(bHighPass ? "high" : "low") + " pass of order " +
+                     std::to_string(order) + " at " + std::to_string(fc) + " Hz, " +
+                     std::to_string(fs) + " Hz, a0 " + std::to_string(a0));
+        const CFilter filter = Scaled(Butterworth(order, fc, fs, bHighPass), a0);
+        const CFactoredSection factored = FactorSection(filter.b, filter.a);
+        if (onTheCircleAtOneOrMinusOne(filter.a) || !(LargestReflection(filter.a) < 1.0))
+        {
+            ++nUnstable;
+            EXPECT_NE(factored.problem, "");
+            return;
+        }
+        ++nStable;
+        EXPECT_EQ(factored.problem, "");
+        if (!factored.problem.empty())
+            return;
+        EXPECT_EQ(factored.sections.size(), std::size_t(order + 1) / 2);
+        ExpectSectionsOfTheFilter(filter, factored, true, 501);
+    };
+    for (int order = 1; order <= 12; ++order)
+        for (const double fs : {44100.0, 48000.0, 96000.0, 176400.0})
+            for (const double fc : {20.0, 100.0, 380.0, 660.0, 1000.0, 1400.0, 10000.0})
+                for (const bool bHighPass : {true, false})
+                    for (const double a0 : {1.0, -3.0})
+                        check(order, fc, fs, bHighPass, a0);
+    // Both kinds are tried.
+    EXPECT_GT(nStable, 200);
+    EXPECT_GT(nUnstable, 20);
+    const struct
+    {
+        int order;
+        double fc, fs, a0;
+    } nearTheCircle[] = {
+        {5, 22.0, 176400.0, 1.0},  {5, 24.0, 192000.0, -3.0}, {5, 27.0, 192000.0, 1.0},
+        {6, 57.0, 176400.0, -3.0}, {6, 85.0, 192000.0, 1.0},  {7, 47.0, 44100.0, 1.0},
+        {7, 163.0, 192000.0, 1.0}, {7, 190.0, 192000.0, 1.0}, {8, 134.0, 48000.0, -3.0},
+        {9, 127.0, 44100.0, 1.0},  {9, 313.0, 88200.0, 1.0},  {10, 599.0, 96000.0, 1.0},
+    };
+    for (const auto& c : nearTheCircle)
+        for (const bool bHighPass : {true, false})
+            check(c.order, c.fc, c.fs, bHighPass, c.a0);
+}
+
 TEST(SectionFactoring, ASectionOfTheSecondOrderIsOnlyDividedByItsA0)
 {
     const double b[] = {1.2, -1.9, 0.8}, a[] = {1.0, -1.85, 0.86};
@@ -187,6 +299,17 @@ TEST(SectionFactoring, WhatGivesNoStableSectionsIsRefusedWithWhy)
     const double inf = std::numeric_limits<double>::infinity();
     const CFilter outside =
         Cascade({Peak(1000.0, 1.0, 3.0, 48000.0), FirstOrder(0.5, 1.1), FirstOrder(0.2, 0.3)});
+    // Two 20 dB peaks of a 4th order, the numerator scaled so that its largest coefficient is
+    // 1e308: every coefficient a finite number, the response 100 times it at the peaks, beyond
+    // the largest double, while its sections, the gain spread, each stay finite.
+    const CFilter peaks =
+        Normalized(Cascade({Peak(300.0, 1.0, 20.0, 48000.0), Peak(3000.0, 1.0, 20.0, 48000.0)}));
+    const CFilter beyond = {
+        Scaled(peaks, 1e308 / std::fabs(*std::max_element(peaks.b.begin(), peaks.b.end(),
+                                                          [](double x, double y)
+                                                          { return std::fabs(x) < std::fabs(y); })))
+            .b,
+        peaks.a};
     const struct
     {
         const char* name;
@@ -216,6 +339,7 @@ TEST(SectionFactoring, WhatGivesNoStableSectionsIsRefusedWithWhy)
          kSectionNotFinite},
         {"an infinite coefficient", {{1.0, 0.0, 0.0}, {1.0, inf, 0.0}}, kSectionNotFinite},
         {"an a0 of 1e-320", {{1.0, 0.0, 0.0}, {1e-320, 0.0, 0.0}}, kSectionNotFinite},
+        {"a 4th order whose response passes the largest double", beyond, kSectionNotFinite},
     };
     for (const auto& c : cases)
     {

@@ -60,6 +60,12 @@ protected:
         ASSERT_TRUE(RunWithPath(CMorvaneApp::ID_FILE_OPEN, raw));
         std::ofstream(folder.Path("grids.par")) << design_files::kDesignGrids;
         ASSERT_TRUE(RunWithPath(design_files::kOpenParameters, folder.Path("grids.par")));
+        ASSERT_NO_FATAL_FAILURE(CalculateToFlatDesiredCurves());
+    }
+    // Flat desired curves read, and calculated with at most three filters between 100 Hz and
+    // 15 kHz, on the response and the filters as they are.
+    void CalculateToFlatDesiredCurves()
+    {
         const std::string crv = folder.Path("twoway.crv");
         std::string error;
         ASSERT_TRUE(WriteFlatCurveFile(crv, {1.3, 2.5, 4.31}, {85.0, 86.5, 83.5},

@@ -21,6 +21,7 @@
 #include "tests/shell/DesignFilesFixture.h"
 #include "tests/shell/GridTyping.h"
 #include "tests/support/CookbookSections.h"
+#include "tests/support/StableDenominator.h"
 #include "tests/support/TestFiles.h"
 
 #include <algorithm>
@@ -45,10 +46,10 @@ const char kInactiveGrids[] = "LPB-1, 3000.000000, No, 3\n";
 class CReader
 {
 public:
-    explicit CReader(const std::string& raw)
+    explicit CReader(const std::string& raw, int nSampleRate = 48000)
     {
         doc = std::make_unique<CMorvaneDoc>(app);
-        doc->m_nSamplingFrequency = 48000;
+        doc->m_nSamplingFrequency = nSampleRate;
         bOpened = doc->OpenRawResponseFile(raw);
         family = std::make_unique<CQZX2410_Manager>(services);
         family->SetDocument(doc.get());
@@ -148,6 +149,15 @@ CWorst Worst(const std::vector<double>& levels, const std::vector<double>& expec
     return worst;
 }
 
+// Each section's poles lie inside the unit circle, as the words or numbers written give them:
+// the level on the unit circle alone does not tell a pole outside from its mirror inside.
+void ExpectStable(const std::vector<CTestSection>& sections)
+{
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        EXPECT_LT(LargestReflection({sections[i].a.begin(), sections[i].a.end()}), 1.0)
+            << "section " << i + 1;
+}
+
 // The design's filters, each its numerator and denominator as a state gives them.
 using CDesign = std::vector<CTestFilter>;
 
@@ -221,22 +231,36 @@ protected:
         const std::vector<double> rawDb = Values(doc->m_RawMagnitudeDb);
         ASSERT_EQ(frequencies.size(), rawDb.size());
         const double fs = doc->m_nSamplingFrequency;
-        std::vector<double> designDb, expectedDb, rounding;
-        for (std::size_t i = 0; i < frequencies.size(); ++i)
+        // The design's levels at the frequencies, a measurement of the levels rawDb through
+        // it, and the precision of its rows.
+        struct CExpected
         {
-            designDb.push_back(20.0 *
-                               std::log10(std::abs(FiltersResponse(design, frequencies[i], fs))));
-            expectedDb.push_back(rawDb[i] + designDb.back());
-            rounding.push_back(1e-6 + LevelPrecisionDb(design, frequencies[i], fs, RoundingStep()));
-        }
-        // What words of the step q in the sections written allow beside it.
-        const auto allowed = [&](const std::vector<CTestSection>& sections, double q)
+            std::vector<double> designDb, expectedDb, rounding;
+        };
+        const auto expect = [&](const std::vector<double>& f, const std::vector<double>& raw)
         {
-            std::vector<double> levels = rounding;
-            for (std::size_t i = 0; i < frequencies.size(); ++i)
-                levels[i] += LevelPrecisionDb(AsFilters(sections), frequencies[i], fs, WordStep(q));
+            CExpected e;
+            for (std::size_t i = 0; i < f.size() && i < raw.size(); ++i)
+            {
+                e.designDb.push_back(20.0 *
+                                     std::log10(std::abs(FiltersResponse(design, f[i], fs))));
+                e.expectedDb.push_back(raw[i] + e.designDb.back());
+                e.rounding.push_back(1e-6 + LevelPrecisionDb(design, f[i], fs, RoundingStep()));
+            }
+            return e;
+        };
+        const auto [designDb, expectedDb, rounding] = expect(frequencies, rawDb);
+        // What words of the step q in the sections written allow beside the rounding, at the
+        // frequencies f.
+        const auto allowedAt = [&](const std::vector<CTestSection>& sections, double q,
+                                   const std::vector<double>& f, std::vector<double> levels)
+        {
+            for (std::size_t i = 0; i < f.size(); ++i)
+                levels[i] += LevelPrecisionDb(AsFilters(sections), f[i], fs, WordStep(q));
             return levels;
         };
+        const auto allowed = [&](const std::vector<CTestSection>& sections, double q)
+        { return allowedAt(sections, q, frequencies, rounding); };
         const std::size_t nSections = SectionCount(design);
         {
             SCOPED_TRACE("the modified response the views show");
@@ -287,13 +311,15 @@ protected:
             messages.texts.clear();
             m_Written[state + ", " + writer.name] = path;
             ASSERT_EQ(sections.size(), nSections);
+            ExpectStable(sections);
             const std::vector<double> precision = allowed(sections, writer.step);
             const CWorst written =
                 Worst(SectionsDb(sections, frequencies, fs), designDb, precision);
             EXPECT_LE(written.dB, 0.0) << "written, at " << frequencies[written.at] << " Hz";
 
-            // Opened again elsewhere and restarted from: the same measurement through it.
-            CReader reader(RawPath());
+            // Opened again elsewhere on the measurement as it was read (the views' may have
+            // been resampled since) and restarted from: the measurement through it.
+            CReader reader(RawPath(), doc->m_nSamplingFrequency);
             ASSERT_TRUE(reader.bOpened);
             const std::vector<double> restarted =
                 reader.RestartedFrom(path, writer.command == 0 ? 0 : writer.id, dialogs);
@@ -302,10 +328,13 @@ protected:
                 << reader.app.fileReadErrors.front().error;
             messages.texts.clear();
             EXPECT_EQ(reader.doc->m_RestartNumerators.GetSize(), int(nSections));
-            ASSERT_EQ(restarted.size(), expectedDb.size());
-            const CWorst again = Worst(restarted, expectedDb, precision);
+            const std::vector<double> readerF = Values(reader.doc->m_RawFrequencies);
+            const CExpected there = expect(readerF, Values(reader.doc->m_RawMagnitudeDb));
+            ASSERT_EQ(restarted.size(), there.expectedDb.size());
+            const CWorst again = Worst(restarted, there.expectedDb,
+                                       allowedAt(sections, writer.step, readerF, there.rounding));
             EXPECT_LE(again.dB, 0.0)
-                << "opened again and restarted from, at " << frequencies[again.at] << " Hz";
+                << "opened again and restarted from, at " << readerF[again.at] << " Hz";
         }
 
         {
@@ -319,6 +348,7 @@ protected:
             const std::vector<CTestSection> sections =
                 HeaderSections(app->m_GenericDspHeader.m_HeaderLines);
             ASSERT_EQ(sections.size(), nSections);
+            ExpectStable(sections);
             const CWorst worst = Worst(SectionsDb(sections, frequencies, fs), designDb,
                                        allowed(sections, std::ldexp(1.0, -28)));
             EXPECT_LE(worst.dB, 0.0) << "at " << frequencies[worst.at] << " Hz";
@@ -429,5 +459,197 @@ TEST_F(WritersInEveryStateTest, EveryWriterProgramsTheDesignInEveryState)
     ASSERT_NO_FATAL_FAILURE(RestartFromDeviceData(CMorvaneApp::ID_DEVICE_QZX6060, sixth));
     ExpectEveryWriterProgramsTheDesign("after a restart from QZX6060 data alone",
                                        AsFilters(QZX6060DataSections({ReadFileBytes(sixth)})));
+}
+
+// The commands a user runs on a restart's design: Calculate on it, Copy Generated Filters of
+// that calculation, Log Sample and Smooth of the measurement under it, a second restart in
+// place of the first, and restarts from the program's own QZX2201 and QZX2410 data.
+TEST_F(WritersInEveryStateTest, EveryWriterProgramsTheDesignAfterEveryCommandOnARestart)
+{
+    std::ofstream(RawPath()) << calculated_app::SpeakerFileText();
+    // Six sections at most, as the QZX2201 holds: the fixed EQ-1, the high pass's two, the
+    // three the calculation gives (EQ-2 tuned among them).
+    const CDesign highPass = {kRowsOf5[0]};
+    ASSERT_NO_FATAL_FAILURE(OpenWithGrids(kDesignGrids));
+    ASSERT_NO_FATAL_FAILURE(RestartFromRows(highPass, "rows5"));
+    ASSERT_NO_FATAL_FAILURE(CalculateToFlatDesiredCurves());
+    ExpectEveryWriterProgramsTheDesign(
+        "after a restart and Calculate",
+        Joined(Joined(GridFilters(true), highPass), CalculatedFilters()));
+    ASSERT_TRUE(Run(kCopyGenerated));
+    ExpectEveryWriterProgramsTheDesign("after a restart, Calculate and Copy Generated Filters",
+                                       Joined(GridFilters(false), highPass));
+
+    ASSERT_NO_FATAL_FAILURE(OpenWithGrids(kDesignGrids));
+    ASSERT_NO_FATAL_FAILURE(RestartFromRows(kRowsOf7, "rows7"));
+    ASSERT_TRUE(Run(kLogSample));
+    ASSERT_TRUE(messages.texts.empty()) << messages.texts.front();
+    ExpectEveryWriterProgramsTheDesign("after a restart and Log Sample",
+                                       Joined(GridFilters(false), kRowsOf7));
+    ASSERT_TRUE(Run(kSmooth));
+    ASSERT_TRUE(messages.texts.empty()) << messages.texts.front();
+    ExpectEveryWriterProgramsTheDesign("after a restart, Log Sample and Smooth",
+                                       Joined(GridFilters(false), kRowsOf7));
+
+    ASSERT_NO_FATAL_FAILURE(OpenWithGrids(kDesignGrids));
+    ASSERT_NO_FATAL_FAILURE(RestartFromRows(kRowsOf7, "first"));
+    ASSERT_NO_FATAL_FAILURE(RestartFromRows(kRowsOf5WithA0, "second"));
+    ExpectEveryWriterProgramsTheDesign("after a second restart",
+                                       Joined(GridFilters(false), kRowsOf5WithA0));
+
+    const std::string own2201 = Written("after a second restart", "QZX2201 device data");
+    ASSERT_NO_FATAL_FAILURE(OpenWithGrids(kInactiveGrids));
+    ASSERT_NO_FATAL_FAILURE(RestartFromDeviceData(CMorvaneApp::ID_DEVICE_QZX2201, own2201));
+    ExpectEveryWriterProgramsTheDesign("after a restart from QZX2201 data",
+                                       AsFilters(EqDataSections({ReadFileBytes(own2201)})));
+    const std::string own2410 = Written("after a second restart", "QZX2410 device data");
+    ASSERT_NO_FATAL_FAILURE(OpenWithGrids(kInactiveGrids));
+    ASSERT_NO_FATAL_FAILURE(RestartFromDeviceData(CMorvaneApp::ID_DEVICE_QZX2410, own2410));
+    ExpectEveryWriterProgramsTheDesign("after a restart from QZX2410 data",
+                                       AsFilters(FamilyDataSections({ReadFileBytes(own2410)})));
+}
+
+// Restart filters of every order from 1 to 12 as other programs write them: a0 negative, tiny
+// and huge, delays before the numerator and zeros after both rows, first-order sections, notches
+// on the unit circle, all-pass sections, poles repeated and on the real axis, a high pass of the
+// 11th order and a low pass of the 12th whose numerators hold a root of that multiplicity.
+TEST_F(WritersInEveryStateTest, RestartFiltersOfEveryOrderAreWrittenAsTheDesign)
+{
+    std::ofstream(RawPath()) << calculated_app::SpeakerFileText();
+    const double fs = 48000.0;
+    const auto notch = [fs](double fc, double q)
+    {
+        const auto [w, alpha, c] = cookbook::Shape(fc, q, fs);
+        return Normalized({{1.0, -2.0 * c, 1.0}, {1.0 + alpha, -2.0 * c, 1.0 - alpha}});
+    };
+    const auto allPass = [fs](double fc, double q)
+    {
+        const auto [w, alpha, c] = cookbook::Shape(fc, q, fs);
+        return Normalized(
+            {{1.0 - alpha, -2.0 * c, 1.0 + alpha}, {1.0 + alpha, -2.0 * c, 1.0 - alpha}});
+    };
+    const auto delayed = [](CTestFilter f, std::size_t n)
+    {
+        f.b.insert(f.b.begin(), n, 0.0);
+        f.a.insert(f.a.end(), n, 0.0);
+        return f;
+    };
+    const auto trailing = [](CTestFilter f, std::size_t n)
+    {
+        f.b.insert(f.b.end(), n, 0.0);
+        f.a.insert(f.a.end(), n, 0.0);
+        return f;
+    };
+    CTestFilter repeated{{1.0}, {1.0}};
+    for (int k = 0; k < 5; ++k)
+        repeated = Cascade({repeated, FirstOrder(-0.5, 0.95)});
+    const CTestFilter peak = Normalized(Peak(1200.0, 1.5, 4.0, fs));
+    const struct
+    {
+        const char* name;
+        CDesign filters;
+    } cases[] = {
+        {"order 1, a0 -2", {Scaled(FirstOrder(-0.3, 0.8), -2.0)}},
+        {"order 2, a0 1e-9",
+         {Scaled(peak, 1e-9), Scaled(Normalized(Peak(90.0, 3.0, 6.0, fs)), 4e8)}},
+        {"order 3, a biquad delayed a sample",
+         {delayed(Normalized(Peak(200.0, 2.0, -3.0, fs)), 1)}},
+        {"order 3, a high pass, a0 1e9", {Scaled(Butterworth(3, 1000.0, fs, true), 1e9)}},
+        {"order 4, two notches on the unit circle, zeros after both rows",
+         {trailing(Cascade({notch(60.0, 8.0), notch(120.0, 8.0)}), 3)}},
+        {"order 5, poles and zeros repeated on the real axis", {repeated}},
+        {"order 6, a0 -0.5, a 12 dB peak under a 6th-order high pass",
+         {Scaled(Normalized(Cascade(
+                     {ButterworthHighPass4(30.0, fs), Normalized(Peak(60.0, 3.0, 12.0, fs))})),
+                 -0.5)}},
+        {"order 8, all-pass sections",
+         {Cascade({allPass(100.0, 0.7), allPass(400.0, 1.5), allPass(2000.0, 0.6),
+                   allPass(9000.0, 2.0)})}},
+        {"order 11, a high pass at 1 kHz", {Butterworth(11, 1000.0, fs, true)}},
+        {"order 12, a low pass at 10 kHz", {Butterworth(12, 10000.0, fs, false)}},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenWithGrids(kInactiveGrids));
+        ASSERT_NO_FATAL_FAILURE(RestartFromRows(c.filters, "order")) << c.name;
+        ExpectEveryWriterProgramsTheDesign(c.name, c.filters);
+    }
+}
+
+// At 44.1 and 96 kHz, a restart from rows of 5 and the grids' filters: every chip's device data
+// written, opened again at its rate and restarted from.
+TEST_F(WritersInEveryStateTest, EveryWriterProgramsTheDesignAtEveryRate)
+{
+    std::ofstream(RawPath()) << calculated_app::SpeakerFileText();
+    for (const int rate : {44100, 96000})
+    {
+        // The restart made at the rate before is dropped, and said so.
+        doc->SetSamplingFrequency(rate);
+        messages.texts.clear();
+        const CDesign rows = {Normalized(ButterworthHighPass4(40.0, rate)),
+                              Scaled(Normalized(Cascade({Peak(300.0, 1.2, -3.0, rate),
+                                                         Peak(7000.0, 2.5, 2.5, rate)})),
+                                     3.0)};
+        ASSERT_NO_FATAL_FAILURE(OpenWithGrids(kDesignGrids));
+        ASSERT_NO_FATAL_FAILURE(RestartFromRows(rows, "rate"));
+        ExpectEveryWriterProgramsTheDesign("at " + std::to_string(rate) + " Hz",
+                                           Joined(GridFilters(false), rows));
+    }
+}
+
+// Replace QZX2xxx Data with Data from the Filter Parameters Grid, on data the program wrote of
+// another design that holds an additive restart's sections: the data then programs the design
+// the views show now, on every chip, and says nothing.
+TEST_F(WritersInEveryStateTest, ReplaceOnDataHoldingRestartSectionsWritesTheDesign)
+{
+    std::ofstream(RawPath()) << calculated_app::SpeakerFileText();
+    ASSERT_NO_FATAL_FAILURE(OpenWithGrids(kDesignGrids));
+    ASSERT_NO_FATAL_FAILURE(RestartFromRows(kRowsOf7, "rows7"));
+    ExpectEveryWriterProgramsTheDesign("a restart from rows of 7",
+                                       Joined(GridFilters(false), kRowsOf7));
+    ASSERT_NO_FATAL_FAILURE(OpenWithGrids(kDesignGrids));
+    ASSERT_NO_FATAL_FAILURE(RestartFromRows(kRowsOf5WithA0, "rows5a0"));
+    const CDesign design = Joined(GridFilters(false), kRowsOf5WithA0);
+    const std::vector<double> frequencies = Values(doc->m_RawFrequencies);
+    const double fs = doc->m_nSamplingFrequency;
+    std::vector<double> designDb;
+    for (const double f : frequencies)
+        designDb.push_back(20.0 * std::log10(std::abs(FiltersResponse(design, f, fs))));
+    const struct
+    {
+        const char* writer;
+        int chip;
+        double step;
+        const char* extension;
+        std::vector<CTestSection> (*read)(const std::vector<std::string>&);
+    } chips[] = {
+        {"QZX2201 device data", CMorvaneApp::ID_DEVICE_QZX2201, std::ldexp(1.0, -20), ".eq",
+         &EqDataSections},
+        {"QZX2202 device data", CMorvaneApp::ID_DEVICE_QZX2202, std::ldexp(1.0, -20), ".eq",
+         &EqDataSections},
+        {"QZX2410 device data", CMorvaneApp::ID_DEVICE_QZX2410, std::ldexp(1.0, -23), ".EQ241X",
+         [](const std::vector<std::string>& data) { return FamilyDataSections(data); }},
+        {"QZX6060 device data", CMorvaneApp::ID_DEVICE_QZX6060, std::ldexp(1.0, -23), ".EQ606X",
+         &QZX6060DataSections},
+    };
+    for (const auto& c : chips)
+    {
+        SCOPED_TRACE(c.writer);
+        ASSERT_TRUE(Run(c.chip));
+        ASSERT_TRUE(RunWithPath(kOpenDeviceData, Written("a restart from rows of 7", c.writer)));
+        ASSERT_TRUE(Run(CDeviceDataCommands::kReplaceDeviceDataWithGrid));
+        const std::string path = folder.Path(FileName("replaced", c.writer) + c.extension);
+        ASSERT_TRUE(RunWithPath(kSaveAsDeviceData, path));
+        EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+        messages.texts.clear();
+        const std::vector<CTestSection> sections = c.read({ReadFileBytes(path)});
+        ASSERT_EQ(sections.size(), SectionCount(design));
+        std::vector<double> allowed;
+        for (const double f : frequencies)
+            allowed.push_back(1e-6 + LevelPrecisionDb(design, f, fs, RoundingStep()) +
+                              LevelPrecisionDb(AsFilters(sections), f, fs, WordStep(c.step)));
+        const CWorst worst = Worst(SectionsDb(sections, frequencies, fs), designDb, allowed);
+        EXPECT_LE(worst.dB, 0.0) << "at " << frequencies[worst.at] << " Hz";
+    }
 }
 } // namespace

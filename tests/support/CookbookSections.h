@@ -5,6 +5,7 @@
 // coefficient file or device data of such filters programs.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdio>
@@ -87,6 +88,34 @@ inline CTestFilter FirstOrder(double zero, double pole)
 {
     return {{1.0, -zero}, {1.0, -pole}};
 }
+// The first-order sections of the bilinear transform, prewarped: a pole and a zero at z = 1
+// (high pass) or z = -1 (low pass).
+inline CTestFilter FirstOrderHighPass(double fc, double fs)
+{
+    const double k = std::tan(std::numbers::pi * fc / fs);
+    return {{1.0 / (1.0 + k), -1.0 / (1.0 + k)}, {1.0, (k - 1.0) / (k + 1.0)}};
+}
+inline CTestFilter FirstOrderLowPass(double fc, double fs)
+{
+    const double k = std::tan(std::numbers::pi * fc / fs);
+    return {{k / (1.0 + k), k / (1.0 + k)}, {1.0, (k - 1.0) / (k + 1.0)}};
+}
+// A Butterworth high or low pass of any order multiplied out into one numerator and one
+// denominator, as another program writes it: a section of the Q of each pole pair, a first-order
+// section for an odd order. Its numerator has a root of the order's multiplicity at z = 1 or -1.
+inline CTestFilter Butterworth(int order, double fc, double fs, bool bHighPass)
+{
+    std::vector<CTestFilter> sections;
+    for (int k = 0; k < order / 2; ++k)
+    {
+        const double q = 1.0 / (2.0 * std::sin(std::numbers::pi * (2 * k + 1) / (2.0 * order)));
+        const CTestFilter s = bHighPass ? HighPass(fc, q, fs) : LowPass(fc, q, fs);
+        sections.push_back(Normalized(s));
+    }
+    if (order % 2)
+        sections.push_back(bHighPass ? FirstOrderHighPass(fc, fs) : FirstOrderLowPass(fc, fs));
+    return Cascade(sections);
+}
 // The Qs of the two sections of a 4th-order Butterworth.
 inline constexpr double kButterworthQ4[] = {0.5411961001461970, 1.3065629648763766};
 inline CTestFilter ButterworthHighPass4(double fc, double fs)
@@ -134,24 +163,36 @@ inline std::complex<double> FiltersResponse(const std::vector<CTestFilter>& filt
 }
 
 // How far in dB the filters' level at f can move when every coefficient c moves by up to
-// step(c): the sum over the filters of (the steps of b)/|b(e^jw)| + (those of a)/|a(e^jw)|, as
-// 20 log10 of 1 plus it. The precision of coefficients as written: words of a fixed step, or
-// rows rounded to a few units of their last place.
+// step(c): each filter's |b(e^jw)| by (the steps of b) and |a(e^jw)| by those of a, at most, so
+// that its level can rise by (1 + xb)/(1 - xa) and fall by (1 - xb)/(1 + xa), with x the steps
+// over the magnitude; the larger of the two in dB, summed over the filters, and no bound where a
+// step reaches the magnitude (at a notch's zero the level can take any value). The precision of
+// coefficients as written: words of a fixed step, or rows rounded to a few units of their last
+// place.
 template <class Step>
 inline double LevelPrecisionDb(const std::vector<CTestFilter>& filters, double f, double fs,
                                Step step)
 {
     const double w = 2.0 * std::numbers::pi * f / fs;
-    double relative = 0.0;
+    double up = 0.0, down = 0.0;
     for (const CTestFilter& x : filters)
-        for (const std::vector<double>* c : {&x.b, &x.a})
+    {
+        double relative[2] = {};
+        for (int r = 0; r < 2; ++r)
         {
+            const std::vector<double>& c = r == 0 ? x.b : x.a;
             double moved = 0.0;
-            for (std::size_t k = 0; k < c->size(); ++k)
-                moved += step((*c)[k], c == &x.a && k == 0);
-            relative += moved / double(std::abs(SumOnTheCircle(*c, w)));
+            for (std::size_t k = 0; k < c.size(); ++k)
+                moved += step(c[k], r == 1 && k == 0);
+            relative[r] = moved / double(std::abs(SumOnTheCircle(c, w)));
         }
-    return 20.0 * std::log10(1.0 + relative);
+        const auto [xb, xa] = relative;
+        if (!(xb < 1.0 && xa < 1.0))
+            return INFINITY;
+        up += 20.0 * std::log10((1.0 + xb) / (1.0 - xa));
+        down += -20.0 * std::log10((1.0 - xb) / (1.0 + xa));
+    }
+    return std::max(up, down);
 }
 
 // Words of the step q (a0 is no word); rows in doubles, rounded to 64 units of their last
