@@ -611,6 +611,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const bool bFilterLines = std::any_of(opened.begin(), opened.end(),
                                                   [](const std::string& line)
                                                   { return line.find("!#") != std::string::npos; });
+            // A loudness filter chosen goes into no data of the QZX2201, which has no loudness
+            // registers: the merge says so, last.
+            const bool bNoRegistersTold =
+                !messages.texts.empty() &&
+                messages.texts.back().find("were left out of the device data: it is data of the "
+                                           "QZX2201, which has no loudness registers.") !=
+                    std::string::npos;
+            if (bNoRegistersTold && !(eq && bLoudness && chip == kDeviceQZX2201))
+                std::abort();
+            if (bNoRegistersTold)
+                messages.texts.pop_back();
             const bool bRateTold = !messages.texts.empty() &&
                                    messages.texts.back().rfind("The loudness lines of ", 0) == 0;
             if ((bRateTold && !(eq && bLoudness && bDesigned)) ||
