@@ -972,6 +972,8 @@ for chip, chip_name in EQ_CHIPS + FAMILY_CHIPS:
     edit_seed('gain_%s' % chip_name, chip, 2, 10, 10, 0, b'4')
     edit_seed('label_number_%s' % chip_name, chip, 2, 10, 6, 0, b'7')
     edit_seed('output_order_%s' % chip_name, chip, 2, 11, 26, 0, b'9')
+    # A bandwidth edited within the chip's word precision: the words stay, the grid takes it.
+    edit_seed('bandwidth_within_the_words_%s' % chip_name, chip, 0, 11, 26, 0, b'1', filters=3)
     edit_seed('filter_moved_%s' % chip_name, chip, 5, 10, 0, 3)
     for i, rate in enumerate([b'48000 Hz', b'48.0 K Hz', b'48 KHz', b'48kHz', b'44 K Hz',
                               b'forty-eight']):
