@@ -418,6 +418,10 @@ TEST_F(DataAgreementTest, EachEditIsReadAsTheProgramWroteItOrNamed)
             }
             EXPECT_EQ(RestartedSections(), std::size_t(e.nReadBack));
             const CLines after = Data();
+            // Replace after Replace changes nothing.
+            commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+            Said();
+            EXPECT_EQ(Data(), after);
             // The fixed settings the data held stay, each once.
             for (const char* setting : {"5 0.0 Treble\r\n", "$8 -70.0 Mixer2\r\n"})
                 EXPECT_EQ(std::count(after.begin(), after.end(), setting), IsEq(id) ? 1 : 0);
