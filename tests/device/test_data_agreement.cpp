@@ -608,6 +608,38 @@ TEST_F(DataAgreementTest, WhatANoticeSaysTheRestartTakesItTakes)
     }
 }
 
+// A filter line written twice moves every filter after it one place on: the last filter's own
+// place is none, but its words stand where the place before holds them, and the restart takes
+// them there (it was told it took no words of that filter, and took all of them).
+TEST_F(DataAgreementTest, AFilterLineWrittenTwiceIsToldWhereTheRestartTakesTheLastFiltersWords)
+{
+    for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060})
+    {
+        SCOPED_TRACE(DeviceNameOf(id));
+        SetGridsTo(kFiveGrids);
+        const std::vector<CSection> generated = GridSections(5);
+        CLines lines = SplitDeviceDataText(ReadFileBytes(SaveDataOf(id, "written")));
+        Repeat(lines, "!# EQ-1,");
+        const std::string last = WithoutEnd(lines.at(Find(lines, "!# EQ-4,")));
+        const std::string path = Path("edited") + DataFileExtensionOf(id);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(lines);
+        Open(id, path);
+        const std::vector<std::string> said = Said();
+        ASSERT_EQ(said.size(), 1u);
+        const std::size_t item = said[0].find("(\"" + last + "\") gives a filter whose words");
+        ASSERT_NE(item, std::string::npos) << said[0];
+        const std::string text = said[0].substr(item, said[0].find('\n', item) - item);
+        EXPECT_NE(text.find(std::string("the additive restart takes its words of ") +
+                            (IsEq(id) ? "register 17" : "entry \"Q5\" of channel 1")),
+                  std::string::npos)
+            << text;
+        // It takes every filter's words as written.
+        ExpectSameSections(Restarted(), generated);
+        Said();
+        Forget();
+    }
+}
+
 // The rate of data without a Sample Rate line is the one most of its words fit: one word edited
 // by hand no longer makes data of every rate (48 kHz words were restarted at 44.1 kHz). And a
 // filter line the data's rate cannot design is named beside every other comparison, which it
