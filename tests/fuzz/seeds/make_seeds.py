@@ -224,6 +224,11 @@ for selector, name in [(1 | 1 << 3, 'qzx2202.eq'), (2 | 1 << 3, 'speaker.EQ241X'
     write('fuzz_device_data_open', 'section_filter_' + name, bytes([selector]) + device_file(
         name).replace(b'!# Filter Parameters\r\n', b'!# Filter Parameters EQ-9, -3.500000, '
                       b'200.000000, 1000.000000, No, Yes, 8\r\n', 1))
+# Two filter lines joined, as a lost line end leaves them: the first filter is taken, and the
+# second named as values after its output order.
+for selector, name in [(1, 'qzx2202.eq'), (2, 'speaker.EQ241X')]:
+    write('fuzz_device_data_open', 'filter_lines_joined_' + name,
+          bytes([selector]) + device_file(name).replace(b'No, Yes, 2\r\n', b'No, Yes, 2', 1))
 # A carriage return that no line feed follows, in the output order of a "!#" line: it ends
 # the line, before a save and after it.
 for selector, name in [(1, 'qzx2202.eq'), (2, 'speaker.EQ241X')]:
