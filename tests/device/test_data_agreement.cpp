@@ -293,6 +293,9 @@ std::vector<CEdit> Edits()
              return lines.size() - 1;
          },
          true, 5, 5},
+        // The channel line with text glued to its number: a note, its slip unnamed.
+        {"the channel line with a letter after its number", kFamilyChips,
+         rewrite("! Channel Number 1", [](const std::string& t) { return t + "x"; }), true, 5, 5},
         // A blank line between two word lines refused the whole file.
         {"a blank line inside an entry", kFamilyChips,
          [](CLines& lines)
@@ -718,6 +721,40 @@ TEST_F(DataAgreementTest, ALineThatBreaksOneComparisonLeavesTheOthers)
         EXPECT_EQ(GridTexts().size(), 3u);
         Said();
         Forget();
+    }
+}
+
+// Data of no filter holds the channel line alone of the lines the chip is programmed from.
+// Written with a slip that a person still reads through, the file holds none and is refused:
+// the refusal names the line, where it named nothing. A note after the number stays a note.
+TEST_F(DataAgreementTest, DataOfNoFilterWithItsChannelLineMistypedIsRefusedNamingIt)
+{
+    for (const EDeviceId id : {kDeviceQZX2410, kDeviceQZX6060})
+    {
+        SetGridsTo("");
+        const CLines written = SplitDeviceDataText(ReadFileBytes(SaveDataOf(id, "written")));
+        const std::size_t at = Find(written, "! Channel Number 1");
+        ASSERT_LT(at, written.size());
+        for (const char* line : {"! Channel Number 1x", "! Channel Number x", "! Channel Number",
+                                 "! Channel Number1", "! Channel Number 1 is the woofer"})
+        {
+            SCOPED_TRACE(std::string(DeviceNameOf(id)) + ": " + line);
+            CLines lines = written;
+            lines[at] = std::string(line) + "\r\n";
+            const std::string path = Path("edited") + DataFileExtensionOf(id);
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(lines);
+            Open(id, path);
+            const std::vector<std::string> said = Said();
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_NE(said[0].find("was not opened: it holds no "), std::string::npos) << said[0];
+            const bool bNote = std::string(line).find(" is the woofer") != std::string::npos;
+            EXPECT_EQ(said[0].find("line " + std::to_string(at + 1) + " (\"" + line + "\")") !=
+                          std::string::npos,
+                      !bNote)
+                << said[0];
+            EXPECT_TRUE(Data().empty());
+            Forget();
+        }
     }
 }
 
