@@ -25,6 +25,13 @@ def write(target, name, data):
 write('fuzz_device_data_read_back', 'qzx2202', bytes([0x08]) + device_file('qzx2202.eq'))
 write('fuzz_device_data_read_back', 'qzx2201', bytes([0x01]) + device_file('qzx2201.eq'))
 write('fuzz_device_data_read_back', 'family', bytes([0x04]) + device_file('speaker.EQ241X'))
+# A filter line set apart as a comment ("!!#", "; !#"): the read-back takes none of it, and
+# the notice of the data names it.
+write('fuzz_device_data_read_back', 'filter_set_apart',
+      bytes([0x00]) + device_file('qzx2202.eq').replace(
+          b'!# EQ-1,', b'!!#EQ-9, -3.500000, 200.000000, 1000.000000, No, Yes, 8\r\n; !# EQ-1,', 1))
+write('fuzz_device_data_read_back', 'filter_set_apart_family',
+      bytes([0x04]) + device_file('speaker.EQ241X').replace(b'!# EQ-2,', b'REM !# EQ-2,', 1))
 # Labels that hold the comment marker themselves.
 write('fuzz_device_data_read_back', 'marker_in_label',
       bytes([0x00]) + b'!# Filter Parameters\r\n'
@@ -98,6 +105,9 @@ write('fuzz_loudness_merge', 'qzx2202', bytes([0x00]) + coefficients + device_fi
 family = device_file('speaker.EQ241X') + b'A6 00 00 00 00\r\nB0 00 00 00 00\r\n'
 write('fuzz_loudness_merge', 'family', bytes([0x01]) + coefficients + family)
 write('fuzz_loudness_merge', 'family_qzx6060', bytes([0x0d]) + coefficients + family)
+# A word line of no entry right after the line the block takes the place of.
+write('fuzz_loudness_merge', 'word_line_after_the_place',
+      bytes([0x01, 0x90, 0x05, 0x0d, 0x0d, 0x0a]) + b'x00\n FF 00 0A 00')
 # Data that already holds channel 1's loudness block, as a file saved after a merge reads.
 block_qzx2410 = b'L\r\n' + b' 00 40 00 00\r\n' * 5
 block_qzx6060 = b''.join(prefix + b' 1.00\r\n' for prefix in [
