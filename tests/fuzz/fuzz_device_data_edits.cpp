@@ -154,7 +154,8 @@ void Check(bool bHolds, const char* what, const std::vector<std::string>& said =
 }
 
 // What the commands say of data as the program writes it: of no filter, the restart that it
-// has none to restart from and Replace that the grids it empties are empty; of two channels,
+// has none to restart from and Replace that the grids it empties are empty (or, of a restart's
+// sections alone, that it keeps them); of two channels,
 // the line that begins the second channel's entries; else nothing.
 bool Silent(const CTaken& taken, bool bTwoChannels)
 {
@@ -169,6 +170,13 @@ bool Silent(const CTaken& taken, bool bTwoChannels)
                 return true;
             if (taken.filters.empty() &&
                 text.rfind("The device data holds no filter lines: the filter grids are empty.",
+                           0) == 0)
+                return true;
+            // Of a restart's sections alone (the grids held no filter), Replace that it keeps
+            // the grids, the sections having no parameters.
+            if (taken.filters.empty() && !taken.sections.empty() &&
+                text.rfind("The filter grids were kept: the device data holds no filter lines, "
+                           "only the notes of the sections of an additive restart",
                            0) == 0)
                 return true;
             const std::string lead = "The device data does not agree with itself:\nline ";

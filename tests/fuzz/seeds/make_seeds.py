@@ -991,6 +991,8 @@ for chip, chip_name in EQ_CHIPS + FAMILY_CHIPS:
     edit_seed('bandwidth_within_the_words_%s' % chip_name, chip, 0, 11, 26, 0, b'1', filters=3)
     edit_seed('filter_moved_%s' % chip_name, chip, 5, 10, 0, 3)
     edit_seed('filter_twice_%s' % chip_name, chip, 3, 10)
+    # Data of a restart's sections alone (the grids hold no filter).
+    edit_seed('restart_sections_alone_%s' % chip_name, chip, 0, 0, filters=2, restart=True)
     for i, rate in enumerate([b'48000 Hz', b'48.0 K Hz', b'48 KHz', b'48kHz', b'44 K Hz',
                               b'forty-eight']):
         edit_seed('rate_%d_%s' % (i, chip_name), chip, 2, 5, 24, 0, rate + b'\r\n')
