@@ -307,9 +307,12 @@ bool OnlyRateNotices(const std::vector<std::string>& texts)
                    (text.rfind("The device data line \"", 0) == 0 &&
                     text.find("\" holds the fields of a filter, but ") != std::string::npos) ||
                    // A filter taken as a person reads its line, what it does not read named
-                   // (values after its output order, as a line joined to it leaves them).
+                   // (values after its output order, as a line joined to it leaves them), or a
+                   // line that gives none named (values without a label, as the second half of
+                   // a line cut in two holds them).
                    (text.rfind("The device data line \"", 0) == 0 &&
-                    text.find("; the filter was taken.") != std::string::npos) ||
+                    (text.find("; the filter was taken.") != std::string::npos ||
+                     text.find("; the filter was not taken.") != std::string::npos)) ||
                    text.rfind("Reading the device data back into the grids leaves out these "
                               "lines, which begin with a register name of the ",
                               0) == 0 ||

@@ -2,6 +2,7 @@
 """Writes the seed inputs of the fuzz targets that take a selector byte or a layout of
 their own (make fuzz starts each target from its folder here as well as from its corpus).
 Run from this folder: python3 make_seeds.py"""
+import re
 import os
 import struct
 
@@ -239,6 +240,10 @@ for selector, name in [(1 | 1 << 3, 'qzx2202.eq'), (2 | 1 << 3, 'speaker.EQ241X'
 for selector, name in [(1, 'qzx2202.eq'), (2, 'speaker.EQ241X')]:
     write('fuzz_device_data_open', 'filter_lines_joined_' + name,
           bytes([selector]) + device_file(name).replace(b'No, Yes, 2\r\n', b'No, Yes, 2', 1))
+# The second half of a filter line cut in two, its first half lost: named, no filter taken.
+for selector, name in [(1, 'qzx2202.eq'), (3, 'speaker.EQ606X')]:
+    write('fuzz_device_data_open', 'filter_line_half_' + name,
+          bytes([selector]) + re.sub(rb'!# EQ-2, [-.0-9]+, [-.0-9]+, ', b'!# ', device_file(name), 1))
 # A carriage return that no line feed follows, in the output order of a "!#" line: it ends
 # the line, before a save and after it.
 for selector, name in [(1, 'qzx2202.eq'), (2, 'speaker.EQ241X')]:
