@@ -248,7 +248,8 @@ std::vector<CEdit> Edits()
                           "! Sample Rate         : 44 K Hz\r\n");
              return at;
          },
-         true, 5, 5},
+         // The notice says every command reads the first: at 44100 Hz the restart is refused.
+         true, 5, 5, true},
         // A word line as a person writes it, or a note among an entry's words: the whole file
         // was refused.
         {"a word line written with tabs", kFamilyChips,
@@ -755,6 +756,37 @@ TEST_F(DataAgreementTest, DataOfNoFilterWithItsChannelLineMistypedIsRefusedNamin
             EXPECT_TRUE(Data().empty());
             Forget();
         }
+    }
+}
+
+// A word line of an entry deleted leaves the entry four words, the next entry's head where its
+// fifth belongs: the file is refused naming the entry it leaves short, where it named only the
+// next entry's head as no coefficient word.
+TEST_F(DataAgreementTest, AnEntryAWordLineShortIsRefusedNamingTheEntry)
+{
+    for (const EDeviceId id : {kDeviceQZX2410, kDeviceQZX6060})
+    {
+        SCOPED_TRACE(DeviceNameOf(id));
+        SetGridsTo(kFiveGrids);
+        CLines lines = SplitDeviceDataText(ReadFileBytes(SaveDataOf(id, "written")));
+        const std::size_t head = Find(lines, "Q2");
+        ASSERT_LT(head + 3, lines.size());
+        lines.erase(lines.begin() + std::ptrdiff_t(head + 3));
+        const std::string path = Path("edited") + DataFileExtensionOf(id);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(lines);
+        Open(id, path);
+        const std::vector<std::string> said = Said();
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find("was not opened: line " + std::to_string(head + 1) +
+                               " (\"Q2\") begins an entry of 4 word lines where the "),
+                  std::string::npos)
+            << said[0];
+        EXPECT_NE(said[0].find("line " + std::to_string(head + 6) + " (\"Q3\") is no coefficient "
+                               "word of the "),
+                  std::string::npos)
+            << said[0];
+        EXPECT_TRUE(Data().empty());
+        Forget();
     }
 }
 

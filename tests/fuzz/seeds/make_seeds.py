@@ -998,6 +998,9 @@ for chip, chip_name in EQ_CHIPS + FAMILY_CHIPS:
     edit_seed('filter_twice_%s' % chip_name, chip, 3, 10)
     # Data of a restart's sections alone (the grids hold no filter).
     edit_seed('restart_sections_alone_%s' % chip_name, chip, 0, 0, filters=2, restart=True)
+    # A word line of an entry deleted: the file is refused naming the entry it leaves short.
+    if chip >= 2:
+        edit_seed('entry_word_deleted_%s' % chip_name, chip, 4, 25)
     for i, rate in enumerate([b'48000 Hz', b'48.0 K Hz', b'48 KHz', b'48kHz', b'44 K Hz',
                               b'forty-eight']):
         edit_seed('rate_%d_%s' % (i, chip_name), chip, 2, 5, 24, 0, rate + b'\r\n')
