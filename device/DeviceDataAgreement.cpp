@@ -500,6 +500,14 @@ void CompareItems(const CData& data, const std::vector<CWords>& slots,
                 read.push_back(what);
         if (missing.empty() && !keys.empty())
             continue;
+        // Its words where the place of another filter holds them (a filter line lost or
+        // written twice moves the filters after it): the restart takes them there.
+        for (const CPlace& place : data.places)
+            if (place.bCompared && place.bRestart && !slots[j].empty() &&
+                place.words == slots[j] &&
+                std::none_of(keys.begin(), keys.end(),
+                             [&place](const auto& key) { return key.first == place.key; }))
+                read.push_back(place.what);
         const std::size_t filter = slotLines[j];
         const bool bSection = IsSectionSlot(data, int(j));
         items.push_back(

@@ -71,8 +71,16 @@ CLineFault FindEntryFault(const CDeviceDataReading& reading, const CDeviceDataRu
         if (k >= reading.Size())
             return {entry.head,
                     reading.Named(entry.head) + " begins an entry of fewer than five words"};
-        return {entry.head, reading.Named(k) + " is no coefficient word of the " + rules.family +
-                                ": " + kFamilyWordLineForm};
+        const std::string why = reading.Named(k) + " is no coefficient word of the " +
+                                rules.family + ": " + kFamilyWordLineForm;
+        if (!reading[k].IsData())
+            return {entry.head, why};
+        // A line of the chip's own where a word belongs (a word line deleted leaves the next
+        // entry's head there): told with the entry it leaves short.
+        const std::size_t n = entry.words.size();
+        return {entry.head, reading.Named(entry.head) + " begins an entry of " +
+                                std::to_string(n) + (n == 1 ? " word line" : " word lines") +
+                                " where the " + rules.family + " takes five, and " + why};
     }
     return {};
 }

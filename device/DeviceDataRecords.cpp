@@ -175,6 +175,26 @@ bool IsChannelLineJoined(const std::string& seen)
            (BeginsAsEntryHead(rest) || IsDataText(rest, true) || IsRunOfFamilyWords(rest));
 }
 
+// The channel line with a slip a person reads through: its number lost ("! Channel Number",
+// "! Channel Number x") or text glued to it ("! Channel Number 1x", "! Channel Number1"). A note
+// after its number and a blank ("! Channel Number 1 is the left woofer") is none.
+bool IsChannelLineMistyped(const std::string& seen)
+{
+    const std::string_view lead(kChannelLinePrefix, kChannelPrefixSize - 1);
+    if (seen.rfind(lead, 0) != 0)
+        return false;
+    std::size_t p = lead.size();
+    if (p < seen.size() && !IsDigit(seen[p]) && seen[p] != ' ' && seen[p] != '\t')
+        return false; // "! Channel Numbers ..."
+    const std::size_t blanks = p;
+    while (p < seen.size() && (seen[p] == ' ' || seen[p] == '\t'))
+        ++p;
+    const std::size_t digits = p;
+    while (p < seen.size() && IsDigit(seen[p]))
+        ++p;
+    return p == digits || digits == blanks || (p < seen.size() && seen[p] != ' ' && seen[p] != '\t');
+}
+
 // A line a person reads as one of the chip's data, but that is none: a damaged register line;
 // a line whose text before a filter marker alone would be one ("4 -6.0 Volume!#EQ-9, ...", "A6
 // 00 ... 00!#EQ-9, ..."); of the QZX2201/QZX2202, a fixed setting written otherwise and five
@@ -189,8 +209,8 @@ bool IsDamagedDataText(const std::string& text, const CDataLine& line, bool bEnt
         return true;
     if (!bEntries)
         return BeginsAsSetting(data) || IsRunOfEqWords(data);
-    return IsChannelLineJoined(SeenText(text)) || BeginsAsEntryHead(data) ||
-           IsRunOfFamilyWords(data);
+    return IsChannelLineJoined(SeenText(text)) || IsChannelLineMistyped(SeenText(text)) ||
+           BeginsAsEntryHead(data) || IsRunOfFamilyWords(data);
 }
 } // namespace
 

@@ -331,26 +331,45 @@ bool CQZX2410_LoudnessManager::MergeIntoDataOf(std::vector<std::string>& lines, 
         lines.push_back(block);
         return true;
     }
+    // Word lines of no entry right after the place (blank lines aside) stay where they stand,
+    // the block after them: right before them, its "L" would read them as its words, and the
+    // next merge would take them away with the block.
+    std::optional<std::size_t> after;
+    std::size_t end = *at;
+    while (end + 1 < reading.Size() && out[end + 1])
+        ++end;
+    for (std::size_t t = end + 1; t < reading.Size(); ++t)
+    {
+        const CDataLine& line = reading[t];
+        if (line.kind == EDataLine::kWord && line.bEntryWord && line.entry < 0 && !out[t])
+            after = t;
+        else if (line.kind != EDataLine::kBlank)
+            break;
+    }
     std::vector<std::string> result;
     for (std::size_t e = 0; e < reading.Elements(); ++e)
     {
         const std::size_t first = reading.FirstLineOf(e);
         const std::size_t count = reading.LinesOf(e);
-        if (std::none_of(out.begin() + std::ptrdiff_t(first),
-                         out.begin() + std::ptrdiff_t(first + count), [](bool b) { return b; }))
+        const bool bPlace = first <= after.value_or(*at) && after.value_or(*at) < first + count;
+        if (!bPlace && std::none_of(out.begin() + std::ptrdiff_t(first),
+                                    out.begin() + std::ptrdiff_t(first + count),
+                                    [](bool b) { return b; }))
         {
             result.push_back(lines[e]);
             continue;
         }
         for (std::size_t t = first; t < first + count; ++t)
         {
-            if (t == *at)
+            if (t == *at && !after)
                 result.push_back(block);
             // A filter joined to a line taken out stays, on a line of its own after it.
             if (!out[t])
                 result.push_back(reading[t].text + "\r\n");
             else if (std::string filter = JoinedFilterLine(reading[t]); !filter.empty())
                 result.push_back(std::move(filter));
+            if (after && t == *after)
+                result.push_back(block);
         }
     }
     lines = std::move(result);

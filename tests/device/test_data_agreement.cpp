@@ -248,7 +248,8 @@ std::vector<CEdit> Edits()
                           "! Sample Rate         : 44 K Hz\r\n");
              return at;
          },
-         true, 5, 5},
+         // The notice says every command reads the first: at 44100 Hz the restart is refused.
+         true, 5, 5, true},
         // A word line as a person writes it, or a note among an entry's words: the whole file
         // was refused.
         {"a word line written with tabs", kFamilyChips,
@@ -293,6 +294,9 @@ std::vector<CEdit> Edits()
              return lines.size() - 1;
          },
          true, 5, 5},
+        // The channel line with text glued to its number: a note, its slip unnamed.
+        {"the channel line with a letter after its number", kFamilyChips,
+         rewrite("! Channel Number 1", [](const std::string& t) { return t + "x"; }), true, 5, 5},
         // A blank line between two word lines refused the whole file.
         {"a blank line inside an entry", kFamilyChips,
          [](CLines& lines)
@@ -418,6 +422,10 @@ TEST_F(DataAgreementTest, EachEditIsReadAsTheProgramWroteItOrNamed)
             }
             EXPECT_EQ(RestartedSections(), std::size_t(e.nReadBack));
             const CLines after = Data();
+            // Replace after Replace changes nothing.
+            commands->Execute(Cmd::kReplaceDeviceDataWithGrid);
+            Said();
+            EXPECT_EQ(Data(), after);
             // The fixed settings the data held stay, each once.
             for (const char* setting : {"5 0.0 Treble\r\n", "$8 -70.0 Mixer2\r\n"})
                 EXPECT_EQ(std::count(after.begin(), after.end(), setting), IsEq(id) ? 1 : 0);
@@ -604,6 +612,38 @@ TEST_F(DataAgreementTest, WhatANoticeSaysTheRestartTakesItTakes)
     }
 }
 
+// A filter line written twice moves every filter after it one place on: the last filter's own
+// place is none, but its words stand where the place before holds them, and the restart takes
+// them there (it was told it took no words of that filter, and took all of them).
+TEST_F(DataAgreementTest, AFilterLineWrittenTwiceIsToldWhereTheRestartTakesTheLastFiltersWords)
+{
+    for (const EDeviceId id : {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060})
+    {
+        SCOPED_TRACE(DeviceNameOf(id));
+        SetGridsTo(kFiveGrids);
+        const std::vector<CSection> generated = GridSections(5);
+        CLines lines = SplitDeviceDataText(ReadFileBytes(SaveDataOf(id, "written")));
+        Repeat(lines, "!# EQ-1,");
+        const std::string last = WithoutEnd(lines.at(Find(lines, "!# EQ-4,")));
+        const std::string path = Path("edited") + DataFileExtensionOf(id);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(lines);
+        Open(id, path);
+        const std::vector<std::string> said = Said();
+        ASSERT_EQ(said.size(), 1u);
+        const std::size_t item = said[0].find("(\"" + last + "\") gives a filter whose words");
+        ASSERT_NE(item, std::string::npos) << said[0];
+        const std::string text = said[0].substr(item, said[0].find('\n', item) - item);
+        EXPECT_NE(text.find(std::string("the additive restart takes its words of ") +
+                            (IsEq(id) ? "register 17" : "entry \"Q5\" of channel 1")),
+                  std::string::npos)
+            << text;
+        // It takes every filter's words as written.
+        ExpectSameSections(Restarted(), generated);
+        Said();
+        Forget();
+    }
+}
+
 // The rate of data without a Sample Rate line is the one most of its words fit: one word edited
 // by hand no longer makes data of every rate (48 kHz words were restarted at 44.1 kHz). And a
 // filter line the data's rate cannot design is named beside every other comparison, which it
@@ -681,6 +721,71 @@ TEST_F(DataAgreementTest, ALineThatBreaksOneComparisonLeavesTheOthers)
         commands->Execute(Cmd::kReplaceGridWithDeviceData);
         EXPECT_EQ(GridTexts().size(), 3u);
         Said();
+        Forget();
+    }
+}
+
+// Data of no filter holds the channel line alone of the lines the chip is programmed from.
+// Written with a slip that a person still reads through, the file holds none and is refused:
+// the refusal names the line, where it named nothing. A note after the number stays a note.
+TEST_F(DataAgreementTest, DataOfNoFilterWithItsChannelLineMistypedIsRefusedNamingIt)
+{
+    for (const EDeviceId id : {kDeviceQZX2410, kDeviceQZX6060})
+    {
+        SetGridsTo("");
+        const CLines written = SplitDeviceDataText(ReadFileBytes(SaveDataOf(id, "written")));
+        const std::size_t at = Find(written, "! Channel Number 1");
+        ASSERT_LT(at, written.size());
+        for (const char* line : {"! Channel Number 1x", "! Channel Number x", "! Channel Number",
+                                 "! Channel Number1", "! Channel Number 1 is the woofer"})
+        {
+            SCOPED_TRACE(std::string(DeviceNameOf(id)) + ": " + line);
+            CLines lines = written;
+            lines[at] = std::string(line) + "\r\n";
+            const std::string path = Path("edited") + DataFileExtensionOf(id);
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(lines);
+            Open(id, path);
+            const std::vector<std::string> said = Said();
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_NE(said[0].find("was not opened: it holds no "), std::string::npos) << said[0];
+            const bool bNote = std::string(line).find(" is the woofer") != std::string::npos;
+            EXPECT_EQ(said[0].find("line " + std::to_string(at + 1) + " (\"" + line + "\")") !=
+                          std::string::npos,
+                      !bNote)
+                << said[0];
+            EXPECT_TRUE(Data().empty());
+            Forget();
+        }
+    }
+}
+
+// A word line of an entry deleted leaves the entry four words, the next entry's head where its
+// fifth belongs: the file is refused naming the entry it leaves short, where it named only the
+// next entry's head as no coefficient word.
+TEST_F(DataAgreementTest, AnEntryAWordLineShortIsRefusedNamingTheEntry)
+{
+    for (const EDeviceId id : {kDeviceQZX2410, kDeviceQZX6060})
+    {
+        SCOPED_TRACE(DeviceNameOf(id));
+        SetGridsTo(kFiveGrids);
+        CLines lines = SplitDeviceDataText(ReadFileBytes(SaveDataOf(id, "written")));
+        const std::size_t head = Find(lines, "Q2");
+        ASSERT_LT(head + 3, lines.size());
+        lines.erase(lines.begin() + std::ptrdiff_t(head + 3));
+        const std::string path = Path("edited") + DataFileExtensionOf(id);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << JoinDeviceDataLines(lines);
+        Open(id, path);
+        const std::vector<std::string> said = Said();
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find("was not opened: line " + std::to_string(head + 1) +
+                               " (\"Q2\") begins an entry of 4 word lines where the "),
+                  std::string::npos)
+            << said[0];
+        EXPECT_NE(said[0].find("line " + std::to_string(head + 6) + " (\"Q3\") is no coefficient "
+                               "word of the "),
+                  std::string::npos)
+            << said[0];
+        EXPECT_TRUE(Data().empty());
         Forget();
     }
 }

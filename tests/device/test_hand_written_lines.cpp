@@ -483,6 +483,36 @@ TEST_F(HandWrittenLinesTest, TheLoudnessMergeKeepsAFilterJoinedToTheLineItReplac
     }
 }
 
+// A line that says it holds the QZX2202's left or right loudness biquad, as the design writes
+// it, but that reads as no line of its register (the register's name or words lost) programs
+// nothing: the open names it, and the loudness merge keeps it and writes both registers on lines
+// of their own, as the notice says.
+TEST_F(HandWrittenLinesTest, ALoudnessLineThatReadsAsNoRegisterLineIsNamedAndKeptByTheMerge)
+{
+    for (const std::string line : {"    Left Loudness Biquad", "000000 000000    Right Loudness Biquad",
+                                   "2I 000000 000000 000000 000000 000000    Left Loudness Biquad"})
+    {
+        SCOPED_TRACE(line);
+        std::vector<std::string> lines = WrittenData(kDeviceQZX2202);
+        lines.push_back(line + "\r\n");
+        Open(kDeviceQZX2202, Write(kDeviceQZX2202, "loudness", lines));
+        const std::vector<std::string> said = Said();
+        const std::string named = "line " + std::to_string(lines.size()) + " (\"" + line + "\")";
+        EXPECT_TRUE(std::any_of(said.begin(), said.end(), [&](const std::string& text)
+                                { return text.find(named) != std::string::npos; }))
+            << (said.empty() ? "" : said[0]);
+        std::vector<std::string> merged;
+        MergeLoudnessInto(Data(), kDeviceQZX2202, &merged);
+        ASSERT_EQ(merged.size(), lines.size() + 2);
+        EXPECT_EQ(std::vector<std::string>(merged.begin(), merged.begin() + std::ptrdiff_t(lines.size())),
+                  lines);
+        EXPECT_EQ(merged[lines.size()].rfind("21 ", 0), 0u);
+        EXPECT_EQ(merged[lines.size() + 1].rfind("22 ", 0), 0u);
+        Said();
+        Forget();
+    }
+}
+
 // A QZX2410/QZX6060 entry's head deleted by hand leaves its five words on their own: every
 // command that reads the data names each of them by its line, the additive restart takes one
 // section fewer, and Replace QZX2xxx Data keeps them once each (named again) beside the new

@@ -154,7 +154,8 @@ void Check(bool bHolds, const char* what, const std::vector<std::string>& said =
 }
 
 // What the commands say of data as the program writes it: of no filter, the restart that it
-// has none to restart from and Replace that the grids it empties are empty; of two channels,
+// has none to restart from and Replace that the grids it empties are empty (or, of a restart's
+// sections alone, that it keeps them); of two channels,
 // the line that begins the second channel's entries; else nothing.
 bool Silent(const CTaken& taken, bool bTwoChannels)
 {
@@ -169,6 +170,13 @@ bool Silent(const CTaken& taken, bool bTwoChannels)
                 return true;
             if (taken.filters.empty() &&
                 text.rfind("The device data holds no filter lines: the filter grids are empty.",
+                           0) == 0)
+                return true;
+            // Of a restart's sections alone (the grids held no filter), Replace that it keeps
+            // the grids, the sections having no parameters.
+            if (taken.filters.empty() && !taken.sections.empty() &&
+                text.rfind("The filter grids were kept: the device data holds no filter lines, "
+                           "only the notes of the sections of an additive restart",
                            0) == 0)
                 return true;
             const std::string lead = "The device data does not agree with itself:\nline ";
@@ -526,6 +534,66 @@ std::vector<int> LinesToName(const CEdited& e, const std::vector<std::string>& w
                 lines.push_back(int(e.at[w]) + 1);
     }
     return lines;
+}
+
+// The fields of a line after its first comma, each without the blanks and line end around it.
+std::vector<std::string> FieldsAfterLabel(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::size_t p = line.find(',');
+    while (p != std::string::npos)
+    {
+        const std::size_t end = line.find(',', p + 1);
+        std::string field = line.substr(p + 1, end == std::string::npos ? end : end - p - 1);
+        field.erase(0, std::min(field.find_first_not_of(" \t\r\n"), field.size()));
+        field.erase(std::min(field.find_last_not_of(" \t\r\n") + 1, field.size()));
+        fields.push_back(field);
+        p = end;
+    }
+    return fields;
+}
+
+// The one filter line the edit touched reads as the person wrote it: the restart took the
+// sections written (the chip's words are the same), and the read-back the filters written but
+// the one of the edited line, whose fields are the line's as written (a number as the grid
+// writes it, to six decimals). A value edited within the chip's word precision changes no
+// word, and nothing need be said of it.
+bool ReadsAsEdited(const CTaken& taken, const CTaken& written, const CEdited& e)
+{
+    if (!taken.bOpened || taken.sections != written.sections || e.lines.size() != 1 ||
+        taken.filters.size() != written.filters.size())
+        return false;
+    const std::vector<std::string> seen = PlainLines(e.text);
+    const int n = e.lines[0];
+    if (n < 1 || std::size_t(n) > seen.size() || seen[std::size_t(n - 1)].rfind("!# ", 0) != 0)
+        return false;
+    const std::vector<std::string> edited = FieldsAfterLabel(seen[std::size_t(n - 1)]);
+    std::size_t nOther = 0;
+    for (std::size_t k = 0; k < taken.filters.size(); ++k)
+    {
+        if (taken.filters[k] == written.filters[k])
+            continue;
+        if (++nOther > 1)
+            return false;
+        const std::vector<std::string> got = FieldsAfterLabel(taken.filters[k]);
+        if (got.size() != edited.size())
+            return false;
+        // A number as the grid writes it, to six decimals; another field as written.
+        const auto asGridWrites = [](const std::string& field)
+        {
+            char* end = nullptr;
+            const double value = std::strtod(field.c_str(), &end);
+            if (field.empty() || *end != '\0')
+                return field;
+            char formatted[64];
+            std::snprintf(formatted, sizeof formatted, "%f", value);
+            return std::string(formatted);
+        };
+        for (std::size_t i = 0; i < got.size(); ++i)
+            if (asGridWrites(got[i]) != asGridWrites(edited[i]))
+                return false;
+    }
+    return nOther == 1;
 }
 
 // A message names one of the lines of text (numbers from 1): "line <n> (" and its text.
@@ -922,7 +990,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         edits += " " + std::to_string(n);
     const std::vector<std::string> writtenLines = PlainLines(written);
     const std::vector<int> toName = LinesToName(e, writtenLines, asWritten.chain.size(), bEq);
-    Check(taken == asWritten || NamesALine(taken.said, e.text, toName), edits.c_str(), taken.said);
+    Check(taken == asWritten || NamesALine(taken.said, e.text, toName) ||
+              (taken.said.empty() && ReadsAsEdited(taken, asWritten, e)),
+          edits.c_str(), taken.said);
     // A setting a person still reads as one, but not as written, is named.
     if (const std::vector<int> settings = SettingsToName(e, writtenLines); !settings.empty())
         Check(NamesALine(taken.said, e.text, settings), "a setting edited", taken.said);

@@ -306,6 +306,13 @@ bool OnlyRateNotices(const std::vector<std::string>& texts)
                    text.rfind("Filters of one kind had the same label number", 0) == 0 ||
                    (text.rfind("The device data line \"", 0) == 0 &&
                     text.find("\" holds the fields of a filter, but ") != std::string::npos) ||
+                   // A filter taken as a person reads its line, what it does not read named
+                   // (values after its output order, as a line joined to it leaves them), or a
+                   // line that gives none named (values without a label, as the second half of
+                   // a line cut in two holds them).
+                   (text.rfind("The device data line \"", 0) == 0 &&
+                    (text.find("; the filter was taken.") != std::string::npos ||
+                     text.find("; the filter was not taken.") != std::string::npos)) ||
                    text.rfind("Reading the device data back into the grids leaves out these "
                               "lines, which begin with a register name of the ",
                               0) == 0 ||
@@ -611,6 +618,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const bool bFilterLines = std::any_of(opened.begin(), opened.end(),
                                                   [](const std::string& line)
                                                   { return line.find("!#") != std::string::npos; });
+            // A loudness filter chosen goes into no data of the QZX2201, which has no loudness
+            // registers: the merge says so, last.
+            const bool bNoRegistersTold =
+                !messages.texts.empty() &&
+                messages.texts.back().find("were left out of the device data: it is data of the "
+                                           "QZX2201, which has no loudness registers.") !=
+                    std::string::npos;
+            if (bNoRegistersTold && !(eq && bLoudness && chip == kDeviceQZX2201))
+                std::abort();
+            if (bNoRegistersTold)
+                messages.texts.pop_back();
             const bool bRateTold = !messages.texts.empty() &&
                                    messages.texts.back().rfind("The loudness lines of ", 0) == 0;
             if ((bRateTold && !(eq && bLoudness && bDesigned)) ||

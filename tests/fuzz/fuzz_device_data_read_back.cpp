@@ -18,6 +18,7 @@
 // silence. The inputs are mutated as a person edits lines (PersonEdits.h).
 //
 // Input: one selector byte (sample rate, family or not, register count), then the text.
+#include "device/DeviceDataAgreement.h"
 #include "device/DeviceDataCheck.h"
 #include "device/DeviceDataReadBack.h"
 #include "device/DeviceDataRecords.h"
@@ -189,13 +190,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // A line whose text after its marker a person reads as a filter line gives its filter or
-    // a message naming it.
+    // a message naming it: the read-back's own, or, for a filter line set apart as a comment
+    // (of which the read-back takes nothing), the notice every command that reads the data
+    // gives, by its text.
+    const std::string notice = DataAgreementNotice(
+        lines, bFamily ? FamilyDataRules(false, fs) : EqDataRules(fs, registerCount));
     for (const std::string& line : parameterLines)
     {
         CFilterLists one;
         std::vector<std::string> said;
+        const std::string text = line.substr(0, line.find_first_of("\r\n"));
         if (PersonReadsFilterLine(line.substr(line.find("!#") + 2)) &&
-            ParameterLinesToFilters({line}, one, fs, &said) != 1 && said.empty())
+            ParameterLinesToFilters({line}, one, fs, &said) != 1 && said.empty() &&
+            notice.find(" (\"" + text + "\")") == std::string::npos)
             std::abort();
     }
 

@@ -149,6 +149,34 @@ TEST_F(QZX2410LoudnessTest, MergeReplacesTheBlockAfterTheEditorSplitIt)
     EXPECT_EQ(m_Data.lines[2], m_Manager.LoudnessText());
 }
 
+// A word line of no entry right after the place the block goes to (the channel's register
+// line, or a QZX6060 value line a person left) stays where it stands, the block after it: right
+// before it, the block's "L" read it as a sixth word, and the next merge took it away.
+TEST_F(QZX2410LoudnessTest, AWordLineOfNoEntryAfterThePlaceStaysAndMergeAfterMergeChangesNothing)
+{
+    const std::string stray = " FF 00 0A 00\r\n";
+    for (const std::string& place : {ChannelOneLine() + "\r\n", std::string("x91 00 80 00 00\r\n")})
+    {
+        SCOPED_TRACE(place);
+        m_Data.lines = {"A0 01\r\n", place, "\r\n", stray, "B0 tail\r\n"};
+        const std::string name = AddFilter(0.5, 0.0, {0.5, 0, 0, 0});
+        ASSERT_TRUE(m_Manager.AddToDataFile(kLoudnessCoeff, name));
+        EXPECT_EQ(m_Data.lines, (std::vector<std::string>{"A0 01\r\n", "\r\n", stray,
+                                                          m_Manager.LoudnessText(),
+                                                          "B0 tail\r\n"}));
+        const std::vector<std::string> merged = m_Data.lines;
+        for (int n = 0; n < 2; ++n)
+        {
+            ASSERT_TRUE(m_Manager.MergeIntoDataFile(m_Data.lines));
+            EXPECT_EQ(m_Data.lines, merged);
+            m_Data.lines = SplitDeviceDataText(JoinDeviceDataLines(m_Data.lines));
+            ASSERT_TRUE(m_Manager.MergeIntoDataFile(m_Data.lines));
+            EXPECT_EQ(JoinDeviceDataLines(m_Data.lines), JoinDeviceDataLines(merged));
+        }
+        m_Manager.RemoveLoudnessFilter(name);
+    }
+}
+
 // A line that only begins with the channel's tag is the user's note: the block takes the
 // place of the channel's register line, or is appended, and the note stays as it is.
 TEST_F(QZX2410LoudnessTest, ALineThatOnlyBeginsWithTheChannelsTagIsANote)

@@ -2,6 +2,7 @@
 """Writes the seed inputs of the fuzz targets that take a selector byte or a layout of
 their own (make fuzz starts each target from its folder here as well as from its corpus).
 Run from this folder: python3 make_seeds.py"""
+import re
 import os
 import struct
 
@@ -25,6 +26,13 @@ def write(target, name, data):
 write('fuzz_device_data_read_back', 'qzx2202', bytes([0x08]) + device_file('qzx2202.eq'))
 write('fuzz_device_data_read_back', 'qzx2201', bytes([0x01]) + device_file('qzx2201.eq'))
 write('fuzz_device_data_read_back', 'family', bytes([0x04]) + device_file('speaker.EQ241X'))
+# A filter line set apart as a comment ("!!#", "; !#"): the read-back takes none of it, and
+# the notice of the data names it.
+write('fuzz_device_data_read_back', 'filter_set_apart',
+      bytes([0x00]) + device_file('qzx2202.eq').replace(
+          b'!# EQ-1,', b'!!#EQ-9, -3.500000, 200.000000, 1000.000000, No, Yes, 8\r\n; !# EQ-1,', 1))
+write('fuzz_device_data_read_back', 'filter_set_apart_family',
+      bytes([0x04]) + device_file('speaker.EQ241X').replace(b'!# EQ-2,', b'REM !# EQ-2,', 1))
 # Labels that hold the comment marker themselves.
 write('fuzz_device_data_read_back', 'marker_in_label',
       bytes([0x00]) + b'!# Filter Parameters\r\n'
@@ -98,6 +106,9 @@ write('fuzz_loudness_merge', 'qzx2202', bytes([0x00]) + coefficients + device_fi
 family = device_file('speaker.EQ241X') + b'A6 00 00 00 00\r\nB0 00 00 00 00\r\n'
 write('fuzz_loudness_merge', 'family', bytes([0x01]) + coefficients + family)
 write('fuzz_loudness_merge', 'family_qzx6060', bytes([0x0d]) + coefficients + family)
+# A word line of no entry right after the line the block takes the place of.
+write('fuzz_loudness_merge', 'word_line_after_the_place',
+      bytes([0x01, 0x90, 0x05, 0x0d, 0x0d, 0x0a]) + b'x00\n FF 00 0A 00')
 # Data that already holds channel 1's loudness block, as a file saved after a merge reads.
 block_qzx2410 = b'L\r\n' + b' 00 40 00 00\r\n' * 5
 block_qzx6060 = b''.join(prefix + b' 1.00\r\n' for prefix in [
@@ -224,6 +235,15 @@ for selector, name in [(1 | 1 << 3, 'qzx2202.eq'), (2 | 1 << 3, 'speaker.EQ241X'
     write('fuzz_device_data_open', 'section_filter_' + name, bytes([selector]) + device_file(
         name).replace(b'!# Filter Parameters\r\n', b'!# Filter Parameters EQ-9, -3.500000, '
                       b'200.000000, 1000.000000, No, Yes, 8\r\n', 1))
+# Two filter lines joined, as a lost line end leaves them: the first filter is taken, and the
+# second named as values after its output order.
+for selector, name in [(1, 'qzx2202.eq'), (2, 'speaker.EQ241X')]:
+    write('fuzz_device_data_open', 'filter_lines_joined_' + name,
+          bytes([selector]) + device_file(name).replace(b'No, Yes, 2\r\n', b'No, Yes, 2', 1))
+# The second half of a filter line cut in two, its first half lost: named, no filter taken.
+for selector, name in [(1, 'qzx2202.eq'), (3, 'speaker.EQ606X')]:
+    write('fuzz_device_data_open', 'filter_line_half_' + name,
+          bytes([selector]) + re.sub(rb'!# EQ-2, [-.0-9]+, [-.0-9]+, ', b'!# ', device_file(name), 1))
 # A carriage return that no line feed follows, in the output order of a "!#" line: it ends
 # the line, before a save and after it.
 for selector, name in [(1, 'qzx2202.eq'), (2, 'speaker.EQ241X')]:
@@ -972,7 +992,15 @@ for chip, chip_name in EQ_CHIPS + FAMILY_CHIPS:
     edit_seed('gain_%s' % chip_name, chip, 2, 10, 10, 0, b'4')
     edit_seed('label_number_%s' % chip_name, chip, 2, 10, 6, 0, b'7')
     edit_seed('output_order_%s' % chip_name, chip, 2, 11, 26, 0, b'9')
+    # A bandwidth edited within the chip's word precision: the words stay, the grid takes it.
+    edit_seed('bandwidth_within_the_words_%s' % chip_name, chip, 0, 11, 26, 0, b'1', filters=3)
     edit_seed('filter_moved_%s' % chip_name, chip, 5, 10, 0, 3)
+    edit_seed('filter_twice_%s' % chip_name, chip, 3, 10)
+    # Data of a restart's sections alone (the grids hold no filter).
+    edit_seed('restart_sections_alone_%s' % chip_name, chip, 0, 0, filters=2, restart=True)
+    # A word line of an entry deleted: the file is refused naming the entry it leaves short.
+    if chip >= 2:
+        edit_seed('entry_word_deleted_%s' % chip_name, chip, 4, 25)
     for i, rate in enumerate([b'48000 Hz', b'48.0 K Hz', b'48 KHz', b'48kHz', b'44 K Hz',
                               b'forty-eight']):
         edit_seed('rate_%d_%s' % (i, chip_name), chip, 2, 5, 24, 0, rate + b'\r\n')
