@@ -37,6 +37,23 @@ function(morvane_test name)
   endif()
 endfunction()
 
+# morvane_fuzz_seed_test(<fuzz target> LEAST <n> DEPENDS ...)
+# A fuzz target of tests/fuzz linked with replay_seeds.cpp and run over its seed folder
+# (at least n inputs) as a test of every build, the sanitizers' too: its checks hold for the
+# seeds without clang's fuzzing. Named test_<target without its fuzz_ prefix>_fuzz_seeds.
+function(morvane_fuzz_seed_test target)
+  cmake_parse_arguments(ARG "" "LEAST" "DEPENDS" ${ARGN})
+  string(REGEX REPLACE "^fuzz_" "" short ${target})
+  set(name test_${short}_fuzz_seeds)
+  morvane_test(${name}
+    SOURCES ${PROJECT_SOURCE_DIR}/tests/fuzz/replay_seeds.cpp
+            ${PROJECT_SOURCE_DIR}/tests/fuzz/${target}.cpp
+    DEPENDS ${ARG_DEPENDS})
+  target_compile_definitions(${name} PRIVATE
+    MORVANE_FUZZ_SEEDS_DIR="${PROJECT_SOURCE_DIR}/tests/fuzz/seeds/${target}"
+    MORVANE_FUZZ_LEAST_SEEDS=${ARG_LEAST})
+endfunction()
+
 # morvane_x11_test(<name> SOURCES ... DEPENDS ... [PARTS <part>=<gtest filter> ...])
 # A test of the windows on a real X display under a window manager: the launcher
 # tests/x11/with_window_manager.sh starts a virtual X server on a free display and openbox

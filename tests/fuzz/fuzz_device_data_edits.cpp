@@ -882,10 +882,13 @@ void Vary(std::vector<std::string>& lines, bool bNoRateLine, bool bTwoChannels)
     const auto channel = std::find(lines.begin(), lines.end(), "! Channel Number 1\r\n");
     if (channel == lines.end())
         return;
+    // The second channel's entries right after the first's, before the loudness lines, as a
+    // person adds a channel: the loudness lines stay the file's last.
     std::vector<std::string> second = {"! Channel Number 2\r\n"};
-    for (auto k = channel + 1; k != lines.end() && k->rfind("Q", 0) == 0; ++k)
+    auto k = channel + 1;
+    for (; k != lines.end() && k->rfind("Q", 0) == 0; ++k)
         second.push_back(*k);
-    lines.insert(lines.end(), second.begin(), second.end());
+    lines.insert(k, second.begin(), second.end());
 }
 
 // Each filter of the lists by its label, as FiltersOf gives it.

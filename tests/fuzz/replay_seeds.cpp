@@ -18,6 +18,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
+// libFuzzer's own mutation, which a target's custom mutator may call: no replay mutates.
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t*, std::size_t size, std::size_t)
+{
+    return size;
+}
+
 namespace
 {
 // The inputs replayed from the folder.
