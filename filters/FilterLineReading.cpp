@@ -254,8 +254,8 @@ bool HoldsFieldsOfAFilter(std::string_view line)
 
 // The line as a person gives a filter line copied from elsewhere (CPersonForm), read past the
 // "!#" marks of device data before it, the "|" of a table row around its cells, the quotes
-// around its fields and the commas typed before its label, in this order; as written where it
-// holds no filter's fields (HoldsFieldsOfAFilter).
+// around its fields (or around the whole line) and the commas typed before its label, in this
+// order; as written where it holds no filter's fields (HoldsFieldsOfAFilter).
 CPersonForm ReadPersonForm(std::string text)
 {
     if (!HoldsFieldsOfAFilter(text))
@@ -281,7 +281,13 @@ CPersonForm ReadPersonForm(std::string text)
         text = Joined(*cells, ", ");
         form.readPast.push_back("the \"|\" around its cells");
     }
-    if (const auto quoted = QuotedFields(text))
+    if (const auto quoted = QuotedFields(text); quoted && quoted->fields.size() == 1)
+    {
+        // The whole line in one pair of quotes, as a spreadsheet of one column exports it.
+        text = quoted->fields.front();
+        form.readPast.push_back("the quotes around it");
+    }
+    else if (quoted)
     {
         for (const std::size_t f : quoted->commaInQuotes)
             if (IsFieldOfKind(quoted->fields.front(), f))

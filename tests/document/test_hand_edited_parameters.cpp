@@ -277,6 +277,10 @@ TEST_F(HandEditedParametersTest, EachEditIsReadAsMeantOrNamedAtItsLine)
          {"\"EQ-2\", 2.0, 200, 2000, \"No\", \"Yes\", 2"},
          "",
          {ReadWithout(2, "the quotes around its fields")}},
+        {"LineInQuotes",
+         {"\"EQ-2, 2.000000, 200.000000, 2000.000000, No, Yes, 2\""},
+         "",
+         {ReadWithout(2, "the quotes around it")}},
         {"CurlyQuotes",
          {"\u201cEQ-2\u201d, \u201c2.0\u201d, \u201c200\u201d, \u201c2000\u201d, \u201cNo\u201d, "
           "\u201cYes\u201d, \u201c2\u201d"},
