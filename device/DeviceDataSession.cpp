@@ -6,6 +6,7 @@
 #include "device/DeviceDataSnapshot.h"
 #include "device/EqFile.h"
 #include "framework/core/Services.h"
+#include "graph/FileStamps.h"
 
 #include <utility>
 
@@ -44,6 +45,7 @@ bool CDeviceDataSession::Open(const std::string& path, EDeviceId selected,
         Services::MessageBox().Show(notices);
     m_Lines = std::move(lines);
     m_Status.SetName(path);
+    FileStamps::Taken(path);
     m_Status.m_nDevice = made.device ? made.device : selected;
     m_Status.m_OpenedFromFileMode.TurnOn();
     m_Status.m_GeneratedMode.TurnOff();

@@ -17,6 +17,7 @@
 #include "framework/core/Services.h"
 #include "graph/CFormat.h"
 #include "graph/Convert.h"
+#include "graph/FileStamps.h"
 
 #include <cctype>
 #include <cstdint>
@@ -370,6 +371,7 @@ bool CQZX2410_Manager::OpenDeviceData()
         !notices.empty())
         Services::MessageBox().Show(notices);
     m_FileStatus.SetName(path);
+    FileStamps::Taken(path);
     m_FileStatus.m_nDevice = made.device ? made.device : SelectedFamilyDevice();
     m_DataLines = lines;
     m_FileStatus.m_OpenedFromFileMode.TurnOn();

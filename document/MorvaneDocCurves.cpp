@@ -6,6 +6,7 @@
 #include "graph/Curve.h"
 #include "graph/CurveEdit.h"
 #include "graph/CurveFile.h"
+#include "graph/FileStamps.h"
 #include "graph/MorvaneUtilities.h"
 #include "graph/ResourceString.h"
 #include "graph/StringUtility.h"
@@ -113,6 +114,7 @@ void CMorvaneDoc::OnFileOpenDesiredResponse()
     // The curves read replace those a new curve in the making would replace.
     EndEditingInViews(IDS_NEW_CURVE_FILE_READ);
     m_DesiredCurveFile.SetName(path);
+    FileStamps::Taken(path);
     const bool bSameX = CCurveEdit::HaveSameX(read[0].get(), pRaw);
     m_DesiredCurveFile.SetNotWrittenBack(DesiredCurvesNotWrittenBack(nCount, bMoreCurves, !bSameX));
     for (std::size_t i = 0; i < read.size(); ++i)

@@ -7,6 +7,7 @@
 #include "document/MorvaneDoc.h"
 #include "graph/Convert.h"
 #include "graph/Curve.h"
+#include "graph/FileStamps.h"
 #include "graph/MatrixUtilities.h"
 #include "graph/MorvaneUtilities.h"
 #include "graph/ResourceString.h"
@@ -40,6 +41,7 @@ void CMorvaneDoc::OnFileOpenMasterPointFile()
     if (!pGrids)
         return;
     m_MasterPointFile.SetName(path);
+    FileStamps::Taken(path);
     ClearAllGrids(*pGrids);
     int nSection = CMasterPtFile::kDesiredResponse;
     for (CMasterPtGridRows* pGrid : SectionGrids(*pGrids))

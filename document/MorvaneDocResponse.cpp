@@ -7,6 +7,7 @@
 #include "document/RawResponseFile.h"
 #include "graph/CFormat.h"
 #include "graph/Curve.h"
+#include "graph/FileStamps.h"
 #include "graph/MorvaneUtilities.h"
 #include "graph/ResourceString.h"
 #include "matrix/matrix.h"
@@ -115,6 +116,7 @@ bool CMorvaneDoc::OpenRawResponseFile(std::string path)
     const mwMatrix modifiedPhase = Degrees(unwrap(angle(response)));
 
     m_RawFile.SetName(path);
+    FileStamps::Taken(path);
     m_App.SetDocumentPathName(path);
     m_RawFile.TurnOn();
     m_RawFile.m_ChangedMode.TurnOff();

@@ -9,6 +9,7 @@
 #include "document/ResponseCurves.h"
 #include "filters/FilterDesignCheck.h"
 #include "graph/CFormat.h"
+#include "graph/FileStamps.h"
 #include "graph/MorvaneUtilities.h"
 #include "matrix/matrix.h"
 
@@ -97,6 +98,7 @@ bool CMorvaneDoc::OnFileOpenCoefficientsForAdditiveRestart(std::string path)
         return false;
     CopyRows(numerators, m_RestartFileNumerators);
     CopyRows(denominators, m_RestartFileDenominators);
+    FileStamps::Taken(path);
     m_AdditiveRestartMode.TurnOn();
     // What the reading skipped is named, as it is no part of the filters taken.
     if (!file.GetReadNotice().empty())

@@ -230,11 +230,36 @@ std::string CommaInsideClause(const std::string& where)
                    "each number with a decimal point and without thousands separators";
 }
 
+bool BeginsWithNumber(std::string_view word);
+
+// A person reads the text as a filter's fields, whatever parts them: after its first word, a
+// word that begins with a number and a later one that reads as Yes or No, as every filter
+// line has its parameters and then its Active. A line copied from elsewhere is read past what
+// came with it only where it holds them; any other ("| EQ-1 | woofer dip |", "\"EQ-1\", \"3 dB
+// too loud, fix\"") is read as written, a note as it was.
+bool HoldsFieldsOfAFilter(std::string_view line)
+{
+    std::string text(line);
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if (const CQuote quote = QuoteAt(text, at); quote.size > 0 || text[at] == '|')
+            text.replace(at, std::max<std::size_t>(quote.size, 1), " ");
+    const std::vector<CTextWord> words = HandWords(text);
+    const auto number =
+        std::find_if(words.begin() + std::min<std::ptrdiff_t>(1, std::ptrdiff_t(words.size())),
+                     words.end(), [](const CTextWord& word) { return BeginsWithNumber(word.text); });
+    return number != words.end() &&
+           std::any_of(number + 1, words.end(), [](const CTextWord& word)
+                       { return ParseYesNo(std::string(word.text)).has_value(); });
+}
+
 // The line as a person gives a filter line copied from elsewhere (CPersonForm), read past the
 // "!#" marks of device data before it, the "|" of a table row around its cells, the quotes
-// around its fields and the commas typed before its label, in this order.
+// around its fields (or around the whole line) and the commas typed before its label, in this
+// order; as written where it holds no filter's fields (HoldsFieldsOfAFilter).
 CPersonForm ReadPersonForm(std::string text)
 {
+    if (!HoldsFieldsOfAFilter(text))
+        return {std::move(text), {}, {}, {}};
     CPersonForm form;
     if (const std::size_t after = AfterDeviceMarks(text); after > 0)
     {
@@ -256,7 +281,13 @@ CPersonForm ReadPersonForm(std::string text)
         text = Joined(*cells, ", ");
         form.readPast.push_back("the \"|\" around its cells");
     }
-    if (const auto quoted = QuotedFields(text))
+    if (const auto quoted = QuotedFields(text); quoted && quoted->fields.size() == 1)
+    {
+        // The whole line in one pair of quotes, as a spreadsheet of one column exports it.
+        text = quoted->fields.front();
+        form.readPast.push_back("the quotes around it");
+    }
+    else if (quoted)
     {
         for (const std::size_t f : quoted->commaInQuotes)
             if (IsFieldOfKind(quoted->fields.front(), f))

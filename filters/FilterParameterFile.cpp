@@ -5,6 +5,7 @@
 #include "filters/FilterLists.h"
 #include "graph/BinaryStream.h"
 #include "graph/CFormat.h"
+#include "graph/FileStamps.h"
 #include "graph/ResourceString.h"
 #include "graph/StringUtility.h"
 #include "graph/TextLines.h"
@@ -199,6 +200,8 @@ bool CFilterParameterFile::OpenFile(const std::string& path, CFilterLists& lists
     if (m_nErrorLine > 0)
         return false;
     ReadFilterLines(lists, CTextLines(text), nSampleRate);
+    // The file as opened is what a later save of it knows, not a version refused before.
+    FileStamps::Taken(path);
     m_strNotWrittenBack = FindNotWrittenBack(text, nSampleRate);
     m_strReadNotice = FindReadNotice(text, nSampleRate);
     return true;

@@ -115,8 +115,9 @@ bool ReadWholeFileInto(const std::string& path, std::size_t maxBytes, Bytes& byt
     std::fclose(file);
     if (ok)
     {
-        // What a save of the file later asks about, when it is changed on disk meanwhile.
-        FileStamps::Remember(
+        // What a save of the file later asks about, when it is changed on disk meanwhile, once
+        // the reader takes it (FileStamps::Taken).
+        FileStamps::Read(
             path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
         bytes = std::move(data);
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 namespace
@@ -33,10 +34,18 @@ std::string KeyOf(const std::string& path)
     return ec ? path : key.string();
 }
 
-std::mutex g_Mutex;
-std::unordered_map<std::string, CStamp>& Stamps()
+// What the program knows of a file: the bytes it took or wrote last, and those it read last
+// that no reader has taken yet.
+struct CKnown
 {
-    static std::unordered_map<std::string, CStamp> stamps;
+    std::optional<CStamp> known;
+    std::optional<CStamp> read;
+};
+
+std::mutex g_Mutex;
+std::unordered_map<std::string, CKnown>& Stamps()
+{
+    static std::unordered_map<std::string, CKnown> stamps;
     return stamps;
 }
 } // namespace
@@ -48,7 +57,26 @@ void Remember(const std::string& path, std::string_view bytes)
     const CStamp stamp = StampOf(bytes);
     const std::string key = KeyOf(path);
     const std::lock_guard lock(g_Mutex);
-    Stamps()[key] = stamp;
+    Stamps()[key] = {stamp, std::nullopt};
+}
+
+void Read(const std::string& path, std::string_view bytes)
+{
+    const CStamp stamp = StampOf(bytes);
+    const std::string key = KeyOf(path);
+    const std::lock_guard lock(g_Mutex);
+    Stamps()[key].read = stamp;
+}
+
+void Taken(const std::string& path)
+{
+    const std::string key = KeyOf(path);
+    const std::lock_guard lock(g_Mutex);
+    const auto found = Stamps().find(key);
+    if (found == Stamps().end() || !found->second.read)
+        return;
+    found->second.known = found->second.read;
+    found->second.read.reset();
 }
 
 bool ChangedOnDisk(const std::string& path)
@@ -60,7 +88,7 @@ bool ChangedOnDisk(const std::string& path)
         const auto found = Stamps().find(key);
         if (found == Stamps().end())
             return false;
-        remembered = found->second;
+        remembered = found->second.known ? *found->second.known : *found->second.read;
     }
     std::error_code ec;
     if (!fs::exists(fs::path(key), ec) && !ec)

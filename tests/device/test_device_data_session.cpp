@@ -1,9 +1,12 @@
 #include "device/DeviceDataSession.h"
+#include "framework/core/Services.h"
+#include "graph/FileStamps.h"
 #include "tests/device/TestData.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 
 namespace
 {
@@ -20,6 +23,11 @@ struct CScriptedEditor : IDeviceDataEditor
     int calls = 0;
     std::vector<std::string> seen;
 };
+
+void WriteFileBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
 
 std::string TempPath(const char* name)
 {
@@ -97,4 +105,39 @@ TEST(DeviceDataSession, SaveWritesNameAndDateOrReportsTheFailure)
 
     EXPECT_FALSE(session.Save("/nonexistent/dir/x.eq", "x.eq", "3/4/26", editor, error));
     EXPECT_FALSE(error.empty());
+}
+
+// Device data opened, then changed by a text editor into data the program refuses and opened
+// again: the refusal leaves what the program knew of the file, so a save of the session's data
+// to it asks before it writes over the edited file, and No keeps it. Changed into data the
+// program opens, and opened, it is saved without a question.
+TEST(DeviceDataSession, DataRefusedWhenOpenedAgainIsWrittenOverOnlyAfterYes)
+{
+    CRecordingMessageBox box;
+    Services::SetMessageBox(&box);
+    FileStamps::ForgetAll();
+    const std::string path = TempPath("refused_on_reopen.eq");
+    const std::string data = ReadFile("qzx2201.eq");
+    WriteFileBytes(path, data);
+    CDeviceDataSession session(48000);
+    CScriptedEditor editor;
+    std::string error;
+    ASSERT_TRUE(session.Open(path, kDeviceQZX2201, editor, error)) << error;
+
+    const std::string refused = "not device data\r\n";
+    WriteFileBytes(path, refused);
+    EXPECT_FALSE(session.Open(path, kDeviceQZX2201, editor, error));
+    box.questions.clear();
+    box.yesNoAnswer = false;
+    EXPECT_FALSE(session.Save(path, "refused_on_reopen.eq", "3/4/26", editor, error));
+    ASSERT_EQ(box.questions.size(), 1u);
+    EXPECT_NE(box.questions[0].find("changed on disk"), std::string::npos) << box.questions[0];
+    EXPECT_EQ(ReadFileBytes(path), refused);
+
+    WriteFileBytes(path, data + "\r\n");
+    ASSERT_TRUE(session.Open(path, kDeviceQZX2201, editor, error)) << error;
+    box.questions.clear();
+    EXPECT_TRUE(session.Save(path, "refused_on_reopen.eq", "3/4/26", editor, error)) << error;
+    EXPECT_TRUE(box.questions.empty()) << box.questions[0];
+    Services::SetMessageBox(nullptr);
 }

@@ -4,6 +4,7 @@
 #include "tests/device/DeviceFixture.h"
 
 #include <cmath>
+#include <fstream>
 
 namespace
 {
@@ -329,4 +330,39 @@ TEST_F(FamilyTest, DataFileNameFollowsTheRawFileAndTheFamily)
     device.id = kDeviceQZX6060;
     manager->SetDataFileNameFromRaw("/a.b/noext");
     EXPECT_EQ(manager->GetDataFileName(), "/a.b/noext.EQ606X");
+}
+
+// Data the program wrote and opened, then changed by a text editor into data the program
+// refuses and opened again: the refusal leaves what the program knew of the file, so a save of the data
+// asks before it writes over the edited file, and No keeps it. Changed into data the program
+// opens, and opened, it is saved without a question.
+TEST_F(FamilyTest, DataRefusedWhenOpenedAgainIsWrittenOverOnlyAfterYes)
+{
+    AddGoldenSections(10);
+    const std::string path = Path("speaker.EQ241X");
+    Generated(path);
+    dialogs.answers = {path};
+    ASSERT_TRUE(manager->SaveAsDeviceData());
+    const std::string written = ReadFileBytes(path);
+    dialogs.answers.push_back(path);
+    ASSERT_TRUE(manager->OpenDeviceData());
+
+    const std::string refused = "not device data\r\n";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << refused;
+    dialogs.answers.push_back(path);
+    EXPECT_FALSE(manager->OpenDeviceData());
+    messages.questions.clear();
+    messages.yesNoAnswer = false;
+    EXPECT_FALSE(manager->SaveDeviceData());
+    ASSERT_EQ(messages.questions.size(), 1u);
+    EXPECT_NE(messages.questions[0].find("changed on disk"), std::string::npos)
+        << messages.questions[0];
+    EXPECT_EQ(ReadFileBytes(path), refused);
+
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << written << "\r\n";
+    dialogs.answers.push_back(path);
+    ASSERT_TRUE(manager->OpenDeviceData());
+    messages.questions.clear();
+    EXPECT_TRUE(manager->SaveDeviceData());
+    EXPECT_TRUE(messages.questions.empty()) << messages.questions[0];
 }

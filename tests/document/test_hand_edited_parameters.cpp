@@ -277,6 +277,10 @@ TEST_F(HandEditedParametersTest, EachEditIsReadAsMeantOrNamedAtItsLine)
          {"\"EQ-2\", 2.0, 200, 2000, \"No\", \"Yes\", 2"},
          "",
          {ReadWithout(2, "the quotes around its fields")}},
+        {"LineInQuotes",
+         {"\"EQ-2, 2.000000, 200.000000, 2000.000000, No, Yes, 2\""},
+         "",
+         {ReadWithout(2, "the quotes around it")}},
         {"CurlyQuotes",
          {"\u201cEQ-2\u201d, \u201c2.0\u201d, \u201c200\u201d, \u201c2000\u201d, \u201cNo\u201d, "
           "\u201cYes\u201d, \u201c2\u201d"},
@@ -309,6 +313,17 @@ TEST_F(HandEditedParametersTest, EachEditIsReadAsMeantOrNamedAtItsLine)
          {"Line 2 (EQ-2) has the output order 0, which is none: the filter grids give it the "
           "next one."},
          WithLine2("EQ-2, 2.000000, 200.000000, 2000.000000, No, Yes, 6")},
+        // A line in the form of one copied from elsewhere that holds no filter's fields is a
+        // note, as it was before such lines were read past their quotes, bars, marks and
+        // commas: named, and the file opens.
+        {"TableRowOfANote", {kWritten[1], "| EQ-2 | woofer dip |"}, "", {NoFilter(3)}},
+        {"QuotedNote", {kWritten[1], "\"EQ-2\", \"3 dB too loud, fix\""}, "", {NoFilter(3)}},
+        {"QuotedNoteWithAComma", {kWritten[1], "\"EQ-2 was too loud, fix it\""}, "",
+         {NoFilter(3)}},
+        {"CommaBeforeANote", {kWritten[1], ",EQ-2, woofer dip"}, "", {NoFilter(3)}},
+        {"DeviceMarkBeforeANote", {kWritten[1], "!# EQ-2, woofer dip"}, "", {NoFilter(3)}},
+        {"TableRowOfANoteWithAComma", {kWritten[1], "| EQ-2 | too loud, 3 dB |"}, "",
+         {NoFilter(3)}},
         // A comma inside a quoted value may be a decimal comma: named, never read.
         {"DecimalCommaInQuotes",
          {"\"EQ-2\", \"2,5\", \"200\", \"2000\", \"No\", \"Yes\", \"2\""},

@@ -1346,3 +1346,125 @@ TEST_F(SaveFilesTest, SaveAsDialogsOpenWithTheNameOfTheirFile)
     doc->OnFileSaveAsFilterCoefficients();
     EXPECT_EQ(dialogs.initialNames.back(), folder.Path("other.flt"));
 }
+
+// A file the program wrote, then changed by a text editor into what the program refuses, and
+// opened again through its command: the refusal leaves what the program knew of the file, so
+// the next save of it asks before it writes over the edited file, and No keeps it. Changed
+// instead into what the program opens, and opened, it is the file as the program knows it:
+// the next save asks nothing.
+TEST_F(SaveFilesTest, AFileRefusedWhenOpenedAgainIsWrittenOverOnlyAfterYes)
+{
+    MakeEverythingUnsaved();
+    const auto answer = [this](const std::string& path)
+    {
+        dialogs.answers.resize(dialogs.requests.size());
+        dialogs.answers.push_back(path);
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(const std::string&)> write; // the program's own save of it
+        std::function<void(const std::string&)> open;  // its command to open it
+        std::function<void(const std::string&)> save;  // a save of it, to the same name
+        std::string refused;                           // an edit the program refuses
+        // How a text editor's edit that the program opens changes the written bytes; null
+        // where such an edit is not made here.
+        std::function<std::string(std::string)> taken;
+    } cases[] = {
+        {"filter parameters",
+         [&](const std::string& path)
+         {
+             answer(path);
+             doc->OnFileSaveAsFilterParameters();
+         },
+         [&](const std::string& path)
+         {
+             answer(path);
+             doc->OnFileOpenFilterParameterFile();
+         },
+         [&](const std::string&) { doc->OnFileSaveFilterParameters(); },
+         "EQ-2 2,5, 200, 2000, No, Yes, 2\r\n",
+         [](std::string bytes) { return bytes + "EQ-9, -1.0, 300, 3000, No, Yes, 9\r\n"; }},
+        {"master points",
+         [&](const std::string& path)
+         {
+             answer(path);
+             EXPECT_TRUE(doc->OnFileSaveAsMasterPointFile());
+         },
+         [&](const std::string& path)
+         {
+             answer(path);
+             doc->OnFileOpenMasterPointFile();
+         },
+         [&](const std::string&) { doc->OnFileSaveMasterPointFile(); }, "not master points\r\n",
+         nullptr},
+        {"desired curves",
+         [&](const std::string& path)
+         {
+             answer(path);
+             doc->OnFileSaveAsDesiredResponse();
+         },
+         [&](const std::string& path)
+         {
+             answer(path);
+             doc->OnFileOpenDesiredResponse();
+         },
+         [&](const std::string&) { doc->OnFileSaveDesiredResponse(); }, "not curves", nullptr},
+        {"coefficients",
+         [&](const std::string& path)
+         {
+             answer(path);
+             EXPECT_TRUE(doc->SaveFilterCoefficients(true));
+         },
+         [&](const std::string& path) { doc->OnFileOpenCoefficientsForAdditiveRestart(path); },
+         [&](const std::string& path)
+         {
+             answer(path);
+             doc->SaveFilterCoefficients(true);
+         },
+         "not coefficients\r\n", nullptr},
+        // Last: opening a measurement takes the curves of the others with it.
+        {"raw response",
+         [&](const std::string& path) { ASSERT_TRUE(Open(fs::path(path).filename().string(), kRaw)); },
+         [&](const std::string& path) { doc->OpenRawResponseFile(path); },
+         [&](const std::string&) { doc->OnFileSaveRawResponse(); }, "Freq (kHz), SPL (dB)\n0.1,85\n0.2,84\n",
+         [](std::string bytes) { return bytes + "20000 7 200\n"; }},
+    };
+    // Each case on its own: a failed check ends its case, not the others.
+    for (const auto& c : cases)
+        [&]
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.Path(std::string("written ") + c.name);
+        messages.yesNoAnswer = false;
+        c.write(path);
+        ASSERT_TRUE(fs::exists(path));
+        const std::string written = ReadFileBytes(path);
+
+        // Edited into what the program refuses, opened again: refused.
+        WriteFileBytes(path, c.refused);
+        app.fileReadErrors.clear();
+        messages.texts.clear();
+        c.open(path);
+        EXPECT_TRUE(!app.fileReadErrors.empty() || !messages.texts.empty());
+        messages.questions.clear();
+        c.save(path);
+        ASSERT_EQ(messages.questions.size(), 1u);
+        EXPECT_NE(messages.questions[0].find("\"" + path + "\" was changed on disk"),
+                  std::string::npos)
+            << messages.questions[0];
+        EXPECT_EQ(ReadFileBytes(path), c.refused);
+
+        if (!c.taken)
+            return;
+        // Edited into what the program opens, and opened: saved without a question.
+        WriteFileBytes(path, c.taken(written));
+        app.fileReadErrors.clear();
+        c.open(path);
+        ASSERT_TRUE(app.fileReadErrors.empty()) << app.fileReadErrors[0].error;
+        messages.questions.clear();
+        c.save(path);
+        EXPECT_TRUE(messages.questions.empty()) << messages.questions[0];
+        EXPECT_NE(ReadFileBytes(path), c.refused);
+    }();
+}

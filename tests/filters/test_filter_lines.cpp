@@ -709,6 +709,10 @@ TEST(FilterLines, LinesOfOtherFormsReadAsAPersonReadsThem)
          "EQ-1, -3.0, 200, 1000, No, Yes, 1 yes"},
         {"EQ-1, -3.0, 200, 1000, No, Yes, 1 ; 2nd woofer", EMeaning::kFilter, "EQ-1",
          "EQ-1, -3.0, 200, 1000, No, Yes, 1, ; 2nd woofer"},
+        // The whole line in one pair of quotes, straight or curly.
+        {"\"EQ-1, -3.0, 200, 1000, No, Yes, 1\"", EMeaning::kFilter, "EQ-1",
+         "EQ-1, -3.0, 200, 1000, No, Yes, 1"},
+        {"  \u201cHPB-2, 40.0, Yes, 3\u201d ", EMeaning::kFilter, "HPB-2", "HPB-2, 40.0, Yes, 3"},
         // A quote that closes no field is no field in quotes.
         {"\"EQ-1, -3.0, 200, 1000, No, Yes, 1", EMeaning::kLabelNotTaken, "", ""},
         {"HPB 40.000000, Yes, 2", EMeaning::kLabelNotTaken, "", ""},

@@ -170,6 +170,46 @@ TEST_F(FileStampsTest, AFileTheProgramDidNotReadOrWriteOrThatIsGoneAsksNothing)
     EXPECT_TRUE(m_Box.questions.empty());
 }
 
+// A read that the reader refuses (a file edited into what the program does not open, or a
+// reread that fails) leaves what the program knew of the file: the bytes refused are none
+// the program has, and a save asks before it replaces them. A read that the reader takes is
+// what the program knows from then on.
+TEST_F(FileStampsTest, AReadThatIsRefusedLeavesWhatTheProgramKnew)
+{
+    for (const EFirst how : {EFirst::kReadBytes, EFirst::kReadString, EFirst::kReadText,
+                             EFirst::kWritten})
+    {
+        SCOPED_TRACE(int(how));
+        FileStamps::ForgetAll();
+        m_Box.questions.clear();
+        const std::string path = Path("design.par");
+        Edit(path, "as the program wrote it\r\n");
+        First(how, path);
+        FileStamps::Taken(path);
+        // Edited into what the program refuses: read, never taken.
+        Edit(path, "refused by the reader\r\n");
+        std::string text, error;
+        ASSERT_TRUE(ReadTextFile(path, 1 << 20, text, error)) << error;
+        m_Box.yesNoAnswer = false;
+        EXPECT_FALSE(Save(path, "the program's save\r\n", error));
+        ASSERT_EQ(m_Box.questions.size(), 1u);
+        EXPECT_EQ(Contents(path), "refused by the reader\r\n");
+        // Edited again into what the program takes: read and taken, then saved unasked.
+        Edit(path, "taken by the reader\r\n");
+        ASSERT_TRUE(ReadTextFile(path, 1 << 20, text, error)) << error;
+        FileStamps::Taken(path);
+        EXPECT_TRUE(Save(path, "the program's save\r\n", error)) << error;
+        EXPECT_EQ(m_Box.questions.size(), 1u);
+        EXPECT_EQ(Contents(path), "the program's save\r\n");
+        // A read refused after the program's own save leaves the save's bytes known.
+        Edit(path, "refused again\r\n");
+        ASSERT_TRUE(ReadTextFile(path, 1 << 20, text, error)) << error;
+        EXPECT_FALSE(Save(path, "the next save\r\n", error));
+        EXPECT_EQ(m_Box.questions.size(), 2u);
+        EXPECT_EQ(Contents(path), "refused again\r\n");
+    }
+}
+
 // Two names of one file are one file: read through a link, saved through its target.
 TEST_F(FileStampsTest, AFileIsKnownByItsOwnPathThroughLinks)
 {

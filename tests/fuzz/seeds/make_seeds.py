@@ -785,7 +785,11 @@ PERSON_FILTER_LINES = [b'EQ-1, -3.000000, 200.000000, 1000.000000', b'No, Yes, 1
                        b'"EQ-15", "-3,5", 200, 1000, "No", "Yes", 19',
                        # Labels the grids keep; a note after the order; an order of 0.
                        b'XEQ-1, -3.0, 200, 1000, No, Yes, 20', b'EQ-17 woofer, -3.0, 200, 1000, No, Yes, 21',
-                       b'EQ-18, -3.0, 200, 1000, No, Yes, 22 ! woofer', b'EQ-19, -3.0, 200, 1000, No, Yes, 0']
+                       b'EQ-18, -3.0, 200, 1000, No, Yes, 22 ! woofer', b'EQ-19, -3.0, 200, 1000, No, Yes, 0',
+                       # The whole line in one pair of quotes; notes in the forms of lines
+                       # copied from elsewhere, which hold no filter's fields.
+                       b'"EQ-20, -3.0, 200, 1000, No, Yes, 23"', b'| EQ-2 | woofer dip |',
+                       b'"EQ-2", "3 dB too loud, fix"', b',EQ-2, woofer dip', b'!# EQ-2, woofer dip']
 write('fuzz_parameter_file', 'person_lines', lines(PERSON_FILTER_LINES))
 for i, line in enumerate(PERSON_FILTER_LINES):
     write('fuzz_parameter_open', 'person_line_%d' % i,
