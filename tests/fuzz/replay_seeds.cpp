@@ -1,8 +1,6 @@
-// A fuzz target (linked with this file) over its seeds, drawn in every build, the
-// sanitizers' too, where undefined behaviour ends the test: fuzz_scales (the speaker views'
-// windows, the narrowest and the widest, a printed page and the compression plots with a
-// range far off the plot) and fuzz_views (whole views over the narrow windows whose markers
-// overflowed, the widest window, a printed page and the compression plot).
+// A fuzz target (linked with this file) over its seeds, in every build, the sanitizers' too,
+// where undefined behaviour ends the test: each target's checks hold for its seeds without
+// clang's fuzzing (morvane_fuzz_seed_test).
 // MORVANE_FUZZ_SEEDS_DIR names the seed folder and MORVANE_FUZZ_LEAST_SEEDS how many it
 // holds at least; MORVANE_FUZZ_CORPUS may name a corpus folder of the target (make fuzz
 // keeps it in build-fuzz/corpus/<target>) to replay the same way.
