@@ -152,3 +152,40 @@ TEST_F(EditsDuringCalculationTest, ATypedFilterWaitsForTheEndAndTheCurveCommands
     for (const std::string& text : messages.texts)
         ADD_FAILURE() << text;
 }
+
+// A filter typed while the calculation runs, then another cell's value half typed when it
+// ends and given up with Escape: the views still show the design with the filter taken,
+// where they waited for the half-typed value, which never came.
+TEST_F(EditsDuringCalculationTest, ATypedFilterReachesTheViewsWhenTheNextEditIsGivenUp)
+{
+    OpenAndCalculate();
+    const std::vector<std::string> drawn = doc->m_DrawnLabels;
+    ASSERT_TRUE(app->ExecuteCommand(CMorvaneApp::ID_EDIT_FILTER_PARAMETERS));
+    CUserCreatedFilters& sheet = *app->GetFilterEditor();
+    CFilterPage& page = sheet.Page(kKindHPB);
+    user_input::ClickTab(sheet, sheet.indexOf(&page));
+    CFilterEditGrid& grid = page.Grid();
+    user_input::FocusInActiveWindow(grid);
+    user_input::ClickCell(grid, 1, 1);
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           user_input::Type("200");
+                           user_input::Press(Qt::Key_Return);
+                           user_input::ClickCell(grid, 2, 1);
+                           user_input::Type("5");
+                       });
+    ASSERT_TRUE(app->ExecuteCommand(kCalculate));
+    Settle();
+    ASSERT_EQ(app->m_pMainFrame->GetStatusText(), "Calculation Completed");
+    ASSERT_TRUE(grid.IsEditing());
+    QTest::qWait(200);
+    user_input::Press(Qt::Key_Escape);
+    ASSERT_FALSE(grid.IsEditing());
+    std::vector<std::string> withTyped{"HPB-1"};
+    withTyped.insert(withTyped.end(), drawn.begin(), drawn.end());
+    for (int i = 0; i < 100 && doc->m_DrawnLabels != withTyped; ++i)
+        QTest::qWait(20);
+    EXPECT_EQ(doc->m_DrawnLabels, withTyped);
+    EXPECT_EQ(user_input::CellTexts(grid).at(1).at(1), "200");
+}
