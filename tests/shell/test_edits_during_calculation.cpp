@@ -57,6 +57,18 @@ protected:
         return action && action->isEnabled();
     }
     std::vector<std::uint64_t> DesignBits() const { return Bits(Values(doc->m_EQParameters)); }
+    // The HPB page of the filter editor, the cut frequency of its empty filter row current.
+    CFilterEditGrid& HighPassGridAtItsEmptyRow()
+    {
+        EXPECT_TRUE(app->ExecuteCommand(CMorvaneApp::ID_EDIT_FILTER_PARAMETERS));
+        CUserCreatedFilters& sheet = *app->GetFilterEditor();
+        CFilterPage& page = sheet.Page(kKindHPB);
+        user_input::ClickTab(sheet, sheet.indexOf(&page));
+        CFilterEditGrid& grid = page.Grid();
+        user_input::FocusInActiveWindow(grid);
+        user_input::ClickCell(grid, 1, 1);
+        return grid;
+    }
 };
 } // namespace
 
@@ -67,14 +79,8 @@ TEST_F(EditsDuringCalculationTest, ATypedFilterWaitsForTheEndAndTheCurveCommands
     const std::vector<double> modifiedDb = Values(doc->m_ModifiedResponse);
     const std::vector<std::string> drawn = doc->m_DrawnLabels;
 
-    // The HPB page of the filter editor, the cut frequency of its empty filter row current.
-    ASSERT_TRUE(app->ExecuteCommand(CMorvaneApp::ID_EDIT_FILTER_PARAMETERS));
+    CFilterEditGrid& grid = HighPassGridAtItsEmptyRow();
     CUserCreatedFilters& sheet = *app->GetFilterEditor();
-    CFilterPage& page = sheet.Page(kKindHPB);
-    user_input::ClickTab(sheet, sheet.indexOf(&page));
-    CFilterEditGrid& grid = page.Grid();
-    user_input::FocusInActiveWindow(grid);
-    user_input::ClickCell(grid, 1, 1);
     // A section replacement chosen and not yet drawn.
     ASSERT_TRUE(app->ExecuteCommand(kReplaceSection));
     ASSERT_TRUE(app->GetCommandState(kReplaceSection).bChecked);
@@ -160,13 +166,7 @@ TEST_F(EditsDuringCalculationTest, ATypedFilterReachesTheViewsWhenTheNextEditIsG
 {
     OpenAndCalculate();
     const std::vector<std::string> drawn = doc->m_DrawnLabels;
-    ASSERT_TRUE(app->ExecuteCommand(CMorvaneApp::ID_EDIT_FILTER_PARAMETERS));
-    CUserCreatedFilters& sheet = *app->GetFilterEditor();
-    CFilterPage& page = sheet.Page(kKindHPB);
-    user_input::ClickTab(sheet, sheet.indexOf(&page));
-    CFilterEditGrid& grid = page.Grid();
-    user_input::FocusInActiveWindow(grid);
-    user_input::ClickCell(grid, 1, 1);
+    CFilterEditGrid& grid = HighPassGridAtItsEmptyRow();
     QTimer::singleShot(0,
                        [&]
                        {
