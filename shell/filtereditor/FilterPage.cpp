@@ -80,13 +80,14 @@ void CFilterPage::OnGridEdited()
 
 void CFilterPage::ShowEditedDesign()
 {
-    // A cell edit open again waits: its value follows when it is taken. While a calculation
-    // runs, what is typed stays in the grid, out of its passes: the views show it once the
-    // calculation has ended, as the next Draw, calculation and writer take it.
+    // A cell edit open again waits: its value follows when it is taken, and the values taken
+    // before it once it is given up (Escape). While a calculation runs, what is typed stays in
+    // the grid, out of its passes: the views show it once the calculation has ended, as the
+    // next Draw, calculation and writer take it.
     CMorvaneDoc* pDoc = Document();
-    if (!pDoc || Grid().IsEditing())
+    if (!pDoc)
         return;
-    if (pDoc->IsCalculationCommandActive())
+    if (pDoc->IsCalculationCommandActive() || Grid().IsEditing())
     {
         constexpr int kLookAgainMs = 50;
         QTimer::singleShot(kLookAgainMs, this, [this] { ShowEditedDesign(); });

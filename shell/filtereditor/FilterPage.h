@@ -58,7 +58,7 @@ protected:
 
 private:
     // The list rebuilt from the grid and the views shown the design (FollowDesign), unless
-    // an edit is open in the grid; while a calculation command runs, once it has ended.
+    // an edit is open in the grid or a calculation command runs: once neither is.
     void ShowEditedDesign();
     void OnClear();
     void OnDeleteRequest(const std::string& name);

@@ -57,6 +57,18 @@ protected:
         return action && action->isEnabled();
     }
     std::vector<std::uint64_t> DesignBits() const { return Bits(Values(doc->m_EQParameters)); }
+    // The HPB page of the filter editor, the cut frequency of its empty filter row current.
+    CFilterEditGrid& HighPassGridAtItsEmptyRow()
+    {
+        EXPECT_TRUE(app->ExecuteCommand(CMorvaneApp::ID_EDIT_FILTER_PARAMETERS));
+        CUserCreatedFilters& sheet = *app->GetFilterEditor();
+        CFilterPage& page = sheet.Page(kKindHPB);
+        user_input::ClickTab(sheet, sheet.indexOf(&page));
+        CFilterEditGrid& grid = page.Grid();
+        user_input::FocusInActiveWindow(grid);
+        user_input::ClickCell(grid, 1, 1);
+        return grid;
+    }
 };
 } // namespace
 
@@ -67,14 +79,8 @@ TEST_F(EditsDuringCalculationTest, ATypedFilterWaitsForTheEndAndTheCurveCommands
     const std::vector<double> modifiedDb = Values(doc->m_ModifiedResponse);
     const std::vector<std::string> drawn = doc->m_DrawnLabels;
 
-    // The HPB page of the filter editor, the cut frequency of its empty filter row current.
-    ASSERT_TRUE(app->ExecuteCommand(CMorvaneApp::ID_EDIT_FILTER_PARAMETERS));
+    CFilterEditGrid& grid = HighPassGridAtItsEmptyRow();
     CUserCreatedFilters& sheet = *app->GetFilterEditor();
-    CFilterPage& page = sheet.Page(kKindHPB);
-    user_input::ClickTab(sheet, sheet.indexOf(&page));
-    CFilterEditGrid& grid = page.Grid();
-    user_input::FocusInActiveWindow(grid);
-    user_input::ClickCell(grid, 1, 1);
     // A section replacement chosen and not yet drawn.
     ASSERT_TRUE(app->ExecuteCommand(kReplaceSection));
     ASSERT_TRUE(app->GetCommandState(kReplaceSection).bChecked);
@@ -151,4 +157,35 @@ TEST_F(EditsDuringCalculationTest, ATypedFilterWaitsForTheEndAndTheCurveCommands
     EXPECT_EQ(doc->m_DrawnLabels, std::vector<std::string>{"HPB-1"});
     for (const std::string& text : messages.texts)
         ADD_FAILURE() << text;
+}
+
+// A filter typed while the calculation runs, then another cell's value half typed when it
+// ends and given up with Escape: the views still show the design with the filter taken,
+// where they waited for the half-typed value, which never came.
+TEST_F(EditsDuringCalculationTest, ATypedFilterReachesTheViewsWhenTheNextEditIsGivenUp)
+{
+    OpenAndCalculate();
+    const std::vector<std::string> drawn = doc->m_DrawnLabels;
+    CFilterEditGrid& grid = HighPassGridAtItsEmptyRow();
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           user_input::Type("200");
+                           user_input::Press(Qt::Key_Return);
+                           user_input::ClickCell(grid, 2, 1);
+                           user_input::Type("5");
+                       });
+    ASSERT_TRUE(app->ExecuteCommand(kCalculate));
+    Settle();
+    ASSERT_EQ(app->m_pMainFrame->GetStatusText(), "Calculation Completed");
+    ASSERT_TRUE(grid.IsEditing());
+    QTest::qWait(200);
+    user_input::Press(Qt::Key_Escape);
+    ASSERT_FALSE(grid.IsEditing());
+    std::vector<std::string> withTyped{"HPB-1"};
+    withTyped.insert(withTyped.end(), drawn.begin(), drawn.end());
+    for (int i = 0; i < 100 && doc->m_DrawnLabels != withTyped; ++i)
+        QTest::qWait(20);
+    EXPECT_EQ(doc->m_DrawnLabels, withTyped);
+    EXPECT_EQ(user_input::CellTexts(grid).at(1).at(1), "200");
 }

@@ -597,6 +597,26 @@ TEST_F(WritersInEveryStateTest, EveryWriterProgramsTheDesignAtEveryRate)
     }
 }
 
+// At 44.1 and 96 kHz, Calculate on a restart: the calculated filters keep the optimizer's
+// digits, their lines six decimals; every chip's data written agrees with itself when opened
+// again at its rate and restarted from, and every writer gives the design.
+TEST_F(WritersInEveryStateTest, EveryWriterProgramsTheCalculatedDesignAtEveryRate)
+{
+    std::ofstream(RawPath()) << calculated_app::SpeakerFileText();
+    for (const int rate : {44100, 96000})
+    {
+        doc->SetSamplingFrequency(rate);
+        messages.texts.clear();
+        const CDesign highPass = {Normalized(ButterworthHighPass4(40.0, rate))};
+        ASSERT_NO_FATAL_FAILURE(OpenWithGrids(kDesignGrids));
+        ASSERT_NO_FATAL_FAILURE(RestartFromRows(highPass, "rate"));
+        ASSERT_NO_FATAL_FAILURE(CalculateToFlatDesiredCurves());
+        ExpectEveryWriterProgramsTheDesign(
+            "after a restart and Calculate at " + std::to_string(rate) + " Hz",
+            Joined(Joined(GridFilters(true), highPass), CalculatedFilters()));
+    }
+}
+
 // Replace QZX2xxx Data with Data from the Filter Parameters Grid, on data the program wrote of
 // another design that holds an additive restart's sections: the data then programs the design
 // the views show now, on every chip, and says nothing.
