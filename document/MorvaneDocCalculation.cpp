@@ -182,14 +182,30 @@ void CMorvaneDoc::RunCalculationCommand(bool bPause)
     struct CCommandScope
     {
         CMorvaneDoc& doc;
+        // What the views showed and the parameters the calculated filters were made from,
+        // as the calculation found them.
+        EFilterCurves shownBefore;
+        mwMatrix parametersBefore;
+        int nFiltersBefore;
         bool bRun = false;
         ~CCommandScope()
         {
-            // What the passes showed, once: none of them remembers it.
+            // What the passes showed, once: none of them remembers it. A calculation that
+            // ended before any pass loaded results leaves the design as it was: the views
+            // show it again once the command has ended.
+            bool bGiveBack = false;
             try
             {
-                if (bRun)
+                if (bRun && doc.m_ShownFilterCurves == EFilterCurves::kCalculated)
                     doc.RememberCalculatedDesign();
+                else if (bRun)
+                {
+                    bGiveBack = true;
+                    doc.m_ShownDesign.reset();
+                    doc.m_ShownFilterCurves = shownBefore;
+                    doc.m_nFilters = nFiltersBefore;
+                    doc.m_EQParameters = parametersBefore;
+                }
             }
             catch (...)
             {
@@ -201,12 +217,22 @@ void CMorvaneDoc::RunCalculationCommand(bool bPause)
             doc.m_bCalculationIdle = 1;
             doc.m_bPauseRequested = 0;
             doc.m_bInCalculationCommand = false;
+            try
+            {
+                if (bGiveBack)
+                    doc.FollowDesign();
+            }
+            catch (...)
+            {
+                // The next writer or edit draws the design.
+                doc.m_ShownDesign.reset();
+            }
         }
     };
     m_bInCalculationCommand = true;
     m_bPauseRequested = bPause ? 1 : 0;
     m_bCalculationIdle = 0;
-    CCommandScope scope{*this};
+    CCommandScope scope{*this, m_ShownFilterCurves, m_EQParameters, m_nFilters};
     // The filters the grids hold now take part; an active one that cannot be designed
     // would turn the response into noise.
     m_App.UpdateFiltersFromGrids();

@@ -9,6 +9,7 @@
 #include "tests/document/FilterGridApp.h"
 #include "tests/support/DesignOracle.h"
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -264,6 +265,66 @@ TEST_F(CalculationLinkTest, EachCalculationLinksTheFiltersItTuned)
     std::vector<CEQ> expected = Filters(doc->m_FilterLists.m_EQFilters);
     const std::vector<CEQ> calculated = Filters(doc->m_CalculatedEQFilters);
     expected[0] = {"EQ-1", calculated[0].gain, calculated[0].bandwidth, calculated[0].center};
+    for (std::size_t i = 1; i < calculated.size(); ++i)
+        expected.push_back({"EQ-" + std::to_string(2 + i), calculated[i].gain,
+                            calculated[i].bandwidth, calculated[i].center});
+    doc->OnEditCopyGeneratedFiltersToGrid();
+    ExpectFilters(Filters(doc->m_FilterLists.m_EQFilters), expected);
+}
+
+// A calculation stopped before any pass loaded results leaves the design as the one before
+// it calculated: every writer takes it, the views show it again, and Copy Generated Filters
+// copies its filters.
+TEST_F(CalculationLinkTest, AStopBeforeTheFirstPassKeepsTheCalculatedDesign)
+{
+    const std::vector<CEQ> grid = Filters(doc->m_FilterLists.m_EQFilters);
+    const std::vector<CEQ> calculated = Filters(doc->m_CalculatedEQFilters);
+    ASSERT_TRUE(doc->CollectGridFilters());
+    const auto coefficients = [&]
+    {
+        std::vector<std::vector<double>> values;
+        for (const CMatrixPtrArray* pList : {&doc->m_CoeffNumerators, &doc->m_CoeffDenominators})
+            for (int i = 0; i < pList->GetSize(); ++i)
+                values.push_back(Values(pList->GetAt(i)));
+        return values;
+    };
+    const std::vector<std::vector<double>> written = coefficients();
+    ASSERT_GE(written.size(), 2 * calculated.size());
+    const std::vector<std::string> labels = doc->m_DrawnLabels;
+    const std::vector<double> modified = Values(doc->m_ModifiedResponse);
+
+    CActionPump pump;
+    std::size_t nResultsAtStop = 0;
+    pump.action = [&]
+    {
+        nResultsAtStop = std::size_t(
+            std::count(filter.hints.begin(), filter.hints.end(), kHintCalculationResults));
+        doc->OnCalculateStop();
+    };
+    filter.hints.clear();
+    {
+        CScopedPump scoped(&pump);
+        doc->OnCalculateModifiedResponse();
+    }
+    ASSERT_EQ(nResultsAtStop, 0U);
+    ASSERT_EQ(messages.texts, std::vector<std::string>{"User Stopped Calculation"});
+    ASSERT_EQ(app.statusTexts.back(), "Calculation Stopped by User");
+
+    // The views were drawn again from the design, without a writer asking.
+    ASSERT_FALSE(filter.hints.empty());
+    EXPECT_EQ(filter.hints.back(), kHintCalculationResults);
+    EXPECT_EQ(doc->m_DrawnLabels, labels);
+    const std::vector<double> shown = Values(doc->m_ModifiedResponse);
+    ASSERT_EQ(shown.size(), modified.size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_NEAR(shown[i], modified[i], 1e-9) << i;
+
+    ASSERT_TRUE(doc->CollectGridFilters());
+    EXPECT_EQ(coefficients(), written);
+    EXPECT_EQ(doc->m_DrawnLabels, labels);
+
+    std::vector<CEQ> expected = grid;
+    expected[1] = {"EQ-2", calculated[0].gain, calculated[0].bandwidth, calculated[0].center};
     for (std::size_t i = 1; i < calculated.size(); ++i)
         expected.push_back({"EQ-" + std::to_string(2 + i), calculated[i].gain,
                             calculated[i].bandwidth, calculated[i].center});

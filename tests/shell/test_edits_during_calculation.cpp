@@ -10,6 +10,8 @@
 #include "shell/filtereditor/FilterEditGrid.h"
 #include "shell/filtereditor/FilterPage.h"
 #include "shell/filtereditor/UserCreatedFilters.h"
+#include "shell/ui/FilterMDIChild.h"
+#include "shell/views/FilterView.h"
 #include "tests/document/WideRangeDesigns.h"
 #include "tests/shell/CalculatedAppFixture.h"
 #include "tests/shell/UserInput.h"
@@ -33,6 +35,7 @@ namespace
 constexpr int kCalculate = 32854;
 constexpr int kDrawFilters = 32836;
 constexpr int kReplaceSection = 32798;
+constexpr int kStop = 32787;
 
 // The commands that wait for the end of a calculation, with their menu texts.
 const struct
@@ -188,4 +191,64 @@ TEST_F(EditsDuringCalculationTest, ATypedFilterReachesTheViewsWhenTheNextEditIsG
         QTest::qWait(20);
     EXPECT_EQ(doc->m_DrawnLabels, withTyped);
     EXPECT_EQ(user_input::CellTexts(grid).at(1).at(1), "200");
+}
+
+// A calculation stopped before its first pass loaded results leaves the design the one the
+// calculation before it made: once it has ended, the views show that design again, with the
+// filter typed while it ran, and the parameters the calculated filters are made from are
+// those of before.
+TEST_F(EditsDuringCalculationTest, ATypedFilterShowsWithThePreviousDesignAfterAnEarlyStop)
+{
+    OpenAndCalculate();
+    const std::vector<std::uint64_t> design = DesignBits();
+    const std::vector<double> modifiedDb = Values(doc->m_ModifiedResponse);
+    const std::vector<std::string> drawn = doc->m_DrawnLabels;
+    CFilterEditGrid& grid = HighPassGridAtItsEmptyRow();
+    std::vector<double> modifiedAtStop;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           user_input::Type("200");
+                           user_input::Press(Qt::Key_Return);
+                           modifiedAtStop = Values(doc->m_ModifiedResponse);
+                           app->ExecuteCommand(kStop);
+                       });
+    ASSERT_TRUE(app->ExecuteCommand(kCalculate));
+    Settle();
+    ASSERT_EQ(app->m_pMainFrame->GetStatusText(), "Calculation Stopped by User");
+    // No pass had shown results when the stop came.
+    ASSERT_EQ(modifiedAtStop, modifiedDb);
+    EXPECT_EQ(DesignBits(), design);
+
+    std::vector<std::string> withTyped{"HPB-1"};
+    withTyped.insert(withTyped.end(), drawn.begin(), drawn.end());
+    for (int i = 0; i < 100 && doc->m_DrawnLabels != withTyped; ++i)
+        QTest::qWait(20);
+    EXPECT_EQ(doc->m_DrawnLabels, withTyped);
+    const auto& filters = dynamic_cast<const CFilterView&>(*app->m_pFilterMDI->GetView());
+    std::vector<std::string> curves;
+    for (const CCurve* pCurve : filters.GetCurves())
+        curves.push_back(pCurve->GetName());
+    EXPECT_EQ(curves, withTyped);
+
+    const std::vector<double> frequencies = Values(doc->m_RawFrequencies);
+    const std::vector<double> shown = Values(doc->m_ModifiedResponse);
+    ASSERT_EQ(shown.size(), modifiedDb.size());
+    const auto& response = dynamic_cast<const CMorvaneView&>(*app->m_pResponseMDI->GetView());
+    const CCurve& modified = response.m_ModifiedCurve;
+    ASSERT_TRUE(response.IsCurveDrawn(modified));
+    ASSERT_EQ(std::size_t(modified.GetTotalPoints()), shown.size());
+    const double fs = doc->m_nSamplingFrequency;
+    const CTestFilter hpb = HighPass(200.0, std::numbers::sqrt2 / 2.0, fs);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+    {
+        const std::complex<double> h = FiltersResponse({hpb}, frequencies[i], fs);
+        const double expected = modifiedDb[i] + 20.0 * std::log10(std::abs(h));
+        ASSERT_NEAR(shown[i], expected, 1e-6)
+            << "the modified response at " << frequencies[i] << " Hz";
+        ASSERT_NEAR(modified.m_pDblPt[i].y, expected, 1e-3)
+            << "the response view at " << frequencies[i] << " Hz";
+    }
+    EXPECT_EQ(user_input::CellTexts(grid).at(1).at(1), "200");
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"User Stopped Calculation"});
 }
