@@ -60,6 +60,28 @@ protected:
         return action && action->isEnabled();
     }
     std::vector<std::uint64_t> DesignBits() const { return Bits(Values(doc->m_EQParameters)); }
+    // HPB-1 before the labels drawn, once the views have shown it (at most two seconds).
+    std::vector<std::string> WaitForTypedBefore(const std::vector<std::string>& drawn) const
+    {
+        std::vector<std::string> withTyped{"HPB-1"};
+        withTyped.insert(withTyped.end(), drawn.begin(), drawn.end());
+        for (int i = 0; i < 100 && doc->m_DrawnLabels != withTyped; ++i)
+            QTest::qWait(20);
+        return withTyped;
+    }
+    // The modified response (dB) of before through the high pass typed at 200 Hz (HPB-1),
+    // point by point.
+    std::vector<double> ThroughTypedHighPass(const std::vector<double>& modifiedDb) const
+    {
+        const std::vector<double> frequencies = Values(doc->m_RawFrequencies);
+        const double fs = doc->m_nSamplingFrequency;
+        const CTestFilter hpb = HighPass(200.0, std::numbers::sqrt2 / 2.0, fs);
+        std::vector<double> through;
+        for (std::size_t i = 0; i < modifiedDb.size(); ++i)
+            through.push_back(modifiedDb[i] + 20.0 * std::log10(std::abs(FiltersResponse(
+                                                      {hpb}, frequencies.at(i), fs))));
+        return through;
+    }
     // The HPB page of the filter editor, the cut frequency of its empty filter row current.
     CFilterEditGrid& HighPassGridAtItsEmptyRow()
     {
@@ -123,22 +145,15 @@ TEST_F(EditsDuringCalculationTest, ATypedFilterWaitsForTheEndAndTheCurveCommands
     // Once the calculation has ended the views show the design with the typed filter, which
     // every writer now writes: HPB-1 kept as it is, before the calculated filters, and the
     // modified response through it.
-    std::vector<std::string> withTyped{"HPB-1"};
-    withTyped.insert(withTyped.end(), drawn.begin(), drawn.end());
-    for (int i = 0; i < 100 && doc->m_DrawnLabels != withTyped; ++i)
-        QTest::qWait(20);
+    const std::vector<std::string> withTyped = WaitForTypedBefore(drawn);
     EXPECT_EQ(doc->m_DrawnLabels, withTyped);
     const std::vector<double> frequencies = Values(doc->m_RawFrequencies);
     const std::vector<double> shown = Values(doc->m_ModifiedResponse);
     ASSERT_EQ(shown.size(), modifiedDb.size());
-    const double fs = doc->m_nSamplingFrequency;
-    const CTestFilter hpb = HighPass(200.0, std::numbers::sqrt2 / 2.0, fs);
+    const std::vector<double> expected = ThroughTypedHighPass(modifiedDb);
     for (std::size_t i = 0; i < shown.size(); ++i)
-    {
-        const std::complex<double> h = FiltersResponse({hpb}, frequencies[i], fs);
-        ASSERT_NEAR(shown[i], modifiedDb[i] + 20.0 * std::log10(std::abs(h)), 1e-6)
+        ASSERT_NEAR(shown[i], expected[i], 1e-6)
             << "the modified response at " << frequencies[i] << " Hz";
-    }
     // What was typed stays in the grid.
     ASSERT_GT(typed.size(), 1u);
     EXPECT_EQ(typed[1][0], "HPB-1");
@@ -185,10 +200,7 @@ TEST_F(EditsDuringCalculationTest, ATypedFilterReachesTheViewsWhenTheNextEditIsG
     QTest::qWait(200);
     user_input::Press(Qt::Key_Escape);
     ASSERT_FALSE(grid.IsEditing());
-    std::vector<std::string> withTyped{"HPB-1"};
-    withTyped.insert(withTyped.end(), drawn.begin(), drawn.end());
-    for (int i = 0; i < 100 && doc->m_DrawnLabels != withTyped; ++i)
-        QTest::qWait(20);
+    const std::vector<std::string> withTyped = WaitForTypedBefore(drawn);
     EXPECT_EQ(doc->m_DrawnLabels, withTyped);
     EXPECT_EQ(user_input::CellTexts(grid).at(1).at(1), "200");
 }
@@ -220,10 +232,7 @@ TEST_F(EditsDuringCalculationTest, ATypedFilterShowsWithThePreviousDesignAfterAn
     ASSERT_EQ(modifiedAtStop, modifiedDb);
     EXPECT_EQ(DesignBits(), design);
 
-    std::vector<std::string> withTyped{"HPB-1"};
-    withTyped.insert(withTyped.end(), drawn.begin(), drawn.end());
-    for (int i = 0; i < 100 && doc->m_DrawnLabels != withTyped; ++i)
-        QTest::qWait(20);
+    const std::vector<std::string> withTyped = WaitForTypedBefore(drawn);
     EXPECT_EQ(doc->m_DrawnLabels, withTyped);
     const auto& filters = dynamic_cast<const CFilterView&>(*app->m_pFilterMDI->GetView());
     std::vector<std::string> curves;
@@ -238,15 +247,12 @@ TEST_F(EditsDuringCalculationTest, ATypedFilterShowsWithThePreviousDesignAfterAn
     const CCurve& modified = response.m_ModifiedCurve;
     ASSERT_TRUE(response.IsCurveDrawn(modified));
     ASSERT_EQ(std::size_t(modified.GetTotalPoints()), shown.size());
-    const double fs = doc->m_nSamplingFrequency;
-    const CTestFilter hpb = HighPass(200.0, std::numbers::sqrt2 / 2.0, fs);
+    const std::vector<double> expected = ThroughTypedHighPass(modifiedDb);
     for (std::size_t i = 0; i < shown.size(); ++i)
     {
-        const std::complex<double> h = FiltersResponse({hpb}, frequencies[i], fs);
-        const double expected = modifiedDb[i] + 20.0 * std::log10(std::abs(h));
-        ASSERT_NEAR(shown[i], expected, 1e-6)
+        ASSERT_NEAR(shown[i], expected[i], 1e-6)
             << "the modified response at " << frequencies[i] << " Hz";
-        ASSERT_NEAR(modified.m_pDblPt[i].y, expected, 1e-3)
+        ASSERT_NEAR(modified.m_pDblPt[i].y, expected[i], 1e-3)
             << "the response view at " << frequencies[i] << " Hz";
     }
     EXPECT_EQ(user_input::CellTexts(grid).at(1).at(1), "200");
