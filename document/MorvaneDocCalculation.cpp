@@ -188,17 +188,20 @@ void CMorvaneDoc::RunCalculationCommand(bool bPause)
         mwMatrix parametersBefore;
         int nFiltersBefore;
         bool bRun = false;
+        // The calculation came to its end (none was needed where no pass ran), rather than
+        // being stopped or failing.
+        bool bEnded = false;
         ~CCommandScope()
         {
-            // What the passes showed, once: none of them remembers it. A calculation that
-            // ended before any pass loaded results leaves the design as it was: the views
+            // What the passes showed, once: none of them remembers it. A calculation stopped
+            // or failed before any pass loaded results leaves the design as it was: the views
             // show it again once the command has ended.
             bool bGiveBack = false;
             try
             {
                 if (bRun && doc.m_ShownFilterCurves == EFilterCurves::kCalculated)
                     doc.RememberCalculatedDesign();
-                else if (bRun)
+                else if (bRun && !bEnded)
                 {
                     bGiveBack = true;
                     doc.m_ShownDesign.reset();
@@ -242,7 +245,7 @@ void CMorvaneDoc::RunCalculationCommand(bool bPause)
         return;
     PrepareCalculation();
     scope.bRun = true;
-    RunCalculation();
+    scope.bEnded = RunCalculation();
 }
 
 void CMorvaneDoc::OnCalculateModifiedResponse()
