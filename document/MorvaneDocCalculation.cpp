@@ -193,21 +193,25 @@ void CMorvaneDoc::RunCalculationCommand(bool bPause)
         bool bEnded = false;
         ~CCommandScope()
         {
-            // What the passes showed, once: none of them remembers it. A calculation stopped
-            // or failed before any pass loaded results leaves the design as it was: the views
-            // show it again once the command has ended.
-            bool bGiveBack = false;
+            // What the passes showed, once: none of them remembers it. A calculation that
+            // loaded no results has the views show the design again once the command has
+            // ended: the one it found where it was stopped or failed before any pass, the
+            // grids' with their active filters applied where none was needed.
+            bool bFollow = false;
             try
             {
                 if (bRun && doc.m_ShownFilterCurves == EFilterCurves::kCalculated)
                     doc.RememberCalculatedDesign();
-                else if (bRun && !bEnded)
+                else if (bRun)
                 {
-                    bGiveBack = true;
+                    bFollow = true;
                     doc.m_ShownDesign.reset();
-                    doc.m_ShownFilterCurves = shownBefore;
-                    doc.m_nFilters = nFiltersBefore;
-                    doc.m_EQParameters = parametersBefore;
+                    if (!bEnded)
+                    {
+                        doc.m_ShownFilterCurves = shownBefore;
+                        doc.m_nFilters = nFiltersBefore;
+                        doc.m_EQParameters = parametersBefore;
+                    }
                 }
             }
             catch (...)
@@ -222,8 +226,8 @@ void CMorvaneDoc::RunCalculationCommand(bool bPause)
             doc.m_bInCalculationCommand = false;
             try
             {
-                if (bGiveBack)
-                    doc.FollowDesign();
+                if (bFollow)
+                    doc.FollowDesign(bEnded);
             }
             catch (...)
             {

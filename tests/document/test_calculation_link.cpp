@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -331,3 +332,155 @@ TEST_F(CalculationLinkTest, AStopBeforeTheFirstPassKeepsTheCalculatedDesign)
     doc->OnEditCopyGeneratedFiltersToGrid();
     ExpectFilters(Filters(doc->m_FilterLists.m_EQFilters), expected);
 }
+
+namespace
+{
+// A way a calculation ends before any pass loaded results: at its first look at the event
+// queue (null: it looks at none, having nothing to do), after the change before it.
+struct CEarlyEnd
+{
+    const char* name;
+    std::function<void(CMorvaneDoc&)> before;
+    std::function<void(CMorvaneDoc&)> atFirstLook;
+    bool bThrows;
+};
+
+const CEarlyEnd kStopped{"Stopped", [](CMorvaneDoc&) {},
+                         [](CMorvaneDoc& doc) { doc.OnCalculateStop(); }, false};
+const CEarlyEnd kMatrixError{"MatrixError", [](CMorvaneDoc&) {},
+                             [](CMorvaneDoc&) { throw mwException("Out of range."); }, false};
+const CEarlyEnd kThrowingHandler{"ThrowingHandler", [](CMorvaneDoc&) {},
+                                 [](CMorvaneDoc&) { throw std::runtime_error("handler"); }, true};
+// Tolerances so wide that the response lies within them as the grids' filters leave it.
+const CEarlyEnd kNothingToDo{"NothingToDo",
+                             [](CMorvaneDoc& doc)
+                             {
+                                 doc.m_UpperTolerance = Column(100, 40.0);
+                                 doc.m_LowerTolerance = Column(100, -40.0);
+                             },
+                             nullptr, false};
+
+struct CEarlyEndCase
+{
+    CChange state;
+    CEarlyEnd end;
+};
+
+void PrintTo(const CEarlyEndCase& c, std::ostream* os)
+{
+    *os << c.state.name << c.end.name;
+}
+
+class EarlyEndTest : public CalculationLinkTest,
+                     public ::testing::WithParamInterface<CEarlyEndCase>
+{
+protected:
+    // The filter view as the windows keep it: emptied as a calculation starts, each filter
+    // drawn named as the document hands the curves over. The response view's modified
+    // curve: hidden as a calculation starts, the modified response when it is drawn.
+    void WatchViews()
+    {
+        filter.onHint = [this](int nHint)
+        {
+            if (nHint == kHintCalculationStarts || nHint == kHintRebuildFilterCurves)
+                shownFilters.clear();
+            if (nHint == kHintCalculationResults || nHint == kHintDrawFilters ||
+                nHint == kHintRestartFilterViews || nHint == kHintDeviceRestartFilters)
+                shownFilters = doc->m_DrawnLabels;
+        };
+        response.onHint = [this](int nHint)
+        {
+            if (nHint == kHintCalculationStarts)
+                shownModified.clear();
+            if (nHint == kHintCurvesChanged || nHint == kHintFiltersDrawnOrRestart ||
+                nHint == kHintDeviceRestartResponse)
+                shownModified = Values(doc->m_ModifiedResponse);
+        };
+    }
+    // The coefficients every writer writes: b and a of each part of the design.
+    std::vector<std::vector<double>> Written()
+    {
+        EXPECT_TRUE(doc->CollectGridFilters());
+        std::vector<std::vector<double>> values;
+        for (const CMatrixPtrArray* pList : {&doc->m_CoeffNumerators, &doc->m_CoeffDenominators})
+            for (int i = 0; i < pList->GetSize(); ++i)
+                values.push_back(Values(pList->GetAt(i)));
+        return values;
+    }
+    std::vector<std::string> shownFilters;
+    std::vector<double> shownModified;
+};
+
+std::vector<CEarlyEndCase> EarlyEndCases()
+{
+    const auto state = [](const char* name)
+    {
+        for (const CChange& c : kChanges)
+            if (std::string(c.name) == name)
+                return c;
+        throw std::logic_error(name);
+    };
+    const CChange copied{"CopyGenerated", [](CalculationLinkTest&, CMorvaneDoc& doc, CFilterGridApp&)
+                         { doc.OnEditCopyGeneratedFiltersToGrid(); },
+                         false};
+    std::vector<CEarlyEndCase> cases;
+    for (const char* name : {"Nothing", "DrawFilters", "AnotherFileOpened", "AdditiveRestart",
+                             "SampleRateChanged"})
+        for (const CEarlyEnd& end : {kStopped, kMatrixError, kThrowingHandler})
+            cases.push_back({state(name), end});
+    // Where the design is the grids' filters, a calculation with nothing to do keeps it too.
+    cases.push_back({state("DrawFilters"), kNothingToDo});
+    cases.push_back({copied, kNothingToDo});
+    return cases;
+}
+} // namespace
+
+// A calculation that ends before any pass loaded results (stopped, failed, or with nothing
+// to do where the design is the grids') leaves the design as it found it: every writer
+// writes what it wrote before, and once the command has ended the filter and response
+// views show that design again, without a writer asking for it.
+TEST_P(EarlyEndTest, TheDesignAndTheViewsStayAsTheCalculationFoundThem)
+{
+    const CEarlyEndCase& c = GetParam();
+    c.state.change(*this, *doc, app);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::vector<double>> written = Written();
+    ASSERT_FALSE(written.empty());
+    const std::vector<std::string> labels = doc->m_DrawnLabels;
+    const std::vector<double> modified = Values(doc->m_ModifiedResponse);
+    c.end.before(*doc);
+    WatchViews();
+    messages.texts.clear();
+
+    CActionPump pump;
+    bool bLooked = false;
+    pump.action = [&]
+    {
+        bLooked = true;
+        if (c.end.atFirstLook)
+            c.end.atFirstLook(*doc);
+    };
+    {
+        CScopedPump scoped(&pump);
+        if (c.end.bThrows)
+            EXPECT_THROW(doc->OnCalculateModifiedResponse(), std::runtime_error);
+        else
+            doc->OnCalculateModifiedResponse();
+    }
+    EXPECT_EQ(bLooked, c.end.atFirstLook != nullptr);
+    EXPECT_TRUE(doc->OnUpdateCalculateModifiedResponse().bEnabled);
+    EXPECT_EQ(doc->m_nFilters, doc->m_EQParameters.NumberOfElements() == 0
+                                   ? 0
+                                   : doc->m_EQParameters.Size(1));
+
+    EXPECT_EQ(shownFilters, labels);
+    ASSERT_EQ(shownModified.size(), modified.size());
+    for (std::size_t i = 0; i < modified.size(); ++i)
+        ASSERT_NEAR(shownModified[i], modified[i], 1e-9) << i;
+    EXPECT_EQ(Written(), written);
+    EXPECT_EQ(doc->m_DrawnLabels, labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, EarlyEndTest, ::testing::ValuesIn(EarlyEndCases()),
+                         [](const ::testing::TestParamInfo<CEarlyEndCase>& info)
+                         { return std::string(info.param.state.name) + info.param.end.name; });
