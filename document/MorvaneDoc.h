@@ -519,6 +519,13 @@ private:
     void RememberShownDesign();
     void RememberCalculationBase();
     void RememberCalculatedDesign();
+    // The filter grids read into the lists (IMorvaneAppServices::UpdateFiltersFromGrids),
+    // or, while m_GridsAsRead holds what the last reading gave, the lists as they are: a
+    // cell edit open in a grid stays open, its value for the user to finish or give up.
+    bool ReadFilterGrids();
+    // Set while a calculation that loaded no results has the views show the design once
+    // it has ended: the grids as it read them when it began.
+    std::optional<bool> m_GridsAsRead;
     // Ends the calculation's link to each grid filter that is no longer the one it tuned
     // (deleted, replaced, edited, marked).
     void EndChangedTunedLinks();

@@ -187,6 +187,8 @@ void CMorvaneDoc::RunCalculationCommand(bool bPause)
         EFilterCurves shownBefore;
         mwMatrix parametersBefore;
         int nFiltersBefore;
+        // What reading the grids gave as the command began (false: no filter editor).
+        bool bGridsRead = false;
         bool bRun = false;
         // The calculation came to its end (none was needed where no pass ran), rather than
         // being stopped or failing.
@@ -224,6 +226,9 @@ void CMorvaneDoc::RunCalculationCommand(bool bPause)
             doc.m_bCalculationIdle = 1;
             doc.m_bPauseRequested = 0;
             doc.m_bInCalculationCommand = false;
+            // From the lists as the calculation read them: a cell edit the user opened while
+            // it ran stays open, and its page shows its value once it is taken.
+            doc.m_GridsAsRead = bGridsRead;
             try
             {
                 if (bFollow)
@@ -234,6 +239,7 @@ void CMorvaneDoc::RunCalculationCommand(bool bPause)
                 // The next writer or edit draws the design.
                 doc.m_ShownDesign.reset();
             }
+            doc.m_GridsAsRead.reset();
         }
     };
     m_bInCalculationCommand = true;
@@ -242,7 +248,7 @@ void CMorvaneDoc::RunCalculationCommand(bool bPause)
     CCommandScope scope{*this, m_ShownFilterCurves, m_EQParameters, m_nFilters};
     // The filters the grids hold now take part; an active one that cannot be designed
     // would turn the response into noise.
-    m_App.UpdateFiltersFromGrids();
+    scope.bGridsRead = m_App.UpdateFiltersFromGrids();
     if (!CheckActiveFilterDesigns("The calculation was not started"))
         return;
     if (!FitsInMemory(kCalculationBytesPerPoint, m_nRawPoints, IDS_CALCULATION_NO_MEMORY))

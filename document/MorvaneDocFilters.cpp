@@ -67,9 +67,14 @@ bool CMorvaneDoc::ApplyGridFilters(mwMatrix& response, mwMatrix& phase, Collect 
     return true;
 }
 
+bool CMorvaneDoc::ReadFilterGrids()
+{
+    return m_GridsAsRead ? *m_GridsAsRead : m_App.UpdateFiltersFromGrids();
+}
+
 bool CMorvaneDoc::ComputeFixedFilterResponse(mwMatrix& response, mwMatrix& phase)
 {
-    if (!m_App.UpdateFiltersFromGrids())
+    if (!ReadFilterGrids())
         return false;
     // A filter that cannot be designed is left out, as Draw leaves out its curve (the
     // calculation starts only when every active filter can be).
@@ -80,7 +85,7 @@ bool CMorvaneDoc::ComputeFixedFilterResponse(mwMatrix& response, mwMatrix& phase
 
 bool CMorvaneDoc::ComputeActiveFilterResponse(mwMatrix& response, mwMatrix& phase, bool bReadGrids)
 {
-    if (bReadGrids && !m_App.UpdateFiltersFromGrids())
+    if (bReadGrids && !ReadFilterGrids())
         return false;
     // An active filter that cannot be designed is left out, as Draw leaves out its curve.
     return ApplyGridFilters(response, phase,
@@ -261,7 +266,7 @@ void CMorvaneDoc::OnViewDrawFilters()
 
 void CMorvaneDoc::DrawGridFilters(bool bNameLeftOut)
 {
-    m_App.UpdateFiltersFromGrids();
+    ReadFilterGrids();
     // The filters of an additive restart stay applied, as they are for the calculation.
     m_ModifiedResponse = RestartedRawResponse();
     // Every filter that can be designed is drawn, active or not; the others are left out

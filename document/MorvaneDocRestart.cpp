@@ -144,7 +144,7 @@ void CMorvaneDoc::ApplyRestartFilters(const CMatrixPtrArray& numerators,
     // calculation apply them: the views show the design every writer writes, the filter
     // views each section (named from 301, or from 201 for device data) and each of those
     // filters (by its label).
-    m_App.UpdateFiltersFromGrids();
+    ReadFilterGrids();
     try
     {
         CFilterCurves curves;

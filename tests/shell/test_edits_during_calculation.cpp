@@ -258,3 +258,41 @@ TEST_F(EditsDuringCalculationTest, ATypedFilterShowsWithThePreviousDesignAfterAn
     EXPECT_EQ(user_input::CellTexts(grid).at(1).at(1), "200");
     EXPECT_EQ(messages.texts, std::vector<std::string>{"User Stopped Calculation"});
 }
+
+// A cell half typed when a calculation stops before its first pass stays in its edit, as it
+// does when a calculation comes to its end: the digits typed next finish the value, where
+// the design shown again took the half-typed value and the next digit replaced it.
+TEST_F(EditsDuringCalculationTest, AValueHalfTypedAsAnEarlyStopEndsTheCalculationIsFinishedByTheNextDigits)
+{
+    OpenAndCalculate();
+    const std::vector<std::string> drawn = doc->m_DrawnLabels;
+    CFilterEditGrid& grid = HighPassGridAtItsEmptyRow();
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           user_input::Type("200");
+                           user_input::Press(Qt::Key_Return);
+                           user_input::ClickCell(grid, 2, 1);
+                           user_input::Type("5");
+                           app->ExecuteCommand(kStop);
+                       });
+    ASSERT_TRUE(app->ExecuteCommand(kCalculate));
+    Settle();
+    ASSERT_EQ(app->m_pMainFrame->GetStatusText(), "Calculation Stopped by User");
+    EXPECT_TRUE(grid.IsEditing());
+    user_input::Type("0");
+    user_input::Press(Qt::Key_Return);
+    std::vector<std::string> withTyped{"HPB-1", "HPB-2"};
+    withTyped.insert(withTyped.end(), drawn.begin(), drawn.end());
+    for (int i = 0; i < 100 && doc->m_DrawnLabels != withTyped; ++i)
+        QTest::qWait(20);
+    EXPECT_EQ(doc->m_DrawnLabels, withTyped);
+    const user_input::CCellTexts cells = user_input::CellTexts(grid);
+    ASSERT_GT(cells.size(), 2u);
+    EXPECT_EQ(cells[1][1], "200");
+    EXPECT_EQ(cells[2][0], "HPB-2");
+    EXPECT_EQ(cells[2][1], "50");
+    EXPECT_TRUE(app->GetFilterEditor()->window()->grab().save(
+        QString(MORVANE_TEST_OUTPUT_DIR) + "/edits_during_calculation_half_typed_at_stop.png"));
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"User Stopped Calculation"});
+}
