@@ -423,11 +423,26 @@ std::vector<CEarlyEndCase> EarlyEndCases()
     const CChange copied{"CopyGenerated", [](CalculationLinkTest&, CMorvaneDoc& doc, CFilterGridApp&)
                          { doc.OnEditCopyGeneratedFiltersToGrid(); },
                          false};
+    // The sections of device data restarted from, as the device data commands apply them.
+    const CChange deviceRestart{
+        "DeviceDataRestart",
+        [](CalculationLinkTest&, CMorvaneDoc& doc, CFilterGridApp&)
+        {
+            const CTestSection section = PeakingSection(-4.0, 300.0, 1500.0, 48000.0);
+            CMatrixPtrArray b, a;
+            b.Add(mwMatrix(1, 3, const_cast<double*>(section.b.data()), nullptr, 1));
+            a.Add(mwMatrix(1, 3, const_cast<double*>(section.a.data()), nullptr, 1));
+            doc.ApplyRestartFilters(b, a, CMorvaneDoc::EFilterCurves::kDeviceRestart);
+            ASSERT_EQ(doc.m_RestartDenominators.GetSize(), 1);
+        },
+        true};
     std::vector<CEarlyEndCase> cases;
     for (const char* name : {"Nothing", "DrawFilters", "AnotherFileOpened", "AdditiveRestart",
                              "SampleRateChanged"})
         for (const CEarlyEnd& end : {kStopped, kMatrixError, kThrowingHandler})
             cases.push_back({state(name), end});
+    for (const CEarlyEnd& end : {kStopped, kMatrixError, kThrowingHandler})
+        cases.push_back({deviceRestart, end});
     // Where the design is the grids' filters, a calculation with nothing to do keeps it too.
     cases.push_back({state("DrawFilters"), kNothingToDo});
     cases.push_back({copied, kNothingToDo});
