@@ -196,6 +196,34 @@ TEST_F(DesignInEveryFileTest, CopyGeneratedFiltersKeepsTheCalculatedDesign)
     ExpectEveryWriterWritesWhatTheViewsShow("after Copy Generated Filters", 1 + nCalculated);
 }
 
+// A calculation that placed no filter: stopped at its first look at the event queue, it
+// leaves the calculated design in the views and in every file; with nothing to do (the
+// response through the grids' filters already within tolerance), the grids' filters, as the
+// views show them once it has ended.
+TEST_F(DesignInEveryFileTest, EveryWriterWritesTheDesignTheViewsShowAfterACalculationThatPlacedNoFilter)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenAndCalculateWithGrids());
+    const std::size_t nCalculated = std::size_t(doc->m_CalculatedEQFilters.GetSize());
+    QTimer::singleShot(0, [this] { app->ExecuteCommand(32787); }); // Calculate > Stop
+    ASSERT_TRUE(Run(kCalculate));
+    ASSERT_EQ(app->m_pMainFrame->GetStatusText(), "Calculation Stopped by User");
+    ASSERT_EQ(messages.texts, std::vector<std::string>{"User Stopped Calculation"});
+    messages.texts.clear();
+    ExpectEveryWriterWritesWhatTheViewsShow("after a calculation stopped at once",
+                                            1 + nCalculated);
+
+    const int nPoints = doc->m_nRawPoints;
+    const auto level = [nPoints](double db)
+    { return mwMatrix(nPoints, 1, std::vector<double>(std::size_t(nPoints), db).data(), nullptr, 1); };
+    doc->m_UpperTolerance = level(200.0);
+    doc->m_LowerTolerance = level(-100.0);
+    ASSERT_TRUE(Run(kCalculate));
+    ASSERT_EQ(app->m_pMainFrame->GetStatusText(),
+              "The Speaker Response is already within Tolerance.");
+    // EQ-1 and EQ-2 as the grids hold them.
+    ExpectEveryWriterWritesWhatTheViewsShow("after a calculation with nothing to do", 2);
+}
+
 // Grids changed after the views were drawn (a cell typed anew, a parameter file opened) are
 // drawn before a writer writes them: the views show what the file holds, not the design of
 // the last drawing beside a file of another.
