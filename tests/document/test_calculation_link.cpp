@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -499,3 +500,41 @@ TEST_P(EarlyEndTest, TheDesignAndTheViewsStayAsTheCalculationFoundThem)
 INSTANTIATE_TEST_SUITE_P(Ends, EarlyEndTest, ::testing::ValuesIn(EarlyEndCases()),
                          [](const ::testing::TestParamInfo<CEarlyEndCase>& info)
                          { return std::string(info.param.state.name) + info.param.end.name; });
+
+// The views failing as the design found is shown again (memory running out in a handler)
+// leave the user the grids and that design, with the calculation's commands enabled: the
+// next writer draws it again and writes it, and the views show it.
+TEST_F(EarlyEndTest, AViewFailingAsTheDesignIsShownAgainLeavesItToTheNextWriter)
+{
+    const std::vector<std::vector<double>> written = Written();
+    const std::vector<std::string> labels = doc->m_DrawnLabels;
+    const std::vector<double> modified = Values(doc->m_ModifiedResponse);
+    const std::vector<CEQ> grid = Filters(doc->m_FilterLists.m_EQFilters);
+    const std::vector<double> parameters = Values(doc->m_EQParameters);
+    WatchViews();
+    const auto watch = filter.onHint;
+    int nFailures = 0;
+    filter.onHint = [&](int nHint)
+    {
+        watch(nHint);
+        if (nHint == kHintCalculationResults && nFailures++ == 0)
+            throw std::bad_alloc();
+    };
+    CActionPump pump;
+    pump.action = [this] { doc->OnCalculateStop(); };
+    {
+        CScopedPump scoped(&pump);
+        EXPECT_NO_THROW(doc->OnCalculateModifiedResponse());
+    }
+    ASSERT_EQ(nFailures, 1);
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"User Stopped Calculation"});
+    EXPECT_TRUE(doc->OnUpdateCalculateModifiedResponse().bEnabled);
+    ExpectFilters(Filters(doc->m_FilterLists.m_EQFilters), grid);
+    EXPECT_EQ(Values(doc->m_EQParameters), parameters);
+
+    EXPECT_EQ(Written(), written);
+    EXPECT_EQ(shownFilters, labels);
+    ASSERT_EQ(shownModified.size(), modified.size());
+    for (std::size_t i = 0; i < modified.size(); ++i)
+        ASSERT_NEAR(shownModified[i], modified[i], 1e-9) << i;
+}
