@@ -97,6 +97,32 @@ protected:
             EXPECT_NEAR(actual[i].center, expected[i].center, 1e-6);
         }
     }
+
+    // The grid's EQ filters as Copy Generated Filters leaves them, the grids read: where the
+    // link holds, EQ-2 takes the values of the first calculated filter (the one tuned from
+    // it) and the others are added after the user's filters; where it ended, every
+    // calculated filter is added, numbered on from the grid's largest label number.
+    std::vector<CEQ> AfterCopy(bool bLinked)
+    {
+        app.UpdateFiltersFromGrids();
+        std::vector<CEQ> expected = Filters(doc->m_FilterLists.m_EQFilters);
+        const std::vector<CEQ> calculated = Filters(doc->m_CalculatedEQFilters);
+        std::size_t nAdded = 0;
+        if (bLinked)
+        {
+            EXPECT_EQ(expected.at(1).label, "EQ-2");
+            expected[1] = {"EQ-2", calculated.at(0).gain, calculated[0].bandwidth,
+                           calculated[0].center};
+            nAdded = 1;
+        }
+        int next = 0;
+        for (const CEQ& f : expected)
+            next = std::max(next, std::stoi(f.label.substr(3)));
+        for (; nAdded < calculated.size(); ++nAdded)
+            expected.push_back({"EQ-" + std::to_string(++next), calculated[nAdded].gain,
+                                calculated[nAdded].bandwidth, calculated[nAdded].center});
+        return expected;
+    }
 };
 
 struct CChange
@@ -228,22 +254,8 @@ TEST_P(CalculationLinkCaseTest, CopyGeneratedTunesOnlyTheFiltersTheCalculationTu
     const CChange& c = GetParam();
     c.change(*this, *doc, app);
     ASSERT_FALSE(HasFatalFailure());
-    app.UpdateFiltersFromGrids();
-    std::vector<CEQ> expected = Filters(doc->m_FilterLists.m_EQFilters);
-    const std::vector<CEQ> calculated = Filters(doc->m_CalculatedEQFilters);
-    std::size_t nAdded = 0;
-    if (c.bLinked)
-    {
-        ASSERT_EQ(expected.at(1).label, "EQ-2");
-        expected[1] = {"EQ-2", calculated[0].gain, calculated[0].bandwidth, calculated[0].center};
-        nAdded = 1;
-    }
-    int next = 0;
-    for (const CEQ& f : expected)
-        next = std::max(next, std::stoi(f.label.substr(3)));
-    for (; nAdded < calculated.size(); ++nAdded)
-        expected.push_back({"EQ-" + std::to_string(++next), calculated[nAdded].gain,
-                            calculated[nAdded].bandwidth, calculated[nAdded].center});
+    const std::vector<CEQ> expected = AfterCopy(c.bLinked);
+    ASSERT_FALSE(HasFailure());
 
     messages.texts.clear();
     doc->OnEditCopyGeneratedFiltersToGrid();
@@ -438,8 +450,8 @@ std::vector<CEarlyEndCase> EarlyEndCases()
         },
         true};
     std::vector<CEarlyEndCase> cases;
-    for (const char* name : {"Nothing", "DrawFilters", "AnotherFileOpened", "AdditiveRestart",
-                             "SampleRateChanged"})
+    for (const char* name : {"Nothing", "DrawFilters", "EQ1Edited", "EQ2Edited",
+                             "AnotherFileOpened", "AdditiveRestart", "SampleRateChanged"})
         for (const CEarlyEnd& end : {kStopped, kMatrixError, kThrowingHandler})
             cases.push_back({state(name), end});
     for (const CEarlyEnd& end : {kStopped, kMatrixError, kThrowingHandler})
@@ -495,6 +507,19 @@ TEST_P(EarlyEndTest, TheDesignAndTheViewsStayAsTheCalculationFoundThem)
         ASSERT_NEAR(shownModified[i], modified[i], 1e-9) << i;
     EXPECT_EQ(Written(), written);
     EXPECT_EQ(doc->m_DrawnLabels, labels);
+    if (!c.end.atFirstLook)
+        return;
+
+    // Copy Generated Filters copies the filters of the calculation before it: EQ-2 takes
+    // the first one's values where the grids still hold it as that calculation took it, and
+    // every other one is added after the user's filters.
+    ASSERT_GT(doc->m_CalculatedEQFilters.GetSize(), 0);
+    const std::vector<CEQ> expected = AfterCopy(c.state.bLinked);
+    ASSERT_FALSE(HasFailure());
+    messages.texts.clear();
+    doc->OnEditCopyGeneratedFiltersToGrid();
+    ExpectFilters(Filters(doc->m_FilterLists.m_EQFilters), expected);
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, EarlyEndTest, ::testing::ValuesIn(EarlyEndCases()),
