@@ -14,6 +14,7 @@
 #include "numerics/CheckUserAbort.h"
 #include "numerics/UserAbortException.h"
 
+#include <exception>
 #include <vector>
 
 namespace
@@ -193,17 +194,29 @@ void CMorvaneDoc::RunCalculationCommand(bool bPause)
         // The calculation came to its end (none was needed where no pass ran), rather than
         // being stopped or failing.
         bool bEnded = false;
+        // An exception that ends the command (a handler failing, memory running out) may
+        // leave the views half drawn.
+        int nExceptionsBefore = std::uncaught_exceptions();
         ~CCommandScope()
         {
+            const bool bFailed = std::uncaught_exceptions() > nExceptionsBefore;
             // What the passes showed, once: none of them remembers it. A calculation that
             // loaded no results has the views show the design again once the command has
             // ended: the one it found where it was stopped or failed before any pass, the
-            // grids' with their active filters applied where none was needed.
+            // grids' with their active filters applied where none was needed. One that an
+            // exception ends has its design drawn again.
             bool bFollow = false;
             try
             {
                 if (bRun && doc.m_ShownFilterCurves == EFilterCurves::kCalculated)
+                {
                     doc.RememberCalculatedDesign();
+                    if (bFailed)
+                    {
+                        bFollow = true;
+                        doc.m_ShownDesign.reset();
+                    }
+                }
                 else if (bRun)
                 {
                     bFollow = true;

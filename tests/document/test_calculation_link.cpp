@@ -563,3 +563,45 @@ TEST_F(EarlyEndTest, AViewFailingAsTheDesignIsShownAgainLeavesItToTheNextWriter)
     for (std::size_t i = 0; i < modified.size(); ++i)
         ASSERT_NEAR(shownModified[i], modified[i], 1e-9) << i;
 }
+
+// A view failing as the first pass's results are shown (memory running out in a handler)
+// ends the command with that pass's design drawn again: the response view shows the raw
+// response through the sections every writer writes, and the filter view each filter.
+TEST_F(EarlyEndTest, AViewFailingAsThePassShowsItsResultsLeavesTheViewsShowingTheDesign)
+{
+    WatchViews();
+    const auto watch = filter.onHint;
+    int nResults = 0;
+    filter.onHint = [&](int nHint)
+    {
+        if (nHint == kHintCalculationResults && nResults++ == 0)
+            throw std::bad_alloc();
+        watch(nHint);
+    };
+    EXPECT_THROW(doc->OnCalculateModifiedResponse(), std::bad_alloc);
+    // The results of the pass that failed, and the design drawn again.
+    ASSERT_EQ(nResults, 2);
+    EXPECT_TRUE(doc->OnUpdateCalculateModifiedResponse().bEnabled);
+    EXPECT_EQ(shownFilters, doc->m_DrawnLabels);
+    ASSERT_GE(doc->m_CalculatedEQFilters.GetSize(), 1);
+
+    const std::vector<double> shown = shownModified;
+    const std::vector<std::vector<double>> written = Written();
+    std::vector<CTestSection> sections(written.size() / 2);
+    for (std::size_t i = 0; i < sections.size(); ++i)
+    {
+        ASSERT_EQ(written[i].size(), 3u);
+        ASSERT_EQ(written[sections.size() + i].size(), 3u);
+        std::copy_n(written[i].begin(), 3, sections[i].b.begin());
+        std::copy_n(written[sections.size() + i].begin(), 3, sections[i].a.begin());
+    }
+    // EQ-1 and the calculated filters.
+    EXPECT_EQ(sections.size(), 1 + std::size_t(doc->m_CalculatedEQFilters.GetSize()));
+    const std::vector<double> frequencies = Values(doc->m_RawFrequencies);
+    const std::vector<double> rawDb = Values(doc->m_RawMagnitudeDb);
+    const std::vector<double> filtersDb = SectionsDb(sections, frequencies, 48000.0);
+    ASSERT_EQ(shown.size(), frequencies.size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_NEAR(shown[i], rawDb[i] + filtersDb[i], 1e-6) << frequencies[i] << " Hz";
+    EXPECT_EQ(shownModified, shown);
+}
