@@ -384,8 +384,7 @@ void PrintTo(const CEarlyEndCase& c, std::ostream* os)
     *os << c.state.name << c.end.name;
 }
 
-class EarlyEndTest : public CalculationLinkTest,
-                     public ::testing::WithParamInterface<CEarlyEndCase>
+class EarlyEndTest : public CalculationLinkTest, public ::testing::WithParamInterface<CEarlyEndCase>
 {
 protected:
     // The filter view as the windows keep it: emptied as a calculation starts, each filter
@@ -433,7 +432,8 @@ std::vector<CEarlyEndCase> EarlyEndCases()
                 return c;
         throw std::logic_error(name);
     };
-    const CChange copied{"CopyGenerated", [](CalculationLinkTest&, CMorvaneDoc& doc, CFilterGridApp&)
+    const CChange copied{"CopyGenerated",
+                         [](CalculationLinkTest&, CMorvaneDoc& doc, CFilterGridApp&)
                          { doc.OnEditCopyGeneratedFiltersToGrid(); },
                          false};
     // The sections of device data restarted from, as the device data commands apply them.
@@ -497,9 +497,8 @@ TEST_P(EarlyEndTest, TheDesignAndTheViewsStayAsTheCalculationFoundThem)
     }
     EXPECT_EQ(bLooked, c.end.atFirstLook != nullptr);
     EXPECT_TRUE(doc->OnUpdateCalculateModifiedResponse().bEnabled);
-    EXPECT_EQ(doc->m_nFilters, doc->m_EQParameters.NumberOfElements() == 0
-                                   ? 0
-                                   : doc->m_EQParameters.Size(1));
+    EXPECT_EQ(doc->m_nFilters,
+              doc->m_EQParameters.NumberOfElements() == 0 ? 0 : doc->m_EQParameters.Size(1));
 
     EXPECT_EQ(shownFilters, labels);
     ASSERT_EQ(shownModified.size(), modified.size());

@@ -200,7 +200,8 @@ TEST_F(DesignInEveryFileTest, CopyGeneratedFiltersKeepsTheCalculatedDesign)
 // leaves the calculated design in the views and in every file; with nothing to do (the
 // response through the grids' filters already within tolerance), the grids' filters, as the
 // views show them once it has ended.
-TEST_F(DesignInEveryFileTest, EveryWriterWritesTheDesignTheViewsShowAfterACalculationThatPlacedNoFilter)
+TEST_F(DesignInEveryFileTest,
+       EveryWriterWritesTheDesignTheViewsShowAfterACalculationThatPlacedNoFilter)
 {
     ASSERT_NO_FATAL_FAILURE(OpenAndCalculateWithGrids());
     const std::size_t nCalculated = std::size_t(doc->m_CalculatedEQFilters.GetSize());
@@ -209,14 +210,12 @@ TEST_F(DesignInEveryFileTest, EveryWriterWritesTheDesignTheViewsShowAfterACalcul
     ASSERT_EQ(app->m_pMainFrame->GetStatusText(), "Calculation Stopped by User");
     ASSERT_EQ(messages.texts, std::vector<std::string>{"User Stopped Calculation"});
     messages.texts.clear();
-    ExpectEveryWriterWritesWhatTheViewsShow("after a calculation stopped at once",
-                                            1 + nCalculated);
+    ExpectEveryWriterWritesWhatTheViewsShow("after a calculation stopped at once", 1 + nCalculated);
 
     const int nPoints = doc->m_nRawPoints;
-    const auto level = [nPoints](double db)
-    { return mwMatrix(nPoints, 1, std::vector<double>(std::size_t(nPoints), db).data(), nullptr, 1); };
-    doc->m_UpperTolerance = level(200.0);
-    doc->m_LowerTolerance = level(-100.0);
+    std::vector<double> upper(std::size_t(nPoints), 200.0), lower(std::size_t(nPoints), -100.0);
+    doc->m_UpperTolerance = mwMatrix(nPoints, 1, upper.data(), nullptr, 1);
+    doc->m_LowerTolerance = mwMatrix(nPoints, 1, lower.data(), nullptr, 1);
     ASSERT_TRUE(Run(kCalculate));
     ASSERT_EQ(app->m_pMainFrame->GetStatusText(),
               "The Speaker Response is already within Tolerance.");

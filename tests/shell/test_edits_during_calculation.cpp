@@ -82,6 +82,24 @@ protected:
                                                       {hpb}, frequencies.at(i), fs))));
         return through;
     }
+    // Calculate, and at its first look at the event queue: 200 and Return typed into the
+    // high-pass grid's empty row, then 5 half typed into the cut frequency of the row after
+    // it, and Calculate > Stop chosen when bStop.
+    void CalculateTypingAFilterAndHalfAnother(CFilterEditGrid& grid, bool bStop)
+    {
+        QTimer::singleShot(0,
+                           [&, bStop]
+                           {
+                               user_input::Type("200");
+                               user_input::Press(Qt::Key_Return);
+                               user_input::ClickCell(grid, 2, 1);
+                               user_input::Type("5");
+                               if (bStop)
+                                   app->ExecuteCommand(kStop);
+                           });
+        ASSERT_TRUE(app->ExecuteCommand(kCalculate));
+        Settle();
+    }
     // The HPB page of the filter editor, the cut frequency of its empty filter row current.
     CFilterEditGrid& HighPassGridAtItsEmptyRow()
     {
@@ -185,16 +203,7 @@ TEST_F(EditsDuringCalculationTest, ATypedFilterReachesTheViewsWhenTheNextEditIsG
     OpenAndCalculate();
     const std::vector<std::string> drawn = doc->m_DrawnLabels;
     CFilterEditGrid& grid = HighPassGridAtItsEmptyRow();
-    QTimer::singleShot(0,
-                       [&]
-                       {
-                           user_input::Type("200");
-                           user_input::Press(Qt::Key_Return);
-                           user_input::ClickCell(grid, 2, 1);
-                           user_input::Type("5");
-                       });
-    ASSERT_TRUE(app->ExecuteCommand(kCalculate));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(CalculateTypingAFilterAndHalfAnother(grid, false));
     ASSERT_EQ(app->m_pMainFrame->GetStatusText(), "Calculation Completed");
     ASSERT_TRUE(grid.IsEditing());
     QTest::qWait(200);
@@ -262,22 +271,13 @@ TEST_F(EditsDuringCalculationTest, ATypedFilterShowsWithThePreviousDesignAfterAn
 // A cell half typed when a calculation stops before its first pass stays in its edit, as it
 // does when a calculation comes to its end: the digits typed next finish the value, where
 // the design shown again took the half-typed value and the next digit replaced it.
-TEST_F(EditsDuringCalculationTest, AValueHalfTypedAsAnEarlyStopEndsTheCalculationIsFinishedByTheNextDigits)
+TEST_F(EditsDuringCalculationTest,
+       AValueHalfTypedAsAnEarlyStopEndsTheCalculationIsFinishedByTheNextDigits)
 {
     OpenAndCalculate();
     const std::vector<std::string> drawn = doc->m_DrawnLabels;
     CFilterEditGrid& grid = HighPassGridAtItsEmptyRow();
-    QTimer::singleShot(0,
-                       [&]
-                       {
-                           user_input::Type("200");
-                           user_input::Press(Qt::Key_Return);
-                           user_input::ClickCell(grid, 2, 1);
-                           user_input::Type("5");
-                           app->ExecuteCommand(kStop);
-                       });
-    ASSERT_TRUE(app->ExecuteCommand(kCalculate));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(CalculateTypingAFilterAndHalfAnother(grid, true));
     ASSERT_EQ(app->m_pMainFrame->GetStatusText(), "Calculation Stopped by User");
     EXPECT_TRUE(grid.IsEditing());
     user_input::Type("0");
