@@ -267,6 +267,9 @@ void CMorvaneDoc::RunCalculationCommand(bool bPause)
     if (!FitsInMemory(kCalculationBytesPerPoint, m_nRawPoints, IDS_CALCULATION_NO_MEMORY))
         return;
     PrepareCalculation();
+    // Until a pass loads its results the views show no design of this calculation: one that
+    // fails before (as its start ends a new curve in the making) gives back the one it found.
+    m_ShownFilterCurves = EFilterCurves::kNone;
     scope.bRun = true;
     scope.bEnded = RunCalculation();
 }

@@ -604,3 +604,41 @@ TEST_F(EarlyEndTest, AViewFailingAsThePassShowsItsResultsLeavesTheViewsShowingTh
         EXPECT_NEAR(shown[i], rawDb[i] + filtersDb[i], 1e-6) << frequencies[i] << " Hz";
     EXPECT_EQ(shownModified, shown);
 }
+
+// A handler failing as a calculation starts (memory running out as the new curve in the
+// making ends, before any pass) leaves the design the calculation before made: every
+// writer writes it, the views show it, the parameters its filters are made from stay, and
+// Copy Generated Filters copies its filters.
+TEST_F(EarlyEndTest, AHandlerFailingAsTheCalculationStartsLeavesTheCalculatedDesign)
+{
+    const std::vector<std::vector<double>> written = Written();
+    const std::vector<std::string> labels = doc->m_DrawnLabels;
+    const std::vector<double> modified = Values(doc->m_ModifiedResponse);
+    const std::vector<double> parameters = Values(doc->m_EQParameters);
+    response.newCurveMode = true;
+    response.masterPoints = 2;
+    WatchViews();
+    const auto watch = filter.onHint;
+    filter.onHint = [&](int nHint)
+    {
+        if (nHint == kHintNewDesiredCurveEnded)
+            throw std::bad_alloc();
+        watch(nHint);
+    };
+    EXPECT_THROW(doc->OnCalculateModifiedResponse(), std::bad_alloc);
+    EXPECT_TRUE(doc->OnUpdateCalculateModifiedResponse().bEnabled);
+    EXPECT_EQ(Values(doc->m_EQParameters), parameters);
+    EXPECT_EQ(shownFilters, labels);
+    ASSERT_EQ(shownModified.size(), modified.size());
+    for (std::size_t i = 0; i < modified.size(); ++i)
+        ASSERT_NEAR(shownModified[i], modified[i], 1e-9) << i;
+
+    // A later drawing of the design (a new rate and back) draws the same filters.
+    doc->SetSamplingFrequency(44100);
+    doc->SetSamplingFrequency(48000);
+    EXPECT_EQ(Written(), written);
+    const std::vector<CEQ> expected = AfterCopy(true);
+    ASSERT_FALSE(HasFailure());
+    doc->OnEditCopyGeneratedFiltersToGrid();
+    ExpectFilters(Filters(doc->m_FilterLists.m_EQFilters), expected);
+}
