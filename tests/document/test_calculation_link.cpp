@@ -408,6 +408,15 @@ protected:
                 nHint == kHintDeviceRestartResponse)
                 shownModified = Values(doc->m_ModifiedResponse);
         };
+        // The phase view's modified phase, as the response view's modified response.
+        phase.onHint = [this](int nHint)
+        {
+            if (nHint == kHintCalculationStarts)
+                shownPhase.clear();
+            if (nHint == kHintCurvesChanged || nHint == kHintFiltersDrawnOrRestart ||
+                nHint == kHintDeviceRestartResponse)
+                shownPhase = Values(doc->m_ModifiedPhase);
+        };
     }
     // The coefficients every writer writes: b and a of each part of the design.
     std::vector<std::vector<double>> Written()
@@ -420,7 +429,7 @@ protected:
         return values;
     }
     std::vector<std::string> shownFilters;
-    std::vector<double> shownModified;
+    std::vector<double> shownModified, shownPhase;
 };
 
 std::vector<CEarlyEndCase> EarlyEndCases()
@@ -476,6 +485,7 @@ TEST_P(EarlyEndTest, TheDesignAndTheViewsStayAsTheCalculationFoundThem)
     ASSERT_FALSE(written.empty());
     const std::vector<std::string> labels = doc->m_DrawnLabels;
     const std::vector<double> modified = Values(doc->m_ModifiedResponse);
+    const std::vector<double> modifiedPhase = Values(doc->m_ModifiedPhase);
     c.end.before(*doc);
     WatchViews();
     messages.texts.clear();
@@ -502,8 +512,12 @@ TEST_P(EarlyEndTest, TheDesignAndTheViewsStayAsTheCalculationFoundThem)
 
     EXPECT_EQ(shownFilters, labels);
     ASSERT_EQ(shownModified.size(), modified.size());
+    ASSERT_EQ(shownPhase.size(), modified.size());
     for (std::size_t i = 0; i < modified.size(); ++i)
+    {
         ASSERT_NEAR(shownModified[i], modified[i], 1e-9) << i;
+        ASSERT_NEAR(PhaseDifference(shownPhase[i], modifiedPhase[i]), 0.0, 1e-6) << i;
+    }
     EXPECT_EQ(Written(), written);
     EXPECT_EQ(doc->m_DrawnLabels, labels);
     if (!c.end.atFirstLook)
