@@ -47,6 +47,7 @@
 #include "loudness/QZX2410_LoudnessManager.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/LoudnessRig.h"
+#include "tests/support/DeviceServiceFakes.h"
 
 #include <algorithm>
 #include <array>
@@ -106,22 +107,6 @@ const char* const kFilterSets[] = {
     "LPLR-1, 12000.000000, Yes, 5\n"
     "B1HP-1, 30.000000, Yes, 6\n"
     "B1LP-1, 15000.000000, Yes, 7\n",
-};
-
-struct CDevice : IDeviceSelection
-{
-    EDeviceId GetDeviceId() const override { return id; }
-    EDeviceId id = kDeviceQZX2201;
-};
-
-struct CAcceptingEditor : IDeviceDataEditor
-{
-    bool Edit(std::vector<std::string>&) override { return true; }
-};
-
-struct CNoLabel : ILabelDialog
-{
-    bool AskLabel(std::string&) override { return false; }
 };
 
 // One section of the restart: b0 b1 b2 a0 a1 a2.
@@ -233,9 +218,9 @@ struct CProgram
     }
 
     CHeadlessAppServices app;
-    CDevice device;
-    CAcceptingEditor editor;
-    CNoLabel labels;
+    CFixedDevice device;
+    CAnsweringEditor editor;
+    CCancelledLabelDialog labels;
     CRecordingProcessLauncher launcher;
     GenericDspHeader header;
     const CDeviceServices services{app.Settings(), device, editor,

@@ -58,6 +58,7 @@
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/LoudnessRig.h"
 #include "tests/fuzz/PersonEdits.h"
+#include "tests/support/DeviceServiceFakes.h"
 #include "tests/support/FilterTexts.h"
 
 #include <algorithm>
@@ -77,27 +78,6 @@ std::string Folder()
     static const std::string folder = FuzzFolder("devopen");
     return folder;
 }
-
-struct CDevice : IDeviceSelection
-{
-    EDeviceId GetDeviceId() const override { return id; }
-    EDeviceId id = kDeviceQZX2201;
-};
-
-struct CAcceptingEditor : IDeviceDataEditor
-{
-    bool Edit(std::vector<std::string>&) override
-    {
-        ++shown;
-        return true;
-    }
-    int shown = 0;
-};
-
-struct CNoLabel : ILabelDialog
-{
-    bool AskLabel(std::string&) override { return false; }
-};
 
 // The QZX2202 loudness design's part in the device data commands, as the application
 // hands it to them: its registers 21 and 22 merged into the ".eq" lines.
@@ -524,7 +504,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     SilenceFuzzReports();
     const EDeviceId devices[] = {kDeviceQZX2201, kDeviceQZX2202, kDeviceQZX2410, kDeviceQZX6060};
-    CDevice device;
+    CFixedDevice device;
     device.id = devices[data[0] % 4];
     const bool eq = device.id == kDeviceQZX2201 || device.id == kDeviceQZX2202;
     const bool bLoudness = (data[0] & 4) != 0;
@@ -547,8 +527,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         doc->m_nSamplingFrequency = 48000;
         if (!doc->CreateDefaultResponse())
             std::abort();
-        CAcceptingEditor editor;
-        CNoLabel labels;
+        CAnsweringEditor editor;
+        CCancelledLabelDialog labels;
         CRecordingProcessLauncher launcher;
         const CDeviceServices deviceServices{app.Settings(), device, editor,
                                              [] { return std::string("3/7/26"); }};

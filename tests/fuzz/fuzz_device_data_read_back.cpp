@@ -31,6 +31,7 @@
 #include "matrix/handler.h"
 #include "tests/fuzz/FilterRoundTrip.h"
 #include "tests/fuzz/PersonEdits.h"
+#include "tests/support/DeviceServiceFakes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -42,15 +43,6 @@ namespace
 {
 void Quiet(const char*, const char*, int) {}
 void QuietPrint(const char*) {}
-
-struct CDevice : IDeviceSelection
-{
-    EDeviceId GetDeviceId() const override { return kDeviceQZX2410; }
-};
-struct CNoEditor : IDeviceDataEditor
-{
-    bool Edit(std::vector<std::string>&) override { return false; }
-};
 
 std::vector<std::string> LinesWithMarker(const std::vector<std::string>& lines)
 {
@@ -108,8 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (bFamily)
     {
         CMorvaneSettings settings;
-        CDevice device;
-        CNoEditor editor;
+        CFixedDevice device(kDeviceQZX2410);
+        CAnsweringEditor editor;
+        editor.ok = false;
         CQZX2410_Manager manager({settings, device, editor, [] { return std::string(); }});
         manager.m_DataLines = lines;
         manager.GetCommentLines(parameterLines);

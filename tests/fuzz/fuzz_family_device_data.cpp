@@ -15,6 +15,7 @@
 #include "document/MorvaneSettings.h"
 #include "framework/core/Services.h"
 #include "tests/fuzz/PersonEdits.h"
+#include "tests/support/DeviceServiceFakes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,15 +26,6 @@
 
 namespace
 {
-struct CDevice : IDeviceSelection
-{
-    EDeviceId GetDeviceId() const override { return kDeviceQZX2410; }
-};
-struct CNoEditor : IDeviceDataEditor
-{
-    bool Edit(std::vector<std::string>&) override { return false; }
-};
-
 void CheckPairs(const CMatrixPtrArray& list)
 {
     for (int k = 0; k < list.GetSize(); ++k)
@@ -94,8 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Services::SetMessageBox(&messages);
     messages.texts.clear();
     CMorvaneSettings settings;
-    CDevice device;
-    CNoEditor editor;
+    CFixedDevice device(kDeviceQZX2410);
+    CAnsweringEditor editor;
+    editor.ok = false;
     CQZX2410_Manager manager({settings, device, editor, [] { return std::string(); }});
     manager.m_DataLines = SplitDeviceDataText(text);
     const auto readsBackAsWritten = [&manager]

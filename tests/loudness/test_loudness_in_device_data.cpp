@@ -19,6 +19,7 @@
 #include "loudness/DigitalSectionDesigner.h"
 #include "loudness/QZX2202LoudnessManager.h"
 #include "loudness/QZX2410_LoudnessManager.h"
+#include "tests/support/DeviceServiceFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -31,22 +32,6 @@
 
 namespace
 {
-struct CDevice : IDeviceSelection
-{
-    EDeviceId GetDeviceId() const override { return id; }
-    EDeviceId id = kDeviceQZX2201;
-};
-
-struct CAcceptingEditor : IDeviceDataEditor
-{
-    bool Edit(std::vector<std::string>&) override { return true; }
-};
-
-struct CNoLabel : ILabelDialog
-{
-    bool AskLabel(std::string&) override { return false; }
-};
-
 // The speaker document's ".eq" lines, as the QZX2202 loudness design reaches them.
 struct CSpeakerData : ILoudnessDeviceData
 {
@@ -190,9 +175,9 @@ protected:
     CScriptedFileDialogs m_Dialogs;
     std::filesystem::path m_Folder;
     CHeadlessAppServices m_App;
-    CDevice m_Device;
-    CAcceptingEditor m_Editor;
-    CNoLabel m_Labels;
+    CFixedDevice m_Device;
+    CAnsweringEditor m_Editor;
+    CCancelledLabelDialog m_Labels;
     CRecordingProcessLauncher m_Launcher;
     GenericDspHeader m_Header;
     const CDeviceServices m_Services{m_App.Settings(), m_Device, m_Editor,

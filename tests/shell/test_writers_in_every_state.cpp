@@ -21,6 +21,7 @@
 #include "tests/shell/DesignFilesFixture.h"
 #include "tests/shell/GridTyping.h"
 #include "tests/support/CookbookSections.h"
+#include "tests/support/DeviceServiceFakes.h"
 #include "tests/support/StableDenominator.h"
 #include "tests/support/TestFiles.h"
 
@@ -82,19 +83,9 @@ public:
     CHeadlessAppServices app;
 
 private:
-    struct CDevice : IDeviceSelection
-    {
-        EDeviceId id = kDeviceQZX2202;
-        EDeviceId GetDeviceId() const override { return id; }
-    } device;
-    struct CAcceptingEditor : IDeviceDataEditor
-    {
-        bool Edit(std::vector<std::string>&) override { return true; }
-    } editor;
-    struct CNoLabel : ILabelDialog
-    {
-        bool AskLabel(std::string&) override { return false; }
-    } labels;
+    CFixedDevice device{kDeviceQZX2202};
+    CAnsweringEditor editor;
+    CCancelledLabelDialog labels;
     CRecordingProcessLauncher launcher;
     GenericDspHeader header;
     const CDeviceServices services{app.Settings(), device, editor,
