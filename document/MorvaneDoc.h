@@ -193,9 +193,10 @@ public:
     // both response views and their read-outs show the design as it now is. With no design
     // drawn (m_ShownFilterCurves kNone) the grids are drawn when bDrawUnshown (a writer
     // writes them) or the response view shows a modified response, and the design holds a
-    // filter or a section. Nothing while a calculation command runs, whose passes show
-    // their own design, or before a raw response is there. The calculation's link to the
-    // filters it tuned ends for each filter that is no longer the one it tuned.
+    // filter or a section (the sections of a restart drawn as the restart draws them).
+    // Nothing while a calculation command runs, whose passes show their own design, or
+    // before a raw response is there. The calculation's link to the filters it tuned ends
+    // for each filter that is no longer the one it tuned.
     void FollowDesign(bool bDrawUnshown = false);
     // The filters of the last additive restart, coefficients made at nMadeAtHz, are of no
     // use at another rate (they would be other filters): none is applied, drawn or written

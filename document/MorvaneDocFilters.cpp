@@ -509,7 +509,16 @@ void CMorvaneDoc::FollowDesign(bool bDrawUnshown)
     case EFilterCurves::kNone:
         if (!(bDrawUnshown || IsModifiedCurveShown()) || Design().IsEmpty())
             return;
-        DrawGridFilters(false);
+        // The sections of an additive restart stay in the design: drawn as the restart
+        // drew them, each beside the grids' active filters.
+        if (!m_RestartDenominators.IsEmpty())
+        {
+            m_ShownFilterCurves =
+                m_bRestartFromDevice ? EFilterCurves::kDeviceRestart : EFilterCurves::kFileRestart;
+            RedrawFilterCurves(false);
+        }
+        else
+            DrawGridFilters(false);
         break;
     default:
         RedrawFilterCurves(false);

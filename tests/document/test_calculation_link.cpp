@@ -465,9 +465,12 @@ std::vector<CEarlyEndCase> EarlyEndCases()
             cases.push_back({state(name), end});
     for (const CEarlyEnd& end : {kStopped, kMatrixError, kThrowingHandler})
         cases.push_back({deviceRestart, end});
-    // Where the design is the grids' filters, a calculation with nothing to do keeps it too.
+    // Where the design is the grids' filters, with or without the sections of a restart, a
+    // calculation with nothing to do keeps it too, each section drawn beside them.
     cases.push_back({state("DrawFilters"), kNothingToDo});
     cases.push_back({copied, kNothingToDo});
+    cases.push_back({state("AdditiveRestart"), kNothingToDo});
+    cases.push_back({deviceRestart, kNothingToDo});
     return cases;
 }
 } // namespace

@@ -23,10 +23,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdint>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -296,3 +298,70 @@ TEST_F(EditsDuringCalculationTest,
         QString(MORVANE_TEST_OUTPUT_DIR) + "/edits_during_calculation_half_typed_at_stop.png"));
     EXPECT_EQ(messages.texts, std::vector<std::string>{"User Stopped Calculation"});
 }
+
+namespace
+{
+// The design the views showed before the calculation that is stopped: the grids drawn, or
+// the sections of device data restarted from beside them.
+struct CShownBefore
+{
+    const char* name;
+    void (*show)(CMorvaneApp& app, CMorvaneDoc& doc);
+};
+
+const CShownBefore kShownBefore[] = {
+    {"Drawn", [](CMorvaneApp&, CMorvaneDoc& doc) { doc.OnViewDrawFilters(); }},
+    {"DeviceDataRestart",
+     [](CMorvaneApp&, CMorvaneDoc& doc)
+     {
+         const CTestFilter peak = Peak(1500.0, 2.0, -4.0, doc.m_nSamplingFrequency);
+         CMatrixPtrArray b, a;
+         b.Add(mwMatrix(1, 3, const_cast<double*>(peak.b.data()), nullptr, 1));
+         a.Add(mwMatrix(1, 3, const_cast<double*>(peak.a.data()), nullptr, 1));
+         doc.ApplyRestartFilters(b, a, CMorvaneDoc::EFilterCurves::kDeviceRestart);
+         ASSERT_EQ(doc.m_DrawnLabels.at(0), "201");
+     }},
+};
+
+void PrintTo(const CShownBefore& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HalfTypedAtAnEarlyStopTest : public EditsDuringCalculationTest,
+                                   public ::testing::WithParamInterface<CShownBefore>
+{
+};
+} // namespace
+
+// Whatever design the views show again once a calculation is stopped before its first pass
+// (the grids drawn, a restart's sections beside them), a cell half typed as it stops stays
+// in its edit, and the next digits finish the value.
+TEST_P(HalfTypedAtAnEarlyStopTest, TheNextDigitsFinishTheValue)
+{
+    OpenAndCalculate();
+    ASSERT_NO_FATAL_FAILURE(GetParam().show(*app, *doc));
+    Settle();
+    CFilterEditGrid& grid = HighPassGridAtItsEmptyRow();
+    ASSERT_NO_FATAL_FAILURE(CalculateTypingAFilterAndHalfAnother(grid, true));
+    ASSERT_EQ(app->m_pMainFrame->GetStatusText(), "Calculation Stopped by User");
+    EXPECT_TRUE(grid.IsEditing());
+    user_input::Type("0");
+    user_input::Press(Qt::Key_Return);
+    const auto drawn = [this](const char* label)
+    { return std::ranges::find(doc->m_DrawnLabels, label) != doc->m_DrawnLabels.end(); };
+    for (int i = 0; i < 100 && !drawn("HPB-2"); ++i)
+        QTest::qWait(20);
+    EXPECT_TRUE(drawn("HPB-1"));
+    EXPECT_TRUE(drawn("HPB-2"));
+    const user_input::CCellTexts cells = user_input::CellTexts(grid);
+    ASSERT_GT(cells.size(), 2u);
+    EXPECT_EQ(cells[1][1], "200");
+    EXPECT_EQ(cells[2][0], "HPB-2");
+    EXPECT_EQ(cells[2][1], "50");
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"User Stopped Calculation"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shown, HalfTypedAtAnEarlyStopTest, ::testing::ValuesIn(kShownBefore),
+                         [](const ::testing::TestParamInfo<CShownBefore>& info)
+                         { return std::string(info.param.name); });
